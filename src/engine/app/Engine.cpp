@@ -1,0 +1,64 @@
+#include "engine/app/Engine.h"
+
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+struct QuitRequest : Singleton<QuitRequest> {};
+
+template <class... Args>
+void Broadcast(void (Component::*hook)(Args...), Args... args) {
+  for (const Ref<Component>& component : FindComponents<Component>()) {
+    if (component) Guard(component, [&] { (component.Get()->*hook)(args...); });
+  }
+}
+
+}  // namespace
+
+Engine::Engine() {
+  Time::Reset();
+  // Made first, so that they outlast the singletons that use them.
+  Scheduler::Instance();
+  SceneManager::Instance();
+}
+
+Engine::~Engine() {
+  SceneManager::Instance().UnloadEverything();
+  Singletons::DestroyAll();
+}
+
+void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
+  Lifecycle& lifecycle = Lifecycle::Instance();
+  Time::BeginFrame(seconds);
+  SceneManager::Instance().Update();
+
+  // Input
+
+  lifecycle.RunStarts();
+
+  while (Time::NextFixedStep()) {
+    lifecycle.Run(FrameHook::FixedUpdate);
+  }
+
+  lifecycle.Run(FrameHook::Update);
+  Scheduler::Instance().Update();
+
+  lifecycle.Run(FrameHook::Animate);
+
+  lifecycle.Run(FrameHook::LateUpdate);
+  lifecycle.RunStarts();
+
+  if (draw) draw();
+
+  Scheduler::Instance().EndFrame();
+  lifecycle.DestroyDoomed();
+}
+
+void Engine::NotifyFocus(bool hasFocus) { Broadcast(&Component::OnApplicationFocus, hasFocus); }
+void Engine::NotifyPause(bool paused) { Broadcast(&Component::OnApplicationPause, paused); }
+void Engine::NotifyQuit() { Broadcast(&Component::OnApplicationQuit); }
+
+void Engine::RequestQuit() { QuitRequest::Instance(); }
+bool Engine::IsQuitRequested() { return QuitRequest::HasInstance(); }

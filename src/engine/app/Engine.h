@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+// One run of the game. Whoever hosts it (the window, playtest, a test) mounts the content, loads a scene and calls
+// RunFrame. There is one at a time; its end destroys every object and singleton, so the next starts from nothing.
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // `draw` is called at the moment when the frame is ready to be drawn.
+  void RunFrame(float seconds, const std::function<void()>& draw = nullptr);
+
+  void NotifyFocus(bool hasFocus);
+  void NotifyPause(bool paused);
+  void NotifyQuit();
+
+  // Asks the host to close the game after this frame.
+  static void RequestQuit();
+  static bool IsQuitRequested();
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/base/Node.h"
+#include "engine/base/Singleton.h"
+
+// The baked content: which assets there are, their documents and their data files. Game code asks Resources.
+//
+// An asset's path is its file's, relative to content/ and without the last extension; one of many in a file adds
+// `#name`. Case does not matter, and `#` and `\` are the same as `/`, so a sheet is also a folder of its pictures.
+class Content : public Singleton<Content> {
+ public:
+  struct Entry {
+    std::string path;  // As written.
+    std::string type;
+    std::string name;                    // Its key under `each`, if it is one of many in its file.
+    Node summary;                        // A scene's name and index.
+    std::filesystem::path documentFile;  // Empty for a document that was added from memory.
+  };
+
+  static constexpr const char* INDEX_FILE = "index.node";
+
+  // Adds a baked folder; its assets hide earlier ones of the same path. Throws BadContent if it holds no index.
+  void Mount(const std::filesystem::path& folder);
+  // Adds a document that was never baked, as tests and tools do.
+  void AddDocument(const std::string& path, Node document);
+  // What the index says about one document; the bake writes a list of these.
+  static Node Summarise(const std::string& path, const Node& document);
+
+  // The form in which paths are compared, with the names of `ResourceNames` tables looked up.
+  std::string Resolve(std::string_view path) const;
+  // By resolved path.
+  const std::map<std::string, Entry>& Entries() const { return entries; }
+  // The resolved paths of all that is in a folder or below it, in a stable order.
+  std::vector<std::string> List(std::string_view folder) const;
+  // The asset's fields.
+  Node Document(const Entry& entry);
+  void ForgetDocuments() { documents.clear(); }
+
+  // Where a data file lies that a baker wrote and a document names. Throws BadContent if it is missing.
+  std::filesystem::path DataFile(const std::string& file) const;
+  std::string ReadDataFile(const std::string& file) const;
+
+ private:
+  void AddSummary(const Node& summary, const std::filesystem::path& documentFile);
+
+  std::vector<std::filesystem::path> folders;
+  std::map<std::string, Entry> entries;
+  std::map<std::string, std::string> aliases;
+  std::map<std::string, Node> documents;  // By file; a cache.
+  std::map<std::string, Node> unbaked;    // By path.
+};

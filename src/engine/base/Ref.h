@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+// Anything that a Ref can point to. Main thread only.
+class Tracked {
+ public:
+  Tracked();
+  virtual ~Tracked();
+  Tracked(const Tracked&) = delete;
+  Tracked& operator=(const Tracked&) = delete;
+
+  // False for what has been destroyed but is kept in memory until the frame's end.
+  bool IsAlive() const { return Find(slot, generation) != nullptr; }
+  // Unique in this run.
+  uint64_t InstanceId() const { return uint64_t{generation} << 32 | slot; }
+  // How error messages name it.
+  virtual std::string Describe() const;
+
+ protected:
+  // Empties every Ref to this, ahead of the destructor.
+  void Retire();
+
+ private:
+  template <class T>
+  friend class Ref;
+
+  struct Slot {
+    Tracked* target;
+    uint32_t generation;
+    uint32_t nextFree;
+  };
+
+  static Tracked* Find(uint32_t slot, uint32_t generation) {
+    return slots[slot].generation == generation ? slots[slot].target : nullptr;
+  }
+
+  static Slot emptySlot;
+  static Slot* slots;  // Slot 0 stays empty, so an empty Ref needs no test of its own.
+  uint32_t slot;
+  uint32_t generation;
+};
+
+// Thrown by the use of an empty Ref or Asset. Hooks catch and log it; nothing else should.
+class EmptyReference : public std::logic_error {
+ public:
+  using logic_error::logic_error;
+  [[noreturn]] static void Throw(const std::type_info& type);
+};
+
+// A class's name as written in the source.
+std::string ReadableName(const std::type_info& type);
+
+// A reference that reads empty once its target is destroyed. T is a Tracked class, or an interface that one has.
+// As a designer field it must be bound; see OptionalRef.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* target) {
+    if (const auto* tracked = dynamic_cast<const Tracked*>(target)) {
+      slot = tracked->slot;
+      generation = tracked->generation;
+    }
+  }
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Ref(U& target) : Ref(static_cast<T*>(&target)) {}
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& other) : slot(other.slot), generation(other.generation) {}
+
+  // Null when empty. For use on the spot; never store it.
+  T* Get() const {
+    Tracked* target = Tracked::Find(slot, generation);
+    if constexpr (std::is_base_of_v<Tracked, T>) {
+      return static_cast<T*>(target);
+    } else {
+      return dynamic_cast<T*>(target);
+    }
+  }
+  T& operator*() const {
+    T* target = Get();
+    if (!target) EmptyReference::Throw(typeid(T));
+    return *target;
+  }
+  T* operator->() const { return &**this; }
+  explicit operator bool() const { return Tracked::Find(slot, generation) != nullptr; }
+
+  // Empty unless the target is a U.
+  template <class U>
+  Ref<U> As() const {
+    return dynamic_cast<U*>(Tracked::Find(slot, generation));
+  }
+
+  // All empty references are equal.
+  template <class U>
+  bool operator==(const Ref<U>& other) const {
+    return Tracked::Find(slot, generation) == Tracked::Find(other.slot, other.generation);
+  }
+  bool operator==(const T* other) const { return Get() == other; }
+
+ private:
+  template <class U>
+  friend class Ref;
+
+  uint32_t slot = 0;
+  uint32_t generation = 0;
+};
+
+// A designer field that content may leave unbound.
+template <class T>
+class OptionalRef : public Ref<T> {
+ public:
+  using Ref<T>::Ref;
+  OptionalRef(const Ref<T>& other) : Ref<T>(other) {}
+};

@@ -1,0 +1,49 @@
+#include "engine/scene/Component.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/Lifecycle.h"
+
+REGISTER(Component)
+
+std::string Component::Describe() const { return fmt::format("{} ({})", object ? object->Path() : "", TypeOf().name); }
+
+void Component::SetEnabled(bool value) {
+  enabled = value;
+  Settle();
+}
+
+// Each hook may flip the switches again, so they are read afresh after it.
+void Component::Settle() {
+  if (!created && !destroyed && object->IsActiveInHierarchy()) {
+    created = true;
+    Guard(this, [this] { OnCreate(); });
+  }
+  const bool wanted = enabled && !destroyed && object->IsActiveInHierarchy();
+  if (wanted == live) return;
+  live = wanted;
+  if (live) {
+    Lifecycle::Instance().Enlist(*this);
+    Guard(this, [this] { OnEnable(); });
+  } else {
+    Guard(this, [this] { OnDisable(); });
+  }
+}
+
+void Component::SayFarewell() {
+  if (destroyed) return;
+  destroyed = true;
+  Settle();
+  if (created) Guard(this, [this] { OnDestroy(); });
+}
+
+void Component::DestroyComponent() { Lifecycle::Instance().DestroyLater(Ref(this)); }
+
+void Component::DestroyComponentNow() {
+  if (destroyed) return;
+  SayFarewell();
+  Retire();
+  const auto place = std::ranges::find(object->components, this, &std::unique_ptr<Component>::get);
+  Lifecycle::Instance().Bury(std::move(*place));
+  object->components.erase(place);
+}

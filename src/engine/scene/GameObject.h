@@ -1,0 +1,155 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Transform.h"
+
+class Component;
+class Scene;
+struct TypeInfo;
+
+// What keeps its value when an object gets another parent.
+enum class Keep { WorldPose, LocalPose };
+// Whether a search also looks at objects that are switched off. It always looks at the object where it begins.
+enum class Inactive { Skip, Include };
+
+// A node of a scene's tree: a place, a name and the components that make it something.
+// A destroyed object stays in memory until the frame's end, so a hook may always destroy its own.
+class GameObject final : public Tracked, public Transform {
+ public:
+  // An empty, active object; with no parent it lies at the top of the active scene.
+  static Ref<GameObject> Create(std::string name, Ref<GameObject> parent = nullptr);
+  ~GameObject() override;
+
+  const std::string& Name() const { return name; }
+  void SetName(std::string value) { name = std::move(value); }
+  const std::string& Tag() const { return tag; }
+  void SetTag(std::string value) { tag = std::move(value); }
+  bool HasTag(std::string_view value) const { return tag == value; }
+  Layer GetLayer() const { return layer; }
+  void SetLayer(Layer value) { layer = value; }
+  // The names from the top of the scene down, joined by '/'.
+  std::string Path() const;
+  std::string Describe() const override { return Path(); }
+
+  // Its own switch; it is active in the hierarchy when those of all its parents are on too.
+  bool IsActiveSelf() const { return activeSelf; }
+  bool IsActiveInHierarchy() const { return activeInHierarchy; }
+  // Runs OnCreate (the first time) and OnEnable, or OnDisable, of all that it changes before returning.
+  void SetActive(bool active);
+
+  // At the frame's end; until then nothing changes.
+  void Destroy();
+  void DestroyAfter(float seconds);
+  void DestroyNow();
+  // Moves it to the top of the scene that is never unloaded.
+  void KeepAcrossScenes();
+  Scene& GetScene() const;
+
+  // Empty at the top of a scene.
+  Ref<GameObject> Parent() const { return parent && !parent->IsSceneRoot() ? parent : nullptr; }
+  void SetParent(Ref<GameObject> newParent, Keep keep = Keep::WorldPose);
+  // True for the object itself too.
+  bool IsInside(const GameObject& ancestor) const;
+  int ChildCount() const { return static_cast<int>(children.size()); }
+  GameObject& Child(int index) const { return *children.at(static_cast<size_t>(index)); }
+  // A copy, so the caller may move and destroy them as it goes.
+  std::vector<Ref<GameObject>> Children() const;
+  // Follows a path of direct children, "Panel/Title"; empty if there is none.
+  Ref<GameObject> Find(std::string_view path) const;
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling() { SetSiblingIndex(parent->ChildCount() - 1); }
+
+  // The component is created and enabled inside the call if the object is active.
+  template <class T>
+  Ref<T> AddComponent() {
+    static_assert(std::is_same_v<typename T::ReflectedClass, T>, "the class lacks its DESIGNER_FIELDS line");
+    return static_cast<T&>(AddComponent(T::StaticType()));
+  }
+  Component& AddComponent(const TypeInfo& type);
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+  // T may be a base class or an interface. The searches go depth first and give empty when nothing is found.
+  template <class T>
+  Ref<T> GetComponent() const {
+    for (const auto& component : components) {
+      if (T* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<Ref<T>> GetComponents() const {
+    std::vector<Ref<T>> found;
+    Collect(found);
+    return found;
+  }
+  template <class T>
+  Ref<T> GetComponentInParent() const {
+    const Ref<T> own = GetComponent<T>();
+    return own || !parent ? own : parent->GetComponentInParent<T>();
+  }
+  template <class T>
+  Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
+    Ref<T> found = GetComponent<T>();
+    for (size_t i = 0; !found && i < children.size(); ++i) {
+      if (children[i]->IsSearched(inactive)) found = children[i]->GetComponentInChildren<T>(inactive);
+    }
+    return found;
+  }
+  template <class T>
+  std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
+    std::vector<Ref<T>> found;
+    Walk([&](const GameObject& object) { object.Collect(found); }, inactive);
+    return found;
+  }
+
+  // Visits this object and all below it, parents first. The visitor must leave the tree's shape alone.
+  template <class Visitor>
+  void Walk(Visitor&& visit, Inactive inactive = Inactive::Skip) const {
+    visit(const_cast<GameObject&>(*this));
+    for (const auto& child : children) {
+      if (child->IsSearched(inactive)) child->Walk(visit, inactive);
+    }
+  }
+
+ private:
+  friend class Component;
+  friend class Scene;
+  friend class Transform;
+  friend class TreeBuilder;
+
+  GameObject();
+  bool IsSceneRoot() const { return scene != nullptr; }
+  bool IsSearched(Inactive inactive) const { return activeSelf || inactive == Inactive::Include; }
+  template <class T>
+  void Collect(std::vector<Ref<T>>& found) const {
+    for (const auto& component : components) {
+      if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+    }
+  }
+
+  // These two build a tree without telling anyone; RefreshActivity then brings it to life.
+  GameObject& Adopt(std::unique_ptr<GameObject> child);
+  Component& Attach(const TypeInfo& type);
+  std::unique_ptr<GameObject> Detach();
+  void MoveUnder(GameObject& newParent, Keep keep);
+  void RefreshActivity();
+  void SpreadActivity(std::vector<Ref<Component>>& changed);
+
+  std::string name;
+  std::string tag;
+  Layer layer;
+  bool activeSelf = true;
+  bool activeInHierarchy = false;
+  bool dying = false;
+  GameObject* parent = nullptr;  // At the top of a scene, the scene's unseen root.
+  Scene* scene = nullptr;        // Set on that root only.
+  std::vector<std::unique_ptr<GameObject>> children;
+  std::vector<std::unique_ptr<Component>> components;
+};
