@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include "engine/base/Scheduler.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 
@@ -34,7 +35,7 @@ void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
   Time::BeginFrame(seconds);
   SceneManager::Instance().Update();
 
-  // Input
+  Input::BeginFrame();
 
   lifecycle.RunStarts();
 

@@ -40,6 +40,12 @@ Node Node::Map() {
   return map;
 }
 
+Node Node::Reference(const Tracked& target) {
+  Node node(target.Describe());
+  node.target = target;
+  return node;
+}
+
 const std::string& Node::Text() const {
   if (IsNull()) Fail(fmt::format("'{}' has no value (an unquoted # begins a comment)", key));
   if (!IsScalar()) Fail("expected a single value, found " + ToString());

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Ref.h"
+
 // Content that cannot be used. Throw it with the bare reason: the loader adds the file and line.
 class BadContent : public std::runtime_error {
  public:
@@ -32,6 +34,9 @@ class Node {
   Node(double value);
   static Node List(std::initializer_list<Node> items = {});
   static Node Map();
+  // How a reference field is shown: as the description of its target, which can still be reached.
+  static Node Reference(const Tracked& target);
+  Ref<const Tracked> Target() const { return target; }
 
   bool IsNull() const { return kind == Kind::Null; }
   bool IsScalar() const { return kind == Kind::Scalar; }
@@ -99,4 +104,5 @@ class Node {
   std::string key;
   std::string text;
   std::vector<Node> children;
+  Ref<const Tracked> target;
 };

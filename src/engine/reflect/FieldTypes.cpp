@@ -60,6 +60,6 @@ Node Show(Vec3 value) { return Node::List({value.x, value.y, value.z}); }
 Node Show(Vec4 value) { return Node::List({value.x, value.y, value.z, value.w}); }
 Node Show(const Rect& value) { return Node::List({value.x, value.y, value.width, value.height}); }
 Node Show(const Color& value) { return value.ToHex(); }
-Node Show(const Tracked* target) { return target ? Node(target->Describe()) : Node(); }
+Node Show(const Tracked* target) { return target ? Node::Reference(*target) : Node(); }
 
 }  // namespace PlainFields

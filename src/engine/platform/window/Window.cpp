@@ -1,0 +1,167 @@
+#include "engine/platform/window/Window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/platform/window/SdlInput.h"
+
+namespace {
+
+constexpr WindowSize SMALLEST_WINDOW{320, 180};
+constexpr int COLOR_BITS = 8;
+constexpr int DEPTH_BITS = 24;
+constexpr int STENCIL_BITS = 8;
+constexpr int BYTES_PER_PIXEL = 4;
+
+using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+using ContextHandle = std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)>;
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+// SDL's video, for as long as this lives.
+class Video {
+ public:
+  explicit Video(bool offscreen) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // SDL turns SIGTERM and SIGINT into a request to close. A tool has no one to ask and must stay killable.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+
+    // With no display SDL falls back to drawing into memory, where the game would run for ever unseen.
+    const bool unseen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+    if (unseen && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+      SDL_Quit();
+      throw std::runtime_error("there is no display to open a window on");
+    }
+  }
+  ~Video() { SDL_Quit(); }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+};
+
+WindowHandle Open(const WindowSettings& settings) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, COLOR_BITS);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, DEPTH_BITS);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, STENCIL_BITS);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  WindowHandle window(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       settings.size.width, settings.size.height, flags),
+                      SDL_DestroyWindow);
+  if (!window) Fail("cannot open a window with OpenGL ES 3");
+  if (!settings.offscreen) SDL_SetWindowMinimumSize(window.get(), SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
+  return window;
+}
+
+ContextHandle MakeContext(SDL_Window* window) {
+  ContextHandle context(SDL_GL_CreateContext(window), SDL_GL_DeleteContext);
+  if (!context) Fail("the graphics driver gives no OpenGL ES 3 context");
+  return context;
+}
+
+}  // namespace
+
+struct Window::Native {
+  explicit Native(const WindowSettings& settings)
+      : settings(settings), video(settings.offscreen), window(Open(settings)), context(MakeContext(window.get())) {}
+
+  WindowSettings settings;
+  Video video;
+  WindowHandle window;
+  ContextHandle context;
+  bool synced = false;
+  // Without a window manager a window is never told that it has the focus, so it has it until told otherwise.
+  bool focused = true;
+  bool closeRequested = false;
+};
+
+Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>(settings)) {
+  native->synced = !settings.offscreen && SDL_GL_SetSwapInterval(1) == 0;
+}
+
+Window::~Window() = default;
+
+void Window::PollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) native->closeRequested = true;
+    if (event.type == SDL_WINDOWEVENT) {
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) native->focused = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) native->focused = false;
+    }
+    WindowSize points;
+    SDL_GetWindowSize(native->window.get(), &points.width, &points.height);
+    const WindowSize pixels = PixelSize();
+    PushSdlInput(event, {Vec2(points.width, points.height), Vec2(pixels.width, pixels.height)});
+  }
+}
+
+void Window::WaitForEvents() {
+  // A signal does not wake every video driver, so look up now and then.
+  constexpr int LONGEST_SLEEP_MS = 250;
+  SDL_WaitEventTimeout(nullptr, LONGEST_SLEEP_MS);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(native->window.get()); }
+
+WindowSize Window::PixelSize() const {
+  WindowSize size;
+  SDL_GL_GetDrawableSize(native->window.get(), &size.width, &size.height);
+  return size;
+}
+
+float Window::Dpi() const {
+  float dpi = 0;
+  const int display = SDL_GetWindowDisplayIndex(native->window.get());
+  return SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 ? dpi : 0;
+}
+
+int Window::SyncRate() const {
+  SDL_DisplayMode mode{};
+  if (!native->synced) return 0;
+  return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(native->window.get()), &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+bool Window::HasFocus() const { return native->focused; }
+
+bool Window::IsMinimized() const {
+  return (SDL_GetWindowFlags(native->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+bool Window::CloseRequested() const { return native->closeRequested; }
+
+void Window::Resize(WindowSize size) {
+  native->settings.size = size;
+  if (!native->settings.offscreen) return SDL_SetWindowSize(native->window.get(), size.width, size.height);
+
+  // An offscreen surface keeps the size it was made with, so the context moves to a new one.
+  WindowHandle resized = Open(native->settings);
+  if (SDL_GL_MakeCurrent(resized.get(), native->context.get()) != 0) Fail("cannot resize the offscreen window");
+  native->window = std::move(resized);
+}
+
+void Window::SetIcon(WindowSize size, std::span<const std::uint8_t> pixels) {
+  const int pitch = size.width * BYTES_PER_PIXEL;
+  if (std::ssize(pixels) != std::ptrdiff_t{pitch} * size.height) throw std::invalid_argument("an icon of another size");
+  // SDL copies the pixels and never writes to them.
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), size.width,
+                                                         size.height, 0, pitch, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(native->window.get(), icon);
+  SDL_FreeSurface(icon);
+}
