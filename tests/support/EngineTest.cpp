@@ -3,6 +3,7 @@
 #include "bake/yaml/Yaml.h"
 #include "engine/assets/Content.h"
 #include "engine/base/Random.h"
+#include "engine/platform/DataFolder.h"
 
 EngineTest::EngineTest()
     : errorListener([this](LogLevel level, std::string_view message) {
@@ -20,6 +21,7 @@ void EngineTest::Restart() {
   engine.reset();
   engine.emplace();
   Random::Seed(1);
+  DataFolder::SetPath(dataFolder.Path());
   Content::Instance().Mount(std::filesystem::canonical("/proc/self/exe").parent_path() / "content");
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/SceneManager.h"
 
 // A fresh engine with the game's baked content and no window. A logged error fails the test unless it is taken.
@@ -34,6 +35,8 @@ class EngineTest : public testing::Test {
   // The errors logged so far, which then no longer fail the test.
   std::vector<std::string> TakeErrors();
 
+  // The player's files. They last through Restart.
+  TemporaryFolder dataFolder;
   std::optional<Engine> engine;
 
  private:

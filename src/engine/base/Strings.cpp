@@ -61,6 +61,7 @@ std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A')
 bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != std::string_view::npos; }
 
 std::optional<long long> ParseInteger(std::string_view text) { return Parse<long long>(text); }
+std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 std::optional<double> ParseNumber(std::string_view text) { return Parse<double>(text); }
 
 }  // namespace Strings

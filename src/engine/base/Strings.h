@@ -19,6 +19,7 @@ bool Contains(std::string_view text, std::string_view piece);
 
 // The whole text must be the number, whatever the locale.
 std::optional<long long> ParseInteger(std::string_view text);
+std::optional<int> ParseInt(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);
 
 }  // namespace Strings

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+using FilePath = std::filesystem::path;
+
+struct FileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Whole-file operations. What has returned is on the disk; what fails throws FileError. Any thread may use one.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // The one in use. Ask on the main thread, and hand the pointer to a worker.
+  static std::shared_ptr<FileSystem> Current();
+  static void Use(std::shared_ptr<FileSystem> files);
+
+  bool Exists(const FilePath& path) const;
+  virtual std::string Read(const FilePath& path);
+  // The folder must exist. A failure may leave the file cut short.
+  virtual void Write(const FilePath& path, std::string_view bytes);
+  virtual void Append(const FilePath& path, std::string_view bytes);
+  // A missing file is no failure.
+  virtual void Delete(const FilePath& path);
+  virtual void CreateFolder(const FilePath& path);
+  // Overwrites `to` in one step.
+  virtual void Rename(const FilePath& from, const FilePath& to);
+
+  void Copy(const FilePath& from, const FilePath& to);
+  // Moves `fresh` over `target`, whose old content becomes `backup`. `target` is whole at every moment.
+  void Replace(const FilePath& fresh, const FilePath& target, const FilePath& backup);
+  // Leaves the old content or the new, whatever goes wrong.
+  void WriteAtomically(const FilePath& path, std::string_view bytes);
+
+ protected:
+  // Makes the content of `from` available as `to`, which does not exist yet.
+  virtual void Link(const FilePath& from, const FilePath& to);
+};

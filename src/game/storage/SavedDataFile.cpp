@@ -1,0 +1,112 @@
+#include "game/storage/SavedDataFile.h"
+
+#include <fmt/format.h>
+
+#include "engine/json/JsonConvert.h"
+#include "engine/platform/Guid.h"
+
+namespace Quobblix {
+namespace {
+
+constexpr size_t PADDED_LENGTH = 100'000;
+
+struct SavedDataParserPair {
+  std::string k;
+  std::string v;
+  RECORD_FIELDS(k, v)
+};
+
+struct SavedDataParserPairs {
+  std::vector<SavedDataParserPair> pairs;
+  RECORD_FIELDS(pairs)
+
+  SavedPairs ToDictionary() const {
+    SavedPairs map;
+    for (const SavedDataParserPair& pair : pairs) map[pair.k] = pair.v;
+    return map;
+  }
+};
+
+size_t LengthIn16BitUnits(std::string_view utf8) {
+  size_t length = 0;
+  for (const unsigned char byte : utf8) {
+    const bool continues = (byte & 0xC0) == 0x80;
+    const bool needsTwoUnits = byte >= 0xF0;
+    length += continues ? 0 : needsTwoUnits ? 2 : 1;
+  }
+  return length;
+}
+
+}  // namespace
+
+std::string SavedDataFile::GenerateJSON(const SavedPairs& pairs) {
+  std::string text = "{\n\t\"pairs\":[";
+  std::string_view separator;
+  for (const auto& [key, value] : pairs) {
+    text += fmt::format("{}\n\t\t{{\n\t\t\t\"k\":{},\n\t\t\t\"v\":{}\n\t\t}}", separator, Json::Quote(key),
+                        Json::Quote(value));
+    separator = ",";
+  }
+  return text + "\n\t]\n}";
+}
+
+void SavedDataFile::AddPadding(std::string& text) {
+  const size_t length = LengthIn16BitUnits(text);
+  if (length >= PADDED_LENGTH) return;
+  text += '\n';
+  text.append(PADDED_LENGTH - length - 1, ' ');
+}
+
+SavedPairs SavedDataFile::GetSavedData() {
+  for (const char* name : FILE_NAMES) {
+    if (auto pairs = ReadSavedData(folder / name)) return std::move(*pairs);
+  }
+  return {};
+}
+
+void SavedDataFile::Write(std::string text) {
+  const FilePath main = folder / SAVED_DATA_FILE;
+  const FilePath temp = folder / SAVED_DATA_FILE_TEMP;
+  AddPadding(text);
+  files->Write(temp, text);
+  if (!IsJsonFileValid(temp)) return;
+  if (files->Exists(main)) {
+    files->Replace(temp, main, folder / SAVED_DATA_FILE_BACKUP);
+  } else {
+    files->WriteAtomically(main, text);
+  }
+}
+
+void SavedDataFile::SaveToFileInEditor(std::string text, const FilePath& target) {
+  const FilePath scratch = folder / (NewGuid() + ".json");
+  AddPadding(text);
+  files->Write(scratch, text);
+  if (IsJsonFileValid(scratch)) files->Copy(scratch, target);
+  files->Delete(scratch);
+}
+
+std::optional<SavedPairs> SavedDataFile::ReadSavedData(const FilePath& path) {
+  if (!files->Exists(path)) return std::nullopt;
+  try {
+    return FromJsonText<SavedDataParserPairs>(files->Read(path)).ToDictionary();
+  } catch (const std::runtime_error& error) {
+    errors.push_back(fmt::format("SavedData::GetSavedData: Failed To read {} {}", path.string(), error.what()));
+    return std::nullopt;
+  }
+}
+
+bool SavedDataFile::IsJsonFileValid(const FilePath& path) {
+  if (!files->Exists(path)) {
+    errors.emplace_back("SavedData::IsJsonFileValid: saved data doesn't exists");
+    return false;
+  }
+  try {
+    FromJsonText<SavedDataParserPairs>(files->Read(path));
+    return true;
+  } catch (const std::runtime_error& error) {
+    errors.push_back(fmt::format("SavedData::IsJsonFileValid: {}", error.what()));
+    return false;
+  }
+}
+
+}  // namespace Quobblix
