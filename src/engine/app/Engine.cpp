@@ -2,6 +2,7 @@
 
 #include "engine/base/Scheduler.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 
@@ -30,7 +31,7 @@ Engine::~Engine() {
   Singletons::DestroyAll();
 }
 
-void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
+void Engine::RunFrame(float seconds) {
   Lifecycle& lifecycle = Lifecycle::Instance();
   Time::BeginFrame(seconds);
   SceneManager::Instance().Update();
@@ -51,7 +52,7 @@ void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
   lifecycle.Run(FrameHook::LateUpdate);
   lifecycle.RunStarts();
 
-  if (draw) draw();
+  Graphics::RenderFrame();
 
   Scheduler::Instance().EndFrame();
   lifecycle.DestroyDoomed();

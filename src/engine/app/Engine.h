@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 // One run of the game. Whoever hosts it (the window, playtest, a test) mounts the content, loads a scene and calls
 // RunFrame. There is one at a time; its end destroys every object and singleton, so the next starts from nothing.
 class Engine {
@@ -11,8 +9,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // `draw` is called at the moment when the frame is ready to be drawn.
-  void RunFrame(float seconds, const std::function<void()>& draw = nullptr);
+  // Draws as far as the host has asked Graphics to.
+  void RunFrame(float seconds);
 
   void NotifyFocus(bool hasFocus);
   void NotifyPause(bool paused);

@@ -1,0 +1,12 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/frame/Painter.h"
+
+void Graphics::AttachContext(std::function<void()> makeCurrent) { Painter::Instance().Attach(std::move(makeCurrent)); }
+void Graphics::DetachContext() { Painter::Instance().Detach(); }
+bool Graphics::DrawsScreen() { return Painter::Instance().DrawsScreen(); }
+void Graphics::SetDrawsScreen(bool value) { Painter::Instance().SetDrawsScreen(value); }
+void Graphics::RenderFrame() { Painter::Instance().RenderFrame(); }
+Bitmap Graphics::Screenshot() { return Painter::Instance().Screenshot(); }
+void Graphics::Finish() { Painter::Instance().Finish(); }
+RenderStats Graphics::Stats() { return Painter::Instance().Stats(); }

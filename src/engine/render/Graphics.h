@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include "engine/render/Bitmap.h"
+
+struct RenderStats {
+  int drawCalls = 0;
+  int triangles = 0;
+  int visibleRenderers = 0;
+  size_t textureBytes = 0;
+  double deviceMilliseconds = 0;  // of the frame's time, what was spent inside the graphics driver
+};
+
+// The renderer's doors. Until it is given a context it touches no OpenGL: scenes still run, and cameras still cull.
+class Graphics {
+ public:
+  // `makeCurrent` is called once, when something first has to be rasterised. It leaves an OpenGL ES 3 context current,
+  // whose default framebuffer has depth and stencil. Pass nothing if one is current already.
+  static void AttachContext(std::function<void()> makeCurrent = {});
+  // Call it while the context still exists.
+  static void DetachContext();
+
+  // Off, a frame draws only the cameras that have a target texture. Off at first.
+  static bool DrawsScreen();
+  static void SetDrawsScreen(bool value);
+
+  // The drawing step of a frame: pre-render notices, culling, drawing, then visibility notices. The game sees no
+  // difference between a frame that drew the screen and one that did not.
+  static void RenderFrame();
+  // The screen as it would be drawn now, opaque, at the size of `Screen`. Raises no notices. Needs a context.
+  static Bitmap Screenshot();
+  // Waits until the device has drawn everything; for measuring.
+  static void Finish();
+
+  // Of the last frame.
+  static RenderStats Stats();
+};

@@ -1,0 +1,142 @@
+#include "engine/render/Texture.h"
+
+#include <fmt/format.h>
+#include <webp/decode.h>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/assets/Content.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GlTextures.h"
+
+REGISTER(Texture)
+
+namespace {
+
+// Premultiplied, as it was baked. Empty when the file is missing, broken or of another size.
+Bitmap DecodePage(const std::filesystem::path& path, int width, int height) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return {};
+  std::vector<uint8_t> bytes(size);
+  std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+
+  WebPDecoderConfig config;
+  if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(bytes.data(), size, &config.input) != VP8_STATUS_OK) return {};
+  if (config.input.width != width || config.input.height != height) return {};
+  Bitmap page(width, height);
+  config.options.flip = true;
+  config.output.colorspace = MODE_RGBA;
+  config.output.is_external_memory = true;
+  config.output.u.RGBA = {reinterpret_cast<uint8_t*>(page.Pixels().data()), width * static_cast<int>(sizeof(Color32)),
+                          page.Pixels().size_bytes()};
+  if (WebPDecode(bytes.data(), size, &config) != VP8_STATUS_OK) return {};
+  return page;
+}
+
+}  // namespace
+
+Asset<Texture> Texture::Create(int width, int height, Color32 fill) { return Create(Bitmap(width, height, fill)); }
+
+Asset<Texture> Texture::Create(Bitmap bitmap) {
+  auto texture = Asset<Texture>::Make();
+  texture->SetBitmap(std::move(bitmap));
+  return texture;
+}
+
+Asset<Texture> Texture::FromPng(std::span<const uint8_t> bytes) {
+  std::optional<Bitmap> decoded = Bitmap::FromPng(bytes);
+  return decoded ? Create(std::move(*decoded)) : Asset<Texture>();
+}
+
+void Texture::SetFilter(FilterMode value) {
+  const bool changesLevels = (value == FilterMode::Trilinear) != (filter == FilterMode::Trilinear);
+  filter = value;
+  if (changesLevels) Release();
+}
+
+void Texture::SetWrap(WrapMode value) { wrap = value; }
+
+const Bitmap& Texture::Pixels() const {
+  if (!readable) throw std::logic_error(fmt::format("The pixels of texture '{}' are no longer readable", Name()));
+  if (IsPage() && bitmap.Empty()) {
+    bitmap = TakeDecodedPage();
+    Unpremultiply(bitmap.Pixels());
+  }
+  return bitmap;
+}
+
+Bitmap& Texture::EditPixels() {
+  Pixels();
+  file.clear();  // from now on the file is out of date
+  return bitmap;
+}
+
+void Texture::SetBitmap(Bitmap value) {
+  if (value.Width() != width || value.Height() != height) gpu.reset();
+  width = value.Width();
+  height = value.Height();
+  bitmap = std::move(value);
+  file.clear();
+  Apply();
+}
+
+void Texture::Paste(const Bitmap& part, int x, int y) {
+  EditPixels().Paste(part, x, y);
+  const Rows touched{std::clamp(y, 0, height), std::clamp(y + part.Height(), 0, height)};
+  stale =
+      stale.begin < stale.end ? Rows{std::min(stale.begin, touched.begin), std::max(stale.end, touched.end)} : touched;
+}
+
+void Texture::Apply() { stale = {0, height}; }
+
+std::vector<Color> Texture::GetPixels() const {
+  const std::span<const Color32> pixels = Pixels().Pixels();
+  std::vector<Color> colors(pixels.size());
+  std::transform(pixels.begin(), pixels.end(), colors.begin(), [](Color32 pixel) { return pixel.ToColor(); });
+  return colors;
+}
+
+void Texture::SetPixels(std::span<const Color> colors) {
+  const std::span<Color32> pixels = EditPixels().Pixels();
+  if (colors.size() != pixels.size()) {
+    throw std::invalid_argument(fmt::format("{} colours for {}x{} pixels", colors.size(), width, height));
+  }
+  std::transform(colors.begin(), colors.end(), pixels.begin(), [](Color color) { return Color32(color); });
+}
+
+void Texture::Prefetch() const {
+  if (Graphics::DrawsScreen()) GlTextures::Prepare(*this);
+}
+
+void Texture::Release() {
+  gpu.reset();
+  decoding = {};
+  if (IsPage()) bitmap = {};
+}
+
+void Texture::Check() {
+  if (width <= 0 || height <= 0) throw BadContent("a texture needs a width and a height");
+  if (IsPage()) Content::Instance().DataFile(file);
+}
+
+bool Texture::IsResident() const { return gpu && gpu->name; }
+
+void Texture::BeginDecoding() const {
+  if (decoding.valid()) return;
+  std::filesystem::path path;
+  Guard(this, [&] { path = Content::Instance().DataFile(file); });
+  decoding = std::async(std::launch::async, DecodePage, path, width, height);
+}
+
+Bitmap Texture::TakeDecodedPage() const {
+  BeginDecoding();
+  Bitmap page = decoding.get();
+  if (!page.Empty()) return page;
+  Log::Error("Cannot read the picture file '{}'", file);
+  return Bitmap(width, height);
+}

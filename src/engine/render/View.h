@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+// How one pass looks at the world.
+struct View {
+  Mat4 worldToClip{1};
+  Vec3 position{0};
+  Vec3 right{1, 0, 0};
+  Vec3 up{0, 1, 0};
+  Vec3 forward{0, 0, 1};
+  Vec2 pixelSize{1};  // of the target
+
+  // A world unit is a pixel, from the bottom left.
+  static View OfPixels(Vec2 size);
+  Vec2 WorldToPixel(Vec3 point) const;
+};

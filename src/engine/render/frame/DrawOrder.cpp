@@ -1,0 +1,105 @@
+#include "engine/render/frame/DrawOrder.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/frame/RenderWorld.h"
+
+namespace {
+
+constexpr uint32_t SCENE = 0;
+constexpr uint32_t NO_SCOPE = std::numeric_limits<uint32_t>::max();
+constexpr int SCOPE_SHIFT = 48;
+constexpr int ORDER_SHIFT = 32;
+constexpr int ORDER_REACH = 32768;
+
+// Bits that sort as the number does, without giving up any of its precision.
+uint32_t SortableBits(float value) {
+  constexpr uint32_t SIGN = 0x80000000;
+  const auto bits = std::bit_cast<uint32_t>(value + 0.0f);  // the sum turns -0 into 0
+  return bits & SIGN ? ~bits : bits | SIGN;
+}
+
+}  // namespace
+
+void DrawOrder::Fill(DrawList& target, const std::vector<Renderer*>& renderers, const Camera* camera) {
+  list = &target;
+  byDepth = camera != nullptr;
+  writtenMasks = NO_SCOPE;
+  scopes.assign(1, Scope{});
+  entries.clear();
+  scopeOfGroup.clear();
+
+  AddGroups();
+  if (camera) AddMasks(*camera);
+  for (Renderer* renderer : renderers) {
+    const GameObject& object = renderer->Object();
+    entries.push_back({KeyOf(ScopeOf(&object), renderer->SortingOrder(), object), renderer->Serial(), renderer, SCENE});
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.serial < b.serial; });
+  for (size_t i = entries.size(); i-- > 0;) scopes[entries[i].key >> SCOPE_SHIFT].firstEntry = i;
+  DrawScope(SCENE);
+}
+
+void DrawOrder::AddGroups() {
+  const auto& groups = RenderWorld::Instance().groups;
+  scopes.resize(groups.size() + 1);
+  for (uint32_t scope = 1; scope < scopes.size(); ++scope) scopeOfGroup[&groups[scope - 1]->Object()] = scope;
+  for (uint32_t scope = 1; scope < scopes.size(); ++scope) {
+    const SortingGroup& group = *groups[scope - 1];
+    scopes[scope].parent = ScopeOf(group.Object().Parent().Get());
+    entries.push_back(
+        {KeyOf(scopes[scope].parent, group.SortingOrder(), group.Object()), group.Serial(), nullptr, scope});
+  }
+}
+
+void DrawOrder::AddMasks(const Camera& camera) {
+  for (const Ref<SpriteMask>& mask : RenderWorld::Instance().masks) {
+    if (camera.Layers().Contains(mask->Object().GetLayer()))
+      scopes[ScopeOf(&mask->Object())].masks.push_back(mask.Get());
+  }
+}
+
+uint32_t DrawOrder::ScopeOf(const GameObject* object) const {
+  if (scopeOfGroup.empty()) return SCENE;
+  for (; object; object = object->Parent().Get()) {
+    if (const auto found = scopeOfGroup.find(object); found != scopeOfGroup.end()) return found->second;
+  }
+  return SCENE;
+}
+
+uint64_t DrawOrder::KeyOf(uint32_t scope, int order, const GameObject& object) const {
+  const uint64_t rank = std::clamp(order, -ORDER_REACH, ORDER_REACH - 1) + ORDER_REACH;
+  // The camera's own place is left out: it is the same for all, and subtracting it would cost precision.
+  const float nearness = byDepth ? -glm::dot(object.Position(), list->GetView().forward) : 0;
+  return uint64_t{scope} << SCOPE_SHIFT | rank << ORDER_SHIFT | SortableBits(nearness);
+}
+
+void DrawOrder::DrawScope(uint32_t scope) {
+  for (size_t i = scopes[scope].firstEntry; i < entries.size() && entries[i].key >> SCOPE_SHIFT == scope; ++i) {
+    entries[i].renderer ? Draw(*entries[i].renderer, scope) : DrawScope(entries[i].group);
+  }
+}
+
+void DrawOrder::Draw(Renderer& renderer, uint32_t scope) {
+  if (renderer.GetMaskInteraction() != MaskInteraction::None) WriteMasks(scope);
+  list->SetMaskInteraction(renderer.GetMaskInteraction());
+  Guard(renderer, [&] { list->AddRenderer(renderer); });
+}
+
+void DrawOrder::WriteMasks(uint32_t scope) {
+  while (scope != SCENE && scopes[scope].masks.empty()) scope = scopes[scope].parent;
+  if (std::exchange(writtenMasks, scope) == scope) return;
+  list->BeginSpriteMasks();
+  for (;; scope = scopes[scope].parent) {
+    for (const SpriteMask* mask : scopes[scope].masks) mask->Draw(*list);
+    if (scope == SCENE) break;
+  }
+  list->EndSpriteMasks();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class Camera;
+class DrawList;
+class GameObject;
+class Renderer;
+class SpriteMask;
+
+// Has renderers fill a draw list back to front, group by group, each with the sprite masks that concern it.
+class DrawOrder {
+ public:
+  // Without a camera it is the screen overlay, where depth and sprite masks mean nothing.
+  void Fill(DrawList& list, const std::vector<Renderer*>& renderers, const Camera* camera);
+
+ private:
+  // The whole scene, or one sorting group.
+  struct Scope {
+    uint32_t parent = 0;
+    size_t firstEntry = 0;
+    std::vector<const SpriteMask*> masks{};
+  };
+
+  // A renderer, or a group as its parent scope sees it.
+  struct Entry {
+    uint64_t key;  // scope, order and depth
+    uint64_t serial;
+    Renderer* renderer;
+    uint32_t group;
+  };
+
+  void AddGroups();
+  void AddMasks(const Camera& camera);
+  uint32_t ScopeOf(const GameObject* object) const;
+  uint64_t KeyOf(uint32_t scope, int order, const GameObject& object) const;
+  void DrawScope(uint32_t scope);
+  void Draw(Renderer& renderer, uint32_t scope);
+  void WriteMasks(uint32_t scope);
+
+  DrawList* list = nullptr;
+  bool byDepth = true;
+  std::vector<Scope> scopes;
+  std::vector<Entry> entries;
+  std::unordered_map<const GameObject*, uint32_t> scopeOfGroup;
+  uint32_t writtenMasks = 0;  // the scope whose masks the stencil holds
+};

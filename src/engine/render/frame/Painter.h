@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Singleton.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/frame/DrawOrder.h"
+#include "engine/render/gl/GlDevice.h"
+
+// Turns the cameras and the overlay into passes. Graphics is its public face.
+class Painter : public Singleton<Painter> {
+ public:
+  void Attach(std::function<void()> makeCurrent);
+  void Detach();
+  bool DrawsScreen() const { return drawsScreen; }
+  void SetDrawsScreen(bool value) { drawsScreen = value; }
+
+  void RenderFrame();
+  void RenderToTarget(const Camera& camera);
+  Bitmap Screenshot();
+  // Premultiplied.
+  Bitmap Read(const RenderTexture& texture);
+  void Finish();
+  RenderStats Stats() const;
+
+ private:
+  // These paint what `found` holds. The screen's first pass clears it, whatever its camera asks.
+  void PaintTarget(const Camera& camera);
+  void PaintScreen(const Camera* camera, Pass& screen);
+  void Paint(const Camera* camera, const Pass& pass);
+  void Cull(const Camera& camera);
+  GlDevice& Device();
+
+  bool attached = false;
+  bool drawsScreen = false;
+  std::function<void()> makeCurrent;
+  std::unique_ptr<GlDevice> device;
+  std::vector<Renderer*> found;
+  DrawOrder order;
+  DrawList list;
+  RenderStats stats;
+};

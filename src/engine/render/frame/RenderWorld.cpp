@@ -1,0 +1,93 @@
+#include "engine/render/frame/RenderWorld.h"
+
+#include <array>
+#include <glm/gtc/matrix_access.hpp>
+#include <utility>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+class Frustum {
+ public:
+  explicit Frustum(const Mat4& worldToClip) {
+    for (int axis = 0; axis < 3; ++axis) {
+      planes[2 * axis] = glm::row(worldToClip, 3) + glm::row(worldToClip, axis);
+      planes[2 * axis + 1] = glm::row(worldToClip, 3) - glm::row(worldToClip, axis);
+    }
+  }
+
+  bool Touches(const Bounds& box) const {
+    for (const Vec4& plane : planes) {
+      const Vec3 normal(plane);
+      if (glm::dot(normal, box.Center()) + glm::dot(glm::abs(normal), box.Extents()) + plane.w < 0) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::array<Vec4, 6> planes;
+};
+
+void Announce(Renderer& renderer, bool visible) {
+  Notify(renderer.Object(), visible ? &VisibilityListener::OnBecameVisible : &VisibilityListener::OnBecameInvisible);
+}
+
+}  // namespace
+
+void RenderWorld::Add(Renderer& renderer) {
+  renderer.worldIndex = renderers.size();
+  renderers.push_back(&renderer);
+}
+
+void RenderWorld::Remove(Renderer& renderer) {
+  const size_t index = renderer.worldIndex;
+  if (index >= renderers.size() || renderers[index].Get() != &renderer) return;
+  renderers.back()->worldIndex = index;
+  renderers[index] = renderers.back();
+  renderers.pop_back();
+  renderer.seen = false;
+  if (std::exchange(renderer.visible, false) && renderer.Object().IsActiveInHierarchy()) Announce(renderer, false);
+}
+
+void RenderWorld::Cull(const Camera& camera, const View& view, std::vector<Renderer*>& found) const {
+  const Frustum frustum(view.worldToClip);
+  found.clear();
+  for (const Ref<Renderer>& ref : renderers) {
+    Renderer& renderer = *ref;
+    if (renderer.drawnByParent) continue;
+    Guard(ref, [&] {
+      if (renderer.IsOverlay() || !renderer.ShowsTo(camera)) return;
+      if (frustum.Touches(renderer.WorldBounds())) found.push_back(&renderer);
+    });
+  }
+}
+
+void RenderWorld::FindOverlays(std::vector<Renderer*>& found) const {
+  found.clear();
+  for (const Ref<Renderer>& ref : renderers) {
+    if (!ref->drawnByParent && ref->IsOverlay()) found.push_back(ref.Get());
+  }
+}
+
+void RenderWorld::MarkSeen(const std::vector<Renderer*>& found) {
+  for (Renderer* renderer : found) renderer->seen = true;
+}
+
+int RenderWorld::PublishVisibility() {
+  int count = 0;
+  std::vector<std::pair<Ref<Renderer>, bool>> changed;
+  for (const Ref<Renderer>& ref : renderers) {
+    Renderer& renderer = *ref;
+    const bool seen = std::exchange(renderer.seen, false) || renderer.drawnByParent;
+    count += seen;
+    if (seen != renderer.visible) changed.emplace_back(ref, seen);
+  }
+  // Listeners may switch off or destroy renderers that are still waiting their turn.
+  for (const auto& [renderer, seen] : changed) {
+    if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+    if (std::exchange(renderer->visible, seen) != seen) Announce(*renderer, seen);
+  }
+  return count;
+}

@@ -1,0 +1,171 @@
+#include "engine/render/gl/GlDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/base/Time.h"
+#include "engine/render/gl/GlState.h"
+
+namespace {
+
+using State = DrawList::State;
+
+// A shader that samples this gets a copy of what has been painted so far.
+constexpr std::string_view GRAB_PROPERTY = "_GrabBlurTexture";
+
+const Shader* ShaderOf(const State& state) {
+  return state.surface.material ? state.surface.material->shader.Get() : nullptr;
+}
+
+float AlphaClipOf(const State& state) {
+  return std::max(state.alphaClip, state.surface.material ? state.surface.material->alphaClip : 0);
+}
+
+const Texture* TextureOf(const std::string& name, const State& state) {
+  const Asset<Texture>* found = state.overrides ? state.overrides->FindTexture(name) : nullptr;
+  if (!found && state.surface.texture && name == MAIN_TEXTURE_PROPERTY) return state.surface.texture;
+  if (!found && state.surface.material) found = state.surface.material->FindTexture(name);
+  return found ? found->Get() : nullptr;
+}
+
+Vec4 ValueOf(const std::string& name, const State& state, const View& view) {
+  if (name == "_Time") return Vec4(static_cast<float>(Time::Now()));
+  if (name == "_AlphaClip") return Vec4(AlphaClipOf(state));
+  if (name == "_PictureUv") return state.surface.pictureUv;
+  if (name == "_TargetSize") return Vec4(view.pixelSize, 0, 0);
+  std::optional<Vec4> found = state.overrides ? state.overrides->FindValue(name) : std::nullopt;
+  if (!found && state.surface.material) found = state.surface.material->FindValue(name);
+  if (found) return *found;
+  if (name == COLOR_PROPERTY) return Vec4(1);
+  return name.ends_with(TILING_SUFFIX) ? NO_TILING : Vec4(0);
+}
+
+void SetUniform(const GpuProgram::Uniform& uniform, Vec4 value) {
+  switch (uniform.type) {
+    case GL_FLOAT: return glUniform1f(uniform.location, value.x);
+    case GL_FLOAT_VEC2: return glUniform2fv(uniform.location, 1, glm::value_ptr(value));
+    case GL_FLOAT_VEC3: return glUniform3fv(uniform.location, 1, glm::value_ptr(value));
+    case GL_FLOAT_VEC4: return glUniform4fv(uniform.location, 1, glm::value_ptr(value));
+    case GL_INT:
+    case GL_BOOL: return glUniform1i(uniform.location, static_cast<GLint>(value.x));
+  }
+}
+
+const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+GlDevice::GlDevice() : white(Texture::Create(1, 1, {255, 255, 255, 255})) {
+  glGenVertexArrays(1, &vertexArray);
+  glGenBuffers(1, &vertexBuffer);
+  glGenBuffers(1, &indexBuffer);
+  glGenTextures(1, &grab);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glVertexAttribPointer(0, 3, GL_FLOAT, false, sizeof(Vertex), BufferOffset(offsetof(Vertex, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, false, sizeof(Vertex), BufferOffset(offsetof(Vertex, uv)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), BufferOffset(offsetof(Vertex, color)));
+  for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+  glDisable(GL_DITHER);
+}
+
+GlDevice::~GlDevice() {
+  glDeleteTextures(1, &grab);
+  glDeleteBuffers(1, &indexBuffer);
+  glDeleteBuffers(1, &vertexBuffer);
+  glDeleteVertexArrays(1, &vertexArray);
+}
+
+void GlDevice::Execute(const DrawList& list, const Pass& pass) {
+  MakeTexturesResident(list);
+  UploadGeometry(list);
+  Begin(list, pass);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    UseProgram(batch.state, list.GetView());
+    ApplyGlState(batch.state);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(batch.firstIndex * sizeof(uint32_t)));
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlDevice::Finish() { glFinish(); }
+
+// Done before the pass begins, since uploading and clearing may disturb it, and so that pages decode side by side.
+void GlDevice::MakeTexturesResident(const DrawList& list) {
+  std::vector<const Texture*> needed;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    for (const auto& uniform : programs.Get(ShaderOf(batch.state), AlphaClipOf(batch.state) > 0).uniforms) {
+      const Texture* texture = uniform.type == GL_SAMPLER_2D ? TextureOf(uniform.name, batch.state) : nullptr;
+      if (texture && std::find(needed.begin(), needed.end(), texture) == needed.end()) needed.push_back(texture);
+    }
+  }
+  for (const Texture* texture : needed) GlTextures::Prepare(*texture);
+  for (const Texture* texture : needed) textures.Bind(*texture);
+  textures.Bind(*white);
+}
+
+void GlDevice::UploadGeometry(const DrawList& list) {
+  const auto upload = [](GLenum kind, auto data) {
+    glBufferData(kind, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+  };
+  upload(GL_ARRAY_BUFFER, list.Vertices());
+  upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+}
+
+void GlDevice::Begin(const DrawList& list, const Pass& pass) {
+  const bool depthOrStencil = std::any_of(list.Batches().begin(), list.Batches().end(), [](const auto& batch) {
+    return UsesDepth(batch.state) || UsesStencil(batch.state);
+  });
+  if (pass.target) {
+    textures.BindTarget(*pass.target, depthOrStencil);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  const Vec2i size(list.GetView().pixelSize);
+  glViewport(0, 0, size.x, size.y);
+
+  ApplyGlState({});
+  glDepthMask(true);
+  glStencilMask(~0u);
+  if (const auto& color = pass.clear)
+    glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+  glClear((pass.clear ? GL_COLOR_BUFFER_BIT : 0) | (depthOrStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+}
+
+void GlDevice::UseProgram(const State& state, const View& view) {
+  const GpuProgram& program = programs.Get(ShaderOf(state), AlphaClipOf(state) > 0);
+  glUseProgram(program.name);
+  GLint unit = 0;
+  for (const GpuProgram::Uniform& uniform : program.uniforms) {
+    if (uniform.type == GL_SAMPLER_2D) {
+      glActiveTexture(GL_TEXTURE0 + unit);
+      BindSampler(uniform.name, state, view);
+      glUniform1i(uniform.location, unit++);
+    } else if (uniform.type == GL_FLOAT_MAT4) {
+      glUniformMatrix4fv(uniform.location, 1, false, glm::value_ptr(view.worldToClip));
+    } else {
+      SetUniform(uniform, ValueOf(uniform.name, state, view));
+    }
+  }
+}
+
+void GlDevice::BindSampler(const std::string& name, const State& state, const View& view) {
+  if (name == GRAB_PROPERTY) return GrabTarget(view);
+  const Texture* texture = TextureOf(name, state);
+  textures.Bind(texture ? *texture : *white);
+}
+
+void GlDevice::GrabTarget(const View& view) {
+  const Vec2i size(view.pixelSize);
+  GLint alphaBits = 0;
+  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+  glBindTexture(GL_TEXTURE_2D, grab);
+  glCopyTexImage2D(GL_TEXTURE_2D, 0, alphaBits > 0 ? GL_RGBA : GL_RGB, 0, 0, size.x, size.y, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GlPrograms.h"
+#include "engine/render/gl/GlTextures.h"
+
+// Where a draw list is painted.
+struct Pass {
+  const RenderTexture* target = nullptr;  // none: the window
+  std::optional<Color> clear{};
+};
+
+// Plays draw lists on the current OpenGL ES 3 context, which must outlive it.
+class GlDevice {
+ public:
+  GlDevice();
+  GlDevice(const GlDevice&) = delete;
+  ~GlDevice();
+
+  void Execute(const DrawList& list, const Pass& pass);
+  void Finish();
+  GlTextures& Textures() { return textures; }
+
+ private:
+  void MakeTexturesResident(const DrawList& list);
+  void UploadGeometry(const DrawList& list);
+  void Begin(const DrawList& list, const Pass& pass);
+  void UseProgram(const DrawList::State& state, const View& view);
+  void BindSampler(const std::string& name, const DrawList::State& state, const View& view);
+  void GrabTarget(const View& view);
+
+  GlTextures textures;
+  GlPrograms programs;
+  Asset<Texture> white;
+  unsigned vertexArray = 0;
+  unsigned vertexBuffer = 0;
+  unsigned indexBuffer = 0;
+  unsigned grab = 0;
+};
