@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <glm/vec2.hpp>
 #include <numbers>
+#include <sstream>
 
 namespace Art {
 
@@ -71,11 +73,41 @@ std::string StarPath(const XmlElement& element) {
   return path + "Z";
 }
 
+// The path runs down one side from x = 0 back to x = 0; its mirror image leads home.
+std::string SymmetricPath(const XmlElement& element) {
+  const std::string half = element.Get("d");
+  std::string spaced;
+  for (const char letter : half) {
+    if (std::isalpha(letter) || letter == '-') spaced += ' ';
+    spaced += letter == ',' ? ' ' : letter;
+    if (std::isalpha(letter)) spaced += ' ';
+  }
+  std::istringstream words(spaced);
+  std::string back;
+  glm::vec2 last{};
+  for (char command = 0; words >> command;) {
+    const size_t count = command == 'C' ? 3 : command == 'Q' ? 2 : command == 'L' || command == 'M' ? 1 : 0;
+    std::vector<glm::vec2> points(count);
+    for (glm::vec2& point : points) words >> point.x >> point.y;
+    if (count == 0 || !words) element.Fail("<symmetric> takes only M, L, Q and C, each with its letter and points");
+    std::swap(last, points.back());
+    if (command == 'M') continue;
+    std::reverse(points.begin(), points.end() - 1);
+    std::string segment(1, command);
+    for (const glm::vec2 point : points) segment += Text({-point.x, point.y});
+    back.insert(0, segment);
+  }
+  return half + "L" + Text({-last.x, last.y}) + back + "Z";
+}
+
 }  // namespace
 
 void ConvertToPath(XmlElement& element) {
-  if (element.name != "puff" && element.name != "star") return;
-  std::string path = element.name == "puff" ? PuffPath(element) : StarPath(element);
+  std::string path;
+  if (element.name == "puff") path = PuffPath(element);
+  if (element.name == "star") path = StarPath(element);
+  if (element.name == "symmetric") path = SymmetricPath(element);
+  if (path.empty()) return;
   TakeGeometry(element);
   element.name = "path";
   element.Set("d", std::move(path));
