@@ -105,9 +105,9 @@ Atlas BuildAtlas(SheetLibrary& library, const Sheet& sheet) {
     const Bitmap& bitmap = picture.raster.bitmap;
     if (drawing.alone || Padded(std::max(bitmap.width, bitmap.height)) > PAGE_SIZE) {
       picture.page = atlas.pages.size();
-      atlas.pages.push_back({drawing.name, bitmap});
+      atlas.pages.push_back({drawing.name, bitmap, drawing.tiled});
     } else {
-      groups[drawing.page.empty() ? "page" : drawing.page].push_back(&picture);
+      groups[drawing.page.empty() ? "main" : drawing.page].push_back(&picture);
     }
   }
   for (const Atlas::Picture& picture : atlas.pictures) {

@@ -12,6 +12,7 @@ struct Atlas {
   struct Page {
     std::string name;
     Bitmap bitmap;
+    bool tiled = false;
   };
 
   struct Picture {
@@ -26,7 +27,7 @@ struct Atlas {
   std::vector<Picture> pictures;
 };
 
-// Pictures share a page only with those of the same data-page. A page is named after that, "page" by default, or after
+// Pictures share a page only with those of the same data-page. A page is named after that, "main" by default, or after
 // the picture that is alone on it; those that take the overflow get "-2", "-3" and so on behind the name.
 Atlas BuildAtlas(SheetLibrary& library, const Sheet& sheet);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "bake/Baker.h"
 #include "bake/art/Raster.h"
 
 namespace Art {
@@ -33,7 +34,7 @@ struct Cell {
 void AddCells(SheetLibrary& library, const std::string& source, std::vector<Cell>& cells) {
   const size_t hash = source.find('#');
   const std::filesystem::path file = source.substr(0, hash);
-  const Sheet& sheet = library.Open(file);
+  const Sheet& sheet = library.Open(std::filesystem::absolute(file));
   std::vector<std::string> names = sheet.pictures;
   if (hash != std::string::npos) {
     names.clear();
@@ -41,7 +42,7 @@ void AddCells(SheetLibrary& library, const std::string& source, std::vector<Cell
     for (std::string name; std::getline(list, name, ',');) names.push_back(name);
   }
   for (const std::string& name : names) {
-    if (!sheet.shapes.contains(name)) throw ArtError(fmt::format("{}: there is no '{}'", file.string(), name));
+    if (!sheet.shapes.contains(name)) throw BadContent(fmt::format("{}: there is no '{}'", file.string(), name));
     Drawing drawing = Flatten(library, sheet, name);
     const Area area = Rasterize(drawing, MEASURING_SCALE).ink;
     cells.push_back({names.size() == 1 ? file.stem().string() : name, std::move(drawing), area});
@@ -99,7 +100,7 @@ void Draw(cairo_t* canvas, const Cell& cell, float zoom) {
 
 void WriteContactSheet(const std::filesystem::path& contentRoot, const std::vector<std::string>& sources,
                        const std::filesystem::path& output) {
-  SheetLibrary library(contentRoot);
+  SheetLibrary library([&](const std::string& file) { return BakeJob::ReadFile(contentRoot / file); });
   std::vector<Cell> cells;
   for (const std::string& source : sources) AddCells(library, source, cells);
   const float zoom = ChooseZoom(cells);
@@ -114,7 +115,7 @@ void WriteContactSheet(const std::filesystem::path& contentRoot, const std::vect
   const cairo_status_t status = cairo_surface_write_to_png(surface, output.c_str());
   cairo_destroy(canvas);
   cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) throw ArtError(fmt::format("{}: cannot be written", output.string()));
+  if (status != CAIRO_STATUS_SUCCESS) throw BadContent(fmt::format("{}: cannot be written", output.string()));
 }
 
 }  // namespace Art

@@ -49,7 +49,7 @@ XmlElement Merged(XmlElement group, float strokeWidth) {
 }
 
 XmlElement Tube(XmlElement path, float width, float strokeWidth) {
-  const XmlElement line = With(TakeGeometry(path), {{"fill", "none"}});
+  const XmlElement line = With(path.name == "g" ? Group(path.children) : TakeGeometry(path), {{"fill", "none"}});
   return Group({With(line, {{"stroke-width", fmt::to_string(width + strokeWidth * 2)}}),
                 With(line, {{"stroke-width", fmt::to_string(width)}, {"stroke", "currentColor"}})},
                path.attributes);
@@ -240,7 +240,8 @@ void ReadSettings(const Sheet& sheet, Drawing& drawing) {
   if (settings.Has("data-border")) drawing.border = settings.Numbers("data-border", 4);
   drawing.page = settings.Get("data-page");
   drawing.opaque = settings.Get("data-opaque") == "true";
-  drawing.alone = settings.Get("data-alone") == "true";
+  drawing.tiled = settings.Get("data-alone") == "tiled";
+  drawing.alone = drawing.tiled || settings.Get("data-alone") == "true";
   if (drawing.opaque && !drawing.rect) settings.Fail("an opaque picture needs a data-rect");
 }
 

@@ -27,6 +27,7 @@ struct Drawing {
   std::string page;
   bool opaque = false;
   bool alone = false;  // fills a texture by itself, edge to edge
+  bool tiled = false;
 };
 
 // Resolves the picture's classes, variables, references and drawing aids.

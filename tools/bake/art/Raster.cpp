@@ -8,6 +8,8 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/base/Node.h"
+
 namespace Art {
 
 namespace {
@@ -111,7 +113,7 @@ std::string Bitmap::ToWebP() const {
   WebPConfig config;
   WebPPicture picture;
   if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, WEBP_EFFORT) || !WebPPictureInit(&picture)) {
-    throw ArtError("the WebP library does not match its headers");
+    throw BadContent("the WebP library does not match its headers");
   }
   config.exact = 1;
   picture.use_argb = 1;
@@ -125,7 +127,7 @@ std::string Bitmap::ToWebP() const {
     static_cast<std::string*>(from->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
     return 1;
   };
-  if (!WebPEncode(&config, &picture)) throw ArtError(fmt::format("WebP error {}", int(picture.error_code)));
+  if (!WebPEncode(&config, &picture)) throw BadContent(fmt::format("WebP error {}", int(picture.error_code)));
   return bytes;
 }
 

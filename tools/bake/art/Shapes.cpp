@@ -94,7 +94,7 @@ std::string SymmetricPath(const XmlElement& element) {
     if (command == 'M') continue;
     std::reverse(points.begin(), points.end() - 1);
     std::string segment(1, command);
-    for (const glm::vec2 point : points) segment += Text({-point.x, point.y});
+    for (const glm::vec2& point : points) segment += Text({-point.x, point.y});
     back.insert(0, segment);
   }
   return half + "L" + Text({-last.x, last.y}) + back + "Z";

@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/base/Node.h"
+
 namespace Art {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* PALETTE = "art/palette.kit.svg";
+constexpr const char* PALETTE = "art/_palette.svg";
 
 bool IsWholeInclude(const XmlElement& element) {
   return element.name == "include" && element.Get("href").find('#') == std::string::npos;
@@ -66,14 +68,12 @@ void Index(const XmlElement& element, Sheet& sheet, std::set<std::string>& idsOf
 
 bool Sheet::IsPicture(const std::string& name) const { return std::ranges::count(pictures, name) > 0; }
 
-bool SheetLibrary::IsKit(const fs::path& file) { return file.stem().extension() == ".kit"; }
-
 const Sheet& SheetLibrary::Open(const fs::path& file) {
   const fs::path path = file.lexically_normal();
   if (!sheets.contains(path)) {
     Sheet sheet;
     std::set<fs::path> merged;
-    Merge((contentRoot / PALETTE).lexically_normal(), sheet, merged);
+    Merge(PALETTE, sheet, merged);
     Merge(path, sheet, merged);
     sheets.emplace(path, std::move(sheet));
   }
@@ -82,20 +82,18 @@ const Sheet& SheetLibrary::Open(const fs::path& file) {
 
 const Sheet& SheetLibrary::Open(const std::string& href, const XmlElement& from) { return Open(Locate(href, from)); }
 
-std::vector<fs::path> SheetLibrary::FilesRead() const {
-  std::vector<fs::path> paths;
-  for (const auto& [path, root] : files) paths.push_back(path);
-  return paths;
-}
-
 const XmlElement& SheetLibrary::Parse(const fs::path& file) {
-  if (!files.contains(file)) files.emplace(file, XmlElement::Read(file));
+  if (!files.contains(file)) files.emplace(file, XmlElement::Parse(read(file), file));
   return files.at(file);
 }
 
-fs::path SheetLibrary::Locate(const std::string& href, const XmlElement& from) const {
-  for (const fs::path& folder : {fs::path(from.file).parent_path(), contentRoot}) {
-    if (fs::is_regular_file(folder / href)) return (folder / href).lexically_normal();
+fs::path SheetLibrary::Locate(const std::string& href, const XmlElement& from) {
+  for (const fs::path& place : {fs::path(from.file).parent_path() / href, fs::path(href)}) {
+    try {
+      return Parse(place.lexically_normal()).file;
+    } catch (const BadContent& bad) {
+      if (bad.HasPlace()) throw;  // The file is there, but broken.
+    }
   }
   from.Fail(fmt::format("there is no file '{}'", href));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -26,24 +27,22 @@ struct Sheet {
 // Reads sheets, each file once, and owns the elements that they point to.
 class SheetLibrary {
  public:
-  explicit SheetLibrary(std::filesystem::path contentRoot) : contentRoot(std::move(contentRoot)) {}
+  // Gives the text of a file named from the content folder, or throws BadContent when there is none.
+  using Reader = std::function<std::string(const std::string& file)>;
 
-  // A kit (`name.kit.svg`) holds drawings for other sheets and is not baked itself.
-  static bool IsKit(const std::filesystem::path& file);
+  explicit SheetLibrary(Reader read) : read(std::move(read)) {}
 
   // Every sheet includes the palette without saying so.
   const Sheet& Open(const std::filesystem::path& file);
   // Opens the file that `href` names: beside the one that `from` was written in, else from the content root.
   const Sheet& Open(const std::string& href, const XmlElement& from);
 
-  std::vector<std::filesystem::path> FilesRead() const;
-
  private:
   const XmlElement& Parse(const std::filesystem::path& file);
-  std::filesystem::path Locate(const std::string& href, const XmlElement& from) const;
+  std::filesystem::path Locate(const std::string& href, const XmlElement& from);
   void Merge(const std::filesystem::path& file, Sheet& sheet, std::set<std::filesystem::path>& merged);
 
-  std::filesystem::path contentRoot;
+  Reader read;
   std::map<std::filesystem::path, XmlElement> files;
   std::map<std::filesystem::path, Sheet> sheets;
 };

@@ -4,8 +4,9 @@
 #include <glib.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
+
+#include "engine/base/Node.h"
 
 namespace Art {
 
@@ -77,22 +78,18 @@ void Append(std::string& out, const XmlElement& element) {
 
 }  // namespace
 
-XmlElement XmlElement::Read(const std::filesystem::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) throw ArtError(fmt::format("{}: cannot be read", path.string()));
-  const std::string source(std::istreambuf_iterator<char>(stream), {});
-
-  Reading reading{.file = path.string()};
+XmlElement XmlElement::Parse(const std::string& source, const std::string& file) {
+  Reading reading{.file = file};
   const GMarkupParser parser{OnOpen, OnClose, OnText, nullptr, nullptr};
   g_autoptr(GMarkupParseContext) context =
       g_markup_parse_context_new(&parser, G_MARKUP_TREAT_CDATA_AS_TEXT, &reading, nullptr);
   g_autoptr(GError) error = nullptr;
   if (!g_markup_parse_context_parse(context, source.data(), std::ssize(source), &error) ||
       !g_markup_parse_context_end_parse(context, &error)) {
-    throw ArtError(fmt::format("{}:{}: {}", reading.file, LineOf(context), error->message));
+    throw BadContent(fmt::format("{}:{}", file, LineOf(context)), error->message);
   }
   auto& roots = reading.open.front().children;
-  if (roots.size() != 1) throw ArtError(fmt::format("{}:1: there must be one root element", reading.file));
+  if (roots.size() != 1) throw BadContent(file + ":1", "there must be one root element");
   return std::move(roots.front());
 }
 
@@ -141,6 +138,6 @@ std::string XmlElement::ToText() const {
   return out;
 }
 
-void XmlElement::Fail(std::string_view reason) const { throw ArtError(fmt::format("{}:{}: {}", file, line, reason)); }
+void XmlElement::Fail(std::string_view reason) const { throw BadContent(fmt::format("{}:{}", file, line), std::string(reason)); }
 
 }  // namespace Art

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,7 +16,8 @@ struct XmlElement {
   std::string file = {};
   int line = 0;
 
-  static XmlElement Read(const std::filesystem::path& path);
+  // `file` is the name for messages.
+  static XmlElement Parse(const std::string& source, const std::string& file);
 
   const std::string* Find(std::string_view attribute) const;
   bool Has(std::string_view attribute) const { return Find(attribute) != nullptr; }
@@ -33,12 +32,8 @@ struct XmlElement {
 
   std::string ToText() const;
 
-  // Throws an ArtError that names this element's file and line.
+  // Throws BadContent with this element's file and line.
   [[noreturn]] void Fail(std::string_view reason) const;
-};
-
-struct ArtError : std::runtime_error {
-  using std::runtime_error::runtime_error;
 };
 
 }  // namespace Art
