@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const bool preview = !arguments.empty() && arguments[0] == "--preview";
   if (arguments.size() < (preview ? 3 : 2)) {
-    fmt::print(stderr, "usage: bake CONTENT BAKED [FOLDER OF INCLUDES...]\n       bake --preview FILE.svg[#PICTURE,...]... OUT.png\n");
+    fmt::print(
+        stderr,
+        "usage: bake CONTENT BAKED [FOLDER OF INCLUDES...]\n       bake --preview FILE.svg[#PICTURE,...]... OUT.png\n");
     return 2;
   }
   if (preview) return Preview({arguments.begin() + 1, arguments.end() - 1}, arguments.back());

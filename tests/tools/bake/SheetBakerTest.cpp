@@ -58,7 +58,8 @@ TEST_F(SheetBakerTest, TrimsAPictureAroundItsPivotWhateverTheResolution) {
 }
 
 TEST_F(SheetBakerTest, PremultipliesAndSmearsEdgesSoThatTilesShowNoSeam) {
-  Write("toys/toy.svg", R"(<g id="tile" data-rect="0 0 8 8"><rect width="8" height="8" fill="#f00" opacity=".2"/></g>)");
+  Write("toys/toy.svg",
+        R"(<g id="tile" data-rect="0 0 8 8"><rect width="8" height="8" fill="#f00" opacity=".2"/></g>)");
   const Art::Atlas atlas = BuildAtlas();
   EXPECT_EQ(PixelAt(atlas, 0, 4, 4), 0x33330000u);
   EXPECT_EQ(PixelAt(atlas, 0, -3, 10), 0x33330000u);

@@ -4,7 +4,8 @@
 
 namespace Art {
 
-// Turns <puff>, <star> and <symmetric>, which are tedious to write as paths, into a <path>. Leaves other elements alone.
+// Turns <puff>, <star> and <symmetric>, which are tedious to write as paths, into a <path>. Leaves other elements
+// alone.
 void ConvertToPath(XmlElement& element);
 
 // Whether the element is one outline that can be filled and clipped to.

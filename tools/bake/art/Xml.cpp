@@ -138,6 +138,8 @@ std::string XmlElement::ToText() const {
   return out;
 }
 
-void XmlElement::Fail(std::string_view reason) const { throw BadContent(fmt::format("{}:{}", file, line), std::string(reason)); }
+void XmlElement::Fail(std::string_view reason) const {
+  throw BadContent(fmt::format("{}:{}", file, line), std::string(reason));
+}
 
 }  // namespace Art
