@@ -3,6 +3,8 @@
 #include "engine/base/Scheduler.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/physics/2d/PhysicsWorld2D.h"
+#include "engine/physics/3d/PhysicsWorld.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 
@@ -41,8 +43,12 @@ void Engine::RunFrame(float seconds) {
   lifecycle.RunStarts();
 
   while (Time::NextFixedStep()) {
+    PhysicsWorld::Instance().ShowBodies(1);
     lifecycle.Run(FrameHook::FixedUpdate);
+    PhysicsWorld::Instance().Step(Time::FIXED_DELTA);
+    PhysicsWorld2D::Instance().Step();
   }
+  PhysicsWorld::Instance().ShowBodies(Time::FixedStepFraction());
 
   lifecycle.Run(FrameHook::Update);
   Scheduler::Instance().Update();

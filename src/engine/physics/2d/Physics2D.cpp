@@ -1,0 +1,47 @@
+#include "engine/physics/2d/Physics2D.h"
+
+#include <algorithm>
+
+#include "engine/physics/2d/PhysicsWorld2D.h"
+
+namespace {
+
+float DepthOf(const Ref<Collider2D>& collider) { return collider->Object().Position().z; }
+
+template <class Area>
+Physics2D::Hits Overlapping(const Area& area, const Filter2D& filter) {
+  Physics2D::Hits hits;
+  for (const PhysicsWorld2D::Entry& entry : PhysicsWorld2D::Instance().Entries()) {
+    const float z = DepthOf(entry.collider);
+    if (z < filter.minZ || z > filter.maxZ || !filter.layers.Contains(entry.collider->Object().GetLayer())) continue;
+    if (entry.collider->Overlaps(area)) hits.push_back(entry.collider);
+  }
+  std::ranges::reverse(hits);
+  std::ranges::stable_sort(hits, {}, DepthOf);
+  return hits;
+}
+
+}  // namespace
+
+Ref<Collider2D> Physics2D::OverlapPoint(Vec2 point, const Filter2D& filter) {
+  const Hits hits = OverlapPointAll(point, filter);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+Physics2D::Hits Physics2D::OverlapPointAll(Vec2 point, const Filter2D& filter) {
+  return OverlapCircleAll(point, 0, filter);
+}
+
+Physics2D::Hits Physics2D::OverlapCircleAll(Vec2 center, float radius, const Filter2D& filter) {
+  return Overlapping(Shape2D::Circle(center, radius), filter);
+}
+
+Physics2D::Hits Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, float degrees, const Filter2D& filter) {
+  return Overlapping(Shape2D::Box(center, size, degrees), filter);
+}
+
+Physics2D::Hits Physics2D::OverlapColliderAll(const Collider2D& collider, const Filter2D& filter) {
+  Hits hits = Overlapping(collider, filter);
+  std::erase(hits, &collider);
+  return hits;
+}

@@ -1,0 +1,248 @@
+#include "engine/physics/3d/BodySolver.h"
+
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/physics/3d/BulletShapes.h"
+
+namespace {
+
+constexpr float WORLD_REACH = 4000;
+constexpr unsigned MAX_BODIES = 4096;
+constexpr float TOUCHING_DISTANCE = 0.01f;
+constexpr float SAME_SHAPE_TOLERANCE = 2e-4f;
+constexpr float MIN_BOUNCE_SPEED = 1.5f;
+// A fast body is moved in substeps of this share of its thickness, so that it passes through no wall.
+constexpr float MAX_TRAVEL_SHARE = 0.3f;
+constexpr int MAX_SUBSTEPS = 12;
+
+bool SameShape(const BodySolver::Part& a, const BodySolver::Part& b) {
+  const auto near = [](auto x, auto y) { return glm::length(x - y) < SAME_SHAPE_TOLERANCE; };
+  return a.shape.kind == b.shape.kind && near(a.shape.extents, b.shape.extents) &&
+         near(a.shape.pose.position, b.shape.pose.position) && near(a.shape.pose.rotation, b.shape.pose.rotation);
+}
+
+int SubstepsFor(std::span<const BodySolver::Body> bodies, float seconds) {
+  float needed = 1;
+  for (const BodySolver::Body& body : bodies) {
+    if (body.mass == 0) continue;
+    for (const BodySolver::Part& part : body.parts) {
+      const Vec3 extents = part.shape.extents;
+      const float allowed = MAX_TRAVEL_SHARE * std::min({extents.x, extents.y, extents.z});
+      needed = std::max(needed, glm::length(body.velocity) * seconds / allowed);
+    }
+  }
+  return static_cast<int>(std::ceil(std::min(needed, static_cast<float>(MAX_SUBSTEPS))));
+}
+
+// A body with no solid part meets nothing.
+void Coast(BodySolver::Body& body, float seconds) {
+  body.pose.position += body.velocity * seconds;
+  if (body.spin == Vec3(0)) return;
+  const Quat turn = glm::angleAxis(glm::length(body.spin) * seconds, glm::normalize(body.spin));
+  body.pose.rotation = glm::normalize(turn * body.pose.rotation);
+}
+
+// One body as Bullet holds it. Bullet turns a body about its origin, so that lies in the middle of its parts.
+class Proxy {
+ public:
+  Proxy(btDynamicsWorld& world, const BodySolver::Body& body) : world(world), parts(body.parts), mass(body.mass) {
+    for (const BodySolver::Part& part : parts) center += part.shape.pose.position / static_cast<float>(parts.size());
+    for (const BodySolver::Part& part : parts) {
+      forms.push_back(MakeBulletShape(part.shape));
+      compound.addChildShape(ToBullet(RigidPose{-center} * part.shape.pose), forms.back().get());
+    }
+    rigidBody.setCollisionShape(&compound);
+    rigidBody.setMassProps(mass, Inertia());
+    rigidBody.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    rigidBody.setCollisionFlags(mass > 0 ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT);
+    rigidBody.setUserPointer(this);
+    Read(body);
+    world.addRigidBody(&rigidBody);
+  }
+  Proxy(const Proxy&) = delete;
+  ~Proxy() { world.removeRigidBody(&rigidBody); }
+
+  bool Fits(const BodySolver::Body& body) const {
+    return mass == body.mass && std::ranges::equal(parts, body.parts, SameShape);
+  }
+
+  void Read(const BodySolver::Body& body) {
+    for (size_t i = 0; i < parts.size(); ++i) parts[i].tag = body.parts[i].tag;
+    rigidBody.setLinearFactor(ToBullet(body.moveAxes));
+    rigidBody.setAngularFactor(ToBullet(body.turnAxes));
+    rigidBody.setLinearVelocity(ToBullet(body.velocity));
+    rigidBody.setAngularVelocity(ToBullet(body.spin));
+    rigidBody.setWorldTransform(ToBullet(body.pose * RigidPose{center}));
+    rigidBody.setCenterOfMassTransform(rigidBody.getWorldTransform());
+    rigidBody.forceActivationState(mass > 0 ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (rigidBody.getBroadphaseHandle()) world.updateSingleAabb(&rigidBody);
+    start = FromBullet(rigidBody.getWorldTransform()).position;
+  }
+
+  void Write(BodySolver::Body& body) const {
+    const RigidPose middle = FromBullet(rigidBody.getWorldTransform());
+    // Only changes are handed back, so that rounding cannot move a body that rests or is frozen.
+    const Vec3 arm = body.pose.rotation * center;
+    if (body.turnAxes != Vec3(0)) body.pose.rotation = glm::normalize(middle.rotation);
+    body.pose.position += (middle.position - start + (arm - body.pose.rotation * center)) * body.moveAxes;
+    body.velocity = FromBullet(rigidBody.getLinearVelocity());
+    body.spin = FromBullet(rigidBody.getAngularVelocity());
+  }
+
+  static const Proxy& Of(const btCollisionObject* object) { return *static_cast<Proxy*>(object->getUserPointer()); }
+  int Tag(int part) const { return parts[static_cast<size_t>(part)].tag; }
+  Vec3 Velocity() const { return FromBullet(rigidBody.getLinearVelocity()); }
+
+ private:
+  btVector3 Inertia() const {
+    btVector3 inertia(0, 0, 0);
+    const bool oneSphere = parts.size() == 1 && parts[0].shape.kind == Shape3D::Kind::Sphere;
+    if (mass > 0 && oneSphere) forms[0]->calculateLocalInertia(mass, inertia);
+    if (mass > 0 && !oneSphere) compound.calculateLocalInertia(mass, inertia);
+    return inertia;
+  }
+
+  btDynamicsWorld& world;
+  std::vector<BodySolver::Part> parts;
+  float mass;
+  Vec3 center{0};
+  Vec3 start{0};
+  std::vector<std::unique_ptr<btConvexShape>> forms;
+  btCompoundShape compound;
+  btRigidBody rigidBody{0, nullptr, nullptr};
+};
+
+// What a Bullet world is made of; a base class, so that it exists before the world does.
+struct Machinery {
+  Machinery() {
+    // The general convex test is too rough for a small sphere on a floor a hundred units wide.
+    boxSphere.m_swapped = true;
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+  }
+
+  static btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
+
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
+  btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
+  btDefaultCollisionConfiguration configuration{SmallPools()};
+  btCollisionDispatcher dispatcher{&configuration};
+  // Bullet's tree broadphase orders pairs by memory address, which would make two runs of one seed differ.
+  bt32BitAxisSweep3 broadphase{ToBullet(Vec3(-WORLD_REACH)), ToBullet(Vec3(WORLD_REACH)), MAX_BODIES, nullptr, true};
+  btSequentialImpulseConstraintSolver impulses;
+};
+
+}  // namespace
+
+class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
+ public:
+  World() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &impulses, &configuration) {
+    setForceUpdateAllAabbs(false);
+    btContactSolverInfo& info = getSolverInfo();
+    info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    info.m_restitutionVelocityThreshold = MIN_BOUNCE_SPEED;
+    info.m_splitImpulsePenetrationThreshold = 0;  // Pushing bodies apart never gives them speed.
+    info.m_erp2 = 0.6f;
+  }
+  ~World() override { proxies.clear(); }
+
+  std::vector<Contact> Step(std::span<Body> bodies, float seconds, const SurfaceRule& surfaceRule) {
+    Mirror(bodies);
+    rule = &surfaceRule;
+    const int substeps = SubstepsFor(bodies, seconds);
+    for (int i = 0; i < substeps; ++i) internalSingleStepSimulation(seconds / static_cast<float>(substeps));
+    for (Body& body : bodies) {
+      if (body.mass == 0) continue;
+      if (body.parts.empty()) {
+        Coast(body, seconds);
+      } else {
+        proxies.at(body.id)->Write(body);
+      }
+    }
+    std::vector<Contact> found;
+    for (const auto& [tags, contact] : std::exchange(contacts, {})) found.push_back(contact);
+    return found;
+  }
+
+ private:
+  void Mirror(std::span<const Body> bodies) {
+    std::map<uint64_t, std::unique_ptr<Proxy>> kept;
+    for (const Body& body : bodies) {
+      if (body.parts.empty()) continue;
+      auto known = proxies.extract(body.id);
+      if (known && known.mapped()->Fits(body)) {
+        known.mapped()->Read(body);
+        kept.insert(std::move(known));
+      } else {
+        kept[body.id] = std::make_unique<Proxy>(*this, body);
+      }
+    }
+    proxies = std::move(kept);
+  }
+
+  void solveConstraints(btContactSolverInfo& info) override {
+    std::vector<std::pair<const btPersistentManifold*, Contact*>> touching;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+      btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+      if (Contact* contact = Prepare(manifold)) touching.emplace_back(&manifold, contact);
+    }
+    btDiscreteDynamicsWorld::solveConstraints(info);
+    for (const auto& [manifold, contact] : touching) {
+      for (int i = 0; i < manifold->getNumContacts(); ++i) {
+        contact->impulse += manifold->getContactPoint(i).getAppliedImpulse();
+      }
+    }
+  }
+
+  // Gives the points between two parts their surface, and returns the pair's record if the parts touch.
+  Contact* Prepare(btPersistentManifold& manifold) {
+    if (manifold.getNumContacts() == 0) return nullptr;
+    const Proxy& first = Proxy::Of(manifold.getBody0());
+    const Proxy& second = Proxy::Of(manifold.getBody1());
+    const btManifoldPoint* deepest = &manifold.getContactPoint(0);
+    const int a = first.Tag(deepest->m_index0);
+    const int b = second.Tag(deepest->m_index1);
+    const std::optional<Surface> surface = (*rule)(a, b);
+    if (!surface) {
+      manifold.clearManifold();
+      return nullptr;
+    }
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+      btManifoldPoint& point = manifold.getContactPoint(i);
+      point.m_combinedFriction = surface->friction;
+      point.m_combinedRestitution = surface->bounciness;
+      // A bouncing body that is all but touching bounces now; Bullet would brake it first and lose the bounce.
+      if (surface->bounciness > 0) point.m_distance1 = std::min(point.m_distance1, 0.0f);
+      if (point.getDistance() < deepest->getDistance()) deepest = &point;
+    }
+    if (deepest->getDistance() > TOUCHING_DISTANCE) return nullptr;
+
+    const float side = a < b ? 1 : -1;
+    const Contact contact{.a = std::min(a, b),
+                          .b = std::max(a, b),
+                          .point = FromBullet(deepest->getPositionWorldOnB()),
+                          .normal = FromBullet(deepest->m_normalWorldOnB) * side,
+                          .relativeVelocity = (second.Velocity() - first.Velocity()) * side};
+    return &contacts.try_emplace({contact.a, contact.b}, contact).first->second;
+  }
+
+  std::map<uint64_t, std::unique_ptr<Proxy>> proxies;
+  std::map<std::pair<int, int>, Contact> contacts;
+  const SurfaceRule* rule = nullptr;
+};
+
+BodySolver::BodySolver() : world(std::make_unique<World>()) {}
+BodySolver::~BodySolver() = default;
+
+std::vector<BodySolver::Contact> BodySolver::Step(std::span<Body> bodies, float seconds, const SurfaceRule& rule) {
+  return world->Step(bodies, seconds, rule);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/physics/3d/Shape3D.h"
+
+// Moves bodies along their velocities and keeps them out of each other. It knows no components and no forces:
+// each step is given all bodies afresh, and remembers them by id only to solve lasting contacts well.
+class BodySolver {
+ public:
+  struct Part {
+    Shape3D shape;  // Posed in its body's frame.
+    int tag = 0;  // The caller's name for it.
+  };
+
+  struct Body {
+    uint64_t id = 0;
+    RigidPose pose;
+    Vec3 velocity{0};
+    Vec3 spin{0};      // Radians a second.
+    float mass = 0;    // 0: pushes others, but the solver does not move it.
+    Vec3 moveAxes{1};  // 0 on each world axis that is frozen.
+    Vec3 turnAxes{1};
+    std::vector<Part> parts;
+  };
+
+  struct Surface {
+    float friction = 0;
+    float bounciness = 0;
+  };
+
+  // Two parts that touched during the step, seen from `a`.
+  struct Contact {
+    int a = 0;
+    int b = 0;
+    Vec3 point{0};
+    Vec3 normal{0};            // From b towards a.
+    Vec3 relativeVelocity{0};  // Of b against a, before they met.
+    float impulse = 0;
+  };
+
+  // How the parts with these tags meet; nothing if they pass through each other.
+  using SurfaceRule = std::function<std::optional<Surface>(int a, int b)>;
+
+  BodySolver();
+  ~BodySolver();
+
+  // Updates each body's pose, velocity and spin. Each touching pair is reported once, with a < b.
+  std::vector<Contact> Step(std::span<Body> bodies, float seconds, const SurfaceRule& rule);
+
+ private:
+  class World;
+  std::unique_ptr<World> world;
+};

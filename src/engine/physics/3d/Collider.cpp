@@ -1,0 +1,55 @@
+#include "engine/physics/3d/Collider.h"
+
+#include <algorithm>
+
+#include "engine/physics/3d/PhysicsWorld.h"
+
+REGISTER(Collider)
+REGISTER(SphereCollider)
+REGISTER(CapsuleCollider)
+REGISTER(BoxCollider)
+
+void Collider::OnEnable() { PhysicsWorld::Instance().Add(*this); }
+void Collider::OnDisable() { PhysicsWorld::Instance().Remove(*this); }
+
+Ref<Rigidbody> Collider::AttachedBody() const {
+  const unsigned era = PhysicsWorld::Instance().BodyEra();
+  if (std::exchange(bodyEra, era) != era) {
+    body = GetComponentInParent<Rigidbody>();
+    if (body && !body->IsActiveAndEnabled()) body = nullptr;
+  }
+  return body;
+}
+
+bool Collider::Meets(const Collider& other) const {
+  if (&Object() == &other.Object() || (AttachedBody() && AttachedBody() == other.AttachedBody())) return false;
+  if (ignores.Contains(other.Object().GetLayer()) || other.ignores.Contains(Object().GetLayer())) return false;
+  return std::ranges::none_of(ignoredColliders, [&](const Ref<Collider>& ignored) { return ignored == &other; });
+}
+
+Shape3D Collider::WorldShape() const {
+  Shape3D shape = ScaledShape(glm::abs(Object().WorldScale()));
+  shape.pose = RigidPose{Object().TransformPoint(center), Object().Rotation()} * shape.pose;
+  return shape;
+}
+
+Bounds Collider::WorldBounds() const {
+  const Shape3D shape = WorldShape();
+  return Bounds::Around(shape.pose.position, shape.WorldExtents() * 2.0f);
+}
+
+Shape3D SphereCollider::ScaledShape(Vec3 scale) const {
+  return Shape3D::Sphere(Vec3(0), radius * std::max({scale.x, scale.y, scale.z}));
+}
+
+Shape3D CapsuleCollider::ScaledShape(Vec3 scale) const {
+  const int along = static_cast<int>(axis);
+  const float scaledRadius = radius * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
+  Shape3D shape{Shape3D::Kind::Capsule, Vec3(scaledRadius)};
+  shape.extents.y = std::max(scaledRadius, height * scale[along] / 2);
+  if (axis == CapsuleAxis::X) shape.pose.rotation = Math::AngleAxis(90, Math::FORWARD);
+  if (axis == CapsuleAxis::Z) shape.pose.rotation = Math::AngleAxis(90, Math::RIGHT);
+  return shape;
+}
+
+Shape3D BoxCollider::ScaledShape(Vec3 scale) const { return {Shape3D::Kind::Box, glm::abs(size) * scale / 2.0f}; }

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/3d/PhysicsMaterial.h"
+#include "engine/physics/3d/Shape3D.h"
+#include "engine/scene/Component.h"
+
+class Rigidbody;
+
+// A solid, or with `isTrigger` a zone, that follows its object. It is part of the nearest Rigidbody on or above that
+// object; without one it is an obstacle that may still be moved by its transform. Everything can be changed live.
+class Collider : public Component {
+ public:
+  Vec3 Center() const { return center; }
+  void SetCenter(Vec3 value) { center = value; }
+  bool IsTrigger() const { return isTrigger; }
+  void SetTrigger(bool value) { isTrigger = value; }
+  // May be none.
+  const Asset<PhysicsMaterial>& GetMaterial() const { return material; }
+  void SetMaterial(Asset<PhysicsMaterial> value) { material = std::move(value); }
+  // The layers whose colliders it passes through without a notice. Queries do not look at this.
+  LayerMask IgnoredLayers() const { return ignores; }
+  void SetIgnoredLayers(LayerMask value) { ignores = value; }
+  // A floor that is tilted only to give the picture depth: gravity presses a body onto it, against its object's up
+  // axis, but not down the slope.
+  bool IsLevel() const { return level; }
+
+  // Empty for an obstacle.
+  Ref<Rigidbody> AttachedBody() const;
+  // Whether the two collide or trigger each other when they overlap.
+  bool Meets(const Collider& other) const;
+  Shape3D WorldShape() const;
+  Bounds WorldBounds() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The shape around the origin, under a scale that is never negative.
+  virtual Shape3D ScaledShape(Vec3 scale) const = 0;
+
+ private:
+  friend class Physics;
+
+  void OnParentChanged() override { bodyEra = 0; }
+
+  Vec3 center{0};
+  bool isTrigger = false;
+  OptionalAsset<PhysicsMaterial> material;
+  LayerMask ignores{0};
+  bool level = false;
+  std::vector<Ref<Collider>> ignoredColliders;
+  mutable Ref<Rigidbody> body;
+  mutable unsigned bodyEra = 0;  // The world's, when the body was looked up.
+  DESIGNER_FIELDS(Collider, Component, center, isTrigger, material, ignores, level)
+};
+
+// Stays round: it takes the largest of its object's scales.
+class SphereCollider : public Collider {
+ public:
+  float Radius() const { return radius; }
+  void SetRadius(float value) { radius = value; }
+
+ private:
+  Shape3D ScaledShape(Vec3 scale) const override;
+
+  float radius = 0.5f;
+  DESIGNER_FIELDS(SphereCollider, Collider, radius)
+};
+
+NAMED_ENUM(CapsuleAxis, X, Y, Z)
+
+class CapsuleCollider : public Collider {
+ public:
+  float Radius() const { return radius; }
+  void SetRadius(float value) { radius = value; }
+  // From tip to tip.
+  float Height() const { return height; }
+  void SetHeight(float value) { height = value; }
+
+ private:
+  Shape3D ScaledShape(Vec3 scale) const override;
+
+  float radius = 0.5f;
+  float height = 2;
+  CapsuleAxis axis = CapsuleAxis::Y;
+  DESIGNER_FIELDS(CapsuleCollider, Collider, radius, height, axis)
+};
+
+class BoxCollider : public Collider {
+ public:
+  Vec3 Size() const { return size; }
+  void SetSize(Vec3 value) { size = value; }
+
+ private:
+  Shape3D ScaledShape(Vec3 scale) const override;
+
+  Vec3 size{1};
+  DESIGNER_FIELDS(BoxCollider, Collider, size)
+};

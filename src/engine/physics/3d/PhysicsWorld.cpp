@@ -1,0 +1,159 @@
+#include "engine/physics/3d/PhysicsWorld.h"
+
+#include <algorithm>
+
+namespace {
+
+// A body this close to a level floor stands on it.
+constexpr float STANDING_DISTANCE = 0.02f;
+
+BodySolver::Contact Reversed(BodySolver::Contact contact) {
+  contact.normal = -contact.normal;
+  contact.relativeVelocity = -contact.relativeVelocity;
+  return contact;
+}
+
+template <class Method, class Argument>
+void NotifyColliderAndBody(Collider& collider, Method method, Argument& argument) {
+  const Ref<Rigidbody> body = collider.AttachedBody();
+  Notify(collider.Object(), method, argument);
+  if (body && &body->Object() != &collider.Object()) Notify(body->Object(), method, argument);
+}
+
+}  // namespace
+
+void PhysicsWorld::Add(Rigidbody& body) {
+  bodies.emplace_back(body);
+  ++bodyEra;
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+  std::erase(bodies, &body);
+  ++bodyEra;
+}
+
+void PhysicsWorld::ShowBodies(float progress) {
+  for (const Ref<Rigidbody>& body : bodies) body->AdoptTransform();
+  for (const Ref<Rigidbody>& body : bodies) body->Show(progress);
+}
+
+void PhysicsWorld::Step(float seconds) {
+  ShowBodies(1);
+  if (!bodies.empty()) MoveBodies(seconds);
+  FindTriggers();
+  for (const auto& [phase, meeting] : meetings.TakeChanges()) {
+    if (!CanBeTold(phase, meeting.a, meeting.b) && !CanBeTold(phase, meeting.b, meeting.a)) continue;
+    // Both sides hear of it, even if the first switches its collider off in answer.
+    Tell(phase, meeting);
+    Tell(phase, {meeting.b, meeting.a, meeting.solid ? std::optional(Reversed(*meeting.solid)) : std::nullopt});
+  }
+}
+
+std::vector<PhysicsWorld::Placed> PhysicsWorld::PlaceColliders() const {
+  std::vector<Placed> placed;
+  placed.reserve(colliders.size());
+  ForEachCollider([&](Collider& collider) {
+    const Shape3D shape = collider.WorldShape();
+    if (!shape.IsEmpty()) placed.push_back({collider, shape, shape.WorldExtents()});
+  });
+  return placed;
+}
+
+Vec3 PhysicsWorld::GravityOn(const Rigidbody& body, std::span<const Placed> placed,
+                             std::span<const Placed> levelFloors) const {
+  if (levelFloors.empty() || body.IsKinematic() || !body.UsesGravity()) return gravity;
+  for (const Placed& own : placed) {
+    if (own.collider.IsTrigger() || own.collider.AttachedBody() != &body) continue;
+    for (const Placed& floor : levelFloors) {
+      const Vec3 up = floor.collider.Object().Up();
+      Shape3D lowered = own.shape;
+      lowered.pose.position -= up * STANDING_DISTANCE;
+      if (lowered.Overlaps(floor.shape) && own.collider.Meets(floor.collider)) return up * glm::dot(gravity, up);
+    }
+  }
+  return gravity;
+}
+
+// The world's bodies come first, in their order, and then one for each obstacle. A part's tag is its place in `placed`.
+std::vector<BodySolver::Body> PhysicsWorld::GatherBodies(std::span<const Placed> placed, float seconds) {
+  std::vector<Placed> levelFloors;
+  for (const Placed& entry : placed) {
+    if (entry.collider.IsLevel() && !entry.collider.IsTrigger()) levelFloors.push_back(entry);
+  }
+  std::vector<BodySolver::Body> gathered;
+  for (const Ref<Rigidbody>& body : bodies) {
+    gathered.push_back(body->BeginStep(GravityOn(*body, placed, levelFloors), seconds));
+  }
+  for (int tag = 0; tag < std::ssize(placed); ++tag) {
+    const Collider& collider = placed[tag].collider;
+    if (collider.IsTrigger()) continue;
+    Shape3D shape = placed[tag].shape;
+    if (const Ref<Rigidbody> body = collider.AttachedBody()) {
+      shape.pose = RigidPose{body->Object().Position(), body->Object().Rotation()}.Inverse() * shape.pose;
+      gathered[std::ranges::find(bodies, body) - bodies.begin()].parts.push_back({shape, tag});
+    } else {
+      const RigidPose pose = std::exchange(shape.pose, {});
+      gathered.push_back({.id = collider.InstanceId(), .pose = pose, .parts = {{shape, tag}}});
+    }
+  }
+  return gathered;
+}
+
+void PhysicsWorld::MoveBodies(float seconds) {
+  const std::vector<Placed> placed = PlaceColliders();
+  std::vector<BodySolver::Body> gathered = GatherBodies(placed, seconds);
+  const auto rule = [&](int a, int b) { return SurfaceBetween(placed[a].collider, placed[b].collider); };
+  for (const BodySolver::Contact& contact : solver.Step(gathered, seconds, rule)) {
+    Record(placed[contact.a].collider, placed[contact.b].collider, contact);
+  }
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    bodies[i]->EndStep(gathered[i], seconds);
+    bodies[i]->Show(1);
+  }
+}
+
+std::optional<BodySolver::Surface> PhysicsWorld::SurfaceBetween(const Collider& a, const Collider& b) const {
+  if (!a.Meets(b)) return std::nullopt;
+  const PhysicsMaterial& first = a.GetMaterial() ? *a.GetMaterial() : defaultMaterial;
+  const PhysicsMaterial& second = b.GetMaterial() ? *b.GetMaterial() : defaultMaterial;
+  return BodySolver::Surface{first.FrictionOn(second), first.BouncinessOn(second)};
+}
+
+// Sweeps from left to right, so that only neighbours are compared.
+void PhysicsWorld::FindTriggers() {
+  const std::vector<Placed> placed = PlaceColliders();
+  const auto leftEdge = [](const Placed* entry) { return entry->shape.pose.position.x - entry->extents.x; };
+  std::vector<const Placed*> sorted;
+  for (const Placed& entry : placed) sorted.push_back(&entry);
+  std::ranges::sort(sorted, {}, leftEdge);
+
+  for (auto first = sorted.begin(); first != sorted.end(); ++first) {
+    const Placed& a = **first;
+    const float rightEdge = a.shape.pose.position.x + a.extents.x;
+    for (auto second = first + 1; second != sorted.end() && leftEdge(*second) <= rightEdge; ++second) {
+      const Placed& b = **second;
+      if (!a.collider.IsTrigger() && !b.collider.IsTrigger()) continue;
+      if (a.collider.Meets(b.collider) && a.shape.Overlaps(b.shape)) Record(a.collider, b.collider, std::nullopt);
+    }
+  }
+}
+
+void PhysicsWorld::Record(Collider& a, Collider& b, std::optional<BodySolver::Contact> solid) {
+  const auto [lowId, highId] = std::minmax({a.InstanceId(), b.InstanceId()});
+  meetings.Add(lowId, highId, !solid, {a, b, solid});
+}
+
+void PhysicsWorld::Tell(ContactPhase phase, const Meeting& meeting) {
+  using Listener = ContactListener;
+  if (!meeting.a || !meeting.b || !meeting.a->Object().IsActiveInHierarchy()) return;
+  if (const auto& contact = meeting.solid) {
+    const Collision collision{*meeting.b, contact->point, contact->normal, contact->relativeVelocity,
+                              contact->normal * contact->impulse};
+    const auto method =
+        ForPhase(phase, &Listener::OnCollisionEnter, &Listener::OnCollisionStay, &Listener::OnCollisionExit);
+    NotifyColliderAndBody(*meeting.a, method, collision);
+  } else {
+    const auto method = ForPhase(phase, &Listener::OnTriggerEnter, &Listener::OnTriggerStay, &Listener::OnTriggerExit);
+    NotifyColliderAndBody(*meeting.a, method, *meeting.b);
+  }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Singleton.h"
+#include "engine/physics/3d/BodySolver.h"
+#include "engine/physics/3d/Physics.h"
+#include "engine/physics/3d/Rigidbody.h"
+#include "engine/physics/ContactTracker.h"
+
+// Steps the enabled bodies and tells listeners what their colliders meet. Game code uses Physics.
+class PhysicsWorld : public Singleton<PhysicsWorld> {
+ public:
+  void Add(Collider& collider) { colliders.emplace_back(collider); }
+  void Remove(Collider& collider) { std::erase(colliders, &collider); }
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+  // Changes whenever a body comes or goes. Never 0.
+  unsigned BodyEra() const { return bodyEra; }
+
+  // Calls `visit(collider)` for each that can be touched, oldest first.
+  template <class Visitor>
+  void ForEachCollider(Visitor&& visit) const {
+    for (const Ref<Collider>& collider : colliders) {
+      const Ref<Rigidbody> body = collider->AttachedBody();
+      if (!body || body->DetectsCollisions()) visit(*collider);
+    }
+  }
+
+  // Puts each body's object between where the last step began (0) and where it ended (1).
+  void ShowBodies(float progress);
+  void Step(float seconds);
+
+  Vec3 gravity{0, -9.81f, 0};
+
+ private:
+  // A collider as it lies during one step.
+  struct Placed {
+    Collider& collider;
+    Shape3D shape;
+    Vec3 extents;
+  };
+
+  // As `a` sees it.
+  struct Meeting {
+    Ref<Collider> a;
+    Ref<Collider> b;
+    std::optional<BodySolver::Contact> solid;  // None for a trigger.
+  };
+
+  std::vector<Placed> PlaceColliders() const;
+  Vec3 GravityOn(const Rigidbody& body, std::span<const Placed> placed, std::span<const Placed> levelFloors) const;
+  std::vector<BodySolver::Body> GatherBodies(std::span<const Placed> placed, float seconds);
+  void MoveBodies(float seconds);
+  std::optional<BodySolver::Surface> SurfaceBetween(const Collider& a, const Collider& b) const;
+  void FindTriggers();
+  void Record(Collider& a, Collider& b, std::optional<BodySolver::Contact> solid);
+  static void Tell(ContactPhase phase, const Meeting& meeting);
+
+  std::vector<Ref<Collider>> colliders;
+  std::vector<Ref<Rigidbody>> bodies;
+  unsigned bodyEra = 1;
+  BodySolver solver;
+  PhysicsMaterial defaultMaterial;
+  ContactTracker<Meeting> meetings;
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Enum.h"
+#include "engine/physics/3d/BodySolver.h"
+#include "engine/scene/Component.h"
+
+// A set of the world's axes.
+NAMED_ENUM(Axes, None = 0, X = 1, Y = 2, XY = 3, Z = 4, XZ = 5, YZ = 6, All = 7)
+
+// Force and Acceleration act during the next physics step, the others at once. Acceleration and VelocityChange
+// ignore the mass.
+enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+
+// Lets physics move its object, with the colliders on and below it. The object may still be moved, turned and
+// reparented by its transform at any time: the body goes on from there with the velocity it had.
+class Rigidbody : public Component {
+ public:
+  float Mass() const { return mass; }
+  void SetMass(float value) { mass = value; }
+  // The share of its speed that it loses in a second, so a steady force gives the speed force / (mass * drag).
+  float Drag() const { return drag; }
+  void SetDrag(float value) { drag = value; }
+  void SetAngularDrag(float value) { angularDrag = value; }
+  bool UsesGravity() const { return useGravity; }
+  void SetUseGravity(bool value) { useGravity = value; }
+  // A kinematic body pushes others and is moved only by code. It has no velocity and takes no forces.
+  bool IsKinematic() const { return isKinematic; }
+  void SetKinematic(bool value);
+  // Off, its colliders touch and trigger nothing and no query finds them.
+  bool DetectsCollisions() const { return detectCollisions; }
+  void SetDetectCollisions(bool value) { detectCollisions = value; }
+  Axes FrozenPosition() const { return freezePosition; }
+  void FreezePosition(Axes axes) { freezePosition = axes; }
+  Axes FrozenRotation() const { return freezeRotation; }
+  void FreezeRotation(Axes axes) { freezeRotation = axes; }
+  // Whether frames between two steps show it between its last two places.
+  void SetInterpolate(bool value) { interpolate = value; }
+
+  Vec3 Velocity() const { return velocity; }
+  void SetVelocity(Vec3 value);
+  float Speed() const { return glm::length(velocity); }
+  // In radians a second.
+  Vec3 AngularVelocity() const { return angularVelocity; }
+  void SetAngularVelocity(Vec3 value);
+  void SetMaxAngularVelocity(float value) { maxAngularVelocity = value; }
+
+  void AddForce(Vec3 amount, ForceMode mode = ForceMode::Force);
+  // A force away from `origin` that fades to nothing at `radius`.
+  void AddExplosionForce(float force, Vec3 origin, float radius);
+
+  // Where physics has it, which is up to a step ahead of an interpolated transform. Setting moves both at once.
+  Vec3 Position();
+  void SetPosition(Vec3 value);
+  Quat Rotation();
+  void SetRotation(Quat value);
+  // For a kinematic body: goes there during the next step, and gives its motion to what it meets on the way.
+  void MovePosition(Vec3 target);
+  void MoveRotation(Quat target);
+
+ private:
+  friend class PhysicsWorld;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // A step, in the order the world calls them.
+  void AdoptTransform();
+  BodySolver::Body BeginStep(Vec3 gravity, float seconds);
+  void EndStep(const BodySolver::Body& solved, float seconds);
+  // 0 shows it where the last step began, 1 where it ended.
+  void Show(float progress);
+
+  void Halt();
+  float SafeMass() const;
+
+  float mass = 1;
+  float drag = 0;
+  float angularDrag = 0.05f;
+  bool useGravity = true;
+  bool isKinematic = false;
+  bool detectCollisions = true;
+  Axes freezePosition = Axes::None;
+  Axes freezeRotation = Axes::None;
+  bool interpolate = true;
+  float maxAngularVelocity = 20;
+
+  Vec3 velocity{0};
+  Vec3 angularVelocity{0};
+  Vec3 acceleration{0};  // Gathered for the next step.
+  std::optional<Vec3> targetPosition;
+  std::optional<Quat> targetRotation;
+  RigidPose pose;
+  RigidPose previousPose;
+  RigidPose shownPose;  // What the transform was last given; any difference is somebody else's move.
+  DESIGNER_FIELDS(Rigidbody, Component, mass, drag, angularDrag, useGravity, isKinematic, detectCollisions,
+                  freezePosition, freezeRotation, interpolate, maxAngularVelocity)
+};

@@ -1,0 +1,334 @@
+#include "engine/physics/3d/Physics.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/Random.h"
+#include "engine/physics/3d/Rigidbody.h"
+#include "engine/physics/3d/SpringJoint.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr float SLOPE = 2.7475f;
+constexpr const char* WALKER = R"(
+  name: Walker
+  Rigidbody: {drag: 5, freezeRotation: All}
+  SphereCollider: {radius: 0.5, center: [0, 0.532, 0], material: {friction: 0, frictionMix: Minimum}})";
+
+// Pushes its body in each step and notes what it meets.
+class Probe : public Component, public ContactListener {
+ public:
+  void OnFixedUpdate() override {
+    if (force != Vec3(0)) GetComponent<Rigidbody>()->AddForce(force);
+  }
+  void OnCollisionEnter(const Collision& collision) override {
+    Note("hit", collision.other);
+    normal = collision.normal;
+    relativeVelocity = collision.relativeVelocity;
+    impulse = collision.impulse;
+  }
+  void OnCollisionStay(const Collision&) override { ++stays; }
+  void OnCollisionExit(const Collision& collision) override { Note("left", collision.other); }
+  void OnTriggerEnter(Collider& other) override {
+    Note("enter", other);
+    if (onEnter) onEnter(other);
+  }
+  void OnTriggerStay(Collider&) override { ++stays; }
+  void OnTriggerExit(Collider& other) override { Note("exit", other); }
+
+  Vec3 force{0};
+  std::function<void(Collider&)> onEnter;
+  std::vector<std::string> heard;
+  int stays = 0;
+  Vec3 normal{0}, relativeVelocity{0}, impulse{0};
+
+ private:
+  void Note(const std::string& what, Collider& other) { heard.push_back(what + " " + other.Object().Name()); }
+  INLINE_DESIGNER_FIELDS(Probe, Component)
+};
+
+MATCHER_P2(IsNear, expected, tolerance, "") {
+  *result_listener << fmt::format("({}, {}, {})", arg.x, arg.y, arg.z);
+  return glm::distance(arg, expected) <= tolerance;
+}
+
+class PhysicsTest : public EngineTest {
+ protected:
+  // A room's floor: y = z / SLOPE.
+  Ref<Collider> SpawnFloor(bool level) {
+    Physics::SetGravity({0, -25, -3.5f});
+    return Spawn<Collider>(fmt::format(
+        "{{name: Floor, layer: Ground, rotation: [-20, 0, 0], BoxCollider: {{size: [400, 2, 40], center: [0, -1, 0], "
+        "level: {}}}}}",
+        level));
+  }
+  Ref<Rigidbody> SpawnBody(const std::string& yaml, Vec3 position) {
+    const auto body = Spawn<Rigidbody>(yaml);
+    body->Object().SetPosition(position);
+    probe = body->Object().AddComponent<Probe>();
+    return body;
+  }
+  static float HeightAboveFloor(Vec3 position) { return position.y - position.z / SLOPE; }
+
+  Ref<Probe> probe;
+};
+
+TEST_F(PhysicsTest, ASphereWalksEquallyFastEveryWayOnTheSlopeAndStops) {
+  SpawnFloor(true);
+  for (const Vec3& direction : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1), Vec3(0.6f, 0, 0.8f)}) {
+    const Vec3 start(100, 0, 0);
+    const auto body = SpawnBody(WALKER, start);
+    probe->force = direction * 7.0f;
+    while (body->Speed() == 0 && Time::Now() < 60) RunFrames();
+    EXPECT_GT(body->Speed(), 0.1f) << "the first step must already count as walking";
+    for (int frame = 0; frame < 120; ++frame) {
+      RunFrames();
+      ASSERT_NEAR(HeightAboveFloor(body->Object().Position()), 0, 0.01f);
+      const Vec3 belowCenter = body->Object().Position() + Vec3(0, 0.532f - 0.02f, 0);
+      ASSERT_EQ(Physics::OverlapSphere(belowCenter, 0.5f, LayerMask::Of({Layer::Named("Ground")})).size(), 1u);
+    }
+    EXPECT_THAT((body->Position() - start) * Vec3(1, 0, 1), IsNear(direction * 2.2f, 0.25f));
+    EXPECT_THAT(probe->heard, ElementsAre("hit Floor"));
+
+    probe->force = Vec3(0);
+    RunSeconds(2);
+    EXPECT_EQ(body->Speed(), 0);
+    body->Object().DestroyNow();
+  }
+}
+
+TEST_F(PhysicsTest, ASphereLandsOnTheSlopeAndRestsWithoutCreeping) {
+  const struct {
+    bool level;
+    const char* body;
+  } cases[] = {
+      {true, WALKER},
+      {false, "{Rigidbody: {drag: 1, freezeRotation: All}, SphereCollider: {center: [0, 0.532, 0], material: {friction: 1}}}"},
+  };
+  for (const auto& [level, yaml] : cases) {
+    const auto floor = SpawnFloor(level);
+    const auto body = SpawnBody(yaml, {90, 4, 1});
+    body->SetVelocity({0, -12, 0});
+    for (int frame = 0; frame < 240; ++frame) {
+      RunFrames();
+      ASSERT_GT(HeightAboveFloor(body->Object().Position()), -0.15f) << yaml;
+    }
+    EXPECT_THAT(probe->heard, ElementsAre("hit Floor")) << yaml;
+    EXPECT_GT(probe->stays, 100);
+    EXPECT_THAT(probe->normal, IsNear(floor->Object().Up(), 0.01f));
+    EXPECT_GT(probe->relativeVelocity.y, 3);
+
+    const Vec3 rest = body->Object().Position();
+    EXPECT_NEAR(HeightAboveFloor(rest), 0, 0.01f) << yaml;
+    RunSeconds(60);
+    EXPECT_THAT(body->Object().Position(), IsNear(rest, 1e-4f)) << yaml;
+    EXPECT_EQ(body->Speed(), 0) << yaml;
+    body->Object().DestroyNow();
+    floor->Object().DestroyNow();
+  }
+}
+
+TEST_F(PhysicsTest, AFastBallBouncesOffAThinWall) {
+  Spawn("{name: Wall, position: [10, 0], BoxCollider: {size: [0.1, 10, 10]}}");
+  for (const float speed : {5.0f, 23.0f, 50.0f}) {
+    const auto ball = SpawnBody(
+        "{Rigidbody: {mass: 2, useGravity: false}, SphereCollider: {material: {bounciness: 0.8, bounceMix: Maximum}}}",
+        Vec3(0));
+    ball->AddForce({2 * speed, 0, 0}, ForceMode::Impulse);
+    RunSeconds(3);
+    EXPECT_THAT(ball->Velocity(), IsNear(Vec3(-0.8f * speed, 0, 0), 0.02f * speed));
+    EXPECT_THAT(probe->heard, ElementsAre("hit Wall", "left Wall"));
+    EXPECT_THAT(probe->impulse, IsNear(Vec3(-2 * 1.8f * speed, 0, 0), 0.1f * speed));
+    ball->Object().DestroyNow();
+  }
+}
+
+TEST_F(PhysicsTest, ABallRollsAboutItsMiddleWithinItsFreeAxes) {
+  Physics::SetGravity({0, -25, -3.5f});
+  Spawn("{position: [0, -0.5], BoxCollider: {size: [100, 1, 10]}}");
+  const auto ball =
+      SpawnBody("{Rigidbody: {freezePosition: Z, freezeRotation: XY}, SphereCollider: {center: [0, 0.5, 0]}}", Vec3(0));
+  ball->SetVelocity({3, 0, 2});
+  RunSeconds(1);
+  const Vec3 middle = ball->GetComponent<Collider>()->WorldBounds().Center();
+  EXPECT_NEAR(middle.y, 0.5f, 0.01f);
+  EXPECT_NEAR(middle.z, 0, 1e-5f);
+  EXPECT_NEAR(ball->Velocity().x, 3 * 5 / 7.0f, 0.1f);
+  EXPECT_THAT(ball->AngularVelocity(), IsNear(Vec3(0, 0, -2 * ball->Velocity().x), 0.05f));
+}
+
+TEST_F(PhysicsTest, AKinematicBodyStandsFirmAndHearsOfWhatHitsIt) {
+  SpawnFloor(true);
+  const auto waiting = SpawnBody(WALKER, {2, 0, 0});
+  const auto waitingProbe = probe;
+  waiting->Object().SetName("Waiting");
+  waiting->SetVelocity({5, 0, 0});
+  waiting->SetKinematic(true);
+  const auto walker = SpawnBody(WALKER, Vec3(0));
+  probe->force = {10, 0, 0};
+  RunSeconds(1.5f);
+  EXPECT_EQ(waiting->Object().Position(), Vec3(2, 0, 0));
+  EXPECT_NEAR(walker->Object().Position().x, 1, 0.02f);
+  EXPECT_THAT(waitingProbe->heard, ElementsAre("hit Walker"));
+  EXPECT_THAT(waitingProbe->normal, IsNear(Vec3(1, 0, 0), 0.02f));
+  EXPECT_THAT(probe->normal, IsNear(Vec3(-1, 0, 0), 0.02f));
+
+  waiting->SetKinematic(false);
+  EXPECT_EQ(waiting->Speed(), 0);
+  RunSeconds(1);
+  EXPECT_GT(waiting->Object().Position().x, 2.4f);
+}
+
+TEST_F(PhysicsTest, ATurningPaddleStrikesABall) {
+  const auto paddle = Spawn<Rigidbody>("{Rigidbody: {isKinematic: true}, BoxCollider: {size: [6, 0.4, 1]}}");
+  const auto ball = SpawnBody("{Rigidbody: {useGravity: false}, SphereCollider: 0.3}", {2, 1, 0});
+  for (int frame = 0; frame < 20; ++frame) {
+    paddle->MoveRotation(Math::AngleAxis(2, Math::FORWARD) * paddle->Rotation());
+    RunFrames();
+  }
+  EXPECT_GT(ball->Speed(), 3);
+}
+
+TEST_F(PhysicsTest, EachColliderOfABodyIsIgnoredOnItsOwn) {
+  const auto cart = Spawn(R"(
+    Rigidbody: {mass: 1000, useGravity: false}
+    children:
+      - {name: Left, position: [-2, 0], BoxCollider: {}}
+      - {name: Right, position: [2, 0], CapsuleCollider: {axis: X, height: 2}}
+      - {name: Net, position: [0, 0], layer: Beach, BoxCollider: {}})");
+  const auto cartProbe = cart->AddComponent<Probe>();
+  const auto drop = [&](float x, const std::string& ignored) {
+    const auto ball = SpawnBody("{name: Ball, Rigidbody: {}, SphereCollider: {ignores: Beach}}", {x, 1.5f, 0});
+    Physics::IgnoreCollision(*cart->Find(ignored)->GetComponent<Collider>(), *ball->GetComponent<Collider>());
+    RunSeconds(1);
+    const auto heard = probe->heard;
+    EXPECT_EQ(ball->Position().y < 0, heard.empty());
+    ball->Object().DestroyNow();
+    return heard;
+  };
+  EXPECT_THAT(drop(-2, "Left"), IsEmpty());
+  EXPECT_THAT(drop(0, "Left"), IsEmpty());
+  EXPECT_THAT(drop(2, "Left"), ElementsAre("hit Right"));
+  EXPECT_THAT(drop(-2, "Right"), ElementsAre("hit Left"));
+  EXPECT_THAT(cartProbe->heard, ElementsAre("hit Ball", "hit Ball"));
+}
+
+TEST_F(PhysicsTest, TriggersNeedNoBodyAndFollowLiveChanges) {
+  const auto zone = Spawn<Collider>("{name: Zone, CapsuleCollider: {radius: 1, height: 6, isTrigger: true}}");
+  const auto flyer = Spawn<BoxCollider>("{name: Flyer, position: [1.6, 1, 0], BoxCollider: {}}");
+  const auto zoneProbe = zone->Object().AddComponent<Probe>();
+  probe = flyer->Object().AddComponent<Probe>();
+  probe->SetEnabled(false);
+  RunFrames(3);
+  EXPECT_THAT(probe->heard, IsEmpty());
+
+  flyer->Object().SetPosition({1.4f, 1, 0});
+  RunFrames(6);
+  EXPECT_EQ(probe->stays, 4);
+  zone->SetEnabled(false);
+  RunFrames(2);
+  zone->SetEnabled(true);
+  RunFrames(2);
+  flyer->SetSize(Vec3(0.5f));
+  RunFrames(2);
+  EXPECT_THAT(probe->heard, ElementsAre("enter Zone", "exit Zone", "enter Zone", "exit Zone"));
+  EXPECT_THAT(zoneProbe->heard, ElementsAre("enter Flyer", "exit Flyer", "enter Flyer", "exit Flyer"));
+}
+
+TEST_F(PhysicsTest, ACoinThatTwoReachAtOnceGoesToOne) {
+  for (const bool destroy : {false, true}) {
+    Spawn("SphereCollider: {isTrigger: true}");
+    int collected = 0;
+    for (const float x : {-0.8f, 0.8f}) {
+      SpawnBody("{Rigidbody: {isKinematic: true}, SphereCollider: {}}", {x, 0, 0});
+      probe->onEnter = [&](Collider& other) {
+        ++collected;
+        destroy ? other.Object().DestroyNow() : other.SetEnabled(false);
+      };
+    }
+    RunFrames(5);
+    EXPECT_EQ(collected, 1);
+    Restart();
+  }
+}
+
+TEST_F(PhysicsTest, ABodyMovesEvenlyWhileItsTransformIsClampedAndReparented) {
+  const auto parent = Spawn("{position: [70, 3, 1], rotation: 30, scale: [-2, 2, 2]}");
+  const auto body = SpawnBody("{Rigidbody: {useGravity: false}, SphereCollider: {}}", Vec3(0));
+  GameObject& object = body->Object();
+  body->SetVelocity({6, 0, 1});
+  RunFrames(3);
+  for (int frame = 0; frame < 30; ++frame) {
+    const Vec3 before = object.Position();
+    object.SetPosition({before.x, before.y, 0});
+    object.SetParent(frame % 2 ? parent : nullptr);
+    RunFrames();
+    EXPECT_NEAR(object.Position().x - before.x, 0.1f, 1e-3f) << frame;
+    EXPECT_LT(object.Position().z, 0.03f);
+  }
+
+  body->SetVelocity(Vec3(0));
+  RunFrames(3);
+  const Vec3 local = object.LocalPosition();
+  parent->Translate({0, 5, 0});
+  RunFrames(3);
+  EXPECT_THAT(object.LocalPosition(), IsNear(local, 1e-3f));
+}
+
+TEST_F(PhysicsTest, RaysListWhatTheyPassNearestFirst) {
+  Spawn("{name: Box, position: [0, 0, 6], BoxCollider: {}}");
+  Spawn("{name: Ball, position: [0, 0, 2], scale: -2, SphereCollider: {isTrigger: true}}");
+  Spawn("{name: Aside, position: [0.6, 0, 4], SphereCollider: {}}");
+  Spawn("{name: Shrunk, position: [0, 0, 4], scale: 0, SphereCollider: {}}");
+  const auto hits = Physics::RaycastAll({0, 0, -10}, {0, 0, 3});
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].collider->Object().Name(), "Ball");
+  EXPECT_NEAR(hits[0].distance, 11, 0.02f);
+  EXPECT_THAT(hits[1].point, IsNear(Vec3(0, 0, 5.5f), 0.02f));
+  EXPECT_EQ(Physics::RaycastAll({0, 0, -10}, {0, 0, 1}, 12).size(), 1u);
+}
+
+TEST_F(PhysicsTest, ASpringBringsABlastedBodyHomeAndDrawsAnotherAlong) {
+  const auto rim = Spawn<Rigidbody>(
+      "{position: [3, 0], Rigidbody: {useGravity: false}, SpringJoint: {spring: 400, damper: 4}, BoxCollider: {}}");
+  rim->AddExplosionForce(500, {3, 1, 0}, 5);
+  RunFrames(4);
+  EXPECT_LT(rim->Position().y, -0.1f);
+  RunSeconds(3);
+  EXPECT_THAT(rim->Position(), IsNear(Vec3(3, 0, 0), 0.01f));
+
+  const auto anchor = Spawn<SpringJoint>("{position: [0, 9], SpringJoint: {spring: 100000}}");
+  const auto pulled = SpawnBody("Rigidbody: {}", Vec3(0));
+  anchor->SetConnectedBody(pulled);
+  RunSeconds(1);
+  EXPECT_THAT(pulled->Position(), IsNear(Vec3(0, 9, 0), 0.02f));
+}
+
+TEST_F(PhysicsTest, APitOfBallsSettlesTheSameWayEachTime) {
+  const auto settle = [&] {
+    Restart();
+    Spawn("{position: [0, -0.5], BoxCollider: {size: [9, 1, 9]}}");
+    for (const char* wall : {"[2, 0, 0]", "[-2, 0, 0]", "[0, 0, 2]", "[0, 0, -2]"}) {
+      Spawn(fmt::format("{{position: {}, BoxCollider: {{size: [2, 40, 2]}}}}", wall));
+    }
+    RandomStream chance(7);
+    std::vector<Ref<Rigidbody>> balls;
+    for (int i = 0; i < 40; ++i) {
+      const Vec2 spot = chance.InsideUnitCircle() * 0.7f;
+      balls.push_back(SpawnBody("{Rigidbody: {drag: 0.5}, SphereCollider: 0.25}", {spot.x, 1 + i * 0.3f, spot.y}));
+    }
+    RunSeconds(6);
+    std::vector<Vec3> places;
+    for (const auto& ball : balls) {
+      places.push_back(ball->Position());
+      EXPECT_TRUE((Bounds{{-0.77f, 0.23f, -0.77f}, {0.77f, 2.5f, 0.77f}}).Contains(places.back()));
+    }
+    return places;
+  };
+  EXPECT_TRUE(settle() == settle());
+}
+
+}  // namespace
