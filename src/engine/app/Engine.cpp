@@ -2,9 +2,9 @@
 
 #include "engine/base/Scheduler.h"
 #include "engine/input/Input.h"
-#include "engine/render/Graphics.h"
 #include "engine/physics/2d/PhysicsWorld2D.h"
 #include "engine/physics/3d/PhysicsWorld.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 

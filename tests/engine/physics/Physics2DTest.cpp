@@ -93,7 +93,8 @@ TEST_F(Physics2DTest, PolygonTakesTheOutlineOfItsPicture) {
   for (const Vec2& point : {Vec2(-1.5f, 0), Vec2(0.8f, 0), Vec2(1.5f, 1.5f)}) {
     EXPECT_FALSE(outline->OverlapPoint(point)) << point.x << "," << point.y;
   }
-  const auto stamp = Spawn<Collider2D>("{position: [0.7, 0], PolygonCollider2D: {points: [[0, 0], [0.2, 0], [0, 0.2]]}}");
+  const auto stamp =
+      Spawn<Collider2D>("{position: [0.7, 0], PolygonCollider2D: {points: [[0, 0], [0.2, 0], [0, 0.2]]}}");
   EXPECT_FALSE(stamp->Overlaps(*outline));
   stamp->Object().Translate({0.5f, 0, 0});
   EXPECT_TRUE(stamp->Overlaps(*outline));

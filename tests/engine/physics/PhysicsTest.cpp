@@ -106,7 +106,8 @@ TEST_F(PhysicsTest, ASphereLandsOnTheSlopeAndRestsWithoutCreeping) {
     const char* body;
   } cases[] = {
       {true, WALKER},
-      {false, "{Rigidbody: {drag: 1, freezeRotation: All}, SphereCollider: {center: [0, 0.532, 0], material: {friction: 1}}}"},
+      {false,
+       "{Rigidbody: {drag: 1, freezeRotation: All}, SphereCollider: {center: [0, 0.532, 0], material: {friction: 1}}}"},
   };
   for (const auto& [level, yaml] : cases) {
     const auto floor = SpawnFloor(level);

@@ -14,7 +14,7 @@ class BodySolver {
  public:
   struct Part {
     Shape3D shape;  // Posed in its body's frame.
-    int tag = 0;  // The caller's name for it.
+    int tag = 0;    // The caller's name for it.
   };
 
   struct Body {

@@ -51,7 +51,6 @@ class Physics {
 
   static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = {});
   // Nearest first. A collider around the ray's origin is not hit.
-  static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction,
-                                            float maxDistance = Math::INFINITE,
+  static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = Math::INFINITE,
                                             LayerMask layers = {});
 };

@@ -6,7 +6,9 @@
 
 // A place and an attitude, without scale.
 struct RigidPose {
-  RigidPose operator*(const RigidPose& inner) const { return {position + rotation * inner.position, rotation * inner.rotation}; }
+  RigidPose operator*(const RigidPose& inner) const {
+    return {position + rotation * inner.position, rotation * inner.rotation};
+  }
   RigidPose Inverse() const { return {glm::conjugate(rotation) * -position, glm::conjugate(rotation)}; }
 
   Vec3 position{0};
