@@ -9,6 +9,10 @@ std::optional<Vec4> MaterialProperties::FindValue(const std::string& name) const
 
 const Asset<Texture>* MaterialProperties::FindTexture(const std::string& name) const {
   if (const Asset<Texture>* texture = textures.Find(name)) return texture;
-  const Asset<Sprite>* picture = pictures.Find(name);
-  return picture ? &(*picture)->CutOut()->GetTexture() : nullptr;
+  if (const Asset<Sprite>* picture = pictures.Find(name)) return &(*picture)->CutOut()->GetTexture();
+  const Asset<Sprite>* pattern = patterns.Find(name);
+  if (!pattern) return nullptr;
+  const Asset<Texture>& repeating = (*pattern)->CutOut()->GetTexture();
+  repeating->SetWrap(WrapMode::Repeat);
+  return &repeating;
 }

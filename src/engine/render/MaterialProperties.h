@@ -22,7 +22,8 @@ struct MaterialProperties {
   OrderedMap<std::string, Vec4> vectors{};
   OrderedMap<std::string, Asset<Texture>> textures{};
   OrderedMap<std::string, Asset<Sprite>> pictures{};  // lets content give a sheet's picture as a whole texture
-  RECORD_FIELDS(floats, colors, vectors, textures, pictures)
+  OrderedMap<std::string, Asset<Sprite>> patterns{};  // the same, but it repeats
+  RECORD_FIELDS(floats, colors, vectors, textures, pictures, patterns)
 
   void SetFloat(const std::string& name, float value) { floats[name] = value; }
   void SetInt(const std::string& name, int value) { floats[name] = static_cast<float>(value); }

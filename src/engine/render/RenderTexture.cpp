@@ -16,6 +16,12 @@ void RenderTexture::Clear(Color color) {
   stale = {};
 }
 
+void RenderTexture::CopyFrom(const Texture& source) {
+  if (&source == this) return;
+  if (Painter::Instance().HasContext()) return Painter::Instance().Stretch(source, *this);
+  SetBitmap(source.Pixels().Scaled(width, height));
+}
+
 const Bitmap& RenderTexture::Pixels() const {
   if (IsResident()) {
     bitmap = Painter::Instance().Read(*this);

@@ -12,8 +12,8 @@ class RenderTexture : public Texture {
   static Asset<RenderTexture> Create(int width, int height);
 
   void Clear(Color color = Color::CLEAR);
-  // Replaces the contents with `source`, stretched over the whole texture.
-  void CopyFrom(const Texture& source) { SetBitmap(source.Pixels().Scaled(width, height)); }
+  // Replaces the contents with `source`, stretched over the whole texture. The device does it, if there is one.
+  void CopyFrom(const Texture& source);
   const Bitmap& Pixels() const override;
   // What was drawn could not be had again, so it stays.
   void Release() override {}

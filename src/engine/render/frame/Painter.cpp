@@ -74,6 +74,15 @@ void Painter::RenderToTarget(const Camera& camera) {
   PaintTarget(camera);
 }
 
+void Painter::Stretch(const Texture& source, const RenderTexture& target) {
+  constexpr Rect WHOLE{0, 0, 1, 1};
+  DrawList quad;
+  quad.Reset(View::OfPixels(target.Size()));
+  quad.AddQuad({.texture = &source, .blend = BlendMode::Opaque}, Mat4(1), Rect::FromMinMax({}, target.Size()), WHOLE,
+               Color32(Color::WHITE));
+  Device().Execute(quad, {.target = &target});
+}
+
 Bitmap Painter::Screenshot() {
   const Asset<RenderTexture> texture = RenderTexture::Create(Screen::Width(), Screen::Height());
   Pass screen{.target = texture.Get(), .clear = BLANK_SCREEN};

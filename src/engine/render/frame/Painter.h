@@ -15,11 +15,13 @@ class Painter : public Singleton<Painter> {
  public:
   void Attach(std::function<void()> makeCurrent);
   void Detach();
+  bool HasContext() const { return attached; }
   bool DrawsScreen() const { return drawsScreen; }
   void SetDrawsScreen(bool value) { drawsScreen = value; }
 
   void RenderFrame();
   void RenderToTarget(const Camera& camera);
+  void Stretch(const Texture& source, const RenderTexture& target);
   Bitmap Screenshot();
   // Premultiplied.
   Bitmap Read(const RenderTexture& texture);

@@ -1,0 +1,110 @@
+#include <fstream>
+
+#include "StageTest.h"
+#include "bake/Bakery.h"
+#include "bake/yaml/Yaml.h"
+#include "engine/assets/Content.h"
+
+namespace {
+
+using TextureTest = StageTest;
+
+constexpr Color32 FULL_RED{255, 0, 0, 255};
+constexpr Color32 FULL_BLUE{0, 0, 255, 255};
+
+TEST_F(TextureTest, StrokesAddUpInARenderTextureWhileTheScreenIsNotDrawn) {
+  const auto canvas = RenderTexture::Create(100, 100);
+  camera->SetTarget(canvas);
+  camera->SetClears(false);
+  const Ref<GameObject> brush = Squares(R"({position: [-3, 3], SpriteRenderer: {color: "#FF0000"}})");
+  RunFrames();
+  brush->SetPosition({3, -3, 0});
+  brush->GetComponent<SpriteRenderer>()->SetColor(BLUE.WithAlpha(0.5f));
+
+  Bitmap beforeSecondStroke;
+  camera->preRender.Add(camera.Get(), [&] { beforeSecondStroke = canvas->Pixels(); });
+  RunFrames();
+  EXPECT_THAT(beforeSecondStroke.At(80, 20), LooksLike(Color::CLEAR));
+  EXPECT_THAT(canvas->Pixels().At(20, 80), LooksLike(RED));
+  EXPECT_THAT(canvas->Pixels().At(80, 20), LooksLike(BLUE.WithAlpha(0.5f)));
+  EXPECT_THAT(canvas->Pixels().At(50, 50), LooksLike(Color::CLEAR));
+
+  canvas->Clear(Color::WHITE);
+  EXPECT_THAT(canvas->Pixels().At(20, 80), LooksLike(Color::WHITE));
+}
+
+TEST_F(TextureTest, ChangedPixelsShowOnceAppliedOrPasted) {
+  const auto texture = Texture::Create(20, 20, FULL_RED);
+  Spawn<SpriteRenderer>("SpriteRenderer: {}")->SetSprite(Sprite::Create(texture, {.pixelsPerUnit = 2}));
+  EXPECT_THAT(SeenAt(0, 0), LooksLike(RED));
+
+  texture->Paste(Bitmap(30, 5, FULL_BLUE), -5, 17);
+  texture->Paste(Bitmap(5, 5, FULL_BLUE), 0, 0);
+  EXPECT_THAT(SeenAt(0, 4.5f), LooksLike(BLUE));
+  EXPECT_THAT(SeenAt(-4, -4), LooksLike(BLUE));
+
+  texture->SetPixels(std::vector(400, GREEN));
+  EXPECT_THAT(SeenAt(0, 0), LooksLike(RED));
+  texture->Apply();
+  EXPECT_THAT(SeenAt(0, 0), LooksLike(GREEN));
+}
+
+TEST_F(TextureTest, ACutOutIsThePictureAloneAndUntrimmed) {
+  const auto sprite = ReadAs<Asset<Sprite>>(ParseYaml(R"(
+    texture: {width: 8, height: 8}
+    region: [2, 1, 4, 2]
+    ink: [0, 1, 2, 1]
+    rect: [-2, -2, 4, 4])",
+                                                      "test.yaml"));
+  Bitmap page(8, 8, FULL_BLUE);
+  page.Paste(Bitmap(4, 2, FULL_RED), 2, 5);
+  sprite->GetTexture()->SetBitmap(page);
+
+  Bitmap expected(8, 8);
+  expected.Paste(Bitmap(4, 2, FULL_RED), 4, 6);
+  EXPECT_EQ(sprite->CutOut()->GetTexture()->Pixels(), expected);
+  EXPECT_EQ(sprite->CutOut()->PixelRect(), sprite->PixelRect());
+}
+
+TEST_F(TextureTest, SlicingKeepsTheBorderAndTilingRepeatsTheMiddle) {
+  Bitmap stripes(40, 10, FULL_RED);  // a unit each of border, blue, green and border
+  stripes.Paste(Bitmap(10, 10, FULL_BLUE), 10, 0);
+  stripes.Paste(Bitmap(10, 10, Color32(GREEN)), 20, 0);
+  const auto renderer = Spawn<SpriteRenderer>("SpriteRenderer: {size: [9, 1]}");
+  renderer->SetSprite(Sprite::Create(Texture::Create(stripes), {.pixelsPerUnit = 10, .border = {10, 0, 10, 0}}));
+  const auto row = [&] {
+    const Bitmap shot = Graphics::Screenshot();
+    std::string letters;
+    for (int x = 8; x < 95; x += 10) {
+      const Color32 seen = shot.At(x, 50);
+      letters += seen.r > 127 ? 'R' : seen.b > 127 ? 'B' : 'G';
+    }
+    return letters;
+  };
+
+  renderer->SetDrawMode(SpriteDrawMode::Sliced);
+  EXPECT_EQ(row(), "RBBBBGGGR");
+  renderer->SetFlipX(true);
+  EXPECT_EQ(row(), "RGGGGBBBR");
+  renderer->SetFlipX(false);
+  renderer->SetDrawMode(SpriteDrawMode::Tiled);
+  EXPECT_EQ(row(), "RBGBGBGBR");
+}
+
+TEST(BitmapTest, SurvivesPngAndRefusesABrokenOne) {
+  Bitmap bitmap(3, 2, FULL_RED);
+  bitmap.At(2, 0) = {10, 200, 30, 77};
+  std::vector<uint8_t> png = bitmap.ToPng();
+  EXPECT_EQ(Bitmap::FromPng(png), bitmap);
+  png.resize(png.size() - 20);
+  EXPECT_FALSE(Bitmap::FromPng(png));
+  EXPECT_FALSE(Bitmap::FromPng({}));
+}
+
+TEST(BitmapTest, ShrinkingTakesNoColourFromTransparentPixels) {
+  Bitmap bitmap(2, 2, {0, 255, 0, 0});
+  bitmap.Paste(Bitmap(1, 2, FULL_RED), 0, 0);
+  EXPECT_THAT(bitmap.Scaled(1, 1).At(0, 0), LooksLike({1, 0, 0, 0.5f}));
+}
+
+}  // namespace
