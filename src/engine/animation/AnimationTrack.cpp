@@ -1,0 +1,85 @@
+#include "engine/animation/AnimationTrack.h"
+
+#include "engine/animation/Tints.h"
+
+AnimationTrack::AnimationTrack(std::string objectPath, const Node& keys)
+    : objectPath(std::move(objectPath)), property(ReadAs<Property>(Node(keys.Key()).SetPlace(keys))) {
+  const std::vector<Curve::Key> times = keys.IsMap() ? Curve::ReadTimes(keys) : std::vector<Curve::Key>(1);
+  std::vector<std::vector<Curve::Key>> channels(Vec4::length(), times);
+  for (size_t key = 0; key < times.size(); ++key) {
+    const Vec4 value = ReadValue(keys.IsMap() ? keys.Entries()[key] : keys);
+    for (int channel = 0; channel < Vec4::length(); ++channel) channels[channel][key].value = value[channel];
+  }
+  for (auto& channel : channels) curves.emplace_back(std::move(channel));
+}
+
+Vec4 AnimationTrack::ReadValue(const Node& value) {
+  switch (property) {
+    case Property::position:
+      keepsDepth = keepsDepth && value.Items().size() == 2;
+      return {ReadAs<Vec3>(value), 0};
+    case Property::rotation: return {value.IsScalar() ? Vec3(0, 0, value.Float()) : ReadAs<Vec3>(value), 0};
+    case Property::scale: {
+      Vec3 scale(1);
+      ReadField(value, scale);
+      return {scale, 0};
+    }
+    case Property::color: {
+      const auto color = ReadAs<Color>(value);
+      return {color.r, color.g, color.b, color.a};
+    }
+    case Property::active: return Vec4(value.Bool() ? 1 : 0);
+    default: return Vec4(value.Float());
+  }
+}
+
+Vec4 AnimationTrack::Sample(float time) const {
+  if (property == Property::active) {
+    const std::vector<Curve::Key>& keys = curves.front().Keys();
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Curve::Key::time);
+    return Vec4((next == keys.begin() ? next : next - 1)->value);
+  }
+  return {curves[0].Evaluate(time), curves[1].Evaluate(time), curves[2].Evaluate(time), curves[3].Evaluate(time)};
+}
+
+Vec4 AnimationTrack::Get(const GameObject& object) const {
+  switch (property) {
+    case Property::position: return {object.LocalPosition(), 0};
+    case Property::x: return Vec4(object.LocalPosition().x);
+    case Property::y: return Vec4(object.LocalPosition().y);
+    case Property::z: return Vec4(object.LocalPosition().z);
+    case Property::rotation: return {object.LocalEulerAngles(), 0};
+    case Property::scale: return {object.LocalScale(), 0};
+    case Property::active: return Vec4(object.IsActiveSelf() ? 1 : 0);
+    default: {
+      const std::vector<Ref<Tintable>> tints = TintsOf(object);
+      const Color color = tints.empty() ? Color::WHITE : tints.front()->GetColor();
+      return {color.r, color.g, color.b, color.a};
+    }
+  }
+}
+
+void AnimationTrack::Set(GameObject& object, Vec4 value) const {
+  const Vec3 at = object.LocalPosition();
+  switch (property) {
+    case Property::position: return object.SetLocalPosition({value.x, value.y, keepsDepth ? at.z : value.z});
+    case Property::x: return object.SetLocalPosition({value.x, at.y, at.z});
+    case Property::y: return object.SetLocalPosition({at.x, value.y, at.z});
+    case Property::z: return object.SetLocalPosition({at.x, at.y, value.z});
+    case Property::rotation: return object.SetLocalEulerAngles(value);
+    case Property::scale: return object.SetLocalScale(Vec3(value));
+    case Property::active: return object.SetActive(value.x != 0);
+    case Property::alpha:
+      for (const Ref<Tintable>& tint : TintsOf(object)) tint->SetAlpha(value.a);
+      return;
+    case Property::color:
+      for (const Ref<Tintable>& tint : TintsOf(object)) tint->SetColor({value.r, value.g, value.b, value.a});
+      return;
+  }
+}
+
+Vec4 AnimationTrack::Mix(Vec4 from, Vec4 to, float t) const {
+  if (property == Property::active) return to;
+  if (property != Property::rotation) return Math::Lerp(from, to, t);
+  return {Math::LerpAngle(from.x, to.x, t), Math::LerpAngle(from.y, to.y, t), Math::LerpAngle(from.z, to.z, t), 0};
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+#include "engine/animation/Ease.h"
+#include "engine/base/Node.h"
+
+// A number that changes over time, and stays at its ends outside its keys. Content writes a constant, the name of an
+// ease (from 0 to 1 in one second), a list of values spread evenly over 0..1, or keys:
+//
+//   {0: 0, 0.3 easeOutBack: 1.2, 1: 1}
+//
+// A key is reached by its ease. Without one the curve runs smoothly through it, and never beyond its neighbours.
+class Curve {
+ public:
+  struct Key {
+    float time = 0;
+    float value = 0;
+    std::optional<EaseType> ease = std::nullopt;
+  };
+
+  Curve(float constant = 0) : keys{{0, constant}} {}
+  Curve(std::initializer_list<Key> keys) : keys(keys) {}
+  // At least one, in order of time.
+  explicit Curve(std::vector<Key> keys) : keys(std::move(keys)) {}
+
+  float Evaluate(float time) const;
+  float EndTime() const { return keys.back().time; }
+  const std::vector<Key>& Keys() const { return keys; }
+
+  void Read(const Node& node);
+  // The times and eases of a map of keys, whatever their values are.
+  static std::vector<Key> ReadTimes(const Node& map);
+
+ private:
+  float SlopeAt(size_t index) const;
+
+  std::vector<Key> keys;
+};
