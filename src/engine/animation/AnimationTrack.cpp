@@ -15,9 +15,7 @@ AnimationTrack::AnimationTrack(std::string objectPath, const Node& keys)
 
 Vec4 AnimationTrack::ReadValue(const Node& value) {
   switch (property) {
-    case Property::position:
-      keepsDepth = keepsDepth && value.Items().size() == 2;
-      return {ReadAs<Vec3>(value), 0};
+    case Property::position: keepsDepth = keepsDepth && value.Items().size() == 2; return {ReadAs<Vec3>(value), 0};
     case Property::rotation: return {value.IsScalar() ? Vec3(0, 0, value.Float()) : ReadAs<Vec3>(value), 0};
     case Property::scale: {
       Vec3 scale(1);

@@ -31,7 +31,8 @@ void Gradient::Read(const Node& node) {
   } else if (node.IsList()) {
     const std::vector<Node>& colors = node.Items();
     if (colors.size() < 2) node.Fail("expected at least two colours");
-    for (const Node& color : colors) stops.push_back({float(stops.size()) / float(colors.size() - 1), ReadAs<Color>(color)});
+    for (const Node& color : colors)
+      stops.push_back({float(stops.size()) / float(colors.size() - 1), ReadAs<Color>(color)});
   } else {
     stops.push_back({0, ReadAs<Color>(node)});
   }

@@ -36,9 +36,8 @@ Tween ChangeAxis(TweenTarget target, Channel channel, Axis axis, float to, float
 
 Tween Follow(TweenTarget target, Channel channel, const Bezier& curve, float time) {
   const Ref<GameObject> object = target.object;
-  return Tween::Custom(object, time, [=] {
-    return [=, path = BezierPath(curve)](float t) { (*object.*channel.set)(path.At(t)); };
-  });
+  return Tween::Custom(object, time,
+                       [=] { return [=, path = BezierPath(curve)](float t) { (*object.*channel.set)(path.At(t)); }; });
 }
 
 Tween TurnTo(TweenTarget target, Channel channel, float to, float time) {
@@ -72,13 +71,25 @@ Tween Tween::MoveX(TweenTarget target, float to, float time) { return ChangeAxis
 Tween Tween::MoveY(TweenTarget target, float to, float time) { return ChangeAxis(target, POSITION, Y, to, time); }
 Tween Tween::MoveZ(TweenTarget target, float to, float time) { return ChangeAxis(target, POSITION, Z, to, time); }
 
-Tween Tween::MoveLocal(TweenTarget target, Vec3 to, float time) { return ChangeVector(target, LOCAL_POSITION, to, time); }
-Tween Tween::MoveLocalX(TweenTarget target, float to, float time) { return ChangeAxis(target, LOCAL_POSITION, X, to, time); }
-Tween Tween::MoveLocalY(TweenTarget target, float to, float time) { return ChangeAxis(target, LOCAL_POSITION, Y, to, time); }
-Tween Tween::MoveLocalZ(TweenTarget target, float to, float time) { return ChangeAxis(target, LOCAL_POSITION, Z, to, time); }
+Tween Tween::MoveLocal(TweenTarget target, Vec3 to, float time) {
+  return ChangeVector(target, LOCAL_POSITION, to, time);
+}
+Tween Tween::MoveLocalX(TweenTarget target, float to, float time) {
+  return ChangeAxis(target, LOCAL_POSITION, X, to, time);
+}
+Tween Tween::MoveLocalY(TweenTarget target, float to, float time) {
+  return ChangeAxis(target, LOCAL_POSITION, Y, to, time);
+}
+Tween Tween::MoveLocalZ(TweenTarget target, float to, float time) {
+  return ChangeAxis(target, LOCAL_POSITION, Z, to, time);
+}
 
-Tween Tween::MoveAlong(TweenTarget target, const Bezier& path, float time) { return Follow(target, POSITION, path, time); }
-Tween Tween::MoveLocalAlong(TweenTarget target, const Bezier& path, float time) { return Follow(target, LOCAL_POSITION, path, time); }
+Tween Tween::MoveAlong(TweenTarget target, const Bezier& path, float time) {
+  return Follow(target, POSITION, path, time);
+}
+Tween Tween::MoveLocalAlong(TweenTarget target, const Bezier& path, float time) {
+  return Follow(target, LOCAL_POSITION, path, time);
+}
 
 Tween Tween::Scale(TweenTarget target, Vec3 to, float time) { return ChangeVector(target, SCALE, to, time); }
 Tween Tween::ScaleX(TweenTarget target, float to, float time) { return ChangeAxis(target, SCALE, X, to, time); }
@@ -97,7 +108,9 @@ Tween Tween::RotateBy(TweenTarget target, float angle, float time, Vec3 axis) {
 }
 
 Tween Tween::Alpha(TweenTarget target, float to, float time) {
-  const auto fade = [](Color now, Color from, Color end, float t) { return now.WithAlpha(std::lerp(from.a, end.a, t)); };
+  const auto fade = [](Color now, Color from, Color end, float t) {
+    return now.WithAlpha(std::lerp(from.a, end.a, t));
+  };
   return Recolour(target, time, fade, Color::WHITE.WithAlpha(to));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/base/Scheduler.h"
 #include "engine/input/Input.h"
 #include "engine/physics/2d/PhysicsWorld2D.h"
@@ -53,6 +54,7 @@ void Engine::RunFrame(float seconds) {
   lifecycle.Run(FrameHook::Update);
   Scheduler::Instance().Update();
 
+  Tween::UpdateAll();
   lifecycle.Run(FrameHook::Animate);
 
   lifecycle.Run(FrameHook::LateUpdate);
