@@ -1,0 +1,207 @@
+#include "engine/skeleton/Skeleton.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/skins/Attachment.h"
+
+namespace {
+
+constexpr float LAG_DAMPING = 0.35f;           // of what would just keep a lagging bone from overshooting
+constexpr float LONGEST_LAG_STEP = 1 / 50.f;  // a slow frame must not make the spring explode
+
+[[noreturn]] void ThrowUnknown(std::string_view what, std::string_view name, const SkeletonData& data) {
+  throw std::invalid_argument(fmt::format("The skeleton {} has no {} '{}'", data.Name(), what, name));
+}
+
+Vec2 Limited(Vec2 v, float longest) {
+  const float length = glm::length(v);
+  return length > longest ? v * (longest / length) : v;
+}
+
+}  // namespace
+
+Skeleton::Skeleton(Asset<SkeletonData> skeletonData)
+    : data(std::move(skeletonData)),
+      rig(data->GetRig()),
+      pose(Pose::AtRest(rig)),
+      bones(rig.bones.size()),
+      slots(rig.slots.size()) {
+  SetSlotsToSetupPose();
+  PlaceBones();
+}
+
+void Skeleton::SetSkin(SharedSkin value) {
+  skin = std::move(value);
+  seenSkinRevision.reset();
+}
+
+void Skeleton::SetSkin(std::string_view name) {
+  SharedSkin found = data->FindSkin(name);
+  if (!found) ThrowUnknown("skin", name, *data);
+  SetSkin(std::move(found));
+}
+
+SharedAttachment Skeleton::SlotAttachment(std::string_view slot) {
+  ForgetLookUpsIfSkinChanged();
+  return AttachmentOf(SlotIndex(slot));
+}
+
+void Skeleton::SetSlotAttachment(std::string_view slot, SharedAttachment attachment) {
+  ForgetLookUpsIfSkinChanged();
+  const int index = SlotIndex(slot);
+  slots[index].forced.reset();
+  // Putting back what the skin has there gives the slot back to the skin.
+  if (!attachment || attachment != AttachmentOf(index)) slots[index].forced = std::move(attachment);
+}
+
+void Skeleton::ShowPicture(std::string_view slot, std::string_view picture) {
+  const int index = SlotIndex(slot);
+  const std::vector<int>& pictures = rig.slots[index].pictures;
+  const auto found = std::find(pictures.begin(), pictures.end(), rig.FindPicture(picture));
+  if (found == pictures.end()) ThrowUnknown("picture", fmt::format("{}.{}", slot, picture), *data);
+  slots[index].picture = *found;
+  slots[index].forced.reset();
+}
+
+void Skeleton::SetSlotsToSetupPose() {
+  for (size_t i = 0; i < slots.size(); i++) slots[i] = {.picture = rig.slots[i].restPicture};
+}
+
+int Skeleton::BoneIndex(std::string_view bone) const {
+  const int index = rig.FindBone(bone);
+  if (index == NO_INDEX) ThrowUnknown("bone", bone, *data);
+  return index;
+}
+
+int Skeleton::SlotIndex(std::string_view slot) const {
+  const int index = rig.FindSlot(slot);
+  if (index == NO_INDEX) ThrowUnknown("slot", slot, *data);
+  return index;
+}
+
+void Skeleton::DriveBone(int bone, Vec2 point, float blend) {
+  bones.at(bone).drivenTo = point;
+  bones.at(bone).driveBlend = blend;
+}
+
+void Skeleton::PlaceBones(float seconds, Vec2 travel) {
+  const Affine origin;
+  for (int i = 0; i < std::ssize(bones); i++) {
+    const BoneData& rest = rig.bones[i];
+    const float* values = &pose.values[Pose::BoneValues(i)];
+    const bool isRoot = rest.parent == NO_INDEX;
+    const Affine& parent = isRoot ? origin : bones[rest.parent].placement;
+
+    Bone& bone = bones[i];
+    bone.travel = TravelOf(i, parent);
+    Affine local = Affine::From(rest.position + bone.travel, rest.angle + values[Pose::ROTATE],
+                                rest.scale * Vec2(values[Pose::SCALE_X], values[Pose::SCALE_Y]));
+    if (values[Pose::SHEAR] != 0) local.yAxis -= local.xAxis * std::tan(glm::radians(values[Pose::SHEAR]));
+    bone.placement = parent * local;
+    if (rest.lag) Swing(bone, *rest.lag, seconds, travel);
+
+    const int layer = pose.steps[Pose::LayerStep(i)];
+    bone.layer = layer != Pose::UNSET ? layer : isRoot ? 0 : bones[rest.parent].layer;
+  }
+}
+
+Vec2 Skeleton::TravelOf(int bone, const Affine& parent) const {
+  const BoneData& rest = rig.bones[bone];
+  const float* values = &pose.values[Pose::BoneValues(bone)];
+  Vec2 travel(values[Pose::X], values[Pose::Y]);
+  if (rest.follow) {
+    const Vec2 followed = bones[rest.follow->bone].travel * rest.follow->by;
+    travel += rest.follow->limit > 0 ? Limited(followed, rest.follow->limit) : followed;
+  }
+  if (bones[bone].driveBlend <= 0) return travel;
+  return glm::mix(travel, parent.Inverse().Point(bones[bone].drivenTo) - rest.position, bones[bone].driveBlend);
+}
+
+// The tip hangs on a spring from where the animation wants it, and the bone turns to point at it.
+void Skeleton::Swing(Bone& bone, const BoneLag& lag, float seconds, Vec2 travel) {
+  const Vec2 arm = bone.placement.Direction(lag.tip);
+  const Vec2 wanted = bone.placement.origin + arm;
+  const float armLength = glm::length(arm);
+  Vec2 stray = bone.laggingTip ? *bone.laggingTip - travel - wanted : Vec2(0);
+
+  const float step = std::min(seconds, LONGEST_LAG_STEP);
+  const float pull = 2 * Math::PI * lag.swingsPerSecond;
+  const float farthest = armLength * glm::radians(lag.maxDegrees);
+  stray = Limited(stray, farthest);
+  bone.tipVelocity -= (pull * pull * stray + 2 * LAG_DAMPING * pull * bone.tipVelocity) * step;
+  stray = Limited(stray + bone.tipVelocity * step, farthest);
+  if (seconds > 0 || bone.laggingTip) bone.laggingTip = wanted + stray;
+  if (armLength == 0) return;
+
+  const float radians = (arm.x * stray.y - arm.y * stray.x) / (armLength * armLength);
+  const Affine turn = Affine::From({0, 0}, glm::degrees(radians));
+  bone.placement.xAxis = turn.Direction(bone.placement.xAxis);
+  bone.placement.yAxis = turn.Direction(bone.placement.yAxis);
+}
+
+void Skeleton::ForgetLookUpsIfSkinChanged() {
+  const int revision = skin ? skin->Revision() : 0;
+  if (std::exchange(seenSkinRevision, revision) == revision) return;
+  for (Slot& slot : slots) slot.lookedUp = Pose::UNSET;
+}
+
+int Skeleton::PictureOf(int slot) const {
+  const int animated = pose.steps[pose.PictureStep(slot)];
+  if (animated != Pose::UNSET) return animated;
+  const SlotData& rest = rig.slots[slot];
+  if (rest.leader == NO_INDEX) return slots[slot].picture;
+
+  const auto found = std::find(rest.leaderPictures.begin(), rest.leaderPictures.end(), PictureOf(rest.leader));
+  return found == rest.leaderPictures.end() ? NO_INDEX : rest.pictures[found - rest.leaderPictures.begin()];
+}
+
+const SharedAttachment& Skeleton::AttachmentOf(int index) {
+  Slot& slot = slots[index];
+  if (slot.forced && pose.steps[pose.PictureStep(index)] == Pose::UNSET) return *slot.forced;
+
+  const int picture = PictureOf(index);
+  if (std::exchange(slot.lookedUp, picture) == picture) return slot.found;
+  slot.found = nullptr;
+  if (picture == NO_INDEX) return slot.found;
+  if (skin) slot.found = skin->GetAttachment(index, rig.pictureNames[picture]);
+  if (!slot.found) slot.found = data->DefaultSkin().GetAttachment(index, rig.pictureNames[picture]);
+  return slot.found;
+}
+
+const std::vector<Skeleton::ShownSlot>& Skeleton::ShownSlots() {
+  ForgetLookUpsIfSkinChanged();
+  shown.clear();
+  const auto layerOf = [&](const ShownSlot& slot) { return bones[slot.data->bone].layer; };
+  const auto isFilled = [&](int slot) { return AttachmentOf(slot) != nullptr; };
+  for (int i = 0; i < std::ssize(slots); i++) {
+    const Attachment* attachment = AttachmentOf(i).get();
+    if (!attachment || std::ranges::any_of(rig.slots[i].hiddenBy, isFilled)) continue;
+    const float* values = &pose.values[pose.SlotValues(i)];
+    const Color animated{values[Pose::RED], values[Pose::GREEN], values[Pose::BLUE], values[Pose::ALPHA]};
+    const Color color = animated * slots[i].color;
+    if (color.a <= 0) continue;
+
+    const ShownSlot slot{&rig.slots[i], attachment, color};
+    auto place = shown.end();
+    while (place != shown.begin() && layerOf(place[-1]) > layerOf(slot)) --place;
+    shown.insert(place, slot);
+  }
+  return shown;
+}
+
+std::optional<Rect> Skeleton::PixelBounds() {
+  Vec2 low(std::numeric_limits<float>::max()), high(-low);
+  for (const ShownSlot& slot : ShownSlots()) {
+    for (const Attachment::Point& point : slot.attachment->Points()) {
+      const Vec2 position = PointOf(*slot.data, point.position, point.bend);
+      low = glm::min(low, position);
+      high = glm::max(high, position);
+    }
+  }
+  if (shown.empty()) return {};
+  return Rect::FromMinMax(low, high);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Color.h"
+#include "engine/skeleton/Pose.h"
+#include "engine/skeleton/skins/Skin.h"
+
+class SkeletonData;
+
+// One posed copy of a skeleton: where its bones are and what its slots show. Lengths are pixels from its origin.
+// Naming a bone, slot, picture or skin that does not exist throws.
+class Skeleton {
+ public:
+  explicit Skeleton(Asset<SkeletonData> data);
+
+  const Rig& GetRig() const { return rig; }
+
+  // May be none. What the skin lacks comes from the data's default skin.
+  const SharedSkin& GetSkin() const { return skin; }
+  void SetSkin(SharedSkin value);
+  void SetSkin(std::string_view name);
+
+  // What code does to a slot lasts until SetSlotsToSetupPose; an animation wins only while it sets that slot's picture.
+  bool HasSlot(std::string_view slot) const { return rig.FindSlot(slot) != NO_INDEX; }
+  std::shared_ptr<const Attachment> SlotAttachment(std::string_view slot);
+  void SetSlotAttachment(std::string_view slot, std::shared_ptr<const Attachment> attachment);  // null hides
+  void ShowPicture(std::string_view slot, std::string_view picture);
+  // Multiplies what the rig and the animations say.
+  Color SlotColor(std::string_view slot) const { return slots[SlotIndex(slot)].color; }
+  void SetSlotColor(std::string_view slot, Color color) { slots[SlotIndex(slot)].color = color; }
+  void SetSlotsToSetupPose();
+
+  int BoneIndex(std::string_view bone) const;
+  const Affine& BonePlacement(int bone) const { return bones[bone].placement; }
+  // Draws the bone towards a point, by `blend` from 0 (released) to 1.
+  void DriveBone(int bone, Vec2 point, float blend);
+
+  // Animations write here; PlaceBones then makes it show. `travel` is how far the whole skeleton was carried in these
+  // seconds, for the bones that lag.
+  Pose& GetPose() { return pose; }
+  void PlaceBones(float seconds = 0, Vec2 travel = {0, 0});
+
+  struct ShownSlot {
+    const SlotData* data = nullptr;
+    const Attachment* attachment = nullptr;
+    Color color;
+  };
+
+  // What there is to draw, back to front. Valid until the skeleton or its skin is changed.
+  const std::vector<ShownSlot>& ShownSlots();
+  Vec2 PointOf(const SlotData& slot, Vec2 position, float bend) const {
+    const Vec2 straight = bones[slot.bone].placement.Point(position);
+    if (bend == 0 || slot.bend == NO_INDEX) return straight;
+    return glm::mix(straight, bones[slot.bend].placement.Point(slot.toBendingBone.Point(position)), bend);
+  }
+
+  // The box around all that is shown; none when nothing is.
+  std::optional<Rect> PixelBounds();
+
+ private:
+  struct Bone {
+    Affine placement;
+    Vec2 travel{0, 0};  // from rest, in the parent's space
+    int layer = 0;
+    Vec2 drivenTo{0, 0};
+    float driveBlend = 0;
+    std::optional<Vec2> laggingTip;
+    Vec2 tipVelocity{0, 0};
+  };
+
+  struct Slot {
+    Color color{1, 1, 1, 1};
+    int picture = NO_INDEX;  // when no animation says otherwise
+    std::optional<std::shared_ptr<const Attachment>> forced;
+    int lookedUp = Pose::UNSET;  // the picture that `found` is for
+    std::shared_ptr<const Attachment> found;
+  };
+
+  int SlotIndex(std::string_view slot) const;
+  int PictureOf(int slot) const;
+  const std::shared_ptr<const Attachment>& AttachmentOf(int slot);
+  void ForgetLookUpsIfSkinChanged();
+  Vec2 TravelOf(int bone, const Affine& parent) const;
+  static void Swing(Bone& bone, const BoneLag& lag, float seconds, Vec2 travel);
+
+  Asset<SkeletonData> data;
+  const Rig& rig;
+  SharedSkin skin;
+  std::optional<int> seenSkinRevision;
+  Pose pose;
+  std::vector<Bone> bones;
+  std::vector<Slot> slots;
+  std::vector<ShownSlot> shown;
+};

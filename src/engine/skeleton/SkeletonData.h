@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/skeleton/SkeletonClip.h"
+#include "engine/skeleton/skins/Skin.h"
+
+// What all copies of one skeleton share: its rig, skins and animations. docs/skeletons.md gives the format.
+class SkeletonData : public Resource {
+ public:
+  void Read(const Node& document) override;
+
+  const Rig& GetRig() const { return rig; }
+  float DefaultMix() const { return defaultMix; }
+
+  // Null when there is none of that name.
+  SharedSkin FindSkin(std::string_view name) const;
+  const SkeletonClip* FindAnimation(std::string_view name) const;
+  // Throws BadContent when there is none.
+  const SkeletonClip& Animation(std::string_view name) const;
+
+  const Skin& DefaultSkin() const { return *defaultSkin; }
+  const std::vector<SharedSkin>& Skins() const { return skins; }
+  const std::vector<SkeletonClip>& Animations() const { return clips; }
+
+  // The loads of each on-demand page are counted, and its texture leaves memory with the last. A page that is drawn
+  // without a count comes back by itself, so a wrong release costs memory and never a picture.
+  // These two answer false for no skin and for one without such pages.
+  bool IsSkinLoaded(const SharedSkin& skin) const;
+  bool LoadSkin(const SharedSkin& skin);
+  // Takes one load back.
+  void TryUnloadSkin(const SharedSkin& skin);
+  // These two release by force, whoever else has loaded the pages.
+  void UnloadSkin(const SharedSkin& skin) { UnloadSkinExcept(skin, nullptr); }
+  void UnloadSkinExcept(const SharedSkin& skin, const SharedSkin& excluded);
+
+ private:
+  void UnloadAtlas(const AtlasPage& page);
+
+  Rig rig;
+  float defaultMix = 0.2f;
+  std::vector<SharedSkin> skins;
+  SharedSkin defaultSkin = Skin::Create("default");
+  std::vector<SkeletonClip> clips;
+  std::map<const AtlasPage*, int> loadedSkinsCache;
+  DESIGNER_FIELDS(SkeletonData, Resource)
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/base/Node.h"
+#include "engine/skeleton/Rig.h"
+
+namespace SkeletonFormat {
+
+// Reads the `bones` and `slots` of a skeleton document, adding the right-hand twins that were left unwritten.
+Rig ReadRig(const Node& document);
+
+}  // namespace SkeletonFormat

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "engine/skeleton/Pose.h"
+#include "engine/skeleton/tracks/TrackEntry.h"
+
+// The animation tracks of one skeleton. Each plays one entry at a time and has a queue behind it; a higher track lies
+// over the lower ones.
+class AnimationState {
+ public:
+  AnimationState(const Rig& rig, float defaultMix);
+
+  // Replaces what the track plays, and its queue, blending from the one into the other.
+  Ref<TrackEntry> SetAnimation(int track, const SkeletonClip& clip, bool loop);
+
+  // Queues behind the track's last entry. A delay above 0 counts from that entry's start; any other from its end,
+  // which for a looping entry is the end of its present loop. On an idle track the delay counts from now.
+  Ref<TrackEntry> AddAnimation(int track, const SkeletonClip& clip, bool loop, float delay = 0);
+
+  // The empty animation blends a track out; after that the track is idle.
+  Ref<TrackEntry> SetEmptyAnimation(int track, float mixDuration);
+  Ref<TrackEntry> AddEmptyAnimation(int track, float mixDuration, float delay = 0);
+
+  // Stops at once. The skeleton keeps the pose that it had until another animation starts on any track.
+  void ClearTrack(int track);
+  void ClearTracks();
+  void ForgetKeptPose();
+
+  Ref<TrackEntry> Current(int track) const;
+
+  float TimeScale() const { return timeScale; }
+  void SetTimeScale(float scale) { timeScale = scale; }
+
+  // Moves time on, starts what is due and tells the listeners.
+  void Update(float seconds);
+  void Apply(Pose& pose);
+
+  // Raised after an entry's own `completed`.
+  Event<TrackEntry&> completed;
+
+ private:
+  using Entry = std::unique_ptr<TrackEntry>;
+
+  struct Lane {
+    Entry current;
+    std::deque<Entry> queue;
+  };
+
+  Lane& LaneOf(int track);
+  Entry NewEntry(int track, const SkeletonClip* clip, bool loop) const;
+  Ref<TrackEntry> Set(Entry entry);
+  Ref<TrackEntry> Add(Entry entry, float delay);
+  void Start(Entry entry);
+  void Retire(Entry entry);
+
+  void UpdateLane(int track, float seconds);
+  void Advance(TrackEntry& entry, float seconds);
+  void Announce(TrackEntry& entry);
+  void AnnounceKeys(TrackEntry& entry, float from, float to, bool includingFrom);
+  bool IsCurrent(const TrackEntry& entry) const;
+  void UpdateKeptPose(float seconds);
+  void ApplyEntry(TrackEntry& entry, Pose& pose, size_t depth);
+
+  const Rig& rig;
+  std::deque<Lane> lanes;
+  float defaultMix;
+  float timeScale = 1;
+  bool wasApplied = false;
+
+  Pose rest;
+  Pose kept;  // what cleared tracks left behind; all tracks are laid over it
+  bool keepsPose = false;
+  float keptPoseFade = 0;  // seconds until it is back at rest
+  std::deque<Pose> scratch;
+
+  // Entries that end while listeners run are destroyed afterwards.
+  bool updating = false;
+  std::vector<Entry> retired;
+};

@@ -1,0 +1,113 @@
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonTest.h"
+#include "engine/skeleton/components/BoneLinks.h"
+#include "engine/skeleton/skins/Attachment.h"
+
+namespace {
+
+using SkeletonAnimationTest = SkeletonTest;
+
+TEST_F(SkeletonAnimationTest, SkinsTakeTheirPicturesByNameAndMayChangeWhileShown) {
+  SpawnDoll("");
+  Skeleton& skeleton = doll->GetSkeleton();
+  const auto reach = [&](const char* slot) { return skeleton.SlotAttachment(slot)->Points()[2].position.x; };
+  EXPECT_EQ(reach("armL"), 20);
+  EXPECT_EQ(reach("armR"), -20) << "the right twin is flipped";
+  skeleton.SetSkin("Crab");
+  EXPECT_EQ(Shown("armR"), "armR.arm");
+  EXPECT_EQ(reach("armR"), 20);
+  EXPECT_EQ(Shown("tail"), "");
+
+  const SharedSkin worn = skeleton.GetSkin()->Copy("worn");
+  skeleton.SetSkin(worn);
+  EXPECT_EQ(Shown("hat"), "");
+  worn->AddSkin(*doll->Data()->FindSkin("hatted"));
+  EXPECT_EQ(Shown("hat"), "red_hat");
+  EXPECT_EQ(skeleton.ShownSlots().front().data->name, "armL") << "the hat hides the tail";
+  EXPECT_EQ(Shown("eye"), "open") << "from the default skin";
+}
+
+TEST_F(SkeletonAnimationTest, WhatCodeDoesToASlotSurvivesAnimation) {
+  SpawnDoll("animations: {fade: {length: 1, head.alpha: .5, tail.rotate: wave 5}}");
+  Skeleton& skeleton = doll->GetSkeleton();
+  skeleton.SetSlotAttachment("tail", nullptr);
+  skeleton.SetSlotColor("head", {1, 0, 0, 0.5f});
+  doll->Play("fade", true);
+  RunSeconds(2);
+  EXPECT_EQ(Shown("tail"), "");
+  EXPECT_EQ(skeleton.ShownSlots()[2].color, (Color{1, 0, 0, 0.25f}));
+
+  skeleton.SetSlotsToSetupPose();
+  EXPECT_EQ(Shown("tail"), "tail");
+}
+
+TEST_F(SkeletonAnimationTest, OnDemandPagesAreCounted) {
+  SkeletonData& data = *SpawnDoll("")->Data();
+  const SharedSkin cat = data.FindSkin("Cat"), hatted = data.FindSkin("hatted");
+  EXPECT_FALSE(data.LoadSkin(data.FindSkin("default")));
+
+  doll->LoadSkin("Cat");
+  doll->LoadSkin("hatted");
+  data.TryUnloadSkin(hatted);
+  EXPECT_TRUE(data.IsSkinLoaded(cat));
+  EXPECT_FALSE(data.IsSkinLoaded(hatted));
+
+  data.LoadSkin(hatted);
+  data.UnloadSkinExcept(hatted, cat);
+  EXPECT_TRUE(data.IsSkinLoaded(cat));
+  EXPECT_FALSE(data.IsSkinLoaded(hatted));
+  data.UnloadSkin(cat);
+  EXPECT_FALSE(data.IsSkinLoaded(cat)) << "by force, whatever the count";
+}
+
+TEST_F(SkeletonAnimationTest, ALaggingBoneTrailsAndSettles) {
+  SpawnDoll("animations: {dash: {root.x: .2 100}}");
+  doll->Play("dash");
+  RunSeconds(0.15f);
+  EXPECT_THAT(Angle("ear"), testing::AllOf(testing::Gt(10), testing::Le(25.1)));
+  RunSeconds(2);
+  EXPECT_NEAR(Angle("ear"), 0, 0.1);
+
+  doll->Object().Translate({-0.1f, 0, 0});
+  RunFrames(1);
+  EXPECT_LT(Angle("ear"), -5) << "it also feels the object being carried";
+}
+
+TEST_F(SkeletonAnimationTest, ObjectsFollowAndDriveBones) {
+  AddDoll("animations: {tilt: {body.rotate: 90}}");
+  doll = Spawn<SkeletonAnimation>(R"(
+    position: [1, 0, 3]
+    scale: 2
+    SkeletonAnimation: doll/Doll
+    children:
+      - {name: Mask, position: [0, 0, -0.5], BoneFollower: {skeleton: .., bone: head}}
+      - {name: Toy, position: [0.4, 0.7, 0], BoneDriver: {skeleton: .., bone: look, blend: 0.5}}
+  )");
+  const Ref<GameObject> mask = doll->Object().Find("Mask"), toy = doll->Object().Find("Toy");
+  RunFrames(1);
+  EXPECT_NEAR(Place("eye").x, 2, 0.01);
+  toy->Translate({100, 0, 0});
+  RunFrames(1);
+  EXPECT_NEAR(Place("eye").x, 4, 0.01);
+  toy->SetActive(false);
+  RunFrames(1);
+  EXPECT_EQ(Place("eye").x, 0);
+
+  doll->Play("tilt");
+  RunFrames(1);
+  EXPECT_LT(glm::distance(mask->Position(), Vec3(0.2f, 0.2f, 2)), 0.001);
+  EXPECT_NEAR(mask->Angle(), 90, 0.01);
+}
+
+TEST_F(SkeletonAnimationTest, ItBatchesWithSpritesOfItsPage) {
+  SpawnDoll("");
+  DrawList list;
+  list.Reset({});
+  Spawn<SpriteRenderer>("SpriteRenderer: doll/kinds/Cat#head")->Draw(list);
+  doll->Draw(list);
+  Spawn<SpriteRenderer>("SpriteRenderer: doll/face#open")->Draw(list);
+  EXPECT_EQ(list.Vertices().size(), 7 * 4u);
+  EXPECT_EQ(list.Batches().size(), 2u);
+}
+
+}  // namespace
