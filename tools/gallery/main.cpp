@@ -2,7 +2,6 @@
 
 #include "engine/app/Arguments.h"
 #include "engine/app/Engine.h"
-#include "engine/app/Installation.h"
 #include "engine/assets/Content.h"
 #include "engine/platform/window/Window.h"
 #include "engine/render/Graphics.h"
@@ -57,9 +56,10 @@ GallerySettings ReadSettings(Arguments& arguments) {
 void Draw(bool films, GallerySettings settings) {
   const Window window({.size = {64, 64}, .offscreen = true});
   const Engine engine;
-  Content::Instance().Mount(Installation::ContentFolder());
+  const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+  Content::Instance().Mount(folder / "content");
   Graphics::AttachContext();
-  if (settings.output.empty()) settings.output = Installation::ProgramFolder() / (films ? "film.png" : "skins.png");
+  if (settings.output.empty()) settings.output = folder / (films ? "film.png" : "skins.png");
   Gallery gallery(std::move(settings));
   for (const std::string& file : films ? gallery.DrawFilms() : gallery.DrawSkins()) fmt::print("{}\n", file);
 }

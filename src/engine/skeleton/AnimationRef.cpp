@@ -18,7 +18,8 @@ void AnimationRef::Read(const Node& node) {
   const std::string& written = node.Text();
   const size_t hash = written.rfind('#');
   if (hash == std::string::npos) node.Fail("expected SKELETON#ANIMATION");
-  *this = AnimationRef(ReadAs<Asset<SkeletonData>>(Node(written.substr(0, hash)).SetPlace(node)), written.substr(hash + 1));
+  *this =
+      AnimationRef(ReadAs<Asset<SkeletonData>>(Node(written.substr(0, hash)).SetPlace(node)), written.substr(hash + 1));
 }
 
 Node AnimationRef::Show() const { return clip ? Node(clip->name) : Node(); }

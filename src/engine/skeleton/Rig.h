@@ -41,9 +41,9 @@ struct SlotData {
   std::string name;
   int bone = NO_INDEX;
   int twin = NO_INDEX;
-  int bend = NO_INDEX;  // the bone that carries the far end of the slot's pictures
-  Affine placement;     // of a picture's pivot, in the bone's space
-  Affine toBendingBone; // from the space of `bone` to that of `bend`, at rest
+  int bend = NO_INDEX;   // the bone that carries the far end of the slot's pictures
+  Affine placement;      // of a picture's pivot, in the bone's space
+  Affine toBendingBone;  // from the space of `bone` to that of `bend`, at rest
   bool flip = false;
   Vec4 color{1, 1, 1, 1};
   std::vector<int> pictures;  // every name that the slot can show

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float LAG_DAMPING = 0.35f;           // of what would just keep a lagging bone from overshooting
+constexpr float LAG_DAMPING = 0.35f;          // of what would just keep a lagging bone from overshooting
 constexpr float LONGEST_LAG_STEP = 1 / 50.f;  // a slow frame must not make the spring explode
 
 [[noreturn]] void ThrowUnknown(std::string_view what, std::string_view name, const SkeletonData& data) {

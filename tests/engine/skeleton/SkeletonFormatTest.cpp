@@ -35,13 +35,11 @@ animations:
     const char* animation;
     float time, y;
   };
-  for (const Case& c : std::vector<Case>{{"keys", 0, 0},        {"keys", 0.5f, 5},    {"keys", 1.25f, 10},
-                                         {"keys", 1.75f, 15},   {"keys", 2.9f, 30},   {"wave", 0.5f, 10},
-                                         {"wave", 1, -10},      {"hops", 0.5f, 5},    {"hops", 1.5f, 15},
-                                         {"like", 1.5f, 20},    {"like", 0, 10},      {"posed", 1, 40},
-                                         {"posed", 2, 70},      {"posed", 3, 0},      {"replaced", 2, 7},
-                                         {"added", 2, 17},      {"layered", 4, 10},   {"backwards", 2, 10},
-                                         {"joined", 0.5f, 10},  {"joined", 4.5f, 30}}) {
+  for (const Case& c : std::vector<Case>{
+           {"keys", 0, 0},     {"keys", 0.5f, 5},  {"keys", 1.25f, 10},  {"keys", 1.75f, 15},  {"keys", 2.9f, 30},
+           {"wave", 0.5f, 10}, {"wave", 1, -10},   {"hops", 0.5f, 5},    {"hops", 1.5f, 15},   {"like", 1.5f, 20},
+           {"like", 0, 10},    {"posed", 1, 40},   {"posed", 2, 70},     {"posed", 3, 0},      {"replaced", 2, 7},
+           {"added", 2, 17},   {"layered", 4, 10}, {"backwards", 2, 10}, {"joined", 0.5f, 10}, {"joined", 4.5f, 30}}) {
     Show(c.animation, c.time);
     EXPECT_NEAR(Place("root").y, c.y, 0.05) << c.animation << " at " << c.time;
   }
@@ -103,8 +101,8 @@ TEST_F(SkeletonFormatTest, TheContentCheckFindsMissingNames) {
   AddContent("dolls/A", "{name: A, SkeletonAnimation: {skeletonData: doll/Doll, animation: idel}}");
   AddContent("dolls/B", "{name: B, SkeletonAnimation: {skeletonData: doll/Doll, skin: Dog}}");
   AddContent("dolls/C", "{name: C, SkeletonAnimation: doll/Doll, BoneFollower: {skeleton: ., bone: nose}}");
-  EXPECT_THAT(CheckContent("dolls"), testing::IsSupersetOf({HasSubstr("no animation 'idel'"), HasSubstr("no skin 'Dog'"),
-                                                           HasSubstr("no bone 'nose'")}));
+  EXPECT_THAT(CheckContent("dolls"), testing::IsSupersetOf({HasSubstr("no animation 'idel'"),
+                                                            HasSubstr("no skin 'Dog'"), HasSubstr("no bone 'nose'")}));
   EXPECT_THROW(ReadAs<AnimationRef>("doll/Doll#idel"), BadContent);
 }
 

@@ -37,8 +37,9 @@ SkeletonTest::SkeletonTest() {
     AddContent(sheet + "-page", "{type: Texture, width: 64, height: 64}");
     std::string yaml = "type: Sprite\neach:\n";
     for (const char* name : pictures) {
-      yaml += fmt::format("  {}: {{texture: {}-page, region: [0, 0, 20, 10], ink: [0, 0, 20, 10], rect: [0, 0, 20, 10]}}\n",
-                          name, sheet);
+      yaml +=
+          fmt::format("  {}: {{texture: {}-page, region: [0, 0, 20, 10], ink: [0, 0, 20, 10], rect: [0, 0, 20, 10]}}\n",
+                      name, sheet);
     }
     AddContent(sheet, yaml);
   };

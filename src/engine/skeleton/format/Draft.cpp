@@ -212,7 +212,8 @@ SkeletonClip Draft::ToClip(std::string name) const {
 
   for (auto [target, line] : steps) {
     for (SkeletonClip::Step& step : line) step.time *= length;
-    clip.stepChannels.push_back({target.IsOfSlot() ? rest.PictureStep(target.index) : Pose::LayerStep(target.index), line});
+    clip.stepChannels.push_back(
+        {target.IsOfSlot() ? rest.PictureStep(target.index) : Pose::LayerStep(target.index), line});
   }
   for (const SkeletonClip::KeyedEvent& event : events) clip.events.push_back({event.time * length, event.name});
   std::stable_sort(clip.events.begin(), clip.events.end(), [](auto& a, auto& b) { return a.time < b.time; });

@@ -34,10 +34,12 @@ float FlowingSlope(float before, float after) { return before * after > 0 ? 2 * 
 
 void SetSlopes(std::vector<Key>& keys) {
   const size_t last = keys.size() - 1;
-  for (size_t i = 1; i < last; i++) keys[i].slope = FlowingSlope(Rise(keys[i - 1], keys[i]), Rise(keys[i], keys[i + 1]));
+  for (size_t i = 1; i < last; i++)
+    keys[i].slope = FlowingSlope(Rise(keys[i - 1], keys[i]), Rise(keys[i], keys[i + 1]));
 
   const bool closesLoop = last > 1 && keys[last].moment == 1 && keys[last].value == keys[0].value;
-  if (closesLoop) keys[0].slope = keys[last].slope = FlowingSlope(Rise(keys[last - 1], keys[last]), Rise(keys[0], keys[1]));
+  if (closesLoop)
+    keys[0].slope = keys[last].slope = FlowingSlope(Rise(keys[last - 1], keys[last]), Rise(keys[0], keys[1]));
 }
 
 float Between(const Key& from, const Key& to, float moment) {
@@ -53,7 +55,8 @@ float Between(const Key& from, const Key& to, float moment) {
 
 Motion::Motion(int intervals, const Formula& formula) : samples(intervals + 1) {
   for (int i = 0; i <= intervals; i++) samples[i] = formula(static_cast<float>(i) / intervals);
-  if (std::all_of(samples.begin(), samples.end(), [&](float sample) { return sample == samples[0]; })) samples.resize(1);
+  if (std::all_of(samples.begin(), samples.end(), [&](float sample) { return sample == samples[0]; }))
+    samples.resize(1);
 }
 
 float Motion::At(float moment) const {

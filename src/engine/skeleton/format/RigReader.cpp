@@ -125,7 +125,8 @@ class RigReader {
     if (written.at) bone.position = parent.Inverse().Point(*written.at);
     bone.rest = parent * Affine::From(bone.position, bone.angle, bone.scale);
 
-    if (written.spring <= 0 || written.spring > FASTEST_SPRING) throw BadContent("spring must be above 0 and at most 7");
+    if (written.spring <= 0 || written.spring > FASTEST_SPRING)
+      throw BadContent("spring must be above 0 and at most 7");
     if (written.lag) bone.lag = BoneLag{bone.rest.Inverse().Point(*written.lag), written.spring, written.swing};
     if (written.follows) bone.follow = {Bone(written.follows->bone), written.follows->by, written.follows->limit};
     rig.bones.push_back(std::move(bone));
@@ -134,7 +135,8 @@ class RigReader {
   void Add(const std::string& name, const WrittenSlot& written, const Node& entry) {
     SlotData slot{.name = name, .bone = Bone(written.bone.empty() ? name : written.bone), .flip = written.flip};
     const Affine& bone = rig.bones[slot.bone].rest;
-    slot.placement = Affine::From(written.at ? bone.Inverse().Point(*written.at) : Vec2(0), written.angle, written.scale);
+    slot.placement =
+        Affine::From(written.at ? bone.Inverse().Point(*written.at) : Vec2(0), written.angle, written.scale);
     slot.color = {written.color.r, written.color.g, written.color.b, written.color.a * written.alpha};
     if (!written.bend.empty()) {
       slot.bend = Bone(written.bend);
@@ -149,7 +151,9 @@ class RigReader {
   }
 
   void ReadPictures(SlotData& slot, const Node& shows) {
-    const std::vector<Node> names = shows.IsScalar() ? std::vector{shows} : shows.IsMap() ? shows.Entries() : shows.Items();
+    const std::vector<Node> names = shows.IsScalar() ? std::vector{shows}
+                                    : shows.IsMap()  ? shows.Entries()
+                                                     : shows.Items();
     if (names.empty()) throw BadContent("the slot shows nothing");
     for (const Node& name : names) {
       slot.pictures.push_back(Picture(name.Text()));

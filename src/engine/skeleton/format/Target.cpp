@@ -11,8 +11,9 @@
 namespace SkeletonFormat {
 namespace {
 
-constexpr std::array<std::string_view, 14> PROPERTY_NAMES{"x",      "y",     "rotate", "shear", "scale", "scaleX", "scaleY",
-                                                          "squash", "layer", "show",   "red",   "green", "blue",   "alpha"};
+constexpr std::array<std::string_view, 14> PROPERTY_NAMES{"x",      "y",      "rotate", "shear", "scale",
+                                                          "scaleX", "scaleY", "squash", "layer", "show",
+                                                          "red",    "green",  "blue",   "alpha"};
 
 Property ReadProperty(std::string_view name) {
   const auto found = std::find(PROPERTY_NAMES.begin(), PROPERTY_NAMES.end(), name);
