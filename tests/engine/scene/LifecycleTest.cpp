@@ -1,0 +1,115 @@
+#include "engine/scene/Probe.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LifecycleTest : public EngineTest {
+ protected:
+  LifecycleTest() { Probe::journal.clear(); }
+
+  Ref<Probe> Started(const std::string& name) {
+    const auto probe = Spawn<Probe>("{name: " + name + ", Probe: {}}");
+    RunFrames();
+    Probe::journal.clear();
+    return probe;
+  }
+};
+
+TEST_F(LifecycleTest, CreationRunsInsideTheCallAndStartBeforeTheFirstUpdate) {
+  const auto top = Spawn("{name: A, Probe: {}, children: [{name: B, EarlyProbe: {home: ..}}]}");
+  EXPECT_THAT(Probe::TakeJournal(), ElementsAre("B.create", "B.enable", "A.create", "A.enable"));
+  top->Destroy();
+  RunFrames();
+  EXPECT_THAT(Probe::TakeJournal(), ElementsAre("B.start", "A.start", "B.update", "A.update", "B.late", "A.late",
+                                                "B.disable", "A.disable", "A.destroy", "B.destroy"));
+  EXPECT_FALSE(top);
+}
+
+TEST_F(LifecycleTest, SwitchesActAtOnceAndOnlyOnWhatChanges) {
+  const auto top = Spawn(R"(
+    name: A
+    active: false
+    Probe: {enabled: false}
+    children: [{name: On, Probe: {}}, {name: Off, active: false, Probe: {}}])");
+  EXPECT_THAT(Probe::journal, IsEmpty());
+  top->SetActive(true);
+  top->SetActive(true);
+  EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A.create", "On.create", "On.enable"));
+  top->SetActive(false);
+  RunFrames();
+  top->DestroyNow();
+  EXPECT_THAT(Probe::TakeJournal(), ElementsAre("On.disable", "A.destroy", "On.destroy"));
+}
+
+TEST_F(LifecycleTest, AComponentSwitchedOffAndOnIsUpdatedOnce) {
+  const auto probe = Started("A");
+  probe->SetEnabled(false);
+  probe->SetEnabled(true);
+  RunFrames();
+  EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A.disable", "A.enable", "A.update", "A.late"));
+}
+
+TEST_F(LifecycleTest, AnUpdateMayDestroyItselfAndOthersAndCreateMore) {
+  const auto a = Started("A"), b = Started("B"), c = Started("C");
+  a->reactions["update"] = [&] {
+    a->Object().DestroyNow();
+    b->DestroyComponentNow();
+    Spawn("{name: D, Probe: {}}");
+  };
+  RunFrames();
+  EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A.update", "A.disable", "A.destroy", "B.disable", "B.destroy",
+                                                "D.create", "D.enable", "C.update", "D.start", "C.late", "D.late"));
+}
+
+TEST_F(LifecycleTest, AStaleReferenceStaysEmptyAndItsUseIsLoggedWithThePath) {
+  const auto gone = Started("Gone"), user = Started("User"), bystander = Started("Other");
+  gone->Object().DestroyNow();
+  for (int i = 0; i < 10; ++i) GameObject::Create("takes the freed slot");
+  EXPECT_EQ(gone, nullptr);
+  user->reactions["update"] = [&] { gone->size = 2; };
+  RunFrames();
+  EXPECT_THAT(TakeErrors(), ElementsAre("User (Probe): used an empty reference to Probe"));
+  EXPECT_THAT(Probe::journal, testing::Contains("Other.update"));
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseUnderMirroredAndFlatParents) {
+  for (const char* pose : {"scale: [-2, 2, 2], rotation: 30", "scale: [1, 1, 0]", "scale: 0.5, rotation: -100"}) {
+    const auto parent = Spawn(std::string("{position: [3, 1], ") + pose + "}");
+    const auto child = Spawn("{position: [1, 2], rotation: 40}");
+    const Vec3 tip = child->TransformPoint({1, 1, 0});
+    child->SetParent(parent);
+    EXPECT_LT(glm::distance(child->TransformPoint({1, 1, 0}), tip), 1e-4f) << pose;
+    EXPECT_NEAR(child->Angle(), 40, 1e-3f) << pose;
+    parent->Translate({1, 0, 0});
+    EXPECT_NEAR(child->Position().x, 2, 1e-4f) << pose;
+  }
+}
+
+TEST_F(LifecycleTest, ScenesLoadHeldAdditiveAndSingle) {
+  AddContent("one", "{type: SceneTemplate, name: One, index: 901, children: [{name: A, Probe: {}}, {name: Kept}]}");
+  AddContent("two", "{type: SceneTemplate, name: Two, children: [{name: B, Probe: {}}]}");
+  SceneManager& scenes = SceneManager::Instance();
+  const auto load = scenes.Load(901);
+  load->SetActivationAllowed(false);
+  RunFrames(5);
+  EXPECT_EQ(load->Progress(), SceneOperation::READY);
+  EXPECT_THAT(Probe::journal, IsEmpty());
+
+  load->SetActivationAllowed(true);
+  scenes.Load("Two", LoadMode::Additive);
+  RunFrames(2);
+  EXPECT_TRUE(load->IsDone() && scenes.IsLoaded("Two"));
+  EXPECT_EQ(scenes.ActiveScene().Name(), "One");
+
+  const auto kept = FindObject("Kept"), a = FindObject("A"), b = FindObject("B");
+  kept->KeepAcrossScenes();
+  scenes.Unload("One");
+  RunFrames();
+  EXPECT_TRUE(!a && b);
+  EXPECT_EQ(scenes.ActiveScene().Name(), "Two");
+  scenes.Load("Two");
+  RunFrames();
+  EXPECT_TRUE(kept && !b && FindObject("B"));
+  EXPECT_THROW(scenes.Load("Nowhere"), BadContent);
+}

@@ -1,0 +1,4 @@
+#include "engine/scene/Probe.h"
+
+REGISTER(Probe)
+REGISTER(EarlyProbe)
