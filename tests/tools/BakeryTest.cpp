@@ -14,7 +14,8 @@ TEST(BakeryTest, BakesOnlyWhatChangedDropsWhatIsGoneAndNamesFaults) {
   std::vector<std::string> faults;
   const auto bake = [&] {
     std::vector<std::string> sources;
-    faults = Bakery({content}, baked).Run([&](size_t, size_t, const std::string& source) { sources.push_back(source); });
+    faults =
+        Bakery({content}, baked).Run([&](size_t, size_t, const std::string& source) { sources.push_back(source); });
     return sources;
   };
   BakeJob::WriteFile(content / "a.yaml", "name: A");

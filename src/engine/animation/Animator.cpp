@@ -14,7 +14,7 @@ constexpr float BEFORE_START = -1;
 void Animator::OnLoaded() {
   parameters = controller->parameters;
   for (const auto& [name, one] : controller->states) {
-    for (const AnimationTrack& track : one.tracks.all) {
+    for (const PropertyTrack& track : one.tracks.all) {
       if (!FindTarget(track)) throw BadContent("state " + name + " animates a missing child " + track.ObjectPath());
     }
     for (const auto& event : one.events) FindEventAction(event.second);
@@ -50,7 +50,7 @@ void Animator::Enter(const std::string& name) {
   ended = false;
   ++entryCount;
   bindings.clear();
-  for (const AnimationTrack& track : state->tracks.all) {
+  for (const PropertyTrack& track : state->tracks.all) {
     const Ref<GameObject> object = FindTarget(track);
     bindings.push_back({object, object ? track.Get(*object) : Vec4()});
   }
@@ -84,7 +84,7 @@ void Animator::OnAnimate() {
 void Animator::ApplyPose() {
   const int entry = entryCount;
   for (size_t i = 0; entry == entryCount && i < bindings.size(); ++i) {
-    const AnimationTrack& track = state->tracks.all[i];
+    const PropertyTrack& track = state->tracks.all[i];
     Vec4 value = track.Sample(time);
     if (age < state->fade) value = track.Mix(bindings[i].fadesFrom, value, age / state->fade);
     if (bindings[i].object) track.Set(*bindings[i].object, value);
@@ -122,7 +122,7 @@ const Animator::State& Animator::FindState(const std::string& name) const {
   return *found;
 }
 
-Ref<GameObject> Animator::FindTarget(const AnimationTrack& track) const {
+Ref<GameObject> Animator::FindTarget(const PropertyTrack& track) const {
   return track.ObjectPath() == "." ? Ref(&Object()) : Object().Find(track.ObjectPath());
 }
 

@@ -43,7 +43,7 @@ class Animator : public Component {
   };
 
   const State& FindState(const std::string& name) const;
-  Ref<GameObject> FindTarget(const AnimationTrack& track) const;
+  Ref<GameObject> FindTarget(const PropertyTrack& track) const;
   ActionCall FindEventAction(const Node& call) const;
   void Enter(const std::string& name);
   void ApplyPose();

@@ -13,7 +13,7 @@ void AnimatorController::Tracks::Read(const Node& node) {
 void AnimatorController::State::OnLoaded() {
   if (length) return;
   length = 0;
-  for (const AnimationTrack& track : tracks.all) length = std::max(*length, track.EndTime());
+  for (const PropertyTrack& track : tracks.all) length = std::max(*length, track.EndTime());
   for (const float time : events.Keys()) length = std::max(*length, time);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/AnimationTrack.h"
+#include "engine/animation/PropertyTrack.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/OrderedMap.h"
 
@@ -8,7 +8,7 @@
 class AnimatorController : public Resource {
  public:
   struct Tracks {
-    std::vector<AnimationTrack> all;
+    std::vector<PropertyTrack> all;
     void Read(const Node& node);
   };
 

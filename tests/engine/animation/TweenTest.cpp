@@ -77,5 +77,6 @@ TEST(EaseTest, EveryEaseJoinsItsEndsAndKnownPointsHold) {
 TEST(CurveTest, TwoKeysMakeALineAndMoreNeverOvershoot) {
   EXPECT_NEAR((Curve{{0, 1}, {2, 3}}.Evaluate(0.5f)), 1.5f, 1e-5f);
   const Curve hill{{0, 0}, {0.1f, 1}, {0.9f, 1}, {1, 0}};
-  for (float t = -1; t < 2; t += 0.01f) EXPECT_THAT(hill.Evaluate(t), testing::AllOf(testing::Ge(0), testing::Le(1.0001f)));
+  for (float t = -1; t < 2; t += 0.01f)
+    EXPECT_THAT(hill.Evaluate(t), testing::AllOf(testing::Ge(0), testing::Le(1.0001f)));
 }

@@ -51,7 +51,8 @@ TEST_F(LifecycleTest, AComponentSwitchedOffAndOnIsUpdatedOnce) {
 }
 
 TEST_F(LifecycleTest, AnUpdateMayDestroyItselfAndOthersAndCreateMore) {
-  const auto a = Started("A"), b = Started("B"), c = Started("C");
+  const auto a = Started("A"), b = Started("B");
+  Started("C");
   a->reactions["update"] = [&] {
     a->Object().DestroyNow();
     b->DestroyComponentNow();
@@ -63,7 +64,8 @@ TEST_F(LifecycleTest, AnUpdateMayDestroyItselfAndOthersAndCreateMore) {
 }
 
 TEST_F(LifecycleTest, AStaleReferenceStaysEmptyAndItsUseIsLoggedWithThePath) {
-  const auto gone = Started("Gone"), user = Started("User"), bystander = Started("Other");
+  const auto gone = Started("Gone"), user = Started("User");
+  Started("Other");
   gone->Object().DestroyNow();
   for (int i = 0; i < 10; ++i) GameObject::Create("takes the freed slot");
   EXPECT_EQ(gone, nullptr);

@@ -1,8 +1,8 @@
-#include "engine/animation/AnimationTrack.h"
+#include "engine/animation/PropertyTrack.h"
 
 #include "engine/animation/Tints.h"
 
-AnimationTrack::AnimationTrack(std::string objectPath, const Node& keys)
+PropertyTrack::PropertyTrack(std::string objectPath, const Node& keys)
     : objectPath(std::move(objectPath)), property(ReadAs<Property>(Node(keys.Key()).SetPlace(keys))) {
   const std::vector<Curve::Key> times = keys.IsMap() ? Curve::ReadTimes(keys) : std::vector<Curve::Key>(1);
   std::vector<std::vector<Curve::Key>> channels(Vec4::length(), times);
@@ -13,7 +13,7 @@ AnimationTrack::AnimationTrack(std::string objectPath, const Node& keys)
   for (auto& channel : channels) curves.emplace_back(std::move(channel));
 }
 
-Vec4 AnimationTrack::ReadValue(const Node& value) {
+Vec4 PropertyTrack::ReadValue(const Node& value) {
   switch (property) {
     case Property::position: keepsDepth = keepsDepth && value.Items().size() == 2; return {ReadAs<Vec3>(value), 0};
     case Property::rotation: return {value.IsScalar() ? Vec3(0, 0, value.Float()) : ReadAs<Vec3>(value), 0};
@@ -31,7 +31,7 @@ Vec4 AnimationTrack::ReadValue(const Node& value) {
   }
 }
 
-Vec4 AnimationTrack::Sample(float time) const {
+Vec4 PropertyTrack::Sample(float time) const {
   if (property == Property::active) {
     const std::vector<Curve::Key>& keys = curves.front().Keys();
     const auto next = std::ranges::upper_bound(keys, time, {}, &Curve::Key::time);
@@ -40,7 +40,7 @@ Vec4 AnimationTrack::Sample(float time) const {
   return {curves[0].Evaluate(time), curves[1].Evaluate(time), curves[2].Evaluate(time), curves[3].Evaluate(time)};
 }
 
-Vec4 AnimationTrack::Get(const GameObject& object) const {
+Vec4 PropertyTrack::Get(const GameObject& object) const {
   switch (property) {
     case Property::position: return {object.LocalPosition(), 0};
     case Property::x: return Vec4(object.LocalPosition().x);
@@ -57,7 +57,7 @@ Vec4 AnimationTrack::Get(const GameObject& object) const {
   }
 }
 
-void AnimationTrack::Set(GameObject& object, Vec4 value) const {
+void PropertyTrack::Set(GameObject& object, Vec4 value) const {
   const Vec3 at = object.LocalPosition();
   switch (property) {
     case Property::position: return object.SetLocalPosition({value.x, value.y, keepsDepth ? at.z : value.z});
@@ -76,7 +76,7 @@ void AnimationTrack::Set(GameObject& object, Vec4 value) const {
   }
 }
 
-Vec4 AnimationTrack::Mix(Vec4 from, Vec4 to, float t) const {
+Vec4 PropertyTrack::Mix(Vec4 from, Vec4 to, float t) const {
   if (property == Property::active) return to;
   if (property != Property::rotation) return Math::Lerp(from, to, t);
   return {Math::LerpAngle(from.x, to.x, t), Math::LerpAngle(from.y, to.y, t), Math::LerpAngle(from.z, to.z, t), 0};

@@ -6,12 +6,12 @@
 #include "engine/scene/Component.h"
 
 // The keys of one local property of one object.
-class AnimationTrack {
+class PropertyTrack {
  public:
   NAMED_MEMBER_ENUM(Property, position, x, y, z, rotation, scale, alpha, color, active)
 
   // `keys` stands under the property's name: a map of times to values, or one value to hold.
-  AnimationTrack(std::string objectPath, const Node& keys);
+  PropertyTrack(std::string objectPath, const Node& keys);
 
   const std::string& ObjectPath() const { return objectPath; }
   float EndTime() const { return curves.front().EndTime(); }
