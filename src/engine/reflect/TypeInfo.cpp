@@ -55,3 +55,7 @@ const TypeInfo* TypeInfo::Find(std::string_view className) {
   const auto found = Registry().find(className);
   return found != Registry().end() ? found->second : nullptr;
 }
+
+bool TypeInfo::IsKnown(std::string_view className) {
+  return std::ranges::any_of(Registry(), [className](const auto& entry) { return entry.second->Is(className); });
+}

@@ -102,6 +102,8 @@ struct TypeInfo {
   bool Register() const;
   // Null for a name that no class registered.
   static const TypeInfo* Find(std::string_view className);
+  // Whether a registered class has this name or a base of this name.
+  static bool IsKnown(std::string_view className);
 
   template <class T>
   static const TypeInfo& Of(std::string_view className) {

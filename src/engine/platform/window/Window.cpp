@@ -1,9 +1,9 @@
 #include "engine/platform/window/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -29,20 +29,19 @@ class Video {
  public:
   explicit Video(bool offscreen) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (offscreen) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+      // Left to itself SDL falls back to drawing into memory, where the game would run for ever unseen. And Wayland
+      // grumbles aloud when it is tried outside a user's login.
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+    }
     // SDL turns SIGTERM and SIGINT into a request to close. A tool has no one to ask and must stay killable.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
-
-    // With no display SDL falls back to drawing into memory, where the game would run for ever unseen.
-    const bool unseen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
-    if (unseen && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-      SDL_Quit();
-      throw std::runtime_error("there is no display to open a window on");
-    }
   }
   ~Video() { SDL_Quit(); }
   Video(const Video&) = delete;
@@ -136,6 +135,11 @@ int Window::SyncRate() const {
   SDL_DisplayMode mode{};
   if (!native->synced) return 0;
   return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(native->window.get()), &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+std::string Window::GraphicsDevice() const {
+  const GLubyte* name = glGetString(GL_RENDERER);
+  return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 bool Window::HasFocus() const { return native->focused; }

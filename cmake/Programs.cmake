@@ -1,0 +1,28 @@
+# The game itself, and the tools that play and measure it.
+
+add_executable(derivozo src/main.cpp)
+target_link_libraries(derivozo PRIVATE engine game)
+add_dependencies(derivozo content)
+
+# The game looks for its content from its own place, so these two must stay side by side.
+install(TARGETS derivozo DESTINATION bin)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/content/ DESTINATION share/derivozo/content)
+
+# Scenes and pictures that only tests and benches use. They may include the game's own kits.
+add_custom_target(test_content ALL
+                  COMMAND bake ${PROJECT_SOURCE_DIR}/tests/content ${PROJECT_BINARY_DIR}/test-content
+                          ${PROJECT_SOURCE_DIR}/content
+                  COMMENT "Baking the tests' content" USES_TERMINAL)
+
+add_folder_library(player tools/playtest -O1)
+target_include_directories(player PUBLIC tools)
+add_executable(playtest tools/playtest/main.cpp)
+target_link_libraries(playtest PRIVATE player engine game)
+add_dependencies(playtest content test_content)
+
+add_executable(bare_window EXCLUDE_FROM_ALL bench/BareWindow.cpp)
+target_link_libraries(bare_window PRIVATE SDL2::SDL2 GLESv2)
+
+add_executable(bench_sprites EXCLUDE_FROM_ALL bench/sprites/main.cpp)
+target_compile_options(bench_sprites PRIVATE -O1)
+target_link_libraries(bench_sprites PRIVATE engine)

@@ -1,0 +1,91 @@
+#include "engine/app/WindowLoop.h"
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/window/FramePacer.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* ICON = "app/icon#icon";
+// The length of a frame that has none before it.
+constexpr float USUAL_FRAME_SECONDS = 1.f / 60;
+
+void ShowIcon(Window& window) {
+  const Asset<Sprite> icon = Resources::Load<Sprite>(ICON);
+  if (!icon) return Log::Warning("The window's icon {} is missing", ICON);
+
+  const Bitmap& picture = icon->GetTexture()->Pixels();
+  std::vector<std::uint8_t> bytes;
+  for (int y = picture.Height() - 1; y >= 0; --y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Color32 pixel = picture.At(x, y);
+      bytes.insert(bytes.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+    }
+  }
+  window.SetIcon({picture.Width(), picture.Height()}, bytes);
+}
+
+class WindowLoop {
+ public:
+  WindowLoop(Application& application, Window& window) : application(application), window(window) {}
+
+  void Run() {
+    for (window.PollEvents(); !window.CloseRequested() && !Engine::IsQuitRequested(); window.PollEvents()) {
+      // Before its first frame the game has nobody to tell.
+      if (Time::FrameCount() > 0) {
+        application.SetFocus(window.HasFocus() && !window.IsMinimized());
+        application.SetPaused(window.IsMinimized());
+      }
+      window.IsMinimized() ? Idle() : ShowFrame();
+    }
+  }
+
+ private:
+  void Idle() {
+    window.WaitForEvents();
+    lastFrameStart.reset();
+  }
+
+  void ShowFrame() {
+    const Clock::time_point start = Clock::now();
+    const std::chrono::duration<float> passed = start - lastFrameStart.value_or(start);
+    const float seconds = lastFrameStart ? passed.count() : USUAL_FRAME_SECONDS;
+    lastFrameStart = start;
+
+    application.SetScreen(window.PixelSize(), window.Dpi());
+    application.RunFrame(seconds);
+    window.Present();
+    if (Time::FrameCount() == 1) Log::Info("The first frame is shown");
+
+    std::this_thread::sleep_until(pacer.NextFrame(Clock::now(), Time::TargetFrameRate(), window.SyncRate()));
+  }
+
+  Application& application;
+  Window& window;
+  FramePacer pacer;
+  std::optional<Clock::time_point> lastFrameStart;
+};
+
+}  // namespace
+
+void PlayInWindow(const ApplicationSettings& settings, const WindowSettings& windowSettings) {
+  // The context has to outlast the game's textures, yet no window should flash up for a game that cannot start.
+  std::optional<Window> window;
+  Application application(settings);
+  window.emplace(windowSettings);
+
+  ShowIcon(*window);
+  Device::Instance().graphicsDevice = window->GraphicsDevice();
+  Graphics::AttachContext();
+  Graphics::SetDrawsScreen(true);
+  WindowLoop(application, *window).Run();
+}

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/json/Json.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/render/Bitmap.h"
+#include "support/Process.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+// The plays under tests/plays/playtest show that true lines hold. These show the rest.
+class PlaytestTest : public testing::Test {
+ protected:
+  int Play(const std::string& script, const std::string& seed = "1") {
+    files.Write(folder.Path() / "test.play", script);
+    Process playtest({Process::Built("playtest"), "--seed", seed, "--size", "640x360", "--out", folder.Path(),
+                      folder.Path() / "test.play"});
+    const int status = playtest.Wait();
+    output = playtest.Output();
+    return status;
+  }
+
+  Bitmap Picture(const std::string& name) {
+    const std::string bytes = files.Read(folder.Path() / (name + ".png"));
+    return Bitmap::FromPng({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}).value();
+  }
+
+  FileSystem files;
+  TemporaryFolder folder;
+  std::string output;
+};
+
+TEST_F(PlaytestTest, AFalseExpectationFailsWithItsLineWhatWasFoundAndAPicture) {
+  EXPECT_EQ(Play("launch Yard\n\n# Only once.\ntap 0.5,0.5\nexpect field @TouchProbe.lifts = 2\nshot later\n"), 1);
+  EXPECT_THAT(output, HasSubstr("test.play:5: expect field @TouchProbe.lifts = 2"));
+  EXPECT_THAT(output, HasSubstr("found:    1\n"));
+  EXPECT_EQ(Picture("failure").Width(), 640);
+  EXPECT_FALSE(files.Exists(folder.Path() / "later.png"));
+}
+
+TEST_F(PlaytestTest, SaysWhyALineCannotHold) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"key space", "The probe complains"},
+      {"allow something else\nkey space", "The probe complains"},
+      {"within 0.5 exists Sleeper", "Sleeper is switched off"},
+      {"tap Nobody", "no such object"},
+      {"tap FarHeart", "FarHeart on screen"},
+      {"tap 1.5,0.5", "fractions from 0 to 1"},
+      {"expect sound Pop", "none since the launch"},
+      {"expect field @TouchProbe.focused > 0", "found:    true"},
+      // A slip of the pen must not pass for an absence.
+      {"expect not exists @TouchPrope", "the name of a component class"},
+      {"expect not field @TouchProbe.lifs = 1", "to show a field 'lifs'"},
+      {"expect not scene Yart", "the name of a scene"},
+      {"release", "finger 0 is not down"},
+      {"launch Yard", "still running"},
+      {"save Coins 5", "the game is running"},
+      {"key escape\ntap 0.5,0.5", "it has ended"},
+      {"quit\nlaunch Nowhere", "there is no scene Nowhere"},
+      {"tip 0.5,0.5", "a command that --help lists"},
+      {"wait soon", "a number of seconds"},
+      {"wait 1 2", "the end of the line"},
+      {"expect saved Coins == 5", "one of = !="},
+      {"include missing.play", "no file"},
+      {"include test.play", "includes itself"},
+  };
+  for (const auto& [lines, reason] : cases) {
+    EXPECT_EQ(Play("launch Yard\n" + lines), 1) << lines;
+    EXPECT_THAT(output, HasSubstr(reason)) << lines;
+  }
+}
+
+TEST_F(PlaytestTest, ACrashIsReportedWithItsLine) {
+  EXPECT_EQ(Play("launch Yard\nkey backspace\n"), 1);
+  EXPECT_THAT(output, HasSubstr("test.play:2: key backspace"));
+  EXPECT_THAT(output, HasSubstr("it crashed"));
+}
+
+TEST_F(PlaytestTest, OneSeedAndScriptGiveTheSamePictures) {
+  const auto pictures = [this](const std::string& seed) {
+    EXPECT_EQ(Play("launch Yard\nfilm motion 1\nmonkey 3\npan Wanderer\nshot end\n", seed), 0) << output;
+    return std::pair(Picture("motion"), Picture("end"));
+  };
+  const auto first = pictures("7");
+  EXPECT_TRUE(pictures("7") == first);
+  const auto other = pictures("8");
+  EXPECT_FALSE(other.first == first.first);
+  EXPECT_FALSE(other.second == first.second);
+}
+
+TEST_F(PlaytestTest, StatsAreOneLineOfJsonAndDrawEvenAfterAResize) {
+  ASSERT_EQ(Play("launch Yard\nshot small\nresize 800x600\nstats 0.2\nshot large\n"), 0) << output;
+  const size_t start = output.find('{');
+  const Json stats = Json::Parse(output.substr(start, output.find('\n', start) - start));
+  for (const char* name : {"update_ms_p50", "update_ms_p99", "frame_ms_p50", "draw_calls", "texture_mb", "rss_mb"}) {
+    ASSERT_TRUE(stats.Find(name)) << name;
+    EXPECT_GT(stats.Find(name)->AsDouble(), 0) << name;
+  }
+  EXPECT_EQ(Picture("large").Height(), 600);
+}
+
+}  // namespace

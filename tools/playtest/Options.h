@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+#include "engine/platform/window/WindowSize.h"
+
+namespace Playtest {
+
+struct Options {
+  static constexpr std::string_view USAGE =
+      "usage: playtest [--seed N] [--size 1280x720] [--data DIR] [--out DIR] FILE.play|-";
+
+  std::uint32_t seed = 1;
+  WindowSize size;
+  // Empty for a fresh temporary one.
+  std::filesystem::path dataFolder;
+  // Empty for build/plays/NAME.
+  std::filesystem::path outFolder;
+  std::filesystem::path script;
+  bool help = false;
+
+  // Throws std::invalid_argument with one line.
+  static Options Parse(std::span<char* const> list);
+};
+
+}  // namespace Playtest

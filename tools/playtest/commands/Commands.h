@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "playtest/Step.h"
+#include "playtest/script/Words.h"
+
+namespace Playtest {
+
+struct Command {
+  std::string_view name;
+  std::string_view arguments;
+  // Reads the words after the name.
+  Action (*parse)(Words&);
+};
+
+// Understands every line before any is carried out. Throws std::runtime_error at the first that is malformed.
+std::vector<Step> Compile(const std::vector<ScriptLine>& lines);
+std::string DescribeCommands();
+
+// Setting the stage, and the game's process and window.
+std::vector<Command> StageCommands();
+// Fingers and keys.
+std::vector<Command> HandCommands();
+// Waiting and expecting.
+std::vector<Command> CheckCommands();
+// Pictures, the tree and figures.
+std::vector<Command> LookCommands();
+
+}  // namespace Playtest

@@ -1,0 +1,117 @@
+#include "playtest/commands/Condition.h"
+
+#include <fmt/ranges.h>
+
+#include <map>
+#include <span>
+
+#include "playtest/Play.h"
+#include "playtest/game/Stores.h"
+#include "playtest/inspect/Finder.h"
+#include "playtest/inspect/SceneState.h"
+#include "playtest/inspect/ScreenArea.h"
+#include "playtest/inspect/Tree.h"
+#include "playtest/script/Comparison.h"
+#include "playtest/script/Words.h"
+
+namespace Playtest {
+namespace {
+
+// A game that is not running has no scene and no objects.
+Condition InGame(Condition condition) {
+  return [condition = std::move(condition)](Play& play) {
+    return play.IsRunning() ? condition(play) : Finding{false, "the game is not running"};
+  };
+}
+
+std::string DescribeLast(std::span<const std::string> entries) {
+  constexpr size_t SHOWN = 5;
+  if (entries.empty()) return "none since the launch";
+  return fmt::format("the last were: {}", fmt::join(entries.last(std::min(SHOWN, entries.size())), " | "));
+}
+
+Condition InScene(Words& words) {
+  return InGame([name = words.RestAsName("a scene's name")](Play&) { return CheckScene(name); });
+}
+
+template <bool MUST_BE_VISIBLE>
+Condition Present(Words& words) {
+  const Target target = Target::Parse(words.RestAsName("a target"));
+  if (target.point) throw PlayFailure("an object", target.text);
+  return InGame([target](Play&) -> Finding {
+    const Ref<GameObject> object = FindObject(target);
+    if (!object) return {false, DescribeMissing(target)};
+    return {!MUST_BE_VISIBLE || IsVisible(*object), DescribePlace(*object)};
+  });
+}
+
+template <Store STORE>
+Condition Stored(Words& words) {
+  const std::string key = words.Next("a key");
+  const auto comparison = words.AtEnd() ? std::nullopt : std::optional(Comparison::Parse(words));
+  return [key, comparison](Play& play) -> Finding {
+    const auto value = ReadStore(play, STORE, key);
+    if (!value) return {false, "no such key"};
+    return {!comparison || comparison->HoldsFor(*value), *value};
+  };
+}
+
+Condition Field(Words& words) {
+  const Target target = Target::Parse(words.Next("@Class.field"));
+  if (target.field.empty()) throw PlayFailure("@Class.field", target.text);
+  return InGame([target, comparison = Comparison::Parse(words)](Play&) -> Finding {
+    const auto value = ReadField(target);
+    if (!value) return {false, DescribeMissing(target)};
+    return {comparison.HoldsFor(*value), *value};
+  });
+}
+
+Condition Logged(Words& words) {
+  return [text = words.Rest("a text")](Play& play) {
+    return Finding{play.journal.HasMessage(text), DescribeLast(play.journal.Messages())};
+  };
+}
+
+Condition Sounded(Words& words) {
+  return [kind = words.Next("a kind of sound")](Play& play) {
+    return Finding{play.journal.HasSound(kind), DescribeLast(play.journal.Sounds())};
+  };
+}
+
+Condition Running(Words&) {
+  return InGame([](Play&) { return Finding{true, "the game is running"}; });
+}
+
+Condition Not(Words& words) {
+  return [inner = ParseCondition(words.Rest("a condition"))](Play& play) {
+    Finding finding = inner(play);
+    finding.holds = !finding.holds;
+    return finding;
+  };
+}
+
+}  // namespace
+
+Condition ParseCondition(std::string_view text) {
+  static const std::map<std::string, Condition (*)(Words&)> KINDS = {
+      {"scene", InScene},
+      {"exists", Present<false>},
+      {"visible", Present<true>},
+      {"saved", Stored<Store::SavedData>},
+      {"pref", Stored<Store::Preferences>},
+      {"field", Field},
+      {"log", Logged},
+      {"sound", Sounded},
+      {"running", Running},
+      {"not", Not},
+  };
+  Words words(text);
+  const std::string name = words.Next("a condition");
+  const auto kind = KINDS.find(name);
+  if (kind == KINDS.end()) throw PlayFailure("scene, exists, visible, saved, pref, field, log, sound, running or not", name);
+  Condition condition = kind->second(words);
+  words.ExpectEnd();
+  return condition;
+}
+
+}  // namespace Playtest

@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <cctype>
+
+#include "engine/input/Input.h"
+#include "playtest/Play.h"
+#include "playtest/commands/Commands.h"
+#include "playtest/game/Monkey.h"
+#include "playtest/game/Pan.h"
+#include "playtest/inspect/Finder.h"
+
+namespace Playtest {
+namespace {
+
+constexpr double USUAL_MOVE_SECONDS = 0.5;
+// A drag that is quicker than this lets go in motion, and so throws.
+constexpr double FLICK_SECONDS = 0.3;
+constexpr std::string_view A_TARGET = "a target";
+
+Action WhileRunning(Action action) {
+  return [action = std::move(action)](Play& play) {
+    play.RunningGame();
+    action(play);
+  };
+}
+
+Action Tap(Words& words) {
+  return WhileRunning([target = Target::Parse(words.RestAsName(A_TARGET))](Play& play) { play.hand.Tap(Aim(target)); });
+}
+
+Action Press(Words& words) {
+  return WhileRunning([target = Target::Parse(words.RestAsName(A_TARGET))](Play& play) { play.hand.Press(Aim(target)); });
+}
+
+Action Move(Words& words) {
+  const Target target = Target::Parse(words.Next(A_TARGET));
+  const double seconds = words.NextSecondsOr(USUAL_MOVE_SECONDS);
+  return WhileRunning([=](Play& play) { play.hand.MoveTo(target, seconds); });
+}
+
+Action Release(Words&) {
+  return WhileRunning([](Play& play) { play.hand.Release(); });
+}
+
+Action Drag(Words& words) {
+  const Target from = Target::Parse(words.Next(A_TARGET));
+  const Target to = Target::Parse(words.Next(A_TARGET));
+  const double seconds = words.NextSecondsOr(USUAL_MOVE_SECONDS);
+  return WhileRunning([=](Play& play) {
+    play.hand.Press(Aim(from));
+    if (!play.IsRunning()) return;
+    play.hand.MoveTo(to, seconds);
+    if (seconds >= FLICK_SECONDS) play.hand.Rest();
+    play.hand.Release();
+  });
+}
+
+Action Finger(Words& words) {
+  return [finger = words.NextWhole("a finger", Hand::FINGER_COUNT - 1)](Play& play) { play.progress.finger = finger; };
+}
+
+Action Pan(Words& words) {
+  return WhileRunning([target = Target::Parse(words.RestAsName(A_TARGET))](Play& play) { PanTo(play, target); });
+}
+
+Action Key(Words& words) {
+  constexpr std::string_view WHAT = "escape, space, enter, backspace, left, right, up or down";
+  const std::string word = words.Next(WHAT);
+  std::string name = word;
+  if (!name.empty()) name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
+  const auto key = ParseEnum<KeyCode>(name);
+  if (!key) throw PlayFailure(WHAT, word);
+  return WhileRunning([key, seconds = words.NextSecondsOr(0)](Play& play) { play.hand.HoldKey(*key, seconds); });
+}
+
+Action Type(Words& words) {
+  return WhileRunning([text = words.Rest("a text")](Play& play) {
+    Input::Push(TextEvent{text});
+    play.Frame();
+  });
+}
+
+Action Monkey(Words& words) {
+  return [seconds = words.NextSeconds()](Play& play) { MonkeyAround(play, seconds); };
+}
+
+}  // namespace
+
+std::vector<Command> HandCommands() {
+  return {
+      {"tap", "T", Tap},
+      {"press", "T", Press},
+      {"move", "T [SECONDS]", Move},
+      {"release", "", Release},
+      {"drag", "T T [SECONDS]", Drag},
+      {"finger", "N", Finger},
+      {"pan", "T", Pan},
+      {"key", "escape|space|enter|backspace|left|right|up|down [SECONDS]", Key},
+      {"type", "TEXT", Type},
+      {"monkey", "SECONDS", Monkey},
+  };
+}
+
+}  // namespace Playtest

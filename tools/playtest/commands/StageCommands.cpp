@@ -1,0 +1,80 @@
+#include "engine/base/Strings.h"
+#include "playtest/Play.h"
+#include "playtest/commands/Commands.h"
+#include "playtest/game/Stores.h"
+
+namespace Playtest {
+namespace {
+
+// Enough for the game to notice and lay itself out again.
+constexpr int SETTLE_FRAMES = 2;
+
+template <Store STORE>
+Action Put(Words& words) {
+  const std::string key = words.Next("a key");
+  return [key, value = words.RestOrNothing()](Play& play) { WriteStore(play, STORE, key, value); };
+}
+
+Action Clock(Words& words) {
+  constexpr std::string_view WHAT = "a time such as 2022-12-05T10:00:00, or seconds such as +3600";
+  const std::string text = words.Rest(WHAT);
+  if (text.starts_with('+') || text.starts_with('-')) {
+    const auto seconds = Strings::ParseNumber(text.substr(text.starts_with('+') ? 1 : 0));
+    if (!seconds) throw PlayFailure(WHAT, text);
+    return [seconds](Play& play) { play.SetClock(play.progress.clock.AddSeconds(*seconds)); };
+  }
+  const auto time = DateTime::Parse(text.ends_with('Z') ? text.substr(0, text.size() - 1) : text);
+  if (!time || time->Kind() != DateTimeKind::Unspecified) throw PlayFailure(WHAT, text);
+  return [utc = DateTime(time->Parts(), DateTimeKind::Utc)](Play& play) { play.SetClock(utc); };
+}
+
+Action Launch(Words& words) {
+  return [scene = words.RestOrNothing()](Play& play) { play.Launch(scene); };
+}
+
+Action Resize(Words& words) {
+  constexpr std::string_view WHAT = "a size such as 1024x768";
+  const std::string text = words.Next(WHAT);
+  const auto size = WindowSize::Parse(text);
+  if (!size) throw PlayFailure(WHAT, text);
+  return [size](Play& play) {
+    play.Resize(*size);
+    if (play.IsRunning()) play.Frames(SETTLE_FRAMES);
+  };
+}
+
+template <bool FOCUSED>
+Action Focus(Words&) {
+  return [](Play& play) {
+    play.RunningGame().SetFocus(FOCUSED);
+    play.Frames(SETTLE_FRAMES);
+  };
+}
+
+Action Minimize(Words& words) {
+  return [seconds = words.NextSeconds()](Play& play) {
+    play.RunningGame().SetPaused(true);
+    play.SetClock(play.progress.clock.AddSeconds(seconds));
+    play.RunningGame().SetPaused(false);
+    play.Frames(SETTLE_FRAMES);
+  };
+}
+
+}  // namespace
+
+std::vector<Command> StageCommands() {
+  return {
+      {"save", "KEY VALUE", Put<Store::SavedData>},
+      {"pref", "KEY VALUE", Put<Store::Preferences>},
+      {"clock", "2022-12-05T10:00:00 | +SECONDS", Clock},
+      {"launch", "[SCENE]", Launch},
+      {"quit", "", [](Words&) { return Action(&Play::Quit); }},
+      {"kill", "", [](Words&) { return Action(&Play::Kill); }},
+      {"resize", "WxH", Resize},
+      {"blur", "", Focus<false>},
+      {"focus", "", Focus<true>},
+      {"minimize", "SECONDS", Minimize},
+  };
+}
+
+}  // namespace Playtest

@@ -1,0 +1,66 @@
+#include "playtest/game/Game.h"
+
+#include <chrono>
+
+#include "engine/app/Installation.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/WallClock.h"
+#include "engine/platform/Workers.h"
+#include "engine/render/Graphics.h"
+#include "playtest/game/Journal.h"
+
+namespace Playtest {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+ApplicationSettings SettingsFor(const GameSetup& setup) {
+  ApplicationSettings settings{.dataFolder = setup.dataFolder, .firstScene = setup.firstScene};
+  if (!setup.firstScene.empty()) settings.extraContent = {Installation::ProgramFolder() / "test-content"};
+  return settings;
+}
+
+}  // namespace
+
+Game::Game(const GameSetup& setup, Journal& journal)
+    : logListener([&journal](LogLevel level, std::string_view message) {
+        journal.AddMessage(message, level == LogLevel::Error);
+      }),
+      application(SettingsFor(setup)) {
+  Random::Seed(setup.seed);
+  SetClock(setup.clock);
+  Resize(setup.size);
+  Http::Instance().GoOffline();
+  Graphics::AttachContext([this] { window.emplace(WindowSettings{.size = size, .offscreen = true}); });
+}
+
+void Game::Frame() {
+  const auto start = std::chrono::steady_clock::now();
+  application.RunFrame(1.f / FRAME_RATE);
+  lastFrameCost.updateMs = Milliseconds(std::chrono::steady_clock::now() - start).count();
+  lastFrameCost.updateMs -= Graphics::Stats().deviceMilliseconds;
+  if (Graphics::DrawsScreen()) Graphics::Finish();
+  lastFrameCost.totalMs = Milliseconds(std::chrono::steady_clock::now() - start).count();
+
+  Workers::Instance().WaitUntilIdle();
+}
+
+void Game::SetClock(DateTime utc) { WallClock::Instance().Set(utc); }
+
+void Game::Resize(WindowSize newSize) {
+  if (window && newSize != size) window->Resize(newSize);
+  size = newSize;
+  application.SetScreen(size);
+}
+
+void Game::SetPaused(bool paused) {
+  application.SetFocus(!paused);
+  application.SetPaused(paused);
+}
+
+Bitmap Game::Screenshot() { return Graphics::Screenshot(); }
+
+void Game::SetDrawsEveryFrame(bool value) { Graphics::SetDrawsScreen(value); }
+
+}  // namespace Playtest

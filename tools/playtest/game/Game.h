@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "engine/base/Owner.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/window/Window.h"
+
+class Bitmap;
+
+namespace Playtest {
+
+class Journal;
+
+constexpr int FRAME_RATE = 60;
+
+inline int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * FRAME_RATE)); }
+
+struct GameSetup {
+  std::uint32_t seed = 0;
+  WindowSize size;
+  DateTime clock;
+  std::filesystem::path dataFolder;
+  // With a name here, the scenes that only tests use can be had too.
+  std::string firstScene;
+};
+
+struct FrameCost {
+  // On the game's thread, without what the graphics driver took.
+  double updateMs = 0;
+  double totalMs = 0;
+};
+
+// One run of the real game, cut off from all that would make two runs differ: it has a fixed step, a set clock, no
+// network and no sound card, and its background work is done by the end of each frame. Destroying it quits the game.
+class Game : public Tracked {
+ public:
+  Game(const GameSetup& setup, Journal& journal);
+
+  void Frame();
+  bool WantsToQuit() const { return Engine::IsQuitRequested(); }
+
+  void SetClock(DateTime utc);
+  void Resize(WindowSize newSize);
+  void SetFocus(bool focused) { application.SetFocus(focused); }
+  // As minimising the window and bringing it back do.
+  void SetPaused(bool paused);
+
+  Bitmap Screenshot();
+  void SetDrawsEveryFrame(bool value);
+  FrameCost LastFrameCost() const { return lastFrameCost; }
+
+ private:
+  Log::Listener logListener;
+  WindowSize size;
+  // Opened only when something has to be drawn, which most plays never need.
+  std::optional<Window> window;
+  Application application;
+  FrameCost lastFrameCost;
+};
+
+}  // namespace Playtest

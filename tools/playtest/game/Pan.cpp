@@ -1,0 +1,92 @@
+#include "playtest/game/Pan.h"
+
+#include "playtest/Play.h"
+#include "playtest/inspect/Finder.h"
+#include "playtest/inspect/ScreenArea.h"
+#include "playtest/inspect/TouchArea.h"
+#include "playtest/inspect/Tree.h"
+
+namespace Playtest {
+namespace {
+
+// Of the view, in its middle. At the rim, buttons lie over things and a carried creature scrolls the room.
+constexpr float COMFORTABLE = 0.6f;
+constexpr float LONGEST_STROKE = 0.5f;
+// Anything shorter would be a tap.
+constexpr float SHORTEST_STROKE_PIXELS = 60;
+constexpr float LEAST_PROGRESS_PIXELS = 8;
+constexpr double STROKE_SECONDS = 0.4;
+constexpr double GLIDE_SECONDS = 0.3;
+constexpr int MOST_STROKES = 200;
+// A stroke that gets nowhere has met the end, or has been caught by something. Another place tells which.
+constexpr int MOST_STALLS = 3;
+constexpr int GRID = 9;
+
+// What can be dragged to bring an object into sight.
+struct Pannable {
+  Rect view;
+  // 1 along each axis that moves.
+  Vec2 axes{1, 0};
+  bool isRoom = true;
+};
+
+Pannable PannableAround(const GameObject& object) { return {.view = ClipArea(object)}; }
+
+Vec2 PlaceOf(const Target& target) {
+  const Ref<GameObject> object = RequireObject(target);
+  const auto area = TouchArea(*object);
+  if (!area) throw PlayFailure(target.text + " in sight of a camera", DescribePlace(*object));
+  return area->Center();
+}
+
+// The next stroke; zero once the place is comfortably in view.
+Vec2 StrokeFor(Vec2 place, const Pannable& pannable) {
+  const Vec2 wanted = (pannable.view.Center() - place) * pannable.axes;
+  const Vec2 longest = pannable.view.Size() * LONGEST_STROKE;
+  if (glm::all(glm::lessThanEqual(glm::abs(wanted), pannable.view.Size() * COMFORTABLE / 2.f))) return Vec2(0);
+  const Vec2 stroke = glm::clamp(wanted, -longest, longest);
+  return stroke * std::max(1.f, SHORTEST_STROKE_PIXELS / glm::length(stroke));
+}
+
+// Where that stroke can begin and stay in view, from the top down, since a room's walls are barer than its floor.
+std::vector<Vec2> StartsFor(Vec2 stroke, const Pannable& pannable) {
+  const Rect room = Rect::Around(pannable.view.Center() - stroke / 2.f, pannable.view.Size() - glm::abs(stroke));
+  std::vector<Vec2> starts;
+  for (int row = GRID; row > 0; --row) {
+    for (int column = 1; column <= GRID; ++column) {
+      const Vec2 start = room.Min() + room.Size() * Vec2(column, row) / (GRID + 1.f);
+      if (!pannable.isRoom || IsBare(start)) starts.push_back(start);
+    }
+  }
+  return starts;
+}
+
+void Stroke(Play& play, Vec2 start, Vec2 stroke) {
+  play.hand.Press(start);
+  play.hand.MoveTo(start + stroke, STROKE_SECONDS);
+  play.hand.Rest();
+  play.hand.Release();
+  play.Frames(FramesIn(GLIDE_SECONDS));
+  play.RunningGame();
+}
+
+}  // namespace
+
+void PanTo(Play& play, const Target& target) {
+  for (int strokes = 0, stalls = 0; strokes < MOST_STROKES && stalls < MOST_STALLS; ++strokes) {
+    const Pannable pannable = PannableAround(*RequireObject(target));
+    const Vec2 before = PlaceOf(target);
+    const Vec2 stroke = StrokeFor(before, pannable);
+    if (stroke == Vec2(0)) break;
+    const std::vector<Vec2> starts = StartsFor(stroke, pannable);
+    if (starts.empty()) break;
+
+    Stroke(play, starts[starts.size() * stalls / MOST_STALLS], stroke);
+    if (glm::dot(PlaceOf(target) - before, glm::normalize(stroke)) >= LEAST_PROGRESS_PIXELS) continue;
+    if (ReachablePoint(*RequireObject(target))) break;
+    ++stalls;
+  }
+  Aim(target);
+}
+
+}  // namespace Playtest

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Playtest {
+
+class Play;
+struct Target;
+
+// Drags the scroll view that holds the target, or else the room, until the target is well on screen or as near to
+// that as it gets. Throws a PlayFailure if it stays off screen.
+void PanTo(Play& play, const Target& target);
+
+}  // namespace Playtest

@@ -1,0 +1,46 @@
+#include "playtest/game/Stores.h"
+
+#include "engine/platform/Preferences.h"
+#include "game/storage/SavedDataFile.h"
+#include "playtest/Play.h"
+
+namespace Playtest {
+namespace {
+
+using Quobblix::SavedDataFile;
+
+template <typename Pairs>
+std::optional<std::string> Lookup(const Pairs& pairs, const std::string& key) {
+  for (const auto& [eachKey, value] : pairs) {
+    if (eachKey == key) return value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadStore(const Play& play, Store store, const std::string& key) {
+  const FilePath& folder = play.options.dataFolder;
+  if (store == Store::SavedData) {
+    return Lookup(SavedDataFile(folder).GetSavedData(), key);
+  }
+  if (play.IsRunning()) return Preferences::Instance().Find(key);
+  return Lookup(PreferenceFile::Read(*FileSystem::Current(), folder), key);
+}
+
+void WriteStore(const Play& play, Store store, const std::string& key, const std::string& value) {
+  if (play.IsRunning()) throw PlayFailure("this line before `launch`, or after `quit`", "the game is running");
+  const FilePath& folder = play.options.dataFolder;
+  if (store == Store::SavedData) {
+    SavedDataFile file(folder);
+    Quobblix::SavedPairs pairs = file.GetSavedData();
+    pairs[key] = value;
+    file.Write(SavedDataFile::GenerateJSON(pairs));
+  } else {
+    PreferenceFile::Values values = PreferenceFile::Read(*FileSystem::Current(), folder);
+    values[key] = value;
+    PreferenceFile::Write(*FileSystem::Current(), folder, values);
+  }
+}
+
+}  // namespace Playtest

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+
+// Where a finger has to go, in pixels from the screen's bottom left.
+namespace Playtest {
+
+// Where the object takes touches; for one that takes none, what it draws, or just its place. Nothing if no camera
+// looks at it.
+std::optional<Rect> TouchArea(const GameObject& object);
+// The centre of its touch area, if that is on screen.
+std::optional<Vec2> ReachablePoint(const GameObject& object);
+
+bool AnswersTouches(const GameObject& object);
+// The reachable points of all that answers touches.
+std::vector<Vec2> TouchablePoints();
+// Whether a finger here would touch nothing but the room itself.
+bool IsBare(Vec2 pixel);
+
+}  // namespace Playtest
