@@ -15,7 +15,8 @@ std::filesystem::path ContentFolder() {
   for (const std::filesystem::path& folder : {built, installed}) {
     if (std::filesystem::exists(folder / Content::INDEX_FILE)) return folder;
   }
-  throw std::runtime_error(fmt::format("the game's content is neither in {} nor in {}", built.string(), installed.string()));
+  throw std::runtime_error(
+      fmt::format("the game's content is neither in {} nor in {}", built.string(), installed.string()));
 }
 
 }  // namespace Installation

@@ -48,7 +48,9 @@ class WindowTest : public testing::Test {
 
   void StartDisplay() {
     unsetenv("WAYLAND_DISPLAY");
-    display.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-noreset"});
+    // It prints the number of the free display that it found, and grumbles about each one that was taken.
+    display.emplace(
+        std::vector<std::string>{"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x800x24 -noreset 2>/dev/null"});
     ASSERT_TRUE(display->WaitForOutput("\n"));
     setenv("DISPLAY", fmt::format(":{}", Strings::Trim(display->Output())).c_str(), 1);
   }
@@ -57,7 +59,8 @@ class WindowTest : public testing::Test {
   void Bake(const std::string& children, const fs::path& baked) {
     const fs::path source = folder.Path() / "source";
     fs::create_directories(source);
-    FileSystem().Write(source / "scene.yaml", "{type: SceneTemplate, name: Only, index: 0, children: [" + children + "]}");
+    FileSystem().Write(source / "scene.yaml",
+                       "{type: SceneTemplate, name: Only, index: 0, children: [" + children + "]}");
     Process bake({Process::Built("bake"), source, baked});
     ASSERT_EQ(bake.Wait(), 0) << bake.Output();
   }

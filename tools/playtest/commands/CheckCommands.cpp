@@ -13,7 +13,8 @@ Action Await(double seconds, Words& words) {
     for (int framesLeft = FramesIn(seconds);; --framesLeft) {
       const Finding finding = condition(play);
       if (finding.holds) return;
-      if (framesLeft == 0) throw PlayFailure(seconds > 0 ? fmt::format("{}, within {} s", text, seconds) : text, finding.found);
+      if (framesLeft == 0)
+        throw PlayFailure(seconds > 0 ? fmt::format("{}, within {} s", text, seconds) : text, finding.found);
       play.Frame();
     }
   };

@@ -108,7 +108,8 @@ Condition ParseCondition(std::string_view text) {
   Words words(text);
   const std::string name = words.Next("a condition");
   const auto kind = KINDS.find(name);
-  if (kind == KINDS.end()) throw PlayFailure("scene, exists, visible, saved, pref, field, log, sound, running or not", name);
+  if (kind == KINDS.end())
+    throw PlayFailure("scene, exists, visible, saved, pref, field, log, sound, running or not", name);
   Condition condition = kind->second(words);
   words.ExpectEnd();
   return condition;

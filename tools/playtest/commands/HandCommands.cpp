@@ -28,7 +28,8 @@ Action Tap(Words& words) {
 }
 
 Action Press(Words& words) {
-  return WhileRunning([target = Target::Parse(words.RestAsName(A_TARGET))](Play& play) { play.hand.Press(Aim(target)); });
+  return WhileRunning(
+      [target = Target::Parse(words.RestAsName(A_TARGET))](Play& play) { play.hand.Press(Aim(target)); });
 }
 
 Action Move(Words& words) {

@@ -13,7 +13,8 @@ namespace Playtest {
 namespace {
 
 // From 5:4 to wider than 21:9.
-constexpr WindowSize SIZES[] = {{1280, 720}, {1024, 768}, {1280, 1024}, {1560, 720}, {1680, 720}, {1920, 720}, {640, 360}};
+constexpr WindowSize SIZES[] = {{1280, 720}, {1024, 768}, {1280, 1024}, {1560, 720},
+                                {1680, 720}, {1920, 720}, {640, 360}};
 
 // Its chance is its own, so that it takes no numbers from the game.
 class Monkey {
@@ -31,10 +32,14 @@ class Monkey {
       void (Monkey::*perform)();
     };
     static constexpr Trick TRICKS[] = {
-        {"tap", 44, &Monkey::Tap},          {"drum", 8, &Monkey::Drum},
-        {"drag", 22, &Monkey::Drag},        {"throw", 10, &Monkey::Throw},
-        {"two fingers", 9, &Monkey::TwoFingers}, {"back key", 3, &Monkey::Back},
-        {"resize", 2, &Monkey::Resize},     {"lose focus", 2, &Monkey::LoseFocus},
+        {"tap", 44, &Monkey::Tap},
+        {"drum", 8, &Monkey::Drum},
+        {"drag", 22, &Monkey::Drag},
+        {"throw", 10, &Monkey::Throw},
+        {"two fingers", 9, &Monkey::TwoFingers},
+        {"back key", 3, &Monkey::Back},
+        {"resize", 2, &Monkey::Resize},
+        {"lose focus", 2, &Monkey::LoseFocus},
     };
     std::vector<int> weights;
     for (const Trick& trick : TRICKS) weights.push_back(trick.weight);

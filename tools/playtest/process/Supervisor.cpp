@@ -58,7 +58,8 @@ std::string DescribeDeath(int status) {
 void PrepareFolders(Options& options, const fs::path& scratch) {
   if (options.dataFolder.empty()) options.dataFolder = scratch / "data";
   if (options.outFolder.empty()) {
-    options.outFolder = Installation::ProgramFolder() / "plays" / (options.script == "-" ? "stdin" : options.script.stem());
+    options.outFolder =
+        Installation::ProgramFolder() / "plays" / (options.script == "-" ? "stdin" : options.script.stem());
   }
   fs::create_directories(options.dataFolder);
   fs::create_directories(options.outFolder);

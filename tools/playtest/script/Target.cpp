@@ -40,7 +40,8 @@ Target Target::Parse(const std::string& text) {
   if (target.point) return target;
 
   const auto require = [&text](bool wellFormed) {
-    if (!wellFormed) throw PlayFailure("a target such as 0.5,0.25, Shop/Close, @Class[field=VALUE] or @Class.field", text);
+    if (!wellFormed)
+      throw PlayFailure("a target such as 0.5,0.25, Shop/Close, @Class[field=VALUE] or @Class.field", text);
   };
   require(!text.empty());
   std::string_view rest = text;
