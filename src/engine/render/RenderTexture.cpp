@@ -13,6 +13,7 @@ Asset<RenderTexture> RenderTexture::Create(int width, int height) {
 
 void RenderTexture::Clear(Color color) {
   pendingClear = color;
+  edited = false;
   stale = {};
 }
 
@@ -23,6 +24,7 @@ void RenderTexture::CopyFrom(const Texture& source) {
 }
 
 const Bitmap& RenderTexture::Pixels() const {
+  if (edited) return bitmap;
   if (IsResident()) {
     bitmap = Painter::Instance().Read(*this);
     Unpremultiply(bitmap.Pixels());

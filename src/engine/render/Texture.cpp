@@ -73,6 +73,7 @@ const Bitmap& Texture::Pixels() const {
 Bitmap& Texture::EditPixels() {
   Pixels();
   file.clear();  // from now on the file is out of date
+  edited = true;
   return bitmap;
 }
 
@@ -82,17 +83,22 @@ void Texture::SetBitmap(Bitmap value) {
   height = value.Height();
   bitmap = std::move(value);
   file.clear();
+  edited = true;
   Apply();
 }
 
 void Texture::Paste(const Bitmap& part, int x, int y) {
+  const bool wasEdited = edited;
   EditPixels().Paste(part, x, y);
+  edited = wasEdited;
   const Rows touched{std::clamp(y, 0, height), std::clamp(y + part.Height(), 0, height)};
   stale =
       stale.begin < stale.end ? Rows{std::min(stale.begin, touched.begin), std::max(stale.end, touched.end)} : touched;
 }
 
-void Texture::Apply() { stale = {0, height}; }
+void Texture::Apply() {
+  if (std::exchange(edited, false)) stale = {0, height};
+}
 
 std::vector<Color> Texture::GetPixels() const {
   const std::span<const Color32> pixels = Pixels().Pixels();

@@ -72,7 +72,8 @@ class Texture : public Resource {
   FilterMode filter = FilterMode::Trilinear;
   WrapMode wrap = WrapMode::Clamp;
   mutable Bitmap bitmap;
-  mutable Rows stale;  // of the bitmap: the device has not seen them yet
+  bool edited = false;  // since the last Apply
+  mutable Rows stale;   // of the bitmap: the device has not seen them yet
 
  private:
   friend class GlTextures;

@@ -24,6 +24,7 @@ TEST_F(TextureTest, StrokesAddUpInARenderTextureWhileTheScreenIsNotDrawn) {
   Bitmap beforeSecondStroke;
   camera->preRender.Add(camera.Get(), [&] { beforeSecondStroke = canvas->Pixels(); });
   RunFrames();
+  canvas->Apply();  // must not bring back what was last read
   EXPECT_THAT(beforeSecondStroke.At(80, 20), LooksLike(Color::CLEAR));
   EXPECT_THAT(canvas->Pixels().At(20, 80), LooksLike(RED));
   EXPECT_THAT(canvas->Pixels().At(80, 20), LooksLike(BLUE.WithAlpha(0.5f)));
@@ -47,6 +48,42 @@ TEST_F(TextureTest, ChangedPixelsShowOnceAppliedOrPasted) {
   EXPECT_THAT(SeenAt(0, 0), LooksLike(RED));
   texture->Apply();
   EXPECT_THAT(SeenAt(0, 0), LooksLike(GREEN));
+}
+
+TEST_F(TextureTest, ABakedPictureLoadsWhenSeenAndComesBackAfterRelease) {
+  const TemporaryFolder sources;
+  const TemporaryFolder baked;
+  std::ofstream(sources.Path() / "flag.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" data-scale="0.5">
+    <g id="flag" data-rect="-400 -400 800 800">
+      <rect y="-400" width="200" height="200" fill="#f00"/>
+      <rect y="-200" width="400" height="200" fill="#00f" fill-opacity=".5"/>
+    </g></svg>)";
+  std::filesystem::create_directory(sources.Path() / "art");
+  std::ofstream(sources.Path() / "art/_palette.svg") << "<svg/>";
+  ASSERT_THAT(Bakery({sources.Path()}, baked.Path() / "content").Run(), testing::IsEmpty());
+  Content::Instance().Mount(baked.Path() / "content");
+
+  const auto renderer = Spawn<SpriteRenderer>("SpriteRenderer: flag#flag");
+  const Asset<Texture> page = renderer->GetSprite()->GetTexture();
+  RunFrames();
+  EXPECT_FALSE(page->IsResident());
+  EXPECT_THAT(SeenAt(1, 3), LooksLike(RED));
+  EXPECT_THAT(SeenAt(3, 1), LooksLike({0, 0, 0.5f, 1}));
+  EXPECT_THAT(SeenAt(-1, 1), LooksLike(Color::BLACK));
+
+  RunFrames();
+  const size_t bytesWithPage = Graphics::Stats().textureBytes;
+  Resources::Unload(page);
+  RunFrames();
+  EXPECT_LE(Graphics::Stats().textureBytes + 4 * page->Width() * page->Height(), bytesWithPage);
+  EXPECT_THAT(SeenAt(1, 3), LooksLike(RED));
+}
+
+TEST_F(TextureTest, FineDetailShownSmallIsAveraged) {
+  Bitmap lines(400, 400, {0, 0, 0, 255});
+  for (int y = 0; y < 400; y += 4) lines.Paste(Bitmap(400, 1, FULL_RED), 0, y);
+  Spawn<SpriteRenderer>("SpriteRenderer: {}")->SetSprite(Sprite::Create(Texture::Create(lines), {.pixelsPerUnit = 40}));
+  EXPECT_THAT(SeenAt(0, 0), LooksLike({0.25f, 0, 0, 1}));
 }
 
 TEST_F(TextureTest, ACutOutIsThePictureAloneAndUntrimmed) {

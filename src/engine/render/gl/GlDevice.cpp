@@ -53,6 +53,22 @@ void SetUniform(const GpuProgram::Uniform& uniform, Vec4 value) {
   }
 }
 
+// Whether any triangle shrinks the texture enough to be drawn from a smaller copy. Merely having the choice makes a
+// pixel cost half as much again on a software rasteriser.
+bool ShowsSmall(const Texture& texture, const DrawList& list, const DrawList::Batch& batch) {
+  constexpr float MOST_TEXELS_PER_PIXEL = 1.9f;
+  const View& view = list.GetView();
+  const std::span<const uint32_t> corners = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+  for (size_t i = 0; i + 1 < corners.size(); ++i) {
+    if (i % 3 == 2) continue;  // two edges of each triangle will do
+    const Vertex& from = list.Vertices()[corners[i]];
+    const Vertex& to = list.Vertices()[corners[i + 1]];
+    const float pixels = glm::distance(view.WorldToPixel(from.position), view.WorldToPixel(to.position));
+    if (glm::length((to.uv - from.uv) * texture.Size()) > pixels * MOST_TEXELS_PER_PIXEL) return true;
+  }
+  return false;
+}
+
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 }  // namespace
@@ -84,7 +100,7 @@ void GlDevice::Execute(const DrawList& list, const Pass& pass) {
   UploadGeometry(list);
   Begin(list, pass);
   for (const DrawList::Batch& batch : list.Batches()) {
-    UseProgram(batch.state, list.GetView());
+    UseProgram(list, batch);
     ApplyGlState(batch.state);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(uint32_t)));
@@ -136,14 +152,16 @@ void GlDevice::Begin(const DrawList& list, const Pass& pass) {
   glClear((pass.clear ? GL_COLOR_BUFFER_BIT : 0) | (depthOrStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
 
-void GlDevice::UseProgram(const State& state, const View& view) {
+void GlDevice::UseProgram(const DrawList& list, const DrawList::Batch& batch) {
+  const State& state = batch.state;
+  const View& view = list.GetView();
   const GpuProgram& program = programs.Get(ShaderOf(state), AlphaClipOf(state) > 0);
   glUseProgram(program.name);
   GLint unit = 0;
   for (const GpuProgram::Uniform& uniform : program.uniforms) {
     if (uniform.type == GL_SAMPLER_2D) {
       glActiveTexture(GL_TEXTURE0 + unit);
-      BindSampler(uniform.name, state, view);
+      BindSampler(uniform.name, list, batch);
       glUniform1i(uniform.location, unit++);
     } else if (uniform.type == GL_FLOAT_MAT4) {
       glUniformMatrix4fv(uniform.location, 1, false, glm::value_ptr(view.worldToClip));
@@ -153,10 +171,12 @@ void GlDevice::UseProgram(const State& state, const View& view) {
   }
 }
 
-void GlDevice::BindSampler(const std::string& name, const State& state, const View& view) {
-  if (name == GRAB_PROPERTY) return GrabTarget(view);
-  const Texture* texture = TextureOf(name, state);
-  textures.Bind(texture ? *texture : *white);
+void GlDevice::BindSampler(const std::string& name, const DrawList& list, const DrawList::Batch& batch) {
+  if (name == GRAB_PROPERTY) return GrabTarget(list.GetView());
+  const Texture* found = TextureOf(name, batch.state);
+  const Texture& texture = found ? *found : *white;
+  // There is no telling where a material's own shader samples.
+  textures.Bind(texture, ShaderOf(batch.state) || ShowsSmall(texture, list, batch));
 }
 
 void GlDevice::GrabTarget(const View& view) {

@@ -28,8 +28,8 @@ class GlDevice {
   void MakeTexturesResident(const DrawList& list);
   void UploadGeometry(const DrawList& list);
   void Begin(const DrawList& list, const Pass& pass);
-  void UseProgram(const DrawList::State& state, const View& view);
-  void BindSampler(const std::string& name, const DrawList::State& state, const View& view);
+  void UseProgram(const DrawList& list, const DrawList::Batch& batch);
+  void BindSampler(const std::string& name, const DrawList& list, const DrawList::Batch& batch);
   void GrabTarget(const View& view);
 
   GlTextures textures;

@@ -36,13 +36,13 @@ void GlTextures::Prepare(const Texture& texture) {
   if (texture.IsPage() && !texture.IsResident()) texture.BeginDecoding();
 }
 
-GpuTexture& GlTextures::Bind(const Texture& texture) {
+GpuTexture& GlTextures::Bind(const Texture& texture, bool smallerCopies) {
   const auto* asTarget = dynamic_cast<const RenderTexture*>(&texture);
   GpuTexture& gpu = texture.IsResident() ? *texture.gpu : Allocate(texture, asTarget);
   glBindTexture(GL_TEXTURE_2D, gpu.name);
   if (asTarget) ApplyPendingClear(*asTarget);
   UploadStaleRows(texture);
-  ApplySampling(texture);
+  ApplySampling(texture, smallerCopies);
   return gpu;
 }
 
@@ -88,14 +88,15 @@ void GlTextures::ApplyPendingClear(const RenderTexture& target) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlTextures::ApplySampling(const Texture& texture) {
+void GlTextures::ApplySampling(const Texture& texture, bool smallerCopies) {
   const bool smooth = texture.filter != FilterMode::Point;
   const bool repeats = texture.wrap == WrapMode::Repeat;
-  const int sampling = smooth + 2 * repeats;
+  const bool mipmaps = smooth && smallerCopies && texture.gpu->mipmapped;
+  const int sampling = smooth + 2 * repeats + 4 * mipmaps;
   if (std::exchange(texture.gpu->sampling, sampling) == sampling) return;
   const GLint enlarging = smooth ? GL_LINEAR : GL_NEAREST;
   // Blending between two levels as well would nearly double the cost of a pixel.
-  const GLint shrinking = smooth && texture.gpu->mipmapped ? GL_LINEAR_MIPMAP_NEAREST : enlarging;
+  const GLint shrinking = mipmaps ? GL_LINEAR_MIPMAP_NEAREST : enlarging;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
   for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {

@@ -29,7 +29,8 @@ class GlTextures {
   // Has a page decoded in the background unless it is on the device already.
   static void Prepare(const Texture& texture);
   // Uploads whatever is missing and binds it to the active texture unit. May change the bound framebuffer.
-  GpuTexture& Bind(const Texture& texture);
+  // Without `smallerCopies` only the full-size picture is sampled, which is faster.
+  GpuTexture& Bind(const Texture& texture, bool smallerCopies = true);
   void BindTarget(const RenderTexture& target, bool withDepthStencil);
   // Premultiplied, as the device holds it.
   Bitmap Read(const RenderTexture& target);
@@ -41,7 +42,7 @@ class GlTextures {
   GpuTexture& Allocate(const Texture& texture, const RenderTexture* asTarget);
   static void UploadStaleRows(const Texture& texture);
   static void ApplyPendingClear(const RenderTexture& target);
-  static void ApplySampling(const Texture& texture);
+  static void ApplySampling(const Texture& texture, bool smallerCopies);
 
   std::vector<std::shared_ptr<GpuTexture>> all;
 };
