@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Scheduler.h"
 #include "engine/input/Input.h"
 #include "engine/physics/2d/PhysicsWorld2D.h"
@@ -60,6 +61,7 @@ void Engine::RunFrame(float seconds) {
   lifecycle.Run(FrameHook::LateUpdate);
   lifecycle.RunStarts();
 
+  AudioSystem::Instance().Update();
   Graphics::RenderFrame();
 
   Scheduler::Instance().EndFrame();
@@ -67,7 +69,10 @@ void Engine::RunFrame(float seconds) {
 }
 
 void Engine::NotifyFocus(bool hasFocus) { Broadcast(&Component::OnApplicationFocus, hasFocus); }
-void Engine::NotifyPause(bool paused) { Broadcast(&Component::OnApplicationPause, paused); }
+void Engine::NotifyPause(bool paused) {
+  AudioSystem::Instance().SetPaused(paused);
+  Broadcast(&Component::OnApplicationPause, paused);
+}
 void Engine::NotifyQuit() { Broadcast(&Component::OnApplicationQuit); }
 
 void Engine::RequestQuit() { QuitRequest::Instance(); }

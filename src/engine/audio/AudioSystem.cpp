@@ -1,0 +1,32 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/device/AudioDevice.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+
+AudioSystem::AudioSystem() = default;
+AudioSystem::~AudioSystem() = default;
+
+double AudioSystem::Clock() { return Time::UnscaledNow(); }
+
+void AudioSystem::OpenSoundCard() {
+  SetDevice(AudioDevice::OpenSoundCard());
+  if (!device) Log::Info("There is no sound card: playing silently");
+}
+
+void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> value) { device = std::move(value); }
+
+void AudioSystem::SetPaused(bool paused) {
+  if (device) device->SetPaused(paused);
+}
+
+void AudioSystem::Update() {
+  for (const Ref<AudioSource>& source : sources) {
+    if (source) Guard(source, [&] { source->Advance(); });
+  }
+  if (device) device->Update(Time::UnscaledDelta());
+}
+
+float AudioSystem::ListenerX() const { return listeners.empty() ? 0 : listeners.back()->Object().Position().x; }

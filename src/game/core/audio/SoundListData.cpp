@@ -1,0 +1,5 @@
+#include "game/core/audio/SoundListData.h"
+
+#include "engine/base/Random.h"
+
+Asset<AudioClip> PickClip(const AudioClips& clips) { return clips.empty() ? nullptr : Random::Pick(clips); }

@@ -1,0 +1,8 @@
+#include "game/core/audio/SoundLists.h"
+
+REGISTER(AnimalSoundListData)
+REGISTER(InteractionSoundListData)
+REGISTER(MainRoomSoundListData)
+REGISTER(SecondRoomSoundListData)
+REGISTER(MinigameSoundListData)
+REGISTER(UISoundListData)

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+NAMED_ENUM(CelebrationTypes, BirthdayParty, PicnicParty, PoolParty, DanceParty, ChristmasParty, GiftUnwrapParty)
