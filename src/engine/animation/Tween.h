@@ -43,6 +43,11 @@ class Tween {
   static Tween MoveLocalX(TweenTarget target, float to, float time);
   static Tween MoveLocalY(TweenTarget target, float to, float time);
   static Tween MoveLocalZ(TweenTarget target, float to, float time);
+  // For an object with a RectTransform.
+  static Tween MoveAnchored(TweenTarget target, Vec2 to, float time);
+  static Tween MoveAnchoredX(TweenTarget target, float to, float time);
+  static Tween MoveAnchoredY(TweenTarget target, float to, float time);
+  static Tween Resize(TweenTarget target, Vec2 to, float time);
   static Tween MoveAlong(TweenTarget target, const Bezier& path, float time);
   static Tween MoveLocalAlong(TweenTarget target, const Bezier& path, float time);
 

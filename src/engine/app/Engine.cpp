@@ -9,6 +9,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/pointer/PointerSystem.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ void Engine::RunFrame(float seconds) {
   Input::BeginFrame();
 
   lifecycle.RunStarts();
+  PointerSystem::Instance().Update();
 
   while (Time::NextFixedStep()) {
     PhysicsWorld::Instance().ShowBodies(1);
@@ -62,6 +65,7 @@ void Engine::RunFrame(float seconds) {
   lifecycle.RunStarts();
 
   AudioSystem::Instance().Update();
+  Canvas::FitAll();
   Graphics::RenderFrame();
 
   Scheduler::Instance().EndFrame();

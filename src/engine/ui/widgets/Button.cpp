@@ -1,0 +1,7 @@
+#include "engine/ui/widgets/Button.h"
+
+REGISTER(Button)
+
+void Button::Click() {
+  if (IsActiveAndEnabled() && IsInteractable()) onClick.Raise();
+}
