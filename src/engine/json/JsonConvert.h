@@ -35,6 +35,15 @@ T FromJsonText(std::string_view text) {
   return FromJson<T>(Json::Parse(text));
 }
 
+template <class T>
+std::optional<T> TryFromJsonText(std::string_view text) {
+  try {
+    return FromJsonText<T>(text);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
 namespace JsonDetail {
 
 template <class T, template <class...> class Family>

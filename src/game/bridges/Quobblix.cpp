@@ -1,0 +1,59 @@
+#include "game/bridges/Quobblix.h"
+
+#include "engine/base/Log.h"
+#include "game/ads/core/AdServices.h"
+#include "game/analytics/ABTesting.h"
+#include "game/analytics/GoogleAnalytics.h"
+#include "game/bridges/PlatformUtils.h"
+#include "game/bridges/SystemUtils.h"
+#include "game/config/AppConfig.h"
+#include "game/devtools/SDKDebug.h"
+#include "game/storage/SavedData.h"
+
+namespace Quobblix {
+namespace {
+constexpr std::string_view AD_OVERLAY_NAME = "AdOverlay";
+}
+
+REGISTER(Quobblix)
+
+void Quobblix::OnCreate() {
+  if (!ClaimInstance()) return;
+  adOverlay = Object().Find(AD_OVERLAY_NAME);
+  SetOverlay(false);
+  Object().KeepAcrossScenes();
+  Init();
+}
+
+void Quobblix::Init() {
+  Log::Info("Bundle ID: {}, platform: {}, package version: {}", SystemUtils::GetBundleID(),
+            PlatformUtils::PLATFORM_TITLE, AppConfig::PACKAGE_VERSION);
+  SavedData::Init();
+  AppConfig::Init();
+  ABTesting::Init();
+  AdServices::Init();
+  GoogleAnalytics::Init();
+  fps_tracker.Init();
+  GoogleAnalytics::TrackPageview("Loader");
+  SDKDebug::InitDebugService(SDKDebug::ServiceName::StatsTracker);
+}
+
+void Quobblix::OnUpdate() {
+  SavedData::Update();
+  AppConfig::Update();
+  ABTesting::Update();
+  AdServices::Update();
+  GoogleAnalytics::Update();
+  fps_tracker.Update();
+  SetOverlay(AdServices::Instance().state == AdServices::STATE_SHOWING_AD);
+}
+
+void Quobblix::OnApplicationPause(bool paused) { AdServices::OnApllicationPause(paused); }
+
+void Quobblix::OnApplicationQuit() { SavedData::Save(); }
+
+void Quobblix::SetOverlay(bool active) {
+  if (adOverlay) adOverlay->SetActive(active);
+}
+
+}  // namespace Quobblix

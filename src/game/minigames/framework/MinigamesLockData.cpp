@@ -1,0 +1,3 @@
+#include "game/minigames/framework/MinigamesLockData.h"
+
+REGISTER(MinigamesLockData)
