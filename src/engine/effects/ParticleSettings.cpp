@@ -1,0 +1,12 @@
+#include "engine/effects/ParticleSettings.h"
+
+void FloatRange::Read(const Node& node) {
+  const Vec2 ends = ReadAs<Vec2>(node);
+  *this = {ends.x, ends.y};
+}
+
+Vec2 EmitterShape::DrawPoint(RandomStream& chance) const {
+  const Vec2 inBox{chance.Range(-0.5f, 0.5f), chance.Range(-0.5f, 0.5f)};
+  const Vec2 inCircle = onEdge ? Math::Direction(chance.Range(0.f, 360.f)) : chance.InsideUnitCircle();
+  return (inBox * box + inCircle * radius) * scale;
+}
