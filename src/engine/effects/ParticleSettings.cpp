@@ -5,8 +5,8 @@ void FloatRange::Read(const Node& node) {
   *this = {ends.x, ends.y};
 }
 
-Vec2 EmitterShape::DrawPoint(RandomStream& chance) const {
+Vec2 EmitterShape::DrawPoint(float bearing, RandomStream& chance) const {
   const Vec2 inBox{chance.Range(-0.5f, 0.5f), chance.Range(-0.5f, 0.5f)};
-  const Vec2 inCircle = onEdge ? Math::Direction(chance.Range(0.f, 360.f)) : chance.InsideUnitCircle();
+  const Vec2 inCircle = Math::Direction(bearing) * (onEdge ? 1 : std::sqrt(chance.Range(0.f, 1.f)));
   return (inBox * box + inCircle * radius) * scale;
 }

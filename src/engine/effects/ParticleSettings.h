@@ -26,7 +26,8 @@ struct ParticleBurst {
 
 // Where particles are born: within the radius around a point of the box, both of which may be nothing.
 struct EmitterShape {
-  Vec2 DrawPoint(RandomStream& chance) const;
+  // `bearing` says in which direction it lies from the circle's middle.
+  Vec2 DrawPoint(float bearing, RandomStream& chance) const;
 
   float radius = 0;
   Vec2 box{0};
@@ -37,8 +38,8 @@ struct EmitterShape {
 
 // A tapering tail behind some of the particles.
 struct ParticleTrails {
-  float ratio = 0;    // The share of the particles that get one.
-  float time = 0.2f;  // How far back it reaches.
+  float ratio = 0;     // The share of the particles that get one.
+  float time = 0.2f;   // How far back it reaches.
   float width = 0.4f;  // As a share of the particle's size.
   RECORD_FIELDS(ratio, time, width)
 };

@@ -10,6 +10,9 @@ constexpr float MIN_DURATION = 0.01f;
 constexpr float PREWARM_STEP = 0.05f;
 constexpr float MAX_PREWARM_TIME = 30;
 constexpr size_t TAIL_POINTS = 8;
+// Directions advance by the golden ratio, since pure chance would leave a small burst lopsided.
+constexpr float GOLDEN_STEP = 0.618f;
+constexpr float FAN_JITTER = 0.01f;
 // Not a simple fraction, so that swaying across and swaying up and down never fall into step.
 constexpr float SECOND_SWAY_PACE = 0.77f;
 
@@ -99,7 +102,8 @@ void ParticleSystem::RunEmitter(float seconds) {
   for (; loop && clock >= cycle; clock -= cycle) FireBursts(std::exchange(from, 0.f), cycle);
   FireBursts(from, clock);
 
-  const float travelled = ratePerUnit > 0 && Unit() > 0 ? glm::distance(*lastPosition, Object().Position()) / Unit() : 0;
+  const float travelled =
+      ratePerUnit > 0 && Unit() > 0 ? glm::distance(*lastPosition, Object().Position()) / Unit() : 0;
   owed += std::max(rate * emitting, 0.f) + ratePerUnit * travelled;
   const int due = static_cast<int>(std::min(owed, static_cast<float>(maxParticles - ParticleCount())));
   owed = std::isfinite(owed) ? owed - std::floor(owed) : 0;
@@ -115,9 +119,10 @@ void ParticleSystem::FireBursts(float from, float to) {
 }
 
 void ParticleSystem::Spawn(float moment, float seconds) {
-  const Vec2 spot = shape.DrawPoint(chance);
-  const float outwards = spot == Vec2(0) ? chance.Range(0.f, 360.f) : Math::AngleOf(spot);
-  const Vec2 heading = Math::Direction(direction ? direction->Draw(chance) : outwards);
+  fan = Math::Repeat(fan + GOLDEN_STEP + chance.Range(-FAN_JITTER, FAN_JITTER), 1);
+  const Vec2 spot = shape.DrawPoint(fan * 360, chance);
+  const float outwards = spot == Vec2(0) ? fan * 360 : Math::AngleOf(spot);
+  const Vec2 heading = Math::Direction(direction ? Math::Lerp(direction->min, direction->max, fan) : outwards);
   Particle particle{.position = Vec3(spot, 0),
                     .velocity = heading * speed.Draw(chance),
                     .lifetime = lifetime.Draw(chance),

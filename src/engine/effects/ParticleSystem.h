@@ -5,8 +5,8 @@
 
 #include "engine/animation/Curve.h"
 #include "engine/animation/Gradient.h"
-#include "engine/effects/ParticleSettings.h"
 #include "engine/effects/FlatScale.h"
+#include "engine/effects/ParticleSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -47,7 +47,7 @@ class ParticleSystem : public Renderer {
   WhenDone whenDone = WhenDone::Stay;
 
   // How many are born.
-  float rate = 0;  // A second.
+  float rate = 0;         // A second.
   float ratePerUnit = 0;  // For each unit that the object travels.
   std::vector<ParticleBurst> bursts;
   int maxParticles = 300;
@@ -72,8 +72,8 @@ class ParticleSystem : public Renderer {
   float drag = 0;
   Vec2 noise{0};  // The top speed of their swaying.
   float noiseFrequency = 1;
-  float flutter = 0;         // How often a second they turn over, as confetti does.
-  bool faceMotion = false;   // The picture's right side leads.
+  float flutter = 0;        // How often a second they turn over, as confetti does.
+  bool faceMotion = false;  // The picture's right side leads.
   Curve sizeOverLife = 1;
   Curve alphaOverLife{{0, 1}, {0.7f, 1}, {1, 0}};
   Gradient colorOverLife;
@@ -131,6 +131,7 @@ class ParticleSystem : public Renderer {
   State state = State::Idle;
   float clock = 0;  // Within the cycle; below zero during the delay.
   float owed = 0;   // The fraction of a particle that is due.
+  float fan = 0;    // Where, from 0 to 1, the last one lay in the range of directions.
   std::optional<Vec3> lastPosition;
   RandomStream chance;
   std::vector<Particle> particles;

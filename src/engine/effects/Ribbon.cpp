@@ -71,7 +71,8 @@ std::span<Vertex> AddStrip(DrawList& list, const Surface& surface, size_t sectio
 void AddPictured(DrawList& list, std::span<const Section> sections, const Material* material, const Sprite& sprite) {
   const Vec2 low = sprite.InkUv().Min();
   const Vec2 high = sprite.InkUv().Max();
-  Vertex* vertex = AddStrip(list, {.texture = sprite.GetTexture().Get(), .material = material}, sections.size(), 2).data();
+  Vertex* vertex =
+      AddStrip(list, {.texture = sprite.GetTexture().Get(), .material = material}, sections.size(), 2).data();
   for (const Section& section : sections) {
     const Vec3 side = glm::cross(list.GetView().forward, section.along) * section.halfWidth;
     const float u = glm::mix(low.x, high.x, section.distance / sections.back().distance);
