@@ -128,7 +128,8 @@ TEST_F(SoundControllerTest, ASceneSwitchFadesRefusesAndTrimsThePool) {
 
   Sounds().FadeInSFX();
   EXPECT_FALSE(Sounds().PlayUISound(UISounds::ButtonClick));
-  const Ref<AudioSource> next = Sounds().PlayAnimalSound(SNORE, {.isSpatial = true, .ignoreSceneTransitionMuting = true});
+  const Ref<AudioSource> next =
+      Sounds().PlayAnimalSound(SNORE, {.isSpatial = true, .ignoreSceneTransitionMuting = true});
   EXPECT_EQ(next->HeardVolume(), 0);
   RunSeconds(0.6f);
   EXPECT_NEAR(next->HeardVolume(), 1, 0.05f);
