@@ -1,0 +1,3 @@
+#include "game/core/feedback/AnimationCurvesPrefab.h"
+
+REGISTER(AnimationCurvesPrefab)

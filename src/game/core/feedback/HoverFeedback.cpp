@@ -1,0 +1,29 @@
+#include "game/core/feedback/HoverFeedback.h"
+
+#include "game/core/feedback/HoverFeedbackController.h"
+#include "game/rooms/ScaleByZ.h"
+
+REGISTER(HoverFeedback)
+
+namespace {
+
+constexpr float SWELL_SPEED = 4;
+
+}  // namespace
+
+void HoverFeedback::OnCreate() { startZScale = scaleByZ->scaleMultiplier; }
+
+void HoverFeedback::HoverWhileTouched(SharedTouch touch) {
+  hoverTouch = std::move(touch);
+  hovering = true;
+}
+
+void HoverFeedback::OnUpdate() {
+  if (hoverTouch && hoverTouch->TouchPhaseConcluded()) {
+    hoverTouch = nullptr;
+    hovering = false;
+  }
+  const Curve& curve = (controller ? *controller : HoverFeedbackController::Instance()).HoverCurve();
+  const float amount = swell.Step(hovering && canHover, SWELL_SPEED, curve);
+  scaleByZ->scaleMultiplier = startZScale * (1 + amount * scaleStrength);
+}

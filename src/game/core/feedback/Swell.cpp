@@ -1,0 +1,17 @@
+#include "game/core/feedback/Swell.h"
+
+#include "engine/base/Math.h"
+#include "engine/base/Time.h"
+
+namespace {
+
+constexpr float SMOOTH_TIME = 0.02f;
+
+}  // namespace
+
+float Swell::Step(bool on, float speed, const Curve& curve) {
+  animationTime = Math::Clamp01(animationTime + (on ? speed : -speed) * Time::Delta());
+  const float target = on ? curve.Evaluate(animationTime) : 1 - curve.Evaluate(1 - animationTime);
+  value = Math::SmoothDamp(value, target, velocity, SMOOTH_TIME);
+  return value;
+}

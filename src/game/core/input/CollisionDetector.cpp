@@ -1,0 +1,7 @@
+#include "game/core/input/CollisionDetector.h"
+
+REGISTER(CollisionDetector)
+
+void CollisionDetector::OnTriggerEnter(Collider& other) {
+  if (const Ref<ContactListener> owner = toy ? toy : bed) owner->OnTriggerEnter(other);
+}
