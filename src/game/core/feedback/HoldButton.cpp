@@ -8,7 +8,9 @@ namespace {
 
 constexpr float BOUNCE_TIME = 0.35f;
 
-void BounceTo(GameObject& object, float scale) { Tween::Scale(object, scale, BOUNCE_TIME).Ease(EaseType::easeOutBounce); }
+void BounceTo(GameObject& object, float scale) {
+  Tween::Scale(object, scale, BOUNCE_TIME).Ease(EaseType::easeOutBounce);
+}
 
 }  // namespace
 
