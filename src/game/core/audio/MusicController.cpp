@@ -4,7 +4,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/audio/AudioLoadData.h"
-#include "game/core/audio/MainGameMusic.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"

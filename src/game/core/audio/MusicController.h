@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/SingleInstance.h"
+#include "game/core/audio/MainGameMusic.h"
 #include "game/core/audio/Track.h"
 #include "game/minigames/flying/LevelType.h"
 #include "game/minigames/restaurant/RestaurantType.h"
@@ -11,7 +12,6 @@
 
 class AudioLoadData;
 class AudioSource;
-class MainGameMusic;
 
 // The one player of music; it outlives the scenes. A track is one clip, but for Track::Main: that is the rooms' layers,
 // with two party layers that run silently in step with them until a celebration turns one up.

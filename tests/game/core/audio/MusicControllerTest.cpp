@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
-#include "game/core/audio/MainGameMusic.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "support/EngineTest.h"
