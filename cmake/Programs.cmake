@@ -2,6 +2,7 @@
 
 add_executable(derivozo src/main.cpp)
 target_link_libraries(derivozo PRIVATE engine game)
+target_link_options(derivozo PRIVATE LINKER:--as-needed)
 add_dependencies(derivozo content)
 
 # The game looks for its content from its own place, so these two must stay side by side.

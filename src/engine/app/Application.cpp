@@ -2,6 +2,7 @@
 
 #include "engine/app/Installation.h"
 #include "engine/assets/Content.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
@@ -52,6 +53,7 @@ void Application::SetFocus(bool value) {
 void Application::SetPaused(bool value) {
   if (std::exchange(paused, value) == value) return;
   engine.NotifyPause(paused);
+  AudioSystem::Instance().SetPaused(paused);
   // A game that is out of sight may be ended without a warning.
   if (paused) Preferences::Instance().Flush();
 }

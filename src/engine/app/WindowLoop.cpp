@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Device.h"
@@ -64,9 +65,17 @@ class WindowLoop {
     application.SetScreen(window.PixelSize(), window.Dpi());
     application.RunFrame(seconds);
     window.Present();
-    if (Time::FrameCount() == 1) Log::Info("The first frame is shown");
+    if (Time::FrameCount() == 1) FinishStarting();
 
     std::this_thread::sleep_until(pacer.NextFrame(Clock::now(), Time::TargetFrameRate(), window.SyncRate()));
+  }
+
+  // What the first picture need not wait for.
+  void FinishStarting() {
+    Log::Info("The first frame is shown");
+    ShowIcon(window);
+    AudioSystem::Instance().OpenSoundCard();
+    lastFrameStart.reset();
   }
 
   Application& application;
@@ -83,7 +92,6 @@ void PlayInWindow(const ApplicationSettings& settings, const WindowSettings& win
   Application application(settings);
   window.emplace(windowSettings);
 
-  ShowIcon(*window);
   Device::Instance().graphicsDevice = window->GraphicsDevice();
   Graphics::AttachContext();
   Graphics::SetDrawsScreen(true);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/app/Installation.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/WallClock.h"
@@ -32,6 +33,7 @@ Game::Game(const GameSetup& setup, Journal& journal)
   SetClock(setup.clock);
   Resize(setup.size);
   Http::Instance().GoOffline();
+  AudioSystem::Instance().OnSoundPlayed.Add(this, [&journal](std::string_view sound) { journal.AddSound(sound); });
   Graphics::AttachContext([this] { window.emplace(WindowSettings{.size = size, .offscreen = true}); });
 }
 

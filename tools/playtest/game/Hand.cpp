@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "playtest/Play.h"
 #include "playtest/inspect/Finder.h"
-#include "playtest/inspect/TouchArea.h"
+#include "playtest/inspect/Reach.h"
 
 namespace Playtest {
 namespace {

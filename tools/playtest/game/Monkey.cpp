@@ -7,7 +7,7 @@
 #include "engine/render/Screen.h"
 #include "playtest/Play.h"
 #include "playtest/inspect/Finder.h"
-#include "playtest/inspect/TouchArea.h"
+#include "playtest/inspect/Reach.h"
 
 namespace Playtest {
 namespace {

@@ -1,9 +1,10 @@
 #include "playtest/game/Pan.h"
 
+#include "engine/ui/widgets/ScrollView.h"
 #include "playtest/Play.h"
 #include "playtest/inspect/Finder.h"
 #include "playtest/inspect/ScreenArea.h"
-#include "playtest/inspect/TouchArea.h"
+#include "playtest/inspect/Reach.h"
 #include "playtest/inspect/Tree.h"
 
 namespace Playtest {
@@ -30,11 +31,19 @@ struct Pannable {
   bool isRoom = true;
 };
 
-Pannable PannableAround(const GameObject& object) { return {.view = ClipArea(object)}; }
+Pannable PannableAround(const GameObject& object) {
+  const Rect clip = ClipArea(object);
+  for (Ref<GameObject> above = object.Parent(); above; above = above->Parent()) {
+    const Ref<ScrollView> scroll = above->GetComponent<ScrollView>();
+    if (!scroll || !object.IsInside(scroll->Content().Object())) continue;
+    return {Intersection(clip, scroll->Viewport().ScreenRect()), Vec2(scroll->IsHorizontal(), scroll->IsVertical()), false};
+  }
+  return {.view = clip};
+}
 
 Vec2 PlaceOf(const Target& target) {
   const Ref<GameObject> object = RequireObject(target);
-  const auto area = TouchArea(*object);
+  const auto area = TouchedArea(*object);
   if (!area) throw PlayFailure(target.text + " in sight of a camera", DescribePlace(*object));
   return area->Center();
 }

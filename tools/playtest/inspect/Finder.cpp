@@ -4,7 +4,7 @@
 #include "engine/render/Screen.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/inspect/Inspection.h"
-#include "playtest/inspect/TouchArea.h"
+#include "playtest/inspect/Reach.h"
 #include "playtest/inspect/Tree.h"
 #include "playtest/script/Comparison.h"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "playtest/inspect/Inspection.h"
 #include "playtest/inspect/ScreenArea.h"
-#include "playtest/inspect/TouchArea.h"
+#include "playtest/inspect/Reach.h"
 
 namespace Playtest {
 namespace {
@@ -21,10 +21,10 @@ std::string DescribeRect(const Rect& pixels) {
 
 std::string DescribeAreas(const GameObject& object) {
   const auto drawn = DrawnArea(object);
-  const auto touch = TouchArea(object);
+  const auto touch = TouchedArea(object);
   std::string text;
   if (drawn) text += "  drawn " + DescribeRect(*drawn);
-  if (touch && touch != drawn && touch->width > 0) text += "  touch " + DescribeRect(*touch);
+  if (HasSize(touch) && (!drawn || DescribeRect(*touch) != DescribeRect(*drawn))) text += "  touch " + DescribeRect(*touch);
   return text;
 }
 

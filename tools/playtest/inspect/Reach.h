@@ -10,7 +10,7 @@ namespace Playtest {
 
 // Where the object takes touches; for one that takes none, what it draws, or just its place. Nothing if no camera
 // looks at it.
-std::optional<Rect> TouchArea(const GameObject& object);
+std::optional<Rect> TouchedArea(const GameObject& object);
 // The centre of its touch area, if that is on screen.
 std::optional<Vec2> ReachablePoint(const GameObject& object);
 

@@ -1,7 +1,10 @@
-#include "playtest/inspect/TouchArea.h"
+#include "playtest/inspect/Reach.h"
 
 #include "engine/physics/2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/pointer/PointerSystem.h"
 #include "playtest/inspect/Inspection.h"
 #include "playtest/inspect/ScreenArea.h"
 
@@ -21,8 +24,12 @@ std::optional<Rect> OwnArea(const GameObject& object) {
   for (const Ref<Collider2D>& collider : object.GetComponents<Collider2D>()) {
     if (collider && collider->IsActiveAndEnabled()) return Project(collider->WorldBounds(), object);
   }
-  return std::nullopt;
+  const Ref<Graphic> graphic = object.GetComponent<Graphic>();
+  if (!graphic || !graphic->IsActiveAndEnabled() || !graphic->IsRaycastTarget()) return std::nullopt;
+  return Project(TransformedBounds(object.WorldMatrix(), graphic->TouchRect()), object);
 }
+
+bool Anything(const GameObject&) { return true; }
 
 // That of the first object in the tree that has one and is accepted.
 template <typename Test>
@@ -36,22 +43,28 @@ std::optional<Rect> FirstArea(const GameObject& top, Test accepts) {
 
 }  // namespace
 
-std::optional<Rect> TouchArea(const GameObject& object) {
+std::optional<Rect> TouchedArea(const GameObject& object) {
   if (auto area = FirstArea(object, [&](const GameObject& part) { return TakesTouchesFor(part, object); })) return area;
   if (auto area = OwnArea(object)) return area;
+  if (auto area = AnswersTouches(object) ? FirstArea(object, Anything) : std::nullopt) return area;
+  const Ref<RectTransform> rectangle = object.GetComponent<RectTransform>();
+  if (rectangle && HasSize(rectangle->ScreenRect())) return rectangle->ScreenRect();
   if (auto area = FirstArea(object, AnswersTouches)) return area;
-  if (auto area = FirstArea(object, [](const GameObject&) { return true; })) return area;
+  if (auto area = FirstArea(object, Anything)) return area;
   if (auto area = DrawnArea(object)) return area;
   return Project({object.Position(), object.Position()}, object);
 }
 
 std::optional<Vec2> ReachablePoint(const GameObject& object) {
-  const auto area = TouchArea(object);
+  const auto area = TouchedArea(object);
   if (!area || !ClipArea(object).Contains(area->Center())) return std::nullopt;
   return area->Center();
 }
 
-bool AnswersTouches(const GameObject& object) { return bool(ComponentOfClass(object, TOUCH_MARKER)); }
+bool AnswersTouches(const GameObject& object) {
+  return ComponentOfClass(object, TOUCH_MARKER) || object.GetComponent<PointerPressHandler>() ||
+         object.GetComponent<PointerClickHandler>() || object.GetComponent<DragHandler>();
+}
 
 std::vector<Vec2> TouchablePoints() {
   std::vector<Vec2> points;
@@ -63,6 +76,9 @@ std::vector<Vec2> TouchablePoints() {
 }
 
 bool IsBare(Vec2 pixel) {
+  if (const Ref<GameObject> hit = PointerSystem::Instance().HitAt(pixel); hit && hit->GetComponent<Graphic>()) {
+    return false;
+  }
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return true;
   return std::ranges::none_of(Physics2D::OverlapPointAll(camera->ScreenToWorld(pixel)),
