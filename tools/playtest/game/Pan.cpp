@@ -3,8 +3,8 @@
 #include "engine/ui/widgets/ScrollView.h"
 #include "playtest/Play.h"
 #include "playtest/inspect/Finder.h"
-#include "playtest/inspect/ScreenArea.h"
 #include "playtest/inspect/Reach.h"
+#include "playtest/inspect/ScreenArea.h"
 #include "playtest/inspect/Tree.h"
 
 namespace Playtest {
@@ -36,7 +36,8 @@ Pannable PannableAround(const GameObject& object) {
   for (Ref<GameObject> above = object.Parent(); above; above = above->Parent()) {
     const Ref<ScrollView> scroll = above->GetComponent<ScrollView>();
     if (!scroll || !object.IsInside(scroll->Content().Object())) continue;
-    return {Intersection(clip, scroll->Viewport().ScreenRect()), Vec2(scroll->IsHorizontal(), scroll->IsVertical()), false};
+    return {Intersection(clip, scroll->Viewport().ScreenRect()), Vec2(scroll->IsHorizontal(), scroll->IsVertical()),
+            false};
   }
   return {.view = clip};
 }

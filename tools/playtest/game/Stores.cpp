@@ -1,6 +1,8 @@
 #include "playtest/game/Stores.h"
 
+#include "engine/base/Strings.h"
 #include "engine/platform/Preferences.h"
+#include "game/storage/SavedData.h"
 #include "game/storage/SavedDataFile.h"
 #include "playtest/Play.h"
 
@@ -22,7 +24,9 @@ std::optional<std::string> Lookup(const Pairs& pairs, const std::string& key) {
 std::optional<std::string> ReadStore(const Play& play, Store store, const std::string& key) {
   const FilePath& folder = play.options.dataFolder;
   if (store == Store::SavedData) {
-    return Lookup(SavedDataFile(folder).GetSavedData(), key);
+    const auto value =
+        play.IsRunning() ? Quobblix::SavedData::Find(key) : Lookup(SavedDataFile(folder).GetSavedData(), key);
+    return value ? std::optional(Strings::ReplaceAll(*value, R"(\")", R"(")")) : std::nullopt;
   }
   if (play.IsRunning()) return Preferences::Instance().Find(key);
   return Lookup(PreferenceFile::Read(*FileSystem::Current(), folder), key);

@@ -5,8 +5,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "playtest/inspect/Inspection.h"
-#include "playtest/inspect/ScreenArea.h"
 #include "playtest/inspect/Reach.h"
+#include "playtest/inspect/ScreenArea.h"
 
 namespace Playtest {
 namespace {
@@ -24,7 +24,8 @@ std::string DescribeAreas(const GameObject& object) {
   const auto touch = TouchedArea(object);
   std::string text;
   if (drawn) text += "  drawn " + DescribeRect(*drawn);
-  if (HasSize(touch) && (!drawn || DescribeRect(*touch) != DescribeRect(*drawn))) text += "  touch " + DescribeRect(*touch);
+  if (HasSize(touch) && (!drawn || DescribeRect(*touch) != DescribeRect(*drawn)))
+    text += "  touch " + DescribeRect(*touch);
   return text;
 }
 

@@ -9,14 +9,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Component.h"
+#include "game/storage/SavedData.h"
 
 // Shows what reaches the game from outside, for the plays that test playtest itself. The back key quits, the space
 // key logs an error, backspace crashes, and a finger drags the camera sideways as in a room.
 class TouchProbe : public Component {
  public:
   void OnStart() override {
+    Quobblix::SavedData::SetJSON("Probe", R"({"Started":true})");
     Preferences::Instance().SetInt("launches", Preferences::Instance().GetInt("launches") + 1);
-    Log::Info("The probe starts");
     wanderer->SetPosition({Random::Range(-3.f, 3.f), Random::Range(1.f, 3.f), 0});
   }
 
