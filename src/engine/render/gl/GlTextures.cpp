@@ -20,10 +20,46 @@ void Delete(GpuTexture& gpu) {
   gpu = {};
 }
 
+int LevelsOf(const GpuTexture& gpu) {
+  const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(gpu.width, gpu.height)));
+  return gpu.mipmapped ? std::min(MOST_LEVELS, possibleLevels) : 1;
+}
+
+Color32 Average(Color32 a, Color32 b, Color32 c, Color32 d) {
+  const auto mean = [&](uint8_t Color32::*channel) {
+    return static_cast<uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+  };
+  return {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+}
+
+// Made here, because a software driver spends a tenth of a second getting ready for its first glGenerateMipmap.
+void UploadSmallerCopies(const GpuTexture& gpu, std::span<const Color32> whole) {
+  Vec2i size(gpu.width, gpu.height);
+  std::vector<Color32> last;
+  for (int level = 1; level < LevelsOf(gpu); ++level) {
+    const Vec2i half = size / 2;
+    std::vector<Color32> smaller(static_cast<size_t>(half.x) * half.y);
+    for (int y = 0; y < half.y; ++y) {
+      for (int x = 0; x < half.x; ++x) {
+        const Color32* block = &whole[2 * (y * size.x + x)];
+        smaller[y * half.x + x] = Average(block[0], block[1], block[size.x], block[size.x + 1]);
+      }
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, half.x, half.y, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+    last = std::move(smaller);
+    whole = last;
+    size = half;
+  }
+}
+
 void Upload(const GpuTexture& gpu, int firstRow, std::span<const Color32> premultiplied) {
   const int rows = static_cast<int>(premultiplied.size()) / gpu.width;
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, gpu.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
-  if (gpu.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  if (!gpu.mipmapped) return;
+  // Dropping an odd row or column would shift the smaller copies.
+  constexpr int BLOCK = 1 << (MOST_LEVELS - 1);
+  const bool halvesEvenly = rows == gpu.height && gpu.width % BLOCK == 0 && gpu.height % BLOCK == 0;
+  halvesEvenly ? UploadSmallerCopies(gpu, premultiplied) : glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace
@@ -52,11 +88,9 @@ GpuTexture& GlTextures::Allocate(const Texture& texture, const RenderTexture* as
   gpu.width = std::max(texture.width, 1);
   gpu.height = std::max(texture.height, 1);
   gpu.mipmapped = texture.filter == FilterMode::Trilinear && !asTarget;
-  const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(gpu.width, gpu.height)));
   glGenTextures(1, &gpu.name);
   glBindTexture(GL_TEXTURE_2D, gpu.name);
-  glTexStorage2D(GL_TEXTURE_2D, gpu.mipmapped ? std::min(MOST_LEVELS, possibleLevels) : 1, GL_RGBA8, gpu.width,
-                 gpu.height);
+  glTexStorage2D(GL_TEXTURE_2D, LevelsOf(gpu), GL_RGBA8, gpu.width, gpu.height);
   if (asTarget) {
     if (!asTarget->pendingClear) asTarget->pendingClear = Color::CLEAR;
     glGenFramebuffers(1, &gpu.framebuffer);
