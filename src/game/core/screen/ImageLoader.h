@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Image;
+
+// Loads the start menu's large pictures in the dress of the season, and lets them go before the room opens.
+class ImageLoader : public Component {
+ public:
+  static constexpr const char* INTRO_IMAGE = "Intro/Derivozo_IntroScreen";
+  static constexpr const char* INTRO_IMAGE_CHRISTMAS = "Intro/Derivozo_IntroScreen_Christmas";
+  static constexpr const char* INTRO_IMAGE_REDUZU = "Intro/RivevirIvidiPrismpawIntro";
+  static constexpr const char* INTRO_IMAGE_REDUZU_CHRISTMAS = "Intro/elf_";
+  static constexpr const char* INTRO_IMAGE_GIFTS = "Intro/gifts_";
+
+  void LoadImages(bool christmas);
+  void UnloadImage();
+
+ private:
+  Ref<Image> background;
+  Ref<Image> reduzu;
+  Ref<Image> gifts;
+  DESIGNER_FIELDS(ImageLoader, Component, background, reduzu, gifts)
+};

@@ -1,0 +1,97 @@
+#include "engine/animation/Tween.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "support/UiTest.h"
+
+namespace {
+
+constexpr Color RED{1, 0, 0, 1};
+
+class CanvasDrawingTest : public UiTest {
+ protected:
+  CanvasDrawingTest() { Spawn("{position: [0, 0, -10], Camera: }"); }
+
+  Bitmap Picture() {
+    RunFrames();
+    return Graphics::Screenshot();
+  }
+  // The four quarters round the middle, clockwise from the top right: '#' where it is lit.
+  std::string Quarters(int distance) {
+    const Bitmap picture = Picture();
+    std::string lit;
+    for (const Vec2i& side : {Vec2i(1, 1), Vec2i(1, -1), Vec2i(-1, -1), Vec2i(-1, 1)}) {
+      lit += picture.At(200 + side.x * distance, 150 + side.y * distance).r > 128 ? '#' : '.';
+    }
+    return lit;
+  }
+};
+
+}  // namespace
+
+TEST_F(CanvasDrawingTest, AnImageIsFilledAndKeepsItsAspect) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"fill: 0.5", "..##"},
+      {"fill: 0.5, fillFrom: Top", "#..#"},
+      {"fill: 0.25, fillFrom: Clockwise", "#..."},
+      {"fill: 0.75, fillFrom: Clockwise", "###."},
+      {"fill: 0.25, fillFrom: Anticlockwise", "...#"},
+      {"fill: 0.5, fillFrom: Right, mode: Sliced", "##.."},
+      {"keepAspect: true", "...."},
+  };
+  for (const auto& [fields, lit] : cases) {
+    const Ref<GameObject> canvas = SpawnCanvas(std::string("- {name: A, RectTransform: 100, Image: {") + fields + "}}");
+    EXPECT_EQ(Quarters(5), "....") << "an image with no picture showed";
+    Named<Image>("A").SetSprite(SolidSprite(Color::WHITE, {2, 1}));
+    EXPECT_EQ(Quarters(30), lit) << fields;
+    canvas->DestroyNow();
+  }
+}
+
+TEST_F(CanvasDrawingTest, MasksCutTheirChildrenOnly) {
+  const struct {
+    const char* mask;
+    const char* inside;
+    const char* corners;
+    const char* outside;
+  } cases[] = {
+      {"Image: ui/frames#disc, Mask: ", "####", "....", "...."},
+      {"Image: ui/frames#disc, Mask: {inverted: true}", "....", "####", "####"},
+      {"RectMask: ", "####", "####", "...."},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.mask);
+    const Ref<GameObject> canvas =
+        SpawnCanvas(std::string("- {RectTransform: 100, children: [{RectTransform: 400, Image: {mode: Solid}}], ") +
+                    one.mask + "}\n- {position: [-180, 0], RectTransform: 20, Image: {mode: Solid, color: '#FF0000'}}");
+    EXPECT_EQ(Quarters(20), one.inside);
+    EXPECT_EQ(Quarters(45), one.corners);
+    EXPECT_EQ(Quarters(70), one.outside);
+    EXPECT_THAT(Picture().At(20, 150), LooksLike(RED));
+    canvas->DestroyNow();
+  }
+}
+
+TEST_F(CanvasDrawingTest, AGroupFadesAndAControlTintsWhatIsBelow) {
+  SpawnCanvas(R"(
+    - name: Group
+      CanvasGroup:
+      Button: {colors: {pressed: "#FF0000"}}
+      children: [{RectTransform: 50, Image: {mode: Solid}}])");
+  Tween::Alpha(Named("Group"), 0.5f, 0);
+  EXPECT_THAT(Picture().At(200, 150), LooksLike({0.5f, 0.5f, 0.5f, 1}));
+  Press({200, 150});
+  EXPECT_THAT(Picture().At(200, 150), LooksLike({0.5f, 0, 0, 1}));
+}
+
+TEST_F(CanvasDrawingTest, ASpriteIsDrawnAmongTheImages) {
+  SpawnCanvas(R"(
+    - {RectTransform: 200, Image: {mode: Solid}}
+    - {name: Guest, scale: 100, SpriteRenderer: , InCanvas: }
+    - {RectTransform: 20, Image: {mode: Solid, color: "#000000"}})");
+  Named<SpriteRenderer>("Guest").SetSprite(SolidSprite(RED));
+  const Bitmap picture = Picture();
+  EXPECT_THAT(picture.At(200, 150), LooksLike(Color::BLACK));
+  EXPECT_THAT(picture.At(230, 150), LooksLike(RED));
+  EXPECT_THAT(picture.At(270, 150), LooksLike(Color::WHITE));
+}
