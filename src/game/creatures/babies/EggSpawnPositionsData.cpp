@@ -1,0 +1,3 @@
+#include "game/creatures/babies/EggSpawnPositionsData.h"
+
+REGISTER(EggSpawnPositionsData)

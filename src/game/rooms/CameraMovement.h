@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/animation/Ease.h"
+#include "engine/scene/Component.h"
+#include "game/core/input/CameraDrag.h"
+
+class Camera;
+class Tween;
+
+// Slides a room's camera along x, by a finger or by a tween, and zooms it in on something and back. A clamped move
+// never shows what lies beyond the bounds. Disabling the component stops only the finger.
+class CameraMovement : public Component, public CameraDrag {
+ public:
+  struct Move {
+    EaseType ease = EaseType::linear;
+    bool clamp = true;
+    // Dropped when its owner has gone by then.
+    Ref<const Tracked> owner = nullptr;
+    std::function<void()> onComplete = {};
+  };
+
+  Camera& CameraToMove() const { return *cameraToMove; }
+  float PositionX() const;
+  // Of the view when it is not zoomed.
+  float CameraHalfWidth() const { return camHalfWidth; }
+  float InitialCamSize() const { return initialCamSize; }
+  void SetInitialCamSize(float value) { initialCamSize = value; }
+  float InitialPosY() const { return initialPosY; }
+  void SetInitialPosY(float value) { initialPosY = value; }
+  // Whether a finger may drag it.
+  bool AllowMovement() const { return allowMovement; }
+  void SetAllowMovement(bool value) { allowMovement = value; }
+  // While a move or a zoom runs, drags and further moves are refused.
+  bool IsMovingTransition() const { return isMovingTransition; }
+  bool IsZoomed() const { return isZoomed; }
+
+  void BeginDragging(const SharedTouch& finger) override;
+  void ClearTouch() override { touch = nullptr; }
+  bool IsDragging() const override { return touch != nullptr; }
+
+  // Gives dx back, or 0 while a tween runs.
+  float MovePosition(float dx);
+  void SetPosition(float x, bool clamp = true);
+  float ClampX(float x) const;
+  // Leaves the camera where it is.
+  void UpdateBounds(float left, float right);
+  // After a change of the screen's shape.
+  void RecalculateCameraSize();
+
+  // `time` is what crossing the whole room would take. A refused move completes at once.
+  void MoveCameraTo(float x, float time, Move move);
+  void ZoomCameraTo(float x, float y, float camSize, float time, EaseType ease);
+  // Cuts short whatever move is running.
+  void ResetZoom(float time, EaseType ease);
+
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  Event<> OnZoomReset;
+
+ private:
+  float FingerOffset() const;
+  Tween Glide(Vec2 to, float camSize, float time, EaseType ease);
+
+  Ref<Camera> cameraToMove;
+
+  SharedTouch touch;
+  float lastX = 0;  // The finger's, from the middle of the view.
+  float camHalfWidth = 0;
+  float leftBound = 0;
+  float rightBound = 0;
+  float initialCamSize = 0;
+  float initialPosY = 0;
+  bool allowMovement = true;
+  bool isMovingTransition = false;
+  bool isZoomed = false;
+  DESIGNER_FIELDS(CameraMovement, Component, cameraToMove)
+  SHOWN_STATE(PositionX(), isMovingTransition, isZoomed, allowMovement)
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/rooms/RoomBase.h"
+
+class NewItemNotification;
+
+// The playroom and its garden, where the game begins.
+class MainRoom : public RoomBase {
+ public:
+  static constexpr const char* GAME_LAUNCHED_PREFS = "gameLaunched";
+
+  // Goes to the door and unlocks it, if it is still locked and the creature that holds its key has grown up.
+  bool TryDoSecondRoomUnlockSequence();
+  bool RoomDoorVisible() const;
+
+  void OnItemLoaded(UnlockableItem& item) override;
+  bool ShouldLoadSpecialItem(const SpecialUnlockableToyData& itemData) const override;
+  void OnStart() override;
+
+ protected:
+  void GameStarted() override;
+  void OnAnimalSpawnCompleted() override;
+  Vec2 GetRoomWidth(bool includeRoomExtensions) const override;
+  void OnMiniGamePlay() override;
+
+ private:
+  void OnLoadingScreenHidden() { TryDoSecondRoomUnlockSequence(); }
+
+  OptionalRef<NewItemNotification> shopNotification;
+  DESIGNER_FIELDS(MainRoom, RoomBase)
+};

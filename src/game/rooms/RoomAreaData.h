@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "game/rooms/RoomID.h"
+#include "game/rooms/hud/MapButtonLockSprite.h"
+
+class EggSpawnPositionsData;
+
+// One place that the player can go to: how it opens, and how the map shows it.
+class RoomAreaData : public Resource {
+ public:
+  RoomDestination Room() const { return {room, area}; }
+  const Asset<EggSpawnPositionsData>& EggPositionsData() const { return eggPositionsData; }
+  const Asset<EggSpawnPositionsData>& SpecialEggPositionsData() const { return specialEggPositionsData; }
+  Vec2 InitialRoomBounds() const { return initialRoomBounds; }
+  float CoinsGiftSpawnPosition() const { return coinsGiftSpawnPosition; }
+  float InitialCameraPosition() const { return initialCameraPosition; }
+
+  // Each state occurs at most once.
+  const std::vector<MapButtonLockSprite>& LockSprites() const { return lockSprites; }
+  // The map's pictures are held only while it needs them.
+  Asset<Sprite> LoadInnerButtonSprite();
+  Asset<Sprite> LoadBorderSprite();
+  void UnloadButtonSprites();
+
+  void OnLoaded() override;
+
+ private:
+  RoomID room = RoomID::Main;
+  RoomAreas area = RoomAreas::Room;
+  Asset<EggSpawnPositionsData> eggPositionsData;
+  Asset<EggSpawnPositionsData> specialEggPositionsData;
+  Vec2 initialRoomBounds{0};
+  float coinsGiftSpawnPosition = 6.5f;
+  float initialCameraPosition = 0;
+  std::string borderSpritePath;
+  std::string innerButtonSpritePath;
+  std::vector<MapButtonLockSprite> lockSprites;
+
+  Asset<Sprite> borderSprite;
+  Asset<Sprite> innerButtonSprite;
+  DESIGNER_FIELDS(RoomAreaData, Resource, room, area, eggPositionsData, specialEggPositionsData, initialRoomBounds,
+                  coinsGiftSpawnPosition, initialCameraPosition, borderSpritePath, innerButtonSpritePath, lockSprites)
+};

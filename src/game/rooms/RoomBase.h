@@ -1,0 +1,227 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/scene/SingleInstance.h"
+#include "game/core/scenes/AspectRatioManager.h"
+#include "game/core/scenes/Scenes.h"
+#include "game/creatures/AnimalTypes.h"
+#include "game/rooms/RestricedArea.h"
+#include "game/rooms/RoomID.h"
+
+class AnimalsManager;
+class CameraMovement;
+class CustomizationSkinsManager;
+class GiftsManager;
+class HoverFeedbackController;
+class ItemsDisplayBase;
+class Painting;
+class PopupController;
+class PopupsManager;
+class RoomAreaData;
+class RoomBackgroundLoader;
+class RoomDoor;
+class RoomUIManager;
+class ShopController;
+class SpecialUnlockableToyData;
+class Template;
+class TrashManager;
+class UnlockableItem;
+enum class Popups;
+enum class UnlockableItemType;
+
+// The open room: the one way to its managers, its start-up, its edges and its exits. Outside the two rooms of the
+// house there is none, so code that also runs elsewhere asks Current().
+//
+// A room is a strip along x that grows with what is in it. A span is a Vec2: x is its left end and y its right.
+class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
+ public:
+  static constexpr float INITIAL_LEFT_BOUND = -12;
+  static constexpr float INITIAL_RIGHT_BOUND = 8;
+  // Between the outermost thing and the room's edge.
+  static constexpr float ROOM_BOUND_PADDING = 6;
+  // The walls stand this far inside the edges.
+  static constexpr float WALL_INSET = 1;
+  static constexpr float ROOM_PROJECTION_COF = 2.7475f;
+  static constexpr int COIN_REWARD_AFTER_TIME = 3600;
+  static constexpr const char* TUTORIAL_MODE = "tutorialMode";
+  static constexpr const char* GAMES_UNLOCKED = "GamesUnlocked";
+
+  // The floor is a ramp: what lies further back is drawn higher up.
+  static constexpr float GetYFromZ(float z) { return z / ROOM_PROJECTION_COF; }
+  static constexpr float GetZFromY(float y) { return y * ROOM_PROJECTION_COF; }
+
+  // These two outlive the room. The first holds from leaving for anything but a room to the end of the next start-up.
+  static bool ReturnedFromMinigame();
+  static void SetReturnedFromMinigame(bool value);
+  // The creature that has just been given a mask, which the next room shows off; None for nobody.
+  static AnimalTypes HatRecipientAnimal();
+  static void SetHatRecipientAnimal(AnimalTypes kind);
+
+  Camera& GameCamera() const { return MainCamera(); }
+  ::CameraMovement& CameraMovement() const;
+  ::AnimalsManager& AnimalsManager() const;
+  ItemsDisplayBase& ItemsDisplay() const;
+  ::GiftsManager& GiftsManager() const;
+  ::ShopController& ShopController() const;
+  ::PopupsManager& PopupsManager() const;
+  RoomUIManager& UIManager() const;
+  ::CustomizationSkinsManager& CustomizationSkinsManager() const;
+  ::TrashManager& TrashManager() const;
+  ::HoverFeedbackController& HoverFeedbackController() const;
+  // Empty until the toy loader has placed it.
+  Ref<::RoomDoor> RoomDoor() const { return roomDoor; }
+  // Creatures, gift boxes, coins and effects go under it.
+  GameObject& GameParent() const { return *gameParent; }
+  GameObject& LeftWall() const { return *leftWall; }
+  GameObject& RightWall() const { return *rightWall; }
+  const Asset<Template>& StarEffect() const { return starEffect; }
+  const Asset<Template>& PoofEffect() const { return poofEffect; }
+  LayerMask GroundMask() const { return groundMask; }
+  ::RoomID RoomID() const { return roomID; }
+  float TimeInRoom() const { return timeInRoom; }
+  // One record for each destination of the house.
+  const std::vector<Asset<RoomAreaData>>& RoomAreasData() const { return roomAreasData; }
+  bool IsAnyPaintingUnlocked() const;
+
+  float RoomEdgeLeft() const { return edges.x; }
+  float RoomEdgeRight() const { return edges.y; }
+  // The edges as they would be without the saved extensions.
+  float RoomEdgeLeftWithoutExt() const { return edgesWithoutExt.x; }
+  float RoomEdgeRightWithoutExt() const { return edgesWithoutExt.y; }
+  Vec2 InitialRoomWidth() const { return initialRoomWidth; }
+  // Fixed at the room's start, by the share of its full width that is open.
+  int MaxRoomAnimalCapacity() const { return activeMaxAnimalCount; }
+  // Call after placing anything that may widen the room: it moves the edges, the walls and the camera's bounds.
+  virtual void ExtendRoom(bool includeRoomExtensions);
+  // Makes room at x until the next ExtendRoom. It starts from the edges without the saved extensions.
+  void ExtendRoomWidth(float x);
+  // The first strip that holds the position's x, active or not; null when there is none. For use on the spot.
+  const RestricedArea* IsInRestrictedArea(Vec3 position) const;
+  bool IsInValidPosition(Vec3 position) const;
+
+  void SetCameraX(float x, bool clamp = true);
+  bool ObjIsInCameraArea(const GameObject& object, float padding = 0) const;
+
+  // Pays the player, and lets a coin fly from there into the bar.
+  void AddCoinsFromWorld(int coins, Vec3 position, Ref<GameObject> parent);
+  void AddHatchReward(Vec3 position);
+  Ref<GameObject> CreateCoinInstance(Vec3 position);
+  void SpawnStarParticles(Vec3 position);
+  // Nothing happens when the toy is in the room already.
+  void CreateItemLevelGift(UnlockableItemType toy);
+
+  Ref<PopupController> ShowPopup(Popups type);
+  void ShowMapPopup();
+  void HideNotifications();
+  void TryActivateFoodUI();
+  void TryActivateMapPopup();
+  void TryShowKitchenDoorHint();
+  // For StartRoutine; it waits in scaled time.
+  static Routine DelayAction(float delay, std::function<void()> action);
+
+  // The first request to leave wins; later ones change nothing.
+  void ToRoomScene(RoomDestination destination);
+  void ToScene(Scenes scene);
+  // To the start menu.
+  void OnBack();
+
+  // Whoever places a room object hands it over here, which ends with the object's Init.
+  virtual void OnItemLoaded(UnlockableItem& item);
+  virtual bool ShouldLoadSpecialItem(const SpecialUnlockableToyData& itemData) const = 0;
+
+  void OnLoaded() override;
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnUpdate() override { timeInRoom += Time::Delta(); }
+  void OnDisable() override;
+  void OnApplicationQuit() override;
+
+ protected:
+  // The start-up, and the steps of it that the second room takes in an order of its own.
+  virtual void GameStarted();
+  void PrepareForAnimalSpawn();
+  void LoadItems();
+  void InitializeMapPopup();
+  void SetMaxAnimalCount();
+  void LoadAnimals();
+  virtual void OnAnimalSpawnCompleted();
+  void InitPaintings();
+  void TryScrollToPaintings();
+  // Jumps to something new on the wall, and showers it with stars once the loading screen has opened.
+  void ShowOff(Vec3 position);
+  void HideLoadingScreen(std::function<void()> onHidden = {});
+
+  // Null when the house has no such place.
+  const RoomAreaData* FindAreaData(RoomDestination destination) const;
+  virtual void SetRoomAreaData();
+  void SetEggPositions(const RoomAreaData& area);
+  void SetInitialRoomBounds(Vec2 bounds) { initialRoomWidth = bounds; }
+  // The span of the room's contents in whole units, without padding.
+  virtual Vec2 GetRoomWidth(bool includeRoomExtensions) const;
+  Vec2 LimitToMaxSize(Vec2 span) const;
+  // Saved for good; the edges follow at the next ExtendRoom(true).
+  void CreatePermanentExtension(float x);
+  void SetRoomEdgeLeftWithoutExt(float x) { edgesWithoutExt.x = x; }
+  std::vector<RestricedArea>& RestricedAreas() { return restricedAreas; }
+  void SetRoomDoor(::RoomDoor& door);
+
+  void UpdateAssets() override;
+  virtual void UnloadAssetsAndGoToScene();
+  virtual void OnMiniGamePlay() { SetReturnedFromMinigame(true); }
+
+ private:
+  void OnPopupShown();
+  void OnPopupHidden();
+  void TryCreateCoinRewardGift();
+  void CheckIfGiftExists() const;
+  void TryArriveAtDoor();
+  void SetEdges(Vec2 span);
+  void BeginLeaving();
+  void UnloadPaintings();
+  void UnloadWornItems();
+  Routine WaitForBackgroundUnload();
+  void LoadIntro();
+
+  ::RoomID roomID = ::RoomID::Main;
+  // The cap of the room at its full width.
+  int maxAnimalCount = 1;
+  // How far its contents count, both as distances from 0.
+  float maxRoomSizeLeft = -INITIAL_LEFT_BOUND;
+  float maxRoomSizeRight = INITIAL_RIGHT_BOUND;
+  std::vector<RestricedArea> restricedAreas;
+  std::vector<Asset<RoomAreaData>> roomAreasData;
+  std::vector<Ref<Painting>> paintings;
+  Ref<GameObject> leftWall;
+  Ref<GameObject> rightWall;
+  Ref<GameObject> gameParent;
+  LayerMask groundMask;
+  Asset<Template> starEffect;
+  Asset<Template> poofEffect;
+  Ref<::CameraMovement> camMovement;
+  OptionalRef<RoomUIManager> uiManager;
+  OptionalRef<::PopupsManager> popupsManager;
+  OptionalRef<::AnimalsManager> animalsManager;
+  OptionalRef<::CustomizationSkinsManager> customizationSkinsManager;
+  OptionalRef<ItemsDisplayBase> itemsDisplay;
+  OptionalRef<::GiftsManager> giftsManager;
+  OptionalRef<::ShopController> shopController;
+  OptionalRef<::TrashManager> trashManager;
+  OptionalRef<::HoverFeedbackController> hoverFeedbackController;
+  OptionalRef<RoomBackgroundLoader> backgroundLoader;
+
+  Ref<::RoomDoor> roomDoor;
+  Vec2 initialRoomWidth{INITIAL_LEFT_BOUND, INITIAL_RIGHT_BOUND};
+  Vec2 edges = initialRoomWidth;
+  Vec2 edgesWithoutExt = initialRoomWidth;
+  int activeMaxAnimalCount = 1;
+  float timeInRoom = 0;
+  Scenes playScene = Scenes::None;  // Where the room is being left for.
+  DESIGNER_FIELDS(RoomBase, AspectRatioManager, roomID, maxAnimalCount, maxRoomSizeLeft, maxRoomSizeRight,
+                  restricedAreas, roomAreasData, leftWall, rightWall, gameParent, groundMask, starEffect, poofEffect,
+                  camMovement)
+  SHOWN_STATE(RoomEdgeLeft(), RoomEdgeRight(), MaxRoomAnimalCapacity(), playScene)
+};

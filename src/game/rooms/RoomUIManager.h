@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/reflect/DesignerEvent.h"
+#include "game/core/scenes/UIManagerBase.h"
+
+class Button;
+class CanvasScaler;
+class CoinsBar;
+class InteractableItemsManager;
+class PopupsManager;
+
+// A room's on-screen controls, shown and hidden in groups.
+class RoomUIManager : public UIManagerBase {
+ public:
+  ::CoinsBar& CoinsBar() const;
+  ::InteractableItemsManager& InteractableItemsManager() const;
+  GameObject& TopUIBar() const { return *topBar; }
+  Vec2 CanvasReferenceSize() const;
+  // Every area of the house is open.
+  bool IsMapButtonAvailable() const { return true; }
+
+  DesignerEvent<>& OnShopButtonClick() const;
+  DesignerEvent<>& OnGamesButtonClick() const;
+  DesignerEvent<>& OnMapButtonClick() const;
+  virtual DesignerEvent<>& OnBackButtonClick() const;
+
+  void ToggleUI(bool isOn) { ui->SetActive(isOn); }
+  void ToggleTopBars(bool isOn);
+  void ToggleAllButtons(bool isOn);
+  void ToggleGamesButton(bool isOn);
+  void ToggleShopButton(bool isOn);
+  void ToggleMapButton(bool isOn);
+
+ protected:
+  // Closes the open popup, or else leaves as the back button does.
+  void CustomCloseLogic() override;
+
+ private:
+  Ref<GameObject> ui;
+  Ref<GameObject> topBar;
+  Ref<::CoinsBar> coinsBar;
+  Ref<::InteractableItemsManager> interactableItems;
+  Ref<CanvasScaler> canvasScaler;
+  Ref<PopupsManager> popupsManager;
+  Ref<Button> gamesButton;
+  Ref<Button> mapButton;
+  OptionalRef<Button> backButtonButton;
+  OptionalRef<Button> shopButton;
+  DESIGNER_FIELDS(RoomUIManager, UIManagerBase, ui, topBar, coinsBar, interactableItems, canvasScaler, popupsManager,
+                  gamesButton, mapButton, backButtonButton, shopButton)
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/rooms/RoomBase.h"
+
+class Sprite;
+
+// The kitchen, the bathroom and the beach. Until the door has been opened only the beach can be visited.
+class SecondRoom : public RoomBase {
+ public:
+  // Its adult brings the door's key.
+  static constexpr AnimalTypes UNLOCKING_ANIMAL = AnimalTypes::FluffyLightning;
+  static constexpr float WALKABLE_ROOM_BOUND_LEFT = -58;
+
+  // The first of the room's restricted strips.
+  RestricedArea& KitchenArea() { return RestricedAreas().front(); }
+  // Gives the controls back, and brings what has waited for the tutorial's end.
+  void OnTeleportTutorialComplete();
+  void TryInitBeachBedGift();
+
+  void ExtendRoom(bool includeRoomExtensions) override;
+  void OnItemLoaded(UnlockableItem& item) override;
+  bool ShouldLoadSpecialItem(const SpecialUnlockableToyData& itemData) const override;
+  void OnLoaded() override;
+  void OnStart() override;
+
+ protected:
+  void SetRoomAreaData() override;
+  Vec2 GetRoomWidth(bool includeRoomExtensions) const override;
+
+ private:
+  void StartWithKitchen();
+  void InitCollectableControllers();
+  void TryInitKitchenGift();
+
+  // What is seen through the door from this side.
+  Asset<Sprite> roomDoorBackround;
+  DESIGNER_FIELDS(SecondRoom, RoomBase, roomDoorBackround)
+};
