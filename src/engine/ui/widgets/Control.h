@@ -9,7 +9,7 @@ struct ControlColors {
   Color normal;
   Color highlighted;
   Color pressed{0.94f, 0.92f, 0.96f};
-  Color disabled{0.85f, 0.85f, 0.85f};
+  Color disabled{0.86f, 0.84f, 0.94f};
   RECORD_FIELDS(normal, highlighted, pressed, disabled)
 };
 
