@@ -1,0 +1,4 @@
+#include "game/core/motion/RotationLocks.h"
+
+REGISTER(IgnoreParentRotation)
+REGISTER(LockEulerAngles)
