@@ -52,8 +52,9 @@ TEST_F(ButtonFeedbackTest, AnAnimatedButtonAddsItsSwellToTheScaleItFinds) {
 }
 
 TEST_F(ButtonFeedbackTest, APulsingButtonSpringsBackWithoutAJumpAndCanBeStilled) {
-  SpawnButton("UIPulsate: {amplitude: 0.02}, "
-              "UIAnimatedButton: {curvesPrefab: core/AnimationCurves, amplitude: 0.3, uiPulsate: .}");
+  SpawnButton(
+      "UIPulsate: {amplitude: 0.02}, "
+      "UIAnimatedButton: {curvesPrefab: core/AnimationCurves, amplitude: 0.3, uiPulsate: .}");
   Press({0, 0});
   RunSeconds(1);
   Lift({0, 0});

@@ -70,7 +70,8 @@ class InputManagerTest : public TouchTest {
     return thing;
   }
   void Listen(Ref<TouchableEvent> thing) {
-    thing->TouchStartEventObjParam.Add(thing.Get(), [this](Ref<GameObject> object) { heard.push_back(object->Name()); });
+    thing->TouchStartEventObjParam.Add(thing.Get(),
+                                       [this](Ref<GameObject> object) { heard.push_back(object->Name()); });
   }
   void ListenToEnds(TouchableEvent& thing) {
     thing.ClickEvent.Add(&thing, [this] { heard.push_back("click"); });
@@ -103,12 +104,9 @@ TEST_F(InputManagerTest, AFingerGoesToTheInterfaceThenTheNearestThingsThenTheCam
     std::vector<std::string> touched;
     bool dragsCamera, hitsInterface;
   } cases[] = {
-      {{-5, 0}, {}, false, true},
-      {{5, 0}, {"Card"}, false, true},
-      {{0, 0}, {"Middle"}, false, false},
-      {{0, 0.8f}, {"Front", "Middle"}, true, false},
-      {{0, -3}, {"Veil"}, false, false},
-      {{2.5f, 0}, {}, true, false},
+      {{-5, 0}, {}, false, true},         {{5, 0}, {"Card"}, false, true},
+      {{0, 0}, {"Middle"}, false, false}, {{0, 0.8f}, {"Front", "Middle"}, true, false},
+      {{0, -3}, {"Veil"}, false, false},  {{2.5f, 0}, {}, true, false},
       {{7, 4}, {}, true, false},
   };
   for (const auto& [place, touched, dragsCamera, hitsInterface] : cases) {
@@ -127,8 +125,9 @@ TEST_F(InputManagerTest, TheLoadingScreenCoversEvenAManagerWithAListOfItsOwn) {
   input->Object().DestroyNow();
   const auto cover = Spawn<Canvas>("{Canvas: {}, children: [{RectTransform: {size: 4000}, TouchArea: {}}]}");
   InputManager::SetTopRaycaster(cover);
-  Spawn("{position: [0, 0, -10], Camera: {}, InputManager: {gameCamera: ., uiRaycasters: [Hud]}, "
-        "children: [{name: Hud, Canvas: {}}]}");
+  Spawn(
+      "{position: [0, 0, -10], Camera: {}, InputManager: {gameCamera: ., uiRaycasters: [Hud]}, "
+      "children: [{name: Hud, Canvas: {}}]}");
   SpawnThing("Lamp", Vec3(0));
   Tap({0, 0});
   EXPECT_THAT(heard, IsEmpty());
