@@ -1,0 +1,3 @@
+#include "game/core/scenes/DontDestroy.h"
+
+REGISTER(DontDestroy)

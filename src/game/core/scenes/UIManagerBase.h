@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// The base of a scene's UI manager: it answers the back key.
+class UIManagerBase : public Component {
+ public:
+  // Runs the action if the back key went down in this frame, and neither the loading screen nor an ad is in the way.
+  static void CheckEscape(const std::function<void()>& custom);
+
+  void OnUpdate() override {
+    CheckEscape([this] { CustomCloseLogic(); });
+  }
+
+ protected:
+  // What the back key does in this scene.
+  virtual void CustomCloseLogic() = 0;
+
+  DESIGNER_FIELDS(UIManagerBase, Component)
+};
