@@ -104,7 +104,7 @@ void Template::Read(const Node& document) {
   if (const Node* flag = written.Find("abstract")) isAbstract = flag->Bool();
   written.Erase("abstract");
   root = Expand(written);
-  if (!root.Find("name")) root.Set("name", Name());
+  if (!written.Find("name") && !Name().empty()) root.Set("name", Name());
 }
 
 void Template::Check() {
