@@ -89,7 +89,8 @@ void LerpScale::OnUpdate() {
       if (StepDelay()) StartRandomScaleLerp();
       break;
     case LerpState::RandomScale:
-      if (StepPulse(pulsateSpeed)) endScale = (startScale + scaleIncrease) * Random::Range(-TWINKLE_SCALE, TWINKLE_SCALE);
+      if (StepPulse(pulsateSpeed))
+        endScale = (startScale + scaleIncrease) * Random::Range(-TWINKLE_SCALE, TWINKLE_SCALE);
       ShowPulse();
       break;
     case LerpState::CustomScale:

@@ -19,4 +19,6 @@ void PulsateAnimation::OnDisable() {
   objectToPulsate->SetLocalScale(startScale);
 }
 
-void PulsateAnimation::Pulsate() { Tween::Scale(objectToPulsate, scale, time).Ease(EaseType::easeInOutSine).PingPong(); }
+void PulsateAnimation::Pulsate() {
+  Tween::Scale(objectToPulsate, scale, time).Ease(EaseType::easeInOutSine).PingPong();
+}

@@ -35,7 +35,8 @@ void StartMenuManager::OnEnable() {
 
 void StartMenuManager::OnDisable() {
   UIAndAspectManagerBase::OnDisable();
-  for (const Ref<Button>& button : {exitPopupCancelButton, exitPopupCloseButton, exitPopupExitButton, startGameButton}) {
+  for (const Ref<Button>& button :
+       {exitPopupCancelButton, exitPopupCloseButton, exitPopupExitButton, startGameButton}) {
     button->onClick.Remove(this);
   }
 }

@@ -19,7 +19,8 @@ constexpr float SAME_ASPECT = 0.001f;
 
 std::vector<AspectRatioManager::SpriteData> AspectRatioManager::Measure(const Sprites& sprites) {
   std::vector<SpriteData> data;
-  for (const Ref<SpriteRenderer>& sprite : sprites) data.push_back({sprite->Object().LocalScale(), sprite->WorldBounds()});
+  for (const Ref<SpriteRenderer>& sprite : sprites)
+    data.push_back({sprite->Object().LocalScale(), sprite->WorldBounds()});
   return data;
 }
 
@@ -60,7 +61,8 @@ void AspectRatioManager::UpdateAssets() {
     scaler->SetMatch(currentAspect < reference.x / reference.y ? 0 : 1);
   }
   for (size_t i = 0; i < imageBackground.size(); ++i) {
-    ImageExtension::TryFillCameraWidth(*imageBackground[i], Rect::FromMinMax({0, 0}, mainCamera->PixelSize()), originalImageSizes[i]);
+    ImageExtension::TryFillCameraWidth(*imageBackground[i], Rect::FromMinMax({0, 0}, mainCamera->PixelSize()),
+                                       originalImageSizes[i]);
   }
   UpdateSpriteBackgrounds(originalSpriteRendererData, spriteBackgrounds, false);
   UpdateSpriteBackgrounds(originalPreservablesSpriteRendererData, preservableSpriteBackgrounds, true);

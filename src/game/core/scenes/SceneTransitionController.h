@@ -83,6 +83,7 @@ class SceneTransitionController : public Component, public SingleInstance<SceneT
   bool pawsShowing = false;
   float pawTimer = 0;  // In frames: while a scene loads, one may take long.
   size_t pawId = 0;
-  DESIGNER_FIELDS(SceneTransitionController, Component, raycaster, raycastBlock, loadingText, pawPrints, mask, screenParent)
+  DESIGNER_FIELDS(SceneTransitionController, Component, raycaster, raycastBlock, loadingText, pawPrints, mask,
+                  screenParent)
   SHOWN_STATE(FadeActive(), RaycastBlockActive(), SceneToLoad())
 };

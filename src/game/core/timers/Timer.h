@@ -63,7 +63,8 @@ class Timer : public Touchable {
   int skipMinutes = 0;
   bool started = false;
   bool isShowing = false;
-  DESIGNER_FIELDS(Timer, Touchable, timerText, isVisualsEnabled, box, progressBar, scaleOnStart, doNotChangeParentOnInit)
+  DESIGNER_FIELDS(Timer, Touchable, timerText, isVisualsEnabled, box, progressBar, scaleOnStart,
+                  doNotChangeParentOnInit)
   SHOWN_STATE(started, isShowing)
 };
 
