@@ -2,6 +2,7 @@
 
 #include "engine/app/Arguments.h"
 #include "engine/app/Engine.h"
+#include "engine/app/Installation.h"
 #include "engine/assets/Content.h"
 #include "engine/platform/window/Window.h"
 #include "engine/render/Graphics.h"
@@ -56,10 +57,9 @@ GallerySettings ReadSettings(Arguments& arguments) {
 void Draw(bool films, GallerySettings settings) {
   const Window window({.size = {64, 64}, .offscreen = true});
   const Engine engine;
-  const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path();
-  Content::Instance().Mount(folder / "content");
+  Content::Instance().Mount(Installation::ContentFolder());
   Graphics::AttachContext();
-  if (settings.output.empty()) settings.output = folder / (films ? "film.png" : "skins.png");
+  if (settings.output.empty()) settings.output = Installation::ProgramFolder() / (films ? "film.png" : "skins.png");
   Gallery gallery(std::move(settings));
   for (const std::string& file : films ? gallery.DrawFilms() : gallery.DrawSkins()) fmt::print("{}\n", file);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+// Chooses how a creature reacts to a piece of clothing.
+NAMED_ENUM(ClothStyleType, Boy, Girl, Neutral)

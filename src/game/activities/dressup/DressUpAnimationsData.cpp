@@ -1,0 +1,3 @@
+#include "game/activities/dressup/DressUpAnimationsData.h"
+
+REGISTER(DressUpAnimationsData)

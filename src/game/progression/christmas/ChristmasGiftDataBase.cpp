@@ -1,0 +1,3 @@
+#include "game/progression/christmas/ChristmasGiftDataBase.h"
+
+REGISTER(ChristmasGiftDataBase)
