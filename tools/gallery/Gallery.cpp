@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "gallery/Wardrobe.h"
+
 namespace {
 
 constexpr Vec2i LARGEST_SHEET{2000, 1600};
@@ -32,29 +34,42 @@ std::vector<std::string> Gallery::DrawSkins() {
   for (const SharedSkin& skin : data->Skins()) {
     if (skin.get() != &data->DefaultSkin() || data->Skins().size() == 1) all.push_back(skin->Name());
   }
-  const std::vector<std::string> skins = Chosen(all);
-  const auto pose = [&](const std::string& skin) {
-    Dress(skin);
+  return DrawLooks(all, [&](const std::string& skin) { Dress(skin); });
+}
+
+std::vector<std::string> Gallery::DrawItems() {
+  ChooseDefaultSkin();
+  return DrawLooks(Wardrobe::AllItems(), [&](const std::string& item) {
+    Dress("");
+    Wardrobe::PutOn(*model->GetSkeleton().GetSkin(), item);
+  });
+}
+
+std::vector<std::string> Gallery::DrawLooks(const std::vector<std::string>& all,
+                                            const std::function<void(const std::string&)>& putOn) {
+  const std::vector<std::string> looks = Chosen(all);
+  const auto pose = [&](const std::string& look) {
+    putOn(look);
     StartTracks("");
     Run(settings.time);
   };
 
   Bounds bounds;
-  for (const std::string& skin : skins) {
-    pose(skin);
+  for (const std::string& look : looks) {
+    pose(look);
     Widen(bounds);
   }
   const Vec2i cell = CellFor(bounds), fitting = Fitting(cell), pitch = cell + Vec2i(0, PictureSheet::CAPTION_HEIGHT);
 
   std::vector<std::string> files;
-  for (size_t first = 0; first < skins.size(); first += fitting.x * fitting.y) {
-    const int count = std::min<int>(fitting.x * fitting.y, skins.size() - first);
+  for (size_t first = 0; first < looks.size(); first += fitting.x * fitting.y) {
+    const int count = std::min<int>(fitting.x * fitting.y, looks.size() - first);
     PictureSheet sheet(pitch.x * std::min(count, fitting.x), pitch.y * ((count - 1) / fitting.x + 1));
     for (int i = 0; i < count; i++) {
       const Vec2i corner = Vec2i(i % fitting.x, i / fitting.x) * pitch;
-      pose(skins[first + i]);
+      pose(looks[first + i]);
       Shoot(sheet, bounds, corner, cell);
-      sheet.Caption(skins[first + i], corner + Vec2i(0, cell.y));
+      sheet.Caption(looks[first + i].substr(looks[first + i].rfind('#') + 1), corner + Vec2i(0, cell.y));
     }
     sheet.Save(files.emplace_back(FileName(files.size())));
   }
@@ -65,10 +80,7 @@ std::vector<std::string> Gallery::DrawFilms() {
   std::vector<std::string> all;
   for (const SkeletonClip& clip : data->Animations()) all.push_back(clip.name);
   const std::vector<std::string> animations = Chosen(all);
-  if (settings.skin.empty()) {
-    const auto own = std::ranges::find_if(data->Skins(), [](auto& skin) { return !skin->OnDemandPages().empty(); });
-    if (own != data->Skins().end()) settings.skin = (*own)->Name();
-  }
+  ChooseDefaultSkin();
 
   std::vector<Bounds> bounds(animations.size());
   Vec2i cell(0, settings.cellHeight);
@@ -107,6 +119,11 @@ std::vector<std::string> Gallery::Chosen(const std::vector<std::string>& all) co
   return chosen;
 }
 
+void Gallery::ChooseDefaultSkin() {
+  const auto kind = std::ranges::find_if(data->Skins(), [](auto& skin) { return !skin->OnDemandPages().empty(); });
+  if (settings.skin.empty() && kind != data->Skins().end()) settings.skin = (*kind)->Name();
+}
+
 // On a sheet of skins, each is worn over the chosen skin, as a hat is.
 void Gallery::Dress(const std::string& skin) {
   std::vector<std::string> names{settings.skin, skin};
@@ -118,6 +135,7 @@ void Gallery::Dress(const std::string& skin) {
     if (!part) throw std::invalid_argument("the skeleton has no skin " + name);
     worn->AddSkin(*part);
   }
+  for (const std::string& item : settings.wornItems) Wardrobe::PutOn(*worn, item);
   model->Initialize(true);
   model->GetSkeleton().SetSkin(worn);
 }

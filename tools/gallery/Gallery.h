@@ -10,9 +10,10 @@
 
 struct GallerySettings {
   std::string skeleton;
-  std::vector<std::string> names;  // of skins or animations, with * for any letters; none means all
+  std::vector<std::string> names;  // of skins, items or animations, with * for any letters; none means all
   std::string skin;
   std::vector<std::string> addedSkins;
+  std::vector<std::string> wornItems;
   std::vector<std::string> under;  // animations that loop on the tracks below the filmed one
   std::vector<std::string> over;
   float time = 0;  // of those, on a sheet of skins
@@ -29,10 +30,14 @@ class Gallery {
 
   // Each returns the files that it wrote: what does not fit goes on further sheets.
   std::vector<std::string> DrawSkins();
+  std::vector<std::string> DrawItems();
   std::vector<std::string> DrawFilms();
 
  private:
   std::vector<std::string> Chosen(const std::vector<std::string>& all) const;
+  std::vector<std::string> DrawLooks(const std::vector<std::string>& all,
+                                     const std::function<void(const std::string&)>& putOn);
+  void ChooseDefaultSkin();
   void Dress(const std::string& skin);
   void StartTracks(const std::string& filmed);
   void Run(float seconds);

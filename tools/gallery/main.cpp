@@ -10,14 +10,16 @@
 
 namespace {
 
-constexpr const char* USAGE = R"(usage: gallery skins|film SKELETON [OPTION...] [NAME...]
+constexpr const char* USAGE = R"(usage: gallery skins|items|film SKELETON [OPTION...] [NAME...]
   skins            one picture for each named skin
+  items            one picture for each piece of clothing or make-up, named by its path
   film             one strip for each named animation; * stands for any letters, and no name means all
   --skin NAME      the skin to wear            --add NAME     a skin to wear over it (repeatable)
+  --wear PATH      a piece of clothing or make-up to wear (repeatable)
   --under NAME     loops on a lower track      --over NAME    loops on a higher track (both repeatable)
   --play NAME      the same as --under         --time S       how far into those a sheet of skins is
   --frames N       pictures in a strip (10)    --cell N       a picture's height (200)
-  --bones          marks the bones             --out FILE     default: skins.png or film.png beside this program
+  --bones          marks the bones             --out FILE     default: skins.png, items.png or film.png beside this program
 )";
 
 int Count(Arguments& arguments, int least) {
@@ -33,6 +35,8 @@ GallerySettings ReadSettings(Arguments& arguments) {
       settings.skin = arguments.Value();
     } else if (arguments.Take("--add")) {
       settings.addedSkins.emplace_back(arguments.Value());
+    } else if (arguments.Take("--wear")) {
+      settings.wornItems.emplace_back(arguments.Value());
     } else if (arguments.Take("--under") || arguments.Take("--play")) {
       settings.under.emplace_back(arguments.Value());
     } else if (arguments.Take("--over")) {
@@ -54,27 +58,28 @@ GallerySettings ReadSettings(Arguments& arguments) {
   return settings;
 }
 
-void Draw(bool films, GallerySettings settings) {
+void Draw(const std::string& what, GallerySettings settings) {
   const Window window({.size = {64, 64}, .offscreen = true});
   const Engine engine;
   Content::Instance().Mount(Installation::ContentFolder());
   Graphics::AttachContext();
-  if (settings.output.empty()) settings.output = Installation::ProgramFolder() / (films ? "film.png" : "skins.png");
+  if (settings.output.empty()) settings.output = Installation::ProgramFolder() / (what + ".png");
   Gallery gallery(std::move(settings));
-  for (const std::string& file : films ? gallery.DrawFilms() : gallery.DrawSkins()) fmt::print("{}\n", file);
+  const auto files = what == "film" ? gallery.DrawFilms() : what == "items" ? gallery.DrawItems() : gallery.DrawSkins();
+  for (const std::string& file : files) fmt::print("{}\n", file);
 }
 
 }  // namespace
 
 int main(int count, char** values) {
-  Arguments arguments({values + 1, values + count});
-  const bool films = arguments.Take("film");
-  if ((!films && !arguments.Take("skins")) || arguments.AtEnd()) {
+  const std::string what = count > 2 ? values[1] : "";
+  if (what != "skins" && what != "items" && what != "film") {
     fmt::print(stderr, "{}", USAGE);
     return 2;
   }
   try {
-    Draw(films, ReadSettings(arguments));
+    Arguments arguments({values + 2, values + count});
+    Draw(what, ReadSettings(arguments));
     return 0;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());

@@ -43,7 +43,8 @@ bool CustomizationSkinsManagerBase::SetCustomizationSkinOrDefault(AnimalTypes ki
 
 auto CustomizationSkinsManagerBase::RemoveAndGetItems(AnimalTypes kind, ClothType type, bool ignoreCache) -> TakenOff {
   const ClothSkinsManager& clothes = ClothesManager();
-  return clothes.RemoveAndGetItems(Skins().TryGetCustomizationSkin(kind), clothes.GetSkinItems(kind), type, ignoreCache);
+  return clothes.RemoveAndGetItems(Skins().TryGetCustomizationSkin(kind), clothes.GetSkinItems(kind), type,
+                                   ignoreCache);
 }
 
 auto CustomizationSkinsManagerBase::RemoveAndGetSlotItems(AnimalTypes kind, ClothingSlot slot, bool ignoreCache)
@@ -59,7 +60,8 @@ void CustomizationSkinsManagerBase::TryAddClothToSkinFromCache(AnimalTypes kind,
 
 bool CustomizationSkinsManagerBase::RemoveMakeupOfType(AnimalTypes kind, MakeUpType type) {
   const MakeUpSkinsManager& makeUp = MakeUpManager();
-  return !makeUp.RemoveAndGetItems(Skins().TryGetCustomizationSkin(kind), makeUp.GetSkinItems(kind), type, false).empty();
+  return !makeUp.RemoveAndGetItems(Skins().TryGetCustomizationSkin(kind), makeUp.GetSkinItems(kind), type, false)
+              .empty();
 }
 
 void CustomizationSkinsManagerBase::AddClothToCustomSkin(AnimalTypes kind, const ClothData& cloth) {

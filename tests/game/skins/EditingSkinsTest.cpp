@@ -28,7 +28,9 @@ class PaintArea : public Tracked, public MakeUpPaintTarget {
 
 class EditingSkinsTest : public SkinsTest {
  protected:
-  void Wear(ClothType type, const char* name) { editor->AddClothItem(*ClothSkinsCacheManager::Instance().LoadItem(type, name)); }
+  void Wear(ClothType type, const char* name) {
+    editor->AddClothItem(*ClothSkinsCacheManager::Instance().LoadItem(type, name));
+  }
   static const MakeUpToolData& Tool(MakeUpType type, const char* name) {
     return *MakeUpSkinsCacheManager::Instance().LoadItem(type, name);
   }
@@ -112,8 +114,10 @@ TEST_F(EditingSkinsTest, MakeUpIsPaintedThroughOneMaskForEachSideAndThenFinished
 TEST_F(EditingSkinsTest, MakeUpEntriesAreOrderedBySideWithTheMainOnesFirst) {
   const auto order = [](std::vector<MakeUpSlot> mainSlots) {
     MakeUpSlotAttachment record;
-    record.attachments = {{"a", FaceDirection::Front}, {"b", FaceDirection::Left, MakeUpSlot::EyelidsOpen},
-                          {"c", FaceDirection::Left}, {"d", FaceDirection::Right}};
+    record.attachments = {{"a", FaceDirection::Front},
+                          {"b", FaceDirection::Left, MakeUpSlot::EyelidsOpen},
+                          {"c", FaceDirection::Left},
+                          {"d", FaceDirection::Right}};
     record.mainSlotTypes = std::move(mainSlots);
     record.OnLoaded();
     std::string names;

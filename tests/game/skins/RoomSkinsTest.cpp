@@ -166,11 +166,13 @@ TEST_F(RoomSkinsTest, EveryItemOfTheContentFitsTheSkeletonAndIsFoundByItsName) {
     EXPECT_FALSE(names.empty());
   };
   check(ClothSkinsCacheManager::Instance(), "Clothes", tables->attachmentsData);
-  check(MakeUpSkinsCacheManager::Instance(), "MakeUp", Resources::Load<MakeUpSlotAttachmentData>("skins/MakeUpAttachments"));
+  check(MakeUpSkinsCacheManager::Instance(), "MakeUp",
+        Resources::Load<MakeUpSlotAttachmentData>("skins/MakeUpAttachments"));
 }
 
 TEST_F(RoomSkinsTest, TheBeachPackIsSearchedLastAndListedApart) {
-  const std::string hat = "{type: ClothData, clothType: Hat, icon: &a creatures/adult/templates#Hat_hat, clothParts: [*a]}";
+  const std::string hat =
+      "{type: ClothData, clothType: Hat, icon: &a creatures/adult/templates#Hat_hat, clothParts: [*a]}";
   AddContent("Clothes/IAP/BeachClothes/Hat/AaBeach", hat);
   AddContent("Clothes/IAP/BeachClothes/Hat/SunHat", hat);
   AddContent("Clothes/IAP/ClothesPack1/Hat/AaPack", hat);

@@ -26,8 +26,9 @@ void AnimalAnimationsData::Read(const Node& document) {
   for (const Node& line : document.Entries()) {
     if (line.Key() == "skeleton" || !line.IsScalar()) continue;
     const bool isPair = Strings::Contains(line.Text(), "*");
-    fields.Set(line.Key(), isPair ? Node::List({Spelled(line, skeleton, "Left"), Spelled(line, skeleton, "Right")})
-                                  : Spelled(line, skeleton))
+    fields
+        .Set(line.Key(), isPair ? Node::List({Spelled(line, skeleton, "Left"), Spelled(line, skeleton, "Right")})
+                                : Spelled(line, skeleton))
         .SetPlace(line);
   }
   Resource::Read(fields);

@@ -58,7 +58,8 @@ std::vector<Asset<ClothSetData>> ClothSkinsCacheManager::LoadBeachClothSets() co
 
 SharedSkin ClothSkinsCacheManager::CreateItemSkin(const Fitting& fitting, const ClothData& data) const {
   const Skin& itemTemplate = fitting.TemplateOf(data.Type());
-  const std::vector<Skin::Entry> entries = fitting.attachmentsData->TryGetAttachment(data.Type())->EntriesIn(itemTemplate);
+  const std::vector<Skin::Entry> entries =
+      fitting.attachmentsData->TryGetAttachment(data.Type())->EntriesIn(itemTemplate);
   if (data.clothParts.size() < entries.size()) {
     throw BadContent(fmt::format("the cloth {} needs {} pictures", data.Name(), entries.size()));
   }
@@ -66,7 +67,8 @@ SharedSkin ClothSkinsCacheManager::CreateItemSkin(const Fitting& fitting, const 
   const SharedSkin skin = Skin::Create(data.Name());
   for (size_t i = 0; i < entries.size(); i++) {
     const Asset<Sprite>& picture = data.clothParts[i];
-    const auto material = CreateMaterial(*fitting.material, fmt::format("{}_Material_{}", data.Name(), i + 1), *picture);
+    const auto material =
+        CreateMaterial(*fitting.material, fmt::format("{}_Material_{}", data.Name(), i + 1), *picture);
     skin->SetAttachment(entries[i].slot, entries[i].name, entries[i].attachment->Remapped(picture, material));
   }
   return skin;

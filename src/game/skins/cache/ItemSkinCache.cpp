@@ -88,7 +88,8 @@ void ItemSkinCache::SweepAfterBatch() {
   for (auto& [name, record] : itemSkinsCache) {
     if (record.useRefsCount <= 0) UnloadSkinAttachments(record);
   }
-  std::erase_if(itemSkinsCache, [](auto& each) { return each.second.useRefsCount <= 0 && each.second.skinRefsCount <= 0; });
+  std::erase_if(itemSkinsCache,
+                [](auto& each) { return each.second.useRefsCount <= 0 && each.second.skinRefsCount <= 0; });
 }
 
 void ItemSkinCache::LoadAttachmentAssets(SkinRef& record) {

@@ -14,8 +14,8 @@ Ref<MakeUpPaintTarget> FindArea(const MakeUpPaintTargets& areas, MakeUpType type
   for (const Ref<MakeUpPaintTarget>& area : areas.GetOr(type)) {
     if (area->AreaSide() == info.side && area->AreaSlot() == info.slotType) return area;
   }
-  throw BadContent(fmt::format("there is no paint area for {} {} {}", EnumName(type), EnumName(info.side),
-                               EnumName(info.slotType)));
+  throw BadContent(
+      fmt::format("there is no paint area for {} {} {}", EnumName(type), EnumName(info.side), EnumName(info.slotType)));
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ class ClothData : public Resource {
   float notificationY = 60;
   float notificationX = 110;
   int order = 0;
-  DESIGNER_FIELDS(ClothData, Resource, clothType, clothParts, price, unlockType, style, dressUpType, isRemoveEntry, icon,
-                  cellHeightInScroll, useIconShadow, shadowOffset, shadowScale, iconCustomMaxSize, shadowRotation,
+  DESIGNER_FIELDS(ClothData, Resource, clothType, clothParts, price, unlockType, style, dressUpType, isRemoveEntry,
+                  icon, cellHeightInScroll, useIconShadow, shadowOffset, shadowScale, iconCustomMaxSize, shadowRotation,
                   iconOffsetY, iconOffsetX, buttonOffsetY, notificationY, notificationX, order)
 };
 

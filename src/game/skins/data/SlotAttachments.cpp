@@ -19,7 +19,8 @@ void FitToSkeleton(Records& records, const SkeletonData& skeleton) {
     Skin unlisted = *itemTemplate;
     for (const Skin::Entry& entry : record.EntriesIn(*itemTemplate)) unlisted.RemoveAttachment(entry.slot, entry.name);
     if (unlisted.Entries().empty()) continue;
-    throw BadContent(fmt::format("{} leaves out an entry '{}' of its template", EnumName(type), unlisted.Entries()[0].name));
+    throw BadContent(
+        fmt::format("{} leaves out an entry '{}' of its template", EnumName(type), unlisted.Entries()[0].name));
   }
 }
 
@@ -31,7 +32,8 @@ std::vector<Skin::Entry> SlotAttachmentBase::FindEntries(const Skin& itemTemplat
   std::vector<Skin::Entry> found;
   for (const std::string& name : names) {
     const auto entry = std::ranges::find(free, name, &Skin::Entry::name);
-    if (entry == free.end()) throw BadContent(fmt::format("the skin {} lacks an entry '{}'", itemTemplate.Name(), name));
+    if (entry == free.end())
+      throw BadContent(fmt::format("the skin {} lacks an entry '{}'", itemTemplate.Name(), name));
     found.push_back(*entry);
     if (isUsingSameNames) free.erase(entry);
   }
@@ -41,7 +43,9 @@ std::vector<Skin::Entry> SlotAttachmentBase::FindEntries(const Skin& itemTemplat
 bool SlotAttachment::Occupies(ClothingSlot slot) const { return std::ranges::find(slots, slot) != slots.end(); }
 
 void MakeUpSlotAttachment::OnLoaded() {
-  const auto rank = [&](const SpineMakeUpAttachment& entry) { return std::pair(entry.side, !IsMainSlot(entry.slotType)); };
+  const auto rank = [&](const SpineMakeUpAttachment& entry) {
+    return std::pair(entry.side, !IsMainSlot(entry.slotType));
+  };
   std::stable_sort(attachments.begin(), attachments.end(), [&](auto& a, auto& b) { return rank(a) < rank(b); });
 }
 

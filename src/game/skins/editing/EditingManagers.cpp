@@ -9,7 +9,8 @@ void AnimalClothesManager::SaveSkinData(AnimalTypes kind) const {
 void AnimalClothesManager::OnProcessAddNewAndRemoveOldItem(ClothType type, Items& removed) {
   const auto& records = AttachmentsData().ClothAttachments();
   for (ClothingSlot slot : records.at(type).slots) {
-    const auto rival = std::ranges::find_if(selectedItems, [&](auto& item) { return records.at(item.first).Occupies(slot); });
+    const auto rival =
+        std::ranges::find_if(selectedItems, [&](auto& item) { return records.at(item.first).Occupies(slot); });
     if (rival == selectedItems.end()) continue;
     const ClothType rivalType = rival->first;
     removed[rivalType] = rival->second;
@@ -17,7 +18,8 @@ void AnimalClothesManager::OnProcessAddNewAndRemoveOldItem(ClothType type, Items
   }
 }
 
-AnimalMakeUpsManager::AnimalMakeUpsManager(Asset<Material> spineTintMaterial, Asset<Material> drawMaterial, Fitting fitting)
+AnimalMakeUpsManager::AnimalMakeUpsManager(Asset<Material> spineTintMaterial, Asset<Material> drawMaterial,
+                                           Fitting fitting)
     : SkinItemsManagerBase(std::move(fitting)),
       spineTintMaterial(std::move(spineTintMaterial)),
       drawMaterial(std::move(drawMaterial)) {}

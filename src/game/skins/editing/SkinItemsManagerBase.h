@@ -24,11 +24,13 @@ class SkinItemsManagerBase : public Manager {
   const Items& CurrentItems() const { return selectedItems; }
 
   void AddItem(const ItemData& data) {
-    Cache::Instance().AddItem(SelectedSkin(), this->fitting, data, AddNewItemAndGetRemovedItems(data.Name(), data.Type()));
+    Cache::Instance().AddItem(SelectedSkin(), this->fitting, data,
+                              AddNewItemAndGetRemovedItems(data.Name(), data.Type()));
   }
 
   bool TryRemoveItem(ItemType type, bool ignoreCache) {
-    return !this->RemoveAndGetItems(selectedSkin, selectedItems, type, ignoreCache).empty() && selectedItems.erase(type);
+    return !this->RemoveAndGetItems(selectedSkin, selectedItems, type, ignoreCache).empty() &&
+           selectedItems.erase(type);
   }
   // Only if that is the item worn.
   bool TryRemoveItem(ItemType type, const std::string& name, bool ignoreCache) {

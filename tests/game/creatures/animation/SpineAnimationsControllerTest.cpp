@@ -20,7 +20,9 @@ animations:
   idleLeft: {length: 1}
 )")) {}
 
-  SpineAni Ani(const char* name, AnimationTrack track = AnimationTrack::Movement) { return {{doll->Data(), name}, track}; }
+  SpineAni Ani(const char* name, AnimationTrack track = AnimationTrack::Movement) {
+    return {{doll->Data(), name}, track};
+  }
 
   SpineAnimationsController actions;
 };
@@ -75,7 +77,8 @@ TEST_F(SpineAnimationsControllerTest, ClearingKeepsThePoseAndResettingDropsItAtO
 
 TEST_F(SpineAnimationsControllerTest, ASkeletonFarFromTheCameraStandsStill) {
   const Ref<GameObject> camera = Spawn("{position: [50, 0, -10], Camera: {size: 5}}");
-  doll = Spawn<SkeletonAnimation>("{SkeletonAnimation: {skeletonData: doll/Doll, animation: hop}, SpineObjectOptimiser: }");
+  doll = Spawn<SkeletonAnimation>(
+      "{SkeletonAnimation: {skeletonData: doll/Doll, animation: hop}, SpineObjectOptimiser: }");
   doll->Advance(0);
   const Ref<TrackEntry> entry = doll->Play("rise");
   RunSeconds(1);
@@ -91,7 +94,10 @@ TEST_F(SpineAnimationsControllerTest, TheCreaturesListsComeFromItsTables) {
   std::string table = "type: AnimalAnimationsData\nskeleton: doll/Doll\n";
   const Node fields = AnimalAnimationsData().DesignerFields().Show();
   for (const Node& field : fields.Entries()) {
-    const char* line = field.Key() == "happy" ? "hop Emotion" : field.Key() == "fawn" ? "nod*" : field.Find("left") ? "idle*" : "rise";
+    const char* line = field.Key() == "happy"  ? "hop Emotion"
+                       : field.Key() == "fawn" ? "nod*"
+                       : field.Find("left")    ? "idle*"
+                                               : "rise";
     table += field.Key() + ": " + line + "\n";
   }
   AddContent("doll/Animations", table);
