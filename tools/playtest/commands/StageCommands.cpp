@@ -15,6 +15,23 @@ Action Put(Words& words) {
   return [key, value = words.RestOrNothing()](Play& play) { WriteStore(play, STORE, key, value); };
 }
 
+// Cuts one of the player's files down to its first few bytes, or removes it.
+template <bool REMOVE>
+Action Damage(Words& words) {
+  constexpr uintmax_t STUMP_SIZE = 20;
+  return [name = words.Rest("a file's name")](Play& play) {
+    const std::filesystem::path file = play.options.dataFolder / name;
+    if (play.IsRunning()) throw PlayFailure("a game that is not running", "a running one");
+    if (REMOVE) {
+      std::filesystem::remove(file);
+    } else if (std::filesystem::exists(file)) {
+      std::filesystem::resize_file(file, STUMP_SIZE);
+    } else {
+      throw PlayFailure(name, "no such file");
+    }
+  };
+}
+
 Action Clock(Words& words) {
   constexpr std::string_view WHAT = "a time such as 2022-12-05T10:00:00, or seconds such as +3600";
   const std::string text = words.Rest(WHAT);
@@ -66,6 +83,8 @@ std::vector<Command> StageCommands() {
   return {
       {"save", "KEY VALUE", Put<Store::SavedData>},
       {"pref", "KEY VALUE", Put<Store::Preferences>},
+      {"damage", "FILE", Damage<false>},
+      {"delete", "FILE", Damage<true>},
       {"clock", "2022-12-05T10:00:00 | +SECONDS", Clock},
       {"launch", "[SCENE]", Launch},
       {"quit", "", [](Words&) { return Action(&Play::Quit); }},
