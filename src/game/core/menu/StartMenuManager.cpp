@@ -13,6 +13,7 @@
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/core/screen/ImageLoader.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"
+#include "game/skins/AnimalSkinsManager.h"
 #include "game/storage/SavedData.h"
 
 REGISTER(StartMenuManager)
@@ -44,6 +45,7 @@ void StartMenuManager::OnDisable() {
 void StartMenuManager::OnStart() {
   SceneTransitionController& switcher = SceneTransitionController::Instance();
   Time::SetTargetFrameRate(FRAME_RATE);
+  AnimalSkinsManager::Instance().TrySetDataAsset(reduzuSpineData);
   if (TempDataManager::Instance().RoomVisitCounter > 0) switcher.HideLoadingScreen();
   DressForSeason();
   // The toggles are authored on, so a stored "off" changes them, and that change is what applies it.

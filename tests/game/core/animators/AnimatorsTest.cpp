@@ -10,7 +10,8 @@ TEST(ManualTweenTest, MovesOnlyWhenSteppedAndCompletesOnce) {
   int completions = 0;
   ManualTween tween(EaseType::linear, 0, nullptr, [&] { ++completions; });
   tween.SetTarget(100, 1, EaseType::easeInQuart);
-  for (const float expected : {0.390625f, 6.25f, 31.640625f, 100.f, 100.f}) EXPECT_EQ(tween.UpdateTween(0.25f), expected);
+  for (const float expected : {0.390625f, 6.25f, 31.640625f, 100.f, 100.f})
+    EXPECT_EQ(tween.UpdateTween(0.25f), expected);
   EXPECT_EQ(completions, 1);
   tween.SetTarget(5, 0, EaseType::linear);
   EXPECT_EQ(tween.UpdateTween(1), 100);
@@ -48,7 +49,8 @@ TEST_F(AnimatorsTest, ACurvePopsInFromNothingAndReportsOnce) {
 }
 
 TEST_F(AnimatorsTest, LoopAlphaSwingsBetweenItsEnds) {
-  const auto sprite = Spawn<SpriteRenderer>("{SpriteRenderer: , LoopAlpha: {spriteRenderer: ., endAlpha: 0.2, time: 2}}");
+  const auto sprite =
+      Spawn<SpriteRenderer>("{SpriteRenderer: , LoopAlpha: {spriteRenderer: ., endAlpha: 0.2, time: 2}}");
   RunSeconds(6);
   EXPECT_NEAR(sprite->Alpha(), 0.2f, 0.01f);
   RunSeconds(2);
