@@ -24,7 +24,7 @@ class MainRoom : public RoomBase {
   void OnMiniGamePlay() override;
 
  private:
-  void OnLoadingScreenHidden() { TryDoSecondRoomUnlockSequence(); }
+  void OnLoadingScreenHidden();
 
   OptionalRef<NewItemNotification> shopNotification;
   DESIGNER_FIELDS(MainRoom, RoomBase)

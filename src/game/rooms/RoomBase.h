@@ -222,6 +222,6 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   Scenes playScene = Scenes::None;  // Where the room is being left for.
   DESIGNER_FIELDS(RoomBase, AspectRatioManager, roomID, maxAnimalCount, maxRoomSizeLeft, maxRoomSizeRight,
                   restricedAreas, roomAreasData, leftWall, rightWall, gameParent, groundMask, starEffect, poofEffect,
-                  camMovement)
+                  camMovement, popupsManager, hoverFeedbackController, customizationSkinsManager)
   SHOWN_STATE(RoomEdgeLeft(), RoomEdgeRight(), MaxRoomAnimalCapacity(), playScene)
 };

@@ -1,0 +1,108 @@
+#include "game/rooms/CameraMovement.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/render/Camera.h"
+#include "game/rooms/RoomBase.h"
+
+REGISTER(CameraMovement)
+
+void CameraMovement::OnCreate() {
+  initialPosY = Object().Position().y;
+  RecalculateCameraSize();
+}
+
+void CameraMovement::RecalculateCameraSize() {
+  if (!isZoomed) initialCamSize = cameraToMove->OrthographicSize();
+  camHalfWidth = initialCamSize * cameraToMove->Aspect();
+  if (!isZoomed) SetPosition(PositionX());
+}
+
+float CameraMovement::PositionX() const { return cameraToMove->Object().Position().x; }
+
+void CameraMovement::SetPosition(float x, bool clamp) {
+  Vec3 position = cameraToMove->Object().Position();
+  position.x = clamp ? ClampX(x) : x;
+  cameraToMove->Object().SetPosition(position);
+}
+
+float CameraMovement::MovePosition(float dx) {
+  if (isMovingTransition) return 0;
+  SetPosition(PositionX() + dx);
+  return dx;
+}
+
+// Not std::clamp: in a room narrower than the view the two limits cross.
+float CameraMovement::ClampX(float x) const {
+  const float leftmost = leftBound + camHalfWidth;
+  return x < leftmost ? leftmost : std::min(x, rightBound - camHalfWidth);
+}
+
+void CameraMovement::UpdateBounds(float left, float right) {
+  leftBound = left;
+  rightBound = right;
+}
+
+void CameraMovement::BeginDragging(const SharedTouch& finger) {
+  if (isMovingTransition || (touch && touch->active)) return;
+  touch = finger;
+  lastX = FingerOffset();
+}
+
+// From the screen, since the touch's place in the world goes stale when something else moves the camera.
+float CameraMovement::FingerOffset() const {
+  return cameraToMove->ScreenToWorld(Vec2(touch->screenPos)).x - PositionX();
+}
+
+// A finger that is held off is still followed, so that the view does not jump once it may drag again.
+void CameraMovement::OnUpdate() {
+  if (!touch) return;
+  const float previous = std::exchange(lastX, FingerOffset());
+  if (allowMovement) MovePosition(previous - lastX);
+  if (!touch->active) ClearTouch();
+}
+
+void CameraMovement::MoveCameraTo(float x, float time, Move move) {
+  const auto complete = [move] {
+    if (move.owner && move.onComplete) move.onComplete();
+  };
+  if (isMovingTransition) return complete();
+
+  if (move.clamp) x = ClampX(x);
+  const float wallToWall = rightBound - leftBound - 2 * RoomBase::WALL_INSET;
+  isMovingTransition = true;
+  Tween::MoveX(cameraToMove, x, std::abs(PositionX() - x) / wallToWall * time)
+      .Ease(move.ease)
+      .OnComplete(this, [this, complete] {
+        isMovingTransition = false;
+        complete();
+      });
+}
+
+void CameraMovement::ZoomCameraTo(float x, float y, float camSize, float time, EaseType ease) {
+  if (isMovingTransition) return;
+  isZoomed = true;
+  Glide({x, y}, camSize, time, ease);
+}
+
+void CameraMovement::ResetZoom(float time, EaseType ease) {
+  Tween::CancelAll(cameraToMove);
+  Glide({ClampX(PositionX()), initialPosY}, initialCamSize, time, ease).OnComplete(this, [this] {
+    ClearTouch();
+    isZoomed = false;
+    OnZoomReset.Raise();
+  });
+}
+
+// Place and size share one tween, so both have arrived when its listeners hear of it.
+Tween CameraMovement::Glide(Vec2 to, float camSize, float time, EaseType ease) {
+  isMovingTransition = true;
+  const Ref<Camera> camera = cameraToMove;
+  const auto get = [camera] { return Vec3(Vec2(camera->Object().Position()), camera->OrthographicSize()); };
+  const auto set = [camera](Vec3 view) {
+    camera->Object().SetPosition({view.x, view.y, camera->Object().Position().z});
+    camera->SetOrthographicSize(view.z);
+  };
+  return Tween::Property(camera, Vec3(to, camSize), time, get, set).Ease(ease).OnComplete(this, [this] {
+    isMovingTransition = false;
+  });
+}
