@@ -60,18 +60,21 @@ int main() {
   std::vector<Ref<SkeletonAnimation>> creatures;
   for (int i = 0; i < CREATURES; i++) creatures.push_back(AddCreature(data, i));
 
-  std::vector<double> updateMs;
+  std::vector<double> updateMs, frameMs;
   for (int frame = -WARM_UP_FRAMES; frame < MEASURED_FRAMES; frame++) {
     const Clock::time_point start = Clock::now();
     Play(*Random::Pick(creatures), Random::Range(0, TRACKS));
     engine.RunFrame(FRAME);
     if (frame >= 0) updateMs.push_back(MillisecondsSince(start) - Graphics::Stats().deviceMilliseconds);
     Graphics::Finish();
+    if (frame >= 0) frameMs.push_back(MillisecondsSince(start));
   }
   std::ranges::sort(updateMs);
+  std::ranges::sort(frameMs);
   fmt::print(R"({{"creatures":{},"animations":{},"load_ms":{:.1f},"update_ms_p50":{:.3f},"update_ms_p99":{:.3f},)"
-             R"("draw_calls":{},"texture_mb":{:.1f}}})"
+             R"("frame_ms_p50":{:.1f},"draw_calls":{},"texture_mb":{:.1f}}})"
              "\n",
              Graphics::Stats().visibleRenderers, data->Animations().size(), loadMs, updateMs[MEASURED_FRAMES / 2],
-             updateMs[MEASURED_FRAMES * 99 / 100], Graphics::Stats().drawCalls, Graphics::Stats().textureBytes / 1e6);
+             updateMs[MEASURED_FRAMES * 99 / 100], frameMs[MEASURED_FRAMES / 2], Graphics::Stats().drawCalls,
+             Graphics::Stats().textureBytes / 1e6);
 }

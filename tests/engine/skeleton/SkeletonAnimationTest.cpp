@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonTest.h"
 #include "engine/skeleton/components/BoneLinks.h"
+#include "engine/skeleton/components/SkeletonGraphic.h"
 #include "engine/skeleton/skins/Attachment.h"
 
 namespace {
@@ -97,6 +98,35 @@ TEST_F(SkeletonAnimationTest, ObjectsFollowAndDriveBones) {
   RunFrames(1);
   EXPECT_LT(glm::distance(mask->Position(), Vec3(0.2f, 0.2f, 2)), 0.001);
   EXPECT_NEAR(mask->Angle(), 90, 0.01);
+}
+
+TEST_F(SkeletonAnimationTest, ABendingPictureKeepsItsRootAndItsFarEndGoesWithTheChildBone) {
+  AddContent("doll/Tail", R"(
+    type: SkeletonData
+    bones: {tail: {at: [100, 0]}, tip: {parent: tail, at: [110, 0]}}
+    slots: {tail: {bend: tip}}
+    skins: {default: doll/kinds/Cat}
+    animations: {lift: {tip.y: 30}}
+  )");
+  doll = Spawn<SkeletonAnimation>("SkeletonAnimation: {skeletonData: doll/Tail, animation: lift}");
+  DrawList list;
+  list.Reset({});
+  doll->Draw(list);
+  EXPECT_LT(glm::distance(list.Vertices().front().position, Vec3(1, 0, 0)), 0.001);
+  EXPECT_LT(glm::distance(list.Vertices().back().position, Vec3(1.2f, 0.4f, 0)), 0.001);
+}
+
+TEST_F(SkeletonAnimationTest, OnACanvasAPixelIsAUnitAndItMayOutlastAPause) {
+  AddDoll("animations: {rise: {root.y: 1 60 linear}}");
+  const auto graphic = Spawn<SkeletonGraphic>(
+      "SkeletonGraphic: {skeletonData: doll/Doll, animation: rise, unscaledTime: true, color: [1, 0, 0]}");
+  Time::SetScale(0);
+  RunSeconds(0.5f);
+  DrawList list;
+  list.Reset({});
+  graphic->Draw(list, Color::WHITE.WithAlpha(0));
+  EXPECT_NEAR(list.Vertices().front().position.y, 100, 0.01) << "the eye, which rests at 70";
+  EXPECT_EQ(list.Vertices().front().color, Color32(Color{1, 0, 0, 0}));
 }
 
 TEST_F(SkeletonAnimationTest, ItBatchesWithSpritesOfItsPage) {

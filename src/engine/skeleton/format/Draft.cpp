@@ -179,7 +179,8 @@ SkeletonClip Draft::ToClip(std::string name) const {
   for (int bone = 0; sidesSwapped && !additive && bone < std::ssize(rig->bones); bone++) {
     if (!rig->bones[bone].sided) continue;
     whole.Add({bone, Property::X}, [&](float) { return -2 * rig->bones[bone].position.x; });
-    whole.Add({bone, Property::Rotate}, [&](float) { return -2 * rig->bones[bone].angle; });
+    if (rig->bones[bone].angle != 0)
+      whole.Add({bone, Property::Rotate}, [&](float) { return -2 * rig->bones[bone].angle; });
     whole.Add({bone, Property::ScaleX}, [](float) { return -1.f; });
   }
 
