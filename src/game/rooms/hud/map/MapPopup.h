@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/core/popups/PopupController.h"
+#include "game/rooms/RoomID.h"
+#include "game/rooms/hud/MapButtonLockSprite.h"
+
+class Button;
+class MapPopupAreaButton;
+class RoomAreaData;
+
+// The picture of the house. A tap on a place goes there, or shows what unlocks it.
+class MapPopup : public PopupController {
+ public:
+  // The places get the buttons in this order.
+  void Init(std::vector<Asset<RoomAreaData>> areas);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // A place in another room was chosen. An open room is left by the popup itself; other scenes listen.
+  Event<RoomDestination> OnMapBtnClick;
+
+ private:
+  struct MapButtonLockState {
+    RoomDestination place;
+    MapButtonLockSprite sprite;
+    std::function<bool()> condition;
+    std::function<void()> onClickAction;
+  };
+
+  const RoomAreaData* FindArea(RoomDestination place) const;
+  void AddLockState(RoomDestination place, MapButtonLockStates type, std::function<bool()> condition,
+                    std::function<void()> onClickAction);
+  void UpdateLock(MapPopupAreaButton& button) const;
+  void OnMapButtonClick(MapPopupAreaButton& button);
+  void PanTo(RoomDestination place);
+  void LeaveFor(RoomDestination place);
+  void ShowKitchenDoorHint();
+
+  std::vector<Ref<MapPopupAreaButton>> mapButtons;
+  Ref<Button> exitButton;
+
+  std::vector<Asset<RoomAreaData>> roomAreasData;
+  std::vector<MapButtonLockState> mapButtonLockStates;  // A place shows the first of its own that holds.
+  DESIGNER_FIELDS(MapPopup, PopupController, mapButtons, exitButton)
+};
