@@ -1,0 +1,1 @@
+#include "game/creatures/adult/AnimalBehaviour.h"
