@@ -1,0 +1,28 @@
+#include "game/minigames/flying/FlyingGameRewards.h"
+
+#include "engine/render/Sprite.h"
+#include "game/skins/data/ClothData.h"
+
+REGISTER(FlyingGameRewardsDataList)
+REGISTER(FlyingGameLevelHatData)
+
+Asset<Sprite> FlyingGameRewardsDataList::TryGetUnlockedHat(LevelType type) {
+  RewardData* reward = rewards.Find(type);
+  if (!reward) return nullptr;
+  if (!reward->cachedHatSprite) reward->cachedHatSprite = Resources::Load<Sprite>("FlyingGame/Hats/" + EnumName(type));
+  return reward->cachedHatSprite;
+}
+
+Asset<ClothSetData> FlyingGameRewardsDataList::TryGetUnlockedClothSet(LevelType type) {
+  RewardData* reward = rewards.Find(type);
+  if (!reward || reward->clothSetPath.empty()) return nullptr;
+  if (!reward->cachedClothSet) reward->cachedClothSet = Resources::Load<ClothSetData>(reward->clothSetPath);
+  return reward->cachedClothSet;
+}
+
+void FlyingGameRewardsDataList::UnloadRewardsData() {
+  for (auto& [type, reward] : rewards) {
+    reward.cachedHatSprite = nullptr;
+    reward.cachedClothSet = nullptr;
+  }
+}

@@ -1,0 +1,3 @@
+#include "game/progression/christmas/ChristmasConsumableGiftData.h"
+
+REGISTER(ChristmasConsumableGiftData)

@@ -1,0 +1,3 @@
+#include "game/progression/collectables/EggRewardsAnimalsData.h"
+
+REGISTER(EggRewardsAnimalsData)

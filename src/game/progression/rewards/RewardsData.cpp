@@ -1,0 +1,3 @@
+#include "game/progression/rewards/RewardsData.h"
+
+REGISTER(RewardsData)
