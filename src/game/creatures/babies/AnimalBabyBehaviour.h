@@ -6,6 +6,7 @@
 #include "game/creatures/animation/SpineAnimationsController.h"
 #include "game/creatures/records/AnimalData.h"
 
+class Animator;
 class CircleCollider2D;
 class Collider;
 class MindBubble;
@@ -54,13 +55,16 @@ class AnimalBabyBehaviour : public Touchable {
   Event<Ref<AnimalBabyBehaviour>> OnAdultSpawned;
 
  private:
+  static constexpr int CRACK_COUNT = 4;
+
   AnimalData& Record() const;
   void Init();
-  void ChangeType();
-  void PlaceBubble() const;
+  void ShowSkeleton(SkeletonAnimation& skeleton) const;
+  void PlaceBubble(const SkeletonAnimation& skeleton) const;
+  void SpawnEffect(const Asset<Template>& effect) const;
 
   void InitEgg();
-  bool StartEggTimer();
+  void StartEggTimer();
   float GetHatchTime() const;
   void UpdateEgg();
   void TapEgg();
@@ -80,6 +84,7 @@ class AnimalBabyBehaviour : public Touchable {
   float minSleepTime = 4;
   float maxSleepTime = 6;
   float affectionTime = 3;
+  Ref<Animator> animator;  // Its triggers Tap and Hatch squash and stretch whichever skeleton is shown.
   Ref<ParticleSystem> FXStarExplosion;
   Asset<Template> eggEffect;
   Asset<Template> hatchEffect;
@@ -102,12 +107,12 @@ class AnimalBabyBehaviour : public Touchable {
   float eatStateTimer = 0;
   float affectionTimer = 0;
   float scale = 1;
-  std::optional<SpineAnimationsController> eggAnimator;
-  std::optional<SpineAnimationsController> newbornAnimator;
+  std::optional<SpineAnimationsController> eggAnimations;
+  std::optional<SpineAnimationsController> newbornAnimations;
   Ref<TrackEntry> hatchEntry;
   DESIGNER_FIELDS(AnimalBabyBehaviour, Touchable, timer, tapToHatchCount, feedToGrowCount, eggSkeleton, newbornSkeleton,
-                  minSleepTime, maxSleepTime, affectionTime, FXStarExplosion, eggEffect, hatchEffect, growEffect,
-                  mindBubble, circleCollider, babyCollider, eggIdle, eggHatch, newbornAwake, newbornEat, newbornSleep,
-                  newbornEatEnd, newbornSleepEnd)
+                  minSleepTime, maxSleepTime, affectionTime, animator, FXStarExplosion, eggEffect, hatchEffect,
+                  growEffect, mindBubble, circleCollider, babyCollider, eggIdle, eggHatch, newbornAwake, newbornEat,
+                  newbornSleep, newbornEatEnd, newbornSleepEnd)
   SHOWN_STATE(animalType, lifeType, state, status, eatState, tapToHatchCounter)
 };

@@ -9,6 +9,7 @@
 class AnimalBabyBehaviour;
 class AnimalBehaviour;
 class AnimalsFXManager;
+class ChasedBall;
 class EggSpawnPositionsData;
 class EggSpawnTimesData;
 class SpecialEggSpawnTimesData;
@@ -96,6 +97,7 @@ class AnimalsManager : public Component {
   void TryReInitSkins() const;
   void HideAllAnimalClothesOfType(ClothType type) const;
   void RemoveAllMakeupOfType(MakeUpType type) const;
+  void AddBallReferences(Ref<ChasedBall> ball) const;
   void UnloadAnimalAssets() const;
 
  private:
@@ -105,7 +107,6 @@ class AnimalsManager : public Component {
   Vec3 GetNewEggPosition(AnimalTypes kind) const { return FreeEggPosition(HasSpecialEggPosition(kind)); }
   void OnBabyGrownUp(Ref<AnimalBabyBehaviour> baby);
 
-  bool IsHere(AnimalTypes kind) const;
   bool SpawnExisting(AnimalTypes kind, Vec3 position, const SpawnOptions& options);
   void SpawnAdult(AnimalTypes kind, Vec3 position);
   void SpawnBaby(AnimalTypes kind, Vec3 position, float initialScale);

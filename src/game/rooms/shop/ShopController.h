@@ -22,6 +22,9 @@ class ShopItemButton;
 // player has, and for any other kind shows how it is to be had.
 class ShopController : public PopupController {
  public:
+  // A parrot that was bought, unlike one that was won, takes its time to hatch.
+  static constexpr const char* BOUGHT_PARROT_KEY = "BoughtParrotWithCoins";
+
   struct ShopAnimalData {
     Asset<AnimalSpawnData> Data;
     bool IsPurchased = false;
@@ -49,7 +52,6 @@ class ShopController : public PopupController {
   static bool IsAnimalAvailableForPurchase(const ShopAnimalData& animal);
 
   void OnLoaded() override;
-  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -58,7 +60,7 @@ class ShopController : public PopupController {
   bool BringsKey(AnimalTypes kind) const;
   bool IsRestaurantReward(AnimalTypes kind) const;
   Ref<ShopItemButton> FindButton(AnimalTypes kind) const;
-  void AddEntryListener(ShopItemButton& button, const AnimalSpawnData& entry);
+  void OnEntryClick(const AnimalSpawnData& entry);
 
   std::vector<Ref<ShopItemButton>> shopButtons;
   Ref<NewItemNotification> newItemNotification;

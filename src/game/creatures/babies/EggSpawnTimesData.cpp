@@ -1,0 +1,4 @@
+#include "game/creatures/babies/EggSpawnTimesData.h"
+
+REGISTER(EggSpawnTimesData)
+REGISTER(SpecialEggSpawnTimesData)

@@ -1,0 +1,136 @@
+#include <algorithm>
+#include <array>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
+#include "game/analytics/tracking/TrackingManager.h"
+#include "game/core/audio/SoundController.h"
+#include "game/core/data/PlayerDataManager.h"
+#include "game/creatures/AnimalsFXManager.h"
+#include "game/creatures/babies/AnimalBabyBehaviour.h"
+#include "game/creatures/babies/EggSpawnPositionsData.h"
+#include "game/creatures/babies/EggSpawnTimesData.h"
+#include "game/creatures/records/AnimalDataManager.h"
+#include "game/creatures/roster/AnimalsManager.h"
+#include "game/progression/christmas/ChristmasEventDataManager.h"
+#include "game/rooms/CameraMovement.h"
+#include "game/rooms/RoomBase.h"
+#include "game/rooms/shop/ShopController.h"
+
+namespace {
+
+constexpr float CAMERA_GLIDE_TIME = 1.25f;
+
+bool HatchesAtOnce(AnimalTypes kind) {
+  using enum AnimalTypes;
+  if (kind == Parrot) return !SavedDataHelper::GetBool(ShopController::BOUGHT_PARROT_KEY);
+  constexpr std::array KINDS{Baloonie, Cupcake, Space, Moon, JellyFish, Lemonade, PalmPlanty, Black};
+  return std::ranges::count(KINDS, kind) > 0;
+}
+
+int TakeNextSpawnId() {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  const int id = player.GlobalAnimalId();
+  player.SetGlobalAnimalId(id + 1);
+  return id;
+}
+
+void MoveCameraToEgg(float x, CameraMoveTypesOnSpawn move) {
+  RoomBase& room = RoomBase::Instance();
+  const float halfWidth = room.GameCamera().OrthographicSize() * room.GameCamera().Aspect();
+  const float target = Math::Clamp(x, room.RoomEdgeLeft() + halfWidth, room.RoomEdgeRight() - halfWidth);
+  if (move == CameraMoveTypesOnSpawn::Animated) {
+    room.CameraMovement().MoveCameraTo(target, CAMERA_GLIDE_TIME, {.clamp = false});
+  } else if (move == CameraMoveTypesOnSpawn::Instant) {
+    room.CameraMovement().SetPosition(target, false);
+  }
+}
+
+}  // namespace
+
+bool AnimalsManager::HasSpecialEggPosition(AnimalTypes kind) {
+  return kind == AnimalTypes::Ladybug || kind == AnimalTypes::Black;
+}
+
+const EggSpawnPositionsData& AnimalsManager::EggPositions(bool isSpecial) const {
+  return isSpecial ? *specialEggPositions : *eggPositions;
+}
+
+float AnimalsManager::GetEggXPos(bool isSpecial) const {
+  for (const float x : EggPositions(isSpecial).PositionsX()) {
+    const bool hasLockedEgg = std::ranges::any_of(lockedNewborns, [x](const Ref<Component>& egg) {
+      return egg && std::abs(egg->Object().Position().x - x) < AnimalDataManager::EGG_SPACING;
+    });
+    if (!hasLockedEgg && !AnimalDataManager::Instance().IsEggPositionOccupied(x)) return x;
+  }
+  return 0;
+}
+
+Vec3 AnimalsManager::FreeEggPosition(bool isSpecial) const {
+  const float z = Random::Range(EggPositions(isSpecial).MinZ(), EggPositions(isSpecial).MaxZ());
+  return {GetEggXPos(isSpecial), RoomBase::GetYFromZ(z), z};
+}
+
+Vec2 AnimalsManager::GetBabyMinMax() const {
+  Vec2 span = RoomBase::Instance().InitialRoomWidth();
+  for (const auto& baby : babyAnimals) {
+    const float x = baby->Object().Position().x;
+    span = {std::min(span.x, x), std::max(span.y, x)};
+  }
+  return span;
+}
+
+float AnimalsManager::GetHatchTime(AnimalTypes kind, int spawnId) const {
+  if (const float* ownTime = specialHatchTimeData->NoAdsSpecialEggTimes().Find(kind)) {
+    return HatchesAtOnce(kind) ? 0 : *ownTime;
+  }
+  const ChristmasEventDataManager& christmas = ChristmasEventDataManager::Instance();
+  if (christmas.IsChristmasEventEnabled() && kind == christmas.EventAnimalType()) {
+    return std::max(0.f, christmas.GetChristmasEggHatchSeconds());
+  }
+  const std::vector<float>& times = hatchTimesData->HatchTimesNoAds();
+  return spawnId >= 0 && spawnId < std::ssize(times) ? times[static_cast<size_t>(spawnId)] : LONGEST_HATCH_TIME;
+}
+
+void AnimalsManager::InitFirstAnimal() {
+  constexpr AnimalTypes FIRST = AnimalTypes::ZizuvIdidu;
+  AnimalDataManager& records = AnimalDataManager::Instance();
+  if (!records.AnimalExists(FIRST)) records.AddNewAnimalData(FIRST, AnimalData::NewEgg(TakeNextSpawnId(), FIRST));
+}
+
+void AnimalsManager::SpawnNewAnimal(AnimalTypes kind, bool specialSpawn, CameraMoveTypesOnSpawn cameraMoveType) {
+  RoomBase& room = RoomBase::Instance();
+  const Vec3 position = specialSpawn ? GetNewEggPosition(kind) : GetEggSpawnPosition();
+  if (specialSpawn) {
+    room.SpawnStarParticles(position);
+    SoundController::Instance().PlayAnimalSound(AnimalSounds::AnimalEggAppear);
+  } else {
+    SoundController::Instance().PlayUISound(UISounds::Buy);
+  }
+  const AnimalData egg = AnimalData::NewEgg(specialSpawn ? GetSpecialSpawnId(kind) : TakeNextSpawnId(), kind);
+  AnimalDataManager::Instance().AddNewAnimalData(kind, egg);
+  TrackingManager::TrackNewAnimal(kind, false);
+  InstantiateBabyAnimal(egg, position, 0);
+  // The room widens first, so that the camera can reach an egg beyond its old edge.
+  room.ExtendRoom(true);
+  MoveCameraToEgg(position.x, cameraMoveType);
+}
+
+Ref<GameObject> AnimalsManager::InstantiateBabyAnimal(const AnimalData& data, Vec3 position, float initialScale) {
+  const auto baby = Instantiate<AnimalBabyBehaviour>(
+      eggTemplate, {.parent = RoomBase::Instance().GameParent(), .position = position});
+  AnimalDataManager::Instance().AddEggPosition(data.Type, position);
+  baby->SetAnimalData(data);
+  baby->SetScale(initialScale);
+  baby->OnAdultSpawned.Add(this, &AnimalsManager::OnBabyGrownUp);
+  babyAnimals.push_back(baby);
+  if (const auto effect = animalsFXManager->AddAnimalFX(data.Type, baby->Object().Child(0))) {
+    effect->SetLocalPosition(effect->LocalPosition() + animalsFXManager->NewbornFXOffset());
+  }
+  return baby->Object();
+}
+
+void AnimalsManager::OnBabyGrownUp(Ref<AnimalBabyBehaviour> baby) {
+  std::erase(babyAnimals, baby);
+  animalsFXManager->RemoveAnimalFX(baby->AnimalType());
+}

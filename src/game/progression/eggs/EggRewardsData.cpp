@@ -1,0 +1,3 @@
+#include "game/progression/eggs/EggRewardsData.h"
+
+REGISTER(EggRewardsData)

@@ -1,0 +1,3 @@
+#include "game/progression/portal/PortalData.h"
+
+REGISTER(PortalData)

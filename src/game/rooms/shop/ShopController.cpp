@@ -1,0 +1,211 @@
+#include "game/rooms/shop/ShopController.h"
+
+#include <algorithm>
+
+#include "engine/animation/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/GridLayout.h"
+#include "engine/ui/widgets/ScrollView.h"
+#include "game/core/audio/SoundController.h"
+#include "game/core/data/PlayerDataManager.h"
+#include "game/core/data/TempDataManager.h"
+#include "game/core/popups/PopupsManager.h"
+#include "game/creatures/machines/MatchingSchemeData.h"
+#include "game/creatures/records/AnimalDataManager.h"
+#include "game/creatures/roster/AnimalsManager.h"
+#include "game/minigames/framework/MinigamesLockData.h"
+#include "game/progression/badges/NewItemNotification.h"
+#include "game/progression/badges/NotificationDataManager.h"
+#include "game/progression/christmas/ChristmasEventDataManager.h"
+#include "game/progression/eggs/EggRewardsData.h"
+#include "game/progression/portal/PortalData.h"
+#include "game/rooms/MainRoom.h"
+#include "game/rooms/SecondRoom.h"
+#include "game/rooms/hud/coins/CoinsBar.h"
+#include "game/rooms/shop/AnimalSpawnData.h"
+#include "game/rooms/shop/ShopItemButton.h"
+
+REGISTER(ShopController)
+
+namespace {
+
+constexpr float HINT_SCROLL_TIME = 0.25f;
+// Of an egg that was neither bought nor won.
+constexpr int NO_SPAWN_ID = -1;
+
+}  // namespace
+
+void ShopController::OnLoaded() {
+  PopupController::OnLoaded();
+  if (shopButtons.size() < animalsData.size()) throw BadContent("every entry of 'animalsData' needs a button");
+}
+
+void ShopController::Initialize() {
+  AddEggsOwnedFromStart();
+  isChristmasEvent = ChristmasEventDataManager::Instance().IsChristmasEventEnabled();
+  animalsData = HandleChristmasEggData(animalsData);
+  for (const LockedGames& lock : lockData->GameLocksList()) {
+    if (lock.game == GamesList::Food) animalUnlockFood = lock.lockItem;
+  }
+  for (const Asset<AnimalSpawnData>& entry : animalsData) {
+    if (!IsPurchasableInShop(*entry)) continue;
+    shopAnimals[entry->AnimalType()] = {entry, entry->OwnedByDefault() || IsAnimalUnlocked(entry->AnimalType())};
+  }
+}
+
+void ShopController::AddEggsOwnedFromStart() const {
+  for (const Asset<AnimalSpawnData>& entry : animalsData) {
+    const AnimalTypes kind = entry->AnimalType();
+    if (!entry->IsGivenAtStart() || IsAnimalUnlocked(kind)) continue;
+    AnimalDataManager::Instance().AddNewAnimalData(kind, AnimalData::NewEgg(NO_SPAWN_ID, kind));
+    TempDataManager::Instance().AnimalForCameraFocus = kind;
+    NotificationDataManager::Instance().ClearNotification(NotificationKeys::ShopAnimal(kind), NotificationType::Misc);
+  }
+}
+
+bool ShopController::IsPurchasableInShop(const AnimalSpawnData& entry) const {
+  const bool isEventPrize = isChristmasEvent && entry.AnimalType() == ChristmasEventDataManager::EventAnimalType();
+  return entry.IsSoldForCoins() && !isEventPrize;
+}
+
+bool ShopController::IsPurchased(const AnimalSpawnData& entry) const {
+  const ShopAnimalData* animal = shopAnimals.Find(entry.AnimalType());
+  return animal && animal->IsPurchased;
+}
+
+bool ShopController::IsAnimalUnlocked(AnimalTypes kind) { return AnimalDataManager::Instance().AnimalExists(kind); }
+
+bool ShopController::IsAnimalAvailableForPurchase(const ShopAnimalData& animal) {
+  return !animal.IsPurchased && !IsAnimalUnlocked(animal.Data->AnimalType()) &&
+         PlayerDataManager::Instance().Coins() >= animal.Data->Price();
+}
+
+bool ShopController::IsRestaurantReward(AnimalTypes kind) const {
+  return eggRewardsData->LockedAnimals().contains(kind);
+}
+
+bool ShopController::BringsKey(AnimalTypes kind) const {
+  if (kind == portalData->UnlockAfterAnimal1() || kind == portalData->UnlockAfterAnimal2()) return true;
+  const Ref<MainRoom> mainRoom = RoomBase::Current().As<MainRoom>();
+  return kind == SecondRoom::UNLOCKING_ANIMAL && mainRoom && mainRoom->RoomDoorVisible();
+}
+
+Ref<ShopItemButton> ShopController::FindButton(AnimalTypes kind) const {
+  const auto found = std::ranges::find(shopButtons, kind, [](const auto& button) { return button->AnimalType(); });
+  return found != shopButtons.end() ? *found : nullptr;
+}
+
+void ShopController::ShowShop() {
+  if (Object().IsActiveSelf()) return;
+  RefreshShop();
+  newItemNotification->HidePermanent();
+  newItemNotification->HideNewContentNotification();
+  popupManager->ShowPopup(Popups::Shop);
+  SoundController::Instance().PlayUISound(UISounds::ButtonClick);
+}
+
+void ShopController::RefreshShop() {
+  const bool isRestaurantOpen = AnimalDataManager::Instance().AnimalExists(animalUnlockFood, AnimalLifeTypes::Adult);
+  for (size_t i = 0; i < shopButtons.size(); ++i) {
+    ShopItemButton& button = *shopButtons[i];
+    button.Object().SetActive(i < animalsData.size());
+    if (i >= animalsData.size()) continue;
+    const Asset<AnimalSpawnData> entry = animalsData[i];
+    const AnimalTypes kind = entry->AnimalType();
+    button.SetKeySprite(entry->LockKeySprite(), kind != SecondRoom::UNLOCKING_ANIMAL);
+    button.SetAnimalData(entry, {.isPurchasableInShop = IsPurchasableInShop(*entry),
+                                 .isPurchased = IsPurchased(*entry),
+                                 .showKey = BringsKey(kind),
+                                 .showHat = isRestaurantOpen && IsRestaurantReward(kind)});
+    button.OnClick().Add(this, [this, entry] { OnEntryClick(*entry); });
+  }
+}
+
+void ShopController::OnDisable() {
+  PopupController::OnDisable();
+  for (const auto& button : shopButtons) button->OnClick().RemoveAll();
+}
+
+void ShopController::OnEntryClick(const AnimalSpawnData& entry) {
+  const AnimalTypes kind = entry.AnimalType();
+  if (IsPurchasableInShop(entry)) {
+    OnBuy(kind);
+  } else if (!IsRestaurantReward(kind) && !IsAnimalUnlocked(kind)) {
+    ShowAnimalCombinationHint(kind);
+  }
+}
+
+void ShopController::OnBuy(AnimalTypes kind) {
+  ShopAnimalData* animal = shopAnimals.Find(kind);
+  // The kind may have come another way since this visit began; an egg would take the place of its record.
+  if (!animal || animal->IsPurchased || IsAnimalUnlocked(kind)) return;
+  if (!IsAnimalAvailableForPurchase(*animal)) {
+    coinsBar->CoinsNotEnough();
+    SoundController::Instance().PlayUISound(UISounds::NotEnough);
+    return;
+  }
+  if (kind == AnimalTypes::Parrot) SavedDataHelper::SetBool(BOUGHT_PARROT_KEY, true);
+  animal->IsPurchased = true;
+  RoomBase::Instance().AnimalsManager().SpawnNewAnimal(kind, false, CameraMoveTypesOnSpawn::Instant);
+  PlayerDataManager::Instance().AddCoins(-animal->Data->Price(), true);
+  coinsBar->UpdateCoinsText();
+  popupManager->CloseActivePopup();
+  TryNotifyIfCanPurchaseNewEgg();
+}
+
+Ref<NewItemNotification> ShopController::EggNotification() const { return newItemNotification; }
+
+void ShopController::TryNotifyIfCanPurchaseNewEgg() {
+  const bool isInSecondRoom = RoomBase::Instance().RoomID() == RoomID::Second;
+  if (isInSecondRoom && !PlayerDataManager::Instance().CompletedTeleportingTutorial()) return;
+
+  const auto affordable =
+      std::ranges::find_if(shopAnimals, [](const auto& item) { return IsAnimalAvailableForPurchase(item.second); });
+  const bool isAnyAffordable = affordable != shopAnimals.end();
+  if (newItemNotification->State() != NotificationState::CanBeEnabled) {
+    if (!isAnyAffordable) newItemNotification->Hide();
+  } else if (isAnyAffordable && !NewItemNotification::IsUsedUp(affordable->second.Data->Egg())) {
+    newItemNotification->Show(ButtonNotificationType::NewShopItem, affordable->second.Data->Egg());
+  } else {
+    newItemNotification->ShowNewContentNotification();
+  }
+}
+
+void ShopController::UpdateTeleportStatus(AnimalTypes kind) const {
+  if (const Ref<ShopItemButton> button = FindButton(kind)) button->UpdateTeleportStatus();
+}
+
+void ShopController::UpdateShopAnimal(AnimalTypes kind, bool isPurchased) {
+  if (ShopAnimalData* animal = shopAnimals.Find(kind)) animal->IsPurchased = isPurchased;
+}
+
+void ShopController::TryShowKeyHint(AnimalTypes kind) const {
+  if (const Ref<ShopItemButton> button = FindButton(kind)) button->ShowKeyHint();
+}
+
+void ShopController::ShowAnimalCombinationHint(AnimalTypes kind) {
+  const std::optional<AnimalCombination> recipe = matchingSchemeData->TryGetAnimalCombination(kind);
+  if (!recipe) return;
+  const Ref<ShopItemButton> first = FindButton(recipe->type1);
+  const Ref<ShopItemButton> second = FindButton(recipe->type2);
+  if (!first || !second) return;
+
+  const auto pointOutParents = [first, second] {
+    first->PlayMergeHintAnimation();
+    second->PlayMergeHintAnimation();
+  };
+  for (const auto& button : shopButtons) button->ResetColorAndScale();
+  Tween::CancelAll(content);
+  const float upperRowTop =
+      std::min(std::abs(first->Rect().AnchoredPosition().y), std::abs(second->Rect().AnchoredPosition().y)) -
+      animalGridLayout->CellSize().y / 2;
+  if (content->AnchoredPosition().y <= upperRowTop) {
+    pointOutParents();
+  } else {
+    if (scrollView) scrollView->StopMovement();
+    Tween::MoveAnchoredY(content, upperRowTop, HINT_SCROLL_TIME)
+        .Ease(EaseType::easeOutSine)
+        .OnComplete(this, pointOutParents);
+  }
+  SoundController::Instance().PlayUISound(UISounds::ButtonClick);
+}
