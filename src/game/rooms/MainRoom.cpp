@@ -1,10 +1,29 @@
 #include "game/rooms/MainRoom.h"
 
 #include "engine/platform/Preferences.h"
-#include "game/core/data/SavedDataHelper.h"
+#include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
+#include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/creatures/records/AnimalDataManager.h"
+#include "game/creatures/roster/AnimalsManager.h"
+#include "game/progression/badges/NewItemNotification.h"
+#include "game/progression/christmas/ChristmasEventDataManager.h"
+#include "game/progression/gifts/GiftsManager.h"
+#include "game/rooms/RoomUIManager.h"
+#include "game/rooms/SecondRoom.h"
+#include "game/rooms/door/RoomDoor.h"
+#include "game/rooms/items/ItemsDisplayBase.h"
+#include "game/rooms/shop/ShopController.h"
 
 REGISTER(MainRoom)
+
+namespace {
+
+// The demasking machine's box has been put out; the machine has been placed.
+constexpr const char* CLOTHES_RACK_UNLOCKED = "ClothesRackUnlocked";
+constexpr const char* CLOTHES_RACK_OWNED = "ClothesRackOwned";
+
+}  // namespace
 
 void MainRoom::OnStart() {
   RoomBase::OnStart();
@@ -15,23 +34,78 @@ void MainRoom::OnStart() {
 void MainRoom::GameStarted() {
   Preferences& preferences = Preferences::Instance();
   if (preferences.GetInt(GAME_LAUNCHED_PREFS) != 1) preferences.SetInt(GAME_LAUNCHED_PREFS, 1);
+  InitPaintings();
   RoomBase::GameStarted();
-  HideLoadingScreen();
+  TryScrollToPaintings();
+  TryShowKitchenDoorHint();
+  HideLoadingScreen([this] { TryDoSecondRoomUnlockSequence(); });
 }
 
-void MainRoom::OnAnimalSpawnCompleted() { RoomBase::OnAnimalSpawnCompleted(); }
+void MainRoom::OnAnimalSpawnCompleted() {
+  if (HasAllManagers()) {  // WIRING
+  UIManager().ToggleGamesButton(SavedDataHelper::GetBool(GAMES_UNLOCKED));
+  TryInitClothesRackGift();
+  }  // WIRING
+  RoomBase::OnAnimalSpawnCompleted();
+}
+
+// The machine that takes masks off is given once, when a creature first comes home with one.
+void MainRoom::TryInitClothesRackGift() {
+  if (SavedDataHelper::GetBool(CLOTHES_RACK_OWNED) || SavedDataHelper::GetBool(CLOTHES_RACK_UNLOCKED)) return;
+  const auto record = ItemsDisplay().TryGetSpecialItemData(SpecialUnlockableItems::DemaskingMachine);
+  const auto wearsMask = [](const Ref<AnimalBehaviour>& animal) { return animal->DoesMaskExist(); };
+  if (!record || std::ranges::none_of(AnimalsManager().Animals(), wearsMask)) return;
+  SavedDataHelper::SetBool(CLOTHES_RACK_UNLOCKED, true);
+  GiftsManager().CreateGift(GiftboxType::ClothesRack, *record, RoomAreas::Room, true);
+  ExtendRoom(true);
+  SetCameraX(record->ToyPosition().x);
+}
+
+bool MainRoom::RoomDoorVisible() const { return RoomDoor() && RoomDoor()->Object().Position().x > RoomEdgeLeft(); }
+
+bool MainRoom::TryDoSecondRoomUnlockSequence() {
+  if (!RoomDoorVisible() || PlayerDataManager::Instance().KitchenDoorState() != RoomDoorState::Locked ||
+      !AnimalDataManager::Instance().AnimalExists(SecondRoom::UNLOCKING_ANIMAL, AnimalLifeTypes::Adult)) {
+    return false;
+  }
+  RoomDoor()->StopHint();
+  MoveCameraToDoor(EaseType::easeOutQuad, [](::RoomDoor& door) { door.StartUnlockSequence(); });
+  return true;
+}
+
+void MainRoom::OnItemLoaded(UnlockableItem& item) {
+  if (auto* door = dynamic_cast<::RoomDoor*>(&item)) {
+    if (HasAllManagers())  // WIRING
+    door->SetNotificationReference(ShopController().EggNotification());
+    SetRoomDoor(*door);
+  }
+  RoomBase::OnItemLoaded(item);
+}
+
+bool MainRoom::ShouldLoadSpecialItem(const SpecialUnlockableToyData& itemData) const {
+  switch (itemData.ToyType()) {
+    case SpecialUnlockableItems::KitchenDoor:
+      return true;
+    case SpecialUnlockableItems::DemaskingMachine:
+      return SavedDataHelper::GetBool(CLOTHES_RACK_OWNED);
+    case SpecialUnlockableItems::PortalToy:
+      return PlayerDataManager::Instance().PortalState() != PortalStates::Unavailable;
+    case SpecialUnlockableItems::ChristmasTree:
+      return ChristmasEventDataManager::Instance().IsChristmasEventEnabled() &&
+             AnimalDataManager::Instance().GetAnimalsCount(AnimalLifeTypes::Adult) > 0;
+    default:
+      return false;
+  }
+}
 
 Vec2 MainRoom::GetRoomWidth(bool includeRoomExtensions) const {
   return LimitToMaxSize(RoomBase::GetRoomWidth(includeRoomExtensions));
 }
 
+// The first trip to a game or an activity ends a new player's head start.
 void MainRoom::OnMiniGamePlay() {
   RoomBase::OnMiniGamePlay();
   if (SavedData::GetInt(TUTORIAL_MODE) != 0) return;
   TempDataManager::Instance().TutorialMode = false;
   SavedData::SetInt(TUTORIAL_MODE, 1);
 }
-
-void MainRoom::OnItemLoaded(UnlockableItem& item) { RoomBase::OnItemLoaded(item); }
-
-bool MainRoom::ShouldLoadSpecialItem(const SpecialUnlockableToyData&) const { return false; }

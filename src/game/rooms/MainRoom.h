@@ -2,8 +2,6 @@
 
 #include "game/rooms/RoomBase.h"
 
-class NewItemNotification;
-
 // The playroom and its garden, where the game begins.
 class MainRoom : public RoomBase {
  public:
@@ -24,8 +22,7 @@ class MainRoom : public RoomBase {
   void OnMiniGamePlay() override;
 
  private:
-  void OnLoadingScreenHidden();
+  void TryInitClothesRackGift();
 
-  OptionalRef<NewItemNotification> shopNotification;
   DESIGNER_FIELDS(MainRoom, RoomBase)
 };

@@ -3,15 +3,26 @@
 #include "engine/base/Singleton.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
+#include "game/activities/coloring/Painting.h"
 #include "game/core/audio/SoundController.h"
+#include "game/core/data/PlayerDataManager.h"
+#include "game/core/data/TempDataManager.h"
 #include "game/core/feedback/HoverFeedbackController.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/popups/PopupsManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
+#include "game/progression/badges/NewItemNotification.h"
+#include "game/progression/gifts/GiftsManager.h"
 #include "game/rooms/CameraMovement.h"
 #include "game/rooms/RoomAreaData.h"
 #include "game/rooms/RoomUIManager.h"
+#include "game/rooms/door/RoomDoor.h"
+#include "game/rooms/hud/coins/CoinsBar.h"
+#include "game/rooms/hud/panel/InteractableItemsManager.h"
+#include "game/rooms/items/ItemsDisplayBase.h"
+#include "game/rooms/scenery/RoomBackgroundLoader.h"
 #include "game/rooms/shop/ShopController.h"
+#include "game/rooms/trash/TrashManager.h"
 #include "game/skins/CustomizationSkinsManager.h"
 
 REGISTER(RoomBase)
@@ -24,6 +35,8 @@ struct RoomHandover : Singleton<RoomHandover> {
   AnimalTypes hatRecipientAnimal = AnimalTypes::None;
 };
 
+constexpr float DOOR_TRIP_TIME = 2.5f;
+
 }  // namespace
 
 bool RoomBase::ReturnedFromMinigame() { return RoomHandover::Instance().returnedFromMinigame; }
@@ -32,7 +45,14 @@ AnimalTypes RoomBase::HatRecipientAnimal() { return RoomHandover::Instance().hat
 void RoomBase::SetHatRecipientAnimal(AnimalTypes kind) { RoomHandover::Instance().hatRecipientAnimal = kind; }
 
 CameraMovement& RoomBase::CameraMovement() const { return *camMovement; }
+AnimalsManager& RoomBase::AnimalsManager() const { return *animalsManager; }
+ItemsDisplayBase& RoomBase::ItemsDisplay() const { return *itemsDisplay; }
+GiftsManager& RoomBase::GiftsManager() const { return *giftsManager; }
+ShopController& RoomBase::ShopController() const { return *shopController; }
 PopupsManager& RoomBase::PopupsManager() const { return *popupsManager; }
+RoomUIManager& RoomBase::UIManager() const { return *uiManager; }
+CustomizationSkinsManager& RoomBase::CustomizationSkinsManager() const { return *customizationSkinsManager; }
+TrashManager& RoomBase::TrashManager() const { return *trashManager; }
 HoverFeedbackController& RoomBase::HoverFeedbackController() const { return *hoverFeedbackController; }
 
 void RoomBase::OnLoaded() {
@@ -42,27 +62,79 @@ void RoomBase::OnLoaded() {
 }
 
 void RoomBase::OnCreate() {
-  if (ClaimInstance()) AspectRatioManager::OnCreate();
+  if (!ClaimInstance()) return;
+  AspectRatioManager::OnCreate();
+  Subscribe();
 }
 
-void RoomBase::OnEnable() {
-  AspectRatioManager::OnEnable();
+void RoomBase::Subscribe() {
   camMovement->OnZoomReset.Add(this, &RoomBase::UpdateAssets);
+  if (!uiManager) return;  // WIRING
+  popupsManager->OnShow.Add(this, &RoomBase::OnPopupShown);
+  popupsManager->OnHide.Add(this, &RoomBase::OnPopupHidden);
+  uiManager->OnMapButtonClick().Add(this, &RoomBase::ShowMapPopup);
+  uiManager->OnBackButtonClick().Add(this, &RoomBase::OnBack);
+  InputManager::Instance().OnApplicationInputLoss.Add(
+      this, [this] { uiManager->InteractableItemsManager().CancelInteraction(); });
+  if (!shopController) return;  // WIRING
+  uiManager->CoinsBar().OnCoinsAdded.Add(this, [this] { shopController->TryNotifyIfCanPurchaseNewEgg(); });
+  uiManager->OnShopButtonClick().Add(this, [this] { shopController->ShowShop(); });
 }
 
-void RoomBase::OnDisable() {
-  AspectRatioManager::OnDisable();
-  camMovement->OnZoomReset.Remove(this);
-}
-
+// The first fit comes before the room has started, when there is nothing in it yet.
 void RoomBase::UpdateAssets() {
   AspectRatioManager::UpdateAssets();
   camMovement->RecalculateCameraSize();
+  if (animalsManager)  // WIRING
+  animalsManager->ReinitializeAnimalSpineOptimisers();
+  if (itemsDisplay)  // WIRING
+  itemsDisplay->ReinitializeItemSpineOptimisers();
+}
+
+void RoomBase::OnItemLoaded(UnlockableItem& item) { item.Init(); }
+
+void RoomBase::SetRoomDoor(::RoomDoor& door) {
+  roomDoor = door;
+  TryActivateMapPopup();
+}
+
+void RoomBase::MoveCameraToDoor(EaseType ease, void (*onArrival)(::RoomDoor&)) {
+  camMovement->MoveCameraTo(roomDoor->Object().Position().x, DOOR_TRIP_TIME,
+                            {.ease = ease, .owner = this, .onComplete = [this, onArrival] { onArrival(*roomDoor); }});
+}
+
+void RoomBase::TryShowKitchenDoorHint() {
+  if (std::exchange(TempDataManager::Instance().IsKitchenDoorHintShown, false) && roomDoor) {
+    MoveCameraToDoor(EaseType::easeOutSine, [](::RoomDoor& door) { door.ShowHint(); });
+  }
+}
+
+void RoomBase::AddCoinsFromWorld(int coins, Vec3 position, Ref<GameObject> parent) {
+  PlayerDataManager::Instance().AddCoins(coins);
+  uiManager->CoinsBar().SpawnCoin({Vec2(GameCamera().WorldToScreen(position)), 0}, parent);
+}
+
+void RoomBase::AddHatchReward(Vec3 position) {
+  AddCoinsFromWorld(giftsManager->HatchReward(), position, uiManager->Object());
+}
+
+Ref<GameObject> RoomBase::CreateCoinInstance(Vec3 position) {
+  const Ref<TrashBehaviour> coin = trashManager->CreateCoinTrash(position);
+  return coin ? Ref<GameObject>(coin->Object()) : nullptr;
 }
 
 void RoomBase::SpawnStarParticles(Vec3 position) {
   Instantiate(starEffect, {.position = position - Math::FORWARD});
   SoundController::Instance().PlayInteractionSound(InteractionSounds::BoxOpen, {.ignoreSceneTransitionMuting = true});
+}
+
+// The second room would take the toy's number for one of its own toys.
+void RoomBase::CreateItemLevelGift(UnlockableItemType toy) {
+  if (roomID != RoomID::Main) return;
+  const int index = static_cast<int>(toy);
+  if (const Asset<ToyDataBase> record = itemsDisplay->TryGetUnloadedAreaItemData(index, RoomAreas::Room)) {
+    giftsManager->CreateItemLevelGift(*record, index, RoomAreas::Room);
+  }
 }
 
 Ref<PopupController> RoomBase::ShowPopup(Popups type) { return popupsManager->ShowPopup(type); }
@@ -72,8 +144,30 @@ void RoomBase::ShowMapPopup() {
   SoundController::Instance().PlayUISound(UISounds::ButtonClick);
 }
 
+void RoomBase::OnPopupShown() {
+  HideNotifications();
+  uiManager->InteractableItemsManager().DeactivateNoDecorateGroup();
+  InputManager::Instance().DropAllDraggingAnimals();
+}
+
+void RoomBase::OnPopupHidden() { uiManager->InteractableItemsManager().ActivateNoDecorateGroup(); }
+
+void RoomBase::HideNotifications() {
+  if (shopController)  // WIRING
+  shopController->EggNotification()->Hide();
+}
+
+void RoomBase::TryActivateFoodUI() {
+  if (uiManager)  // WIRING
+  uiManager->InteractableItemsManager().TryShowFoodBox();
+}
+
+void RoomBase::TryActivateMapPopup() {
+  if (uiManager)  // WIRING
+  uiManager->ToggleMapButton(true);
+}
+
 Routine RoomBase::DelayAction(float delay, std::function<void()> action) {
   co_await Seconds(delay);
   if (action) action();
 }
-void RoomBase::OnItemLoaded(UnlockableItem&) {}

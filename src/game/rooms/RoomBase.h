@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/animation/Ease.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SingleInstance.h"
 #include "game/core/scenes/AspectRatioManager.h"
@@ -45,7 +46,6 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   // The walls stand this far inside the edges.
   static constexpr float WALL_INSET = 1;
   static constexpr float ROOM_PROJECTION_COF = 2.7475f;
-  static constexpr int COIN_REWARD_AFTER_TIME = 3600;
   static constexpr const char* TUTORIAL_MODE = "tutorialMode";
   static constexpr const char* GAMES_UNLOCKED = "GamesUnlocked";
 
@@ -134,10 +134,8 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
 
   void OnLoaded() override;
   void OnCreate() override;
-  void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override { timeInRoom += Time::Delta(); }
-  void OnDisable() override;
   void OnApplicationQuit() override;
 
  protected:
@@ -168,21 +166,21 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   void SetRoomEdgeLeftWithoutExt(float x) { edgesWithoutExt.x = x; }
   std::vector<RestricedArea>& RestricedAreas() { return restricedAreas; }
   void SetRoomDoor(::RoomDoor& door);
+  void MoveCameraToDoor(EaseType ease, void (*onArrival)(::RoomDoor&));
+  bool HasAllManagers() const { return uiManager && animalsManager && itemsDisplay && giftsManager && shopController; }  // WIRING
 
   void UpdateAssets() override;
   virtual void UnloadAssetsAndGoToScene();
   virtual void OnMiniGamePlay() { SetReturnedFromMinigame(true); }
 
  private:
+  void Subscribe();
   void OnPopupShown();
   void OnPopupHidden();
-  void TryCreateCoinRewardGift();
-  void CheckIfGiftExists() const;
-  void TryArriveAtDoor();
+  bool ArrivedThroughDoor() const;
+  std::vector<Ref<Painting>> HungPaintings() const;
   void SetEdges(Vec2 span);
-  void BeginLeaving();
-  void UnloadPaintings();
-  void UnloadWornItems();
+  Routine CloseLoadingScreen();
   Routine WaitForBackgroundUnload();
   void LoadIntro();
 
@@ -220,8 +218,6 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   int activeMaxAnimalCount = 1;
   float timeInRoom = 0;
   Scenes playScene = Scenes::None;  // Where the room is being left for.
-  DESIGNER_FIELDS(RoomBase, AspectRatioManager, roomID, maxAnimalCount, maxRoomSizeLeft, maxRoomSizeRight,
-                  restricedAreas, roomAreasData, leftWall, rightWall, gameParent, groundMask, starEffect, poofEffect,
-                  camMovement, popupsManager, hoverFeedbackController, customizationSkinsManager)
+  DESIGNER_FIELDS(RoomBase, AspectRatioManager, roomID, maxAnimalCount, maxRoomSizeLeft, maxRoomSizeRight, restricedAreas, roomAreasData, paintings, leftWall, rightWall, gameParent, groundMask, starEffect, poofEffect, camMovement, uiManager, popupsManager, animalsManager, customizationSkinsManager, itemsDisplay, giftsManager, shopController, trashManager, hoverFeedbackController, backgroundLoader)
   SHOWN_STATE(RoomEdgeLeft(), RoomEdgeRight(), MaxRoomAnimalCapacity(), playScene)
 };

@@ -2,11 +2,18 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "game/activities/coloring/Painting.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
+#include "game/creatures/roster/AnimalBalancer.h"
+#include "game/creatures/roster/AnimalsManager.h"
+#include "game/progression/gifts/GiftsDataManager.h"
+#include "game/progression/gifts/GiftsManager.h"
 #include "game/rooms/CameraMovement.h"
 #include "game/rooms/RoomAreaData.h"
 #include "game/rooms/RoomBase.h"
+#include "game/rooms/items/ItemsDisplayBase.h"
+#include "game/rooms/scenery/RoomBackgroundLoader.h"
 
 namespace {
 
@@ -39,10 +46,25 @@ void RoomBase::SetRoomAreaData() {
   }
   SetInitialRoomBounds(area->InitialRoomBounds());
   SetCameraX(area->InitialCameraPosition(), false);
+  if (giftsManager)  // WIRING
+  giftsManager->SetCoinsGiftSpawnPosition(area->CoinsGiftSpawnPosition());
+  SetEggPositions(*area);
+}
+
+void RoomBase::SetEggPositions(const RoomAreaData& area) {
+  if (!animalsManager) return;  // WIRING
+  animalsManager->SetEggPositionsData(area.EggPositionsData());
+  animalsManager->SetSpecialEggPositionsData(area.SpecialEggPositionsData());
 }
 
 Vec2 RoomBase::GetRoomWidth(bool includeRoomExtensions) const {
   Vec2 span = initialRoomWidth;
+  if (animalsManager)  // WIRING
+  span = Join(span, animalsManager->GetBabyMinMax());
+  if (itemsDisplay)  // WIRING
+  span = Join(span, itemsDisplay->GetMinMax());
+  span = Join(span, GiftsDataManager::Instance().GetGiftsMinMax());
+  for (const Ref<Painting>& painting : HungPaintings()) span = Join(span, Vec2(painting->Object().Position().x));
   if (includeRoomExtensions) span = Join(span, SavedExtension(roomID, initialRoomWidth));
   return glm::trunc(span);
 }
@@ -54,6 +76,8 @@ Vec2 RoomBase::LimitToMaxSize(Vec2 span) const {
 void RoomBase::ExtendRoom(bool includeRoomExtensions) {
   SetEdges(GetRoomWidth(includeRoomExtensions) + Vec2(-ROOM_BOUND_PADDING, ROOM_BOUND_PADDING));
   if (!includeRoomExtensions) edgesWithoutExt = edges;
+  if (backgroundLoader)  // WIRING
+  backgroundLoader->CheckForLoad();
 }
 
 void RoomBase::ExtendRoomWidth(float x) {
@@ -86,6 +110,13 @@ void RoomBase::SetMaxAnimalCount() {
   const int allowed = static_cast<int>(unlockedShare * static_cast<float>(maxAnimalCount));
   activeMaxAnimalCount = std::clamp(allowed, activeMaxAnimalCount, maxAnimalCount);
   Log::Debug("Max animals allowed by room: {}", activeMaxAnimalCount);
+
+  if (!animalsManager) return;  // WIRING
+  AnimalBalancer& balancer = AnimalBalancer::Instance();
+  balancer.FirstTimeAnimalsInit(roomID == RoomID::Second);
+  if (ReturnedFromMinigame()) {
+    balancer.RandomiseDerivozo(AnimalBalancer::MINIGAME_PORTION, TempDataManager::Instance().SelectedAnimalForActivity);
+  }
 }
 
 const RestricedArea* RoomBase::IsInRestrictedArea(Vec3 position) const {

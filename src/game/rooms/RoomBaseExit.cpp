@@ -1,11 +1,48 @@
 // The ways out of a room. Each closes the loading screen first, and only behind it lets go of what the room holds.
 
+#include "game/activities/coloring/Painting.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/popups/PopupsManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
+#include "game/creatures/records/AnimalDataManager.h"
+#include "game/creatures/roster/AnimalBalancer.h"
+#include "game/creatures/roster/AnimalsManager.h"
+#include "game/rooms/HourlyGift.h"
 #include "game/rooms/RoomBase.h"
+#include "game/rooms/items/ItemsDisplayBase.h"
+#include "game/rooms/scenery/RoomBackgroundLoader.h"
+#include "game/skins/AnimalSkinsManager.h"
+#include "game/skins/AnimalsMasksManager.h"
+#include "game/skins/CustomizationSkinsManager.h"
+
+namespace {
+
+// Lets go of the clothes, make-up and masks that the next scene will not show.
+void UnloadWornItems(CustomizationSkinsManager& skins, Scenes next) {
+  AnimalsMasksManager& masks = AnimalsMasksManager::Instance();
+  const std::vector<AnimalTypes>& kept = AnimalSkinsManager::Instance().SkinsToKeepLoaded();
+  switch (next) {
+    case Scenes::MainRoom:
+    case Scenes::SecondRoom:
+    case Scenes::CatRoom:
+      skins.TryUnloadAllAnimalsItemAssets({.keepIgnored = true});
+      return masks.UnloadCache(kept);
+    case Scenes::DressUp:
+    case Scenes::BeachDressUp:
+      skins.TryUnloadAllAnimalsItemAssets({.unloadDressUp = false});
+      return masks.UnloadCache(kept);
+    case Scenes::MakeUp:
+      skins.TryUnloadAllAnimalsItemAssets({.unloadMakeUp = false, .keepIgnored = true});
+      return masks.UnloadCache(kept);
+    default:
+      skins.TryUnloadAllAnimalsItemAssets({.keepIgnored = false});
+      if (next != Scenes::Masks) masks.UnloadCache();
+  }
+}
+
+}  // namespace
 
 void RoomBase::ToRoomScene(RoomDestination destination) {
   if (playScene != Scenes::None) return;
@@ -18,22 +55,62 @@ void RoomBase::ToScene(Scenes scene) {
   playScene = scene;
   if (scene <= Scenes::QuobblixIntro) return;
   PlayerDataManager::Instance().SetLastTime(DateTime::Now());
-  if (popupsManager) popupsManager->HideAll();
+  if (popupsManager)  // WIRING
+  popupsManager->HideAll();
+  StartRoutine(CloseLoadingScreen());
+}
+
+// A screen that is still opening would refuse, and the room would then refuse every later exit.
+Routine RoomBase::CloseLoadingScreen() {
+  co_await Until([] { return !SceneTransitionController::Instance().FadeActive(); });
   SceneTransitionController::Instance().ShowLoadingScreen({this, [this] { UnloadAssetsAndGoToScene(); }});
 }
 
-void RoomBase::UnloadAssetsAndGoToScene() { SceneTransitionController::Instance().StartSceneLoad(playScene); }
+void RoomBase::UnloadAssetsAndGoToScene() {
+  for (const Ref<Painting>& painting : HungPaintings()) painting->Unload();
+  if (itemsDisplay)  // WIRING
+  itemsDisplay->DisableAllItems();
+  if (animalsManager) {  // WIRING
+  animalsManager->StopAnimalReplacement();
+  animalsManager->SaveAllAnimalPositions();
+  AnimalDataManager::Instance().ClearEggPositions();
+  UnloadWornItems(*customizationSkinsManager, playScene);
+  animalsManager->UnloadAnimalAssets();
+  }  // WIRING
+  StartRoutine(WaitForBackgroundUnload());
+  if (backgroundLoader)  // WIRING
+  backgroundLoader->UnloadAllBackgrounds();
+}
+
+Routine RoomBase::WaitForBackgroundUnload() {
+  if (backgroundLoader)  // WIRING
+  co_await Until([this] { return backgroundLoader->AssetsUnloaded(); });
+  SceneTransitionController::Instance().StartSceneLoad(playScene);
+  if (playScene != Scenes::MainRoom && playScene != Scenes::SecondRoom) OnMiniGamePlay();
+}
 
 void RoomBase::OnBack() {
   if (playScene != Scenes::None) return;
+  if (animalsManager)  // WIRING
+  AnimalDataManager::Instance().ClearEggPositions();
   SoundController::Instance().PlayUISound(UISounds::ButtonExit);
-  if (popupsManager) popupsManager->HideAll();
+  if (popupsManager)  // WIRING
+  popupsManager->HideAll();
   SceneTransitionController::Instance().ShowLoadingScreen({this, [this] { LoadIntro(); }});
 }
 
+// The child is likely to come straight back, so the creatures' pictures stay loaded.
 void RoomBase::LoadIntro() {
   SavedData::Save();
+  if (animalsManager)  // WIRING
+  AnimalSkinsManager::Instance().SetSkinsToKeepLoaded(AnimalBalancer::Instance().AnimalsInRoom());
+  customizationSkinsManager->TryUnloadAllAnimalsItemAssets({.unloadDressUp = false, .unloadMakeUp = false});
   SceneTransitionController::Instance().StartSceneLoad(Scenes::IntroScene);
 }
 
-void RoomBase::OnApplicationQuit() { SavedData::Save(); }
+void RoomBase::OnApplicationQuit() {
+  HourlyGift::SaveExitTime();
+  if (animalsManager)  // WIRING
+  animalsManager->SaveAllAnimalPositions();
+  SavedData::Save();
+}

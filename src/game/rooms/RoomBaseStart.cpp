@@ -1,45 +1,149 @@
 // A room's start-up. All of it runs inside OnStart, behind the loading screen.
 
 #include "engine/physics/3d/Physics.h"
+#include "game/activities/coloring/Painting.h"
 #include "game/core/audio/MusicController.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/popups/PopupsManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
+#include "game/creatures/roster/AnimalBalancer.h"
+#include "game/creatures/roster/AnimalsManager.h"
+#include "game/progression/gifts/GiftsManager.h"
+#include "game/rooms/HourlyGift.h"
 #include "game/rooms/RoomBase.h"
+#include "game/rooms/RoomUIManager.h"
 #include "game/rooms/ScaleByZ.h"
+#include "game/rooms/door/RoomDoor.h"
+#include "game/rooms/hud/map/MapPopup.h"
+#include "game/rooms/hud/panel/InteractableItemsManager.h"
+#include "game/rooms/items/ItemsDisplayBase.h"
+#include "game/rooms/shop/ShopController.h"
+#include "game/rooms/trash/TrashManager.h"
+#include "game/skins/CustomizationSkinsManager.h"
 
 namespace {
 
 constexpr int FRAME_RATE = 60;
 const Vec3 GRAVITY{0, -25, -3.5f};
 constexpr float LOADING_SCREEN_DELAY = 0.5f;
+constexpr float SPECIAL_ITEMS_DELAY = 1;
+constexpr float SHOW_OFF_DELAY = 1.3f;
 
 }  // namespace
 
 void RoomBase::OnStart() {
   Time::SetTargetFrameRate(FRAME_RATE);
   Physics::SetGravity(GRAVITY);
-  if (popupsManager) popupsManager->Init();
+  if (itemsDisplay)  // WIRING
+  itemsDisplay->Init();
+  if (popupsManager)  // WIRING
+  popupsManager->Init();
   ++TempDataManager::Instance().RoomVisitCounter;
   ScaleByZ::ResetDepthOffsets();
-  timeInRoom = 0;
 }
 
 void RoomBase::GameStarted() {
   SoundController::Instance().FadeInSFX();
-  SetRoomAreaData();
+  PrepareForAnimalSpawn();
+  LoadItems();
+  InitializeMapPopup();
   SetMaxAnimalCount();
-  ExtendRoom(true);
+  if (animalsManager)  // WIRING
+  AnimalBalancer::Instance().OnMovedToNewRoom();
+  LoadAnimals();
   OnAnimalSpawnCompleted();
 }
 
+void RoomBase::PrepareForAnimalSpawn() {
+  SetRoomAreaData();
+  if (uiManager)  // WIRING
+  uiManager->ToggleUI(true);
+  if (animalsManager)  // WIRING
+  animalsManager->InitFirstAnimal();
+}
+
+void RoomBase::LoadItems() {
+  if (trashManager)  // WIRING
+  trashManager->Load(roomID);
+  if (itemsDisplay)  // WIRING
+  itemsDisplay->DisplayItems();
+  if (!giftsManager) return;  // WIRING
+  float lastGiftX = 0;
+  if (!giftsManager->TryInitGifts(*itemsDisplay, lastGiftX)) return;
+  ExtendRoom(false);
+  if (!std::isnan(lastGiftX)) SetCameraX(lastGiftX);
+}
+
+void RoomBase::InitializeMapPopup() {
+  if (!popupsManager) return;  // WIRING
+  if (const Ref<MapPopup> map = popupsManager->TryGetPopupOfType<MapPopup>(Popups::Map)) map->Init(roomAreasData);
+  TryActivateMapPopup();
+}
+
+void RoomBase::LoadAnimals() {
+  if (!animalsManager) return ExtendRoom(true);  // WIRING
+  const AnimalBalancer& balancer = AnimalBalancer::Instance();
+  customizationSkinsManager->InitializeAnimalsItemSkins(balancer.AnimalsInRoom());
+  if (shopController)  // WIRING
+  shopController->Initialize();
+  for (const AnimalTypes kind : EnumValues<AnimalTypes>()) {
+    if (kind != AnimalTypes::None) animalsManager->SpawnExistingAnimal(kind);
+  }
+  animalsManager->FinishAnimalSpawning();
+  balancer.FinishSpawnAndUnloadSkinNotInRoom();
+  animalsManager->TryBeginAnimalReplacement();
+  if (trashManager)  // WIRING
+  trashManager->SpawnRandomTrash(animalsManager->GetTrashCount());
+  PlayerDataManager::Instance().SetLastTime(DateTime::Now());
+  if (itemsDisplay)  // WIRING
+  itemsDisplay->TryGiveAnimalItems();
+  ExtendRoom(true);
+}
+
 void RoomBase::OnAnimalSpawnCompleted() {
+  if (giftsManager)  // WIRING
+  HourlyGift::TryCreateCoinRewardGift(*giftsManager, *gameParent);
+  TryActivateFoodUI();
   MusicController::Instance().PlayMusic(Track::Main);
+  if (uiManager)  // WIRING
+  StartRoutine(DelayAction(SPECIAL_ITEMS_DELAY, [this] { uiManager->InteractableItemsManager().TryShowSpecialItems(); }));
+  if (ArrivedThroughDoor()) SetCameraX(roomDoor->Object().Position().x);
   SetReturnedFromMinigame(false);
+}
+
+bool RoomBase::ArrivedThroughDoor() const {
+  const SceneTransitionController& switcher = SceneTransitionController::Instance();
+  return roomDoor && roomDoor->State() != RoomDoorState::Locked && !ReturnedFromMinigame() &&
+         TempDataManager::Instance().UsedAnimalToMoveBetweenRooms && switcher.SceneToLoad() != switcher.SceneToUnload();
 }
 
 void RoomBase::HideLoadingScreen(std::function<void()> onHidden) {
   SceneTransitionController::Instance().HideLoadingScreen({this, std::move(onHidden)}, LOADING_SCREEN_DELAY, false);
+}
+
+std::vector<Ref<Painting>> RoomBase::HungPaintings() const {
+  std::vector<Ref<Painting>> hung = paintings;
+  std::erase_if(hung, [](const Ref<Painting>& painting) { return !painting || painting->IsDestroyed(); });
+  return hung;
+}
+
+bool RoomBase::IsAnyPaintingUnlocked() const { return !HungPaintings().empty(); }
+
+void RoomBase::InitPaintings() {
+  for (const Ref<Painting>& painting : paintings) painting->Init();
+}
+
+// The picture's file may have been lost, and its frame with it.
+void RoomBase::TryScrollToPaintings() {
+  const int index = std::exchange(TempDataManager::Instance().NewPaintingIndex, -1);
+  for (const Ref<Painting>& painting : HungPaintings()) {
+    if (painting->PictureIndex() == index) return ShowOff(painting->Object().Position());
+  }
+}
+
+void RoomBase::ShowOff(Vec3 position) {
+  SetCameraX(position.x);
+  StartRoutine(DelayAction(SHOW_OFF_DELAY, [this, position] { SpawnStarParticles(position); }));
 }

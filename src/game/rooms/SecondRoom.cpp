@@ -1,8 +1,52 @@
 #include "game/rooms/SecondRoom.h"
 
+#include "engine/physics/2d/Collider2D.h"
 #include "engine/render/Sprite.h"
+#include "game/core/audio/SoundController.h"
+#include "game/core/data/PlayerDataManager.h"
+#include "game/core/data/TempDataManager.h"
+#include "game/creatures/roster/AnimalBalancer.h"
+#include "game/creatures/roster/AnimalsManager.h"
+#include "game/minigames/merge/MergeDataManager.h"
+#include "game/progression/christmas/ChristmasEventDataManager.h"
+#include "game/progression/gifts/GiftsManager.h"
+#include "game/rooms/CameraMovement.h"
+#include "game/rooms/RoomUIManager.h"
+#include "game/rooms/door/RoomDoor.h"
+#include "game/rooms/hud/panel/InteractableItemsManager.h"
+#include "game/rooms/items/ItemsDisplaySecondRoom.h"
+#include "game/rooms/shop/ShopController.h"
 
 REGISTER(SecondRoom)
+
+namespace {
+
+// A toy that comes in a box, once. The room notes that the box has been put out, and the toy that it has been placed.
+struct OneTimeGift {
+  SpecialUnlockableItems toy;
+  GiftboxType box;
+  RoomAreas area;
+  const char* availableKey;
+  const char* claimedKey;
+};
+
+constexpr OneTimeGift KITCHEN{SpecialUnlockableItems::Kitchen, GiftboxType::Kitchen, RoomAreas::Kitchen,
+                              "KitchenAvailable", "KitchenClaimed"};
+constexpr OneTimeGift BEACH_BED{SpecialUnlockableItems::BeachBed, GiftboxType::BeachBed, RoomAreas::Beach,
+                                "BeachBedAvailable", "BeachBedClaimed"};
+
+void TryGive(const OneTimeGift& gift, const RoomBase& room) {
+  if (SavedDataHelper::GetBool(gift.claimedKey) || SavedDataHelper::GetBool(gift.availableKey)) return;
+  const auto record = room.ItemsDisplay().TryGetSpecialItemData(gift.toy);
+  if (!record) return;
+  SavedDataHelper::SetBool(gift.availableKey, true);
+  room.GiftsManager().CreateGift(gift.box, *record, gift.area, true);
+}
+
+bool IsKitchenOpen() { return PlayerDataManager::Instance().IsSecondRoomAreaUnlocked(RoomAreas::Kitchen); }
+bool IsTutorialCompleted() { return PlayerDataManager::Instance().CompletedTeleportingTutorial(); }
+
+}  // namespace
 
 void SecondRoom::OnLoaded() {
   RoomBase::OnLoaded();
@@ -11,11 +55,103 @@ void SecondRoom::OnLoaded() {
 
 void SecondRoom::OnStart() {
   RoomBase::OnStart();
-  GameStarted();
+  InitPaintings();
+  if (IsKitchenOpen()) {
+    StartWithKitchen();
+  } else {
+    GameStarted();
+  }
+  TryInitKitchenGift();
+  TryInitBeachBedGift();
+  TryScrollToPaintings();
   HideLoadingScreen();
 }
 
-void SecondRoom::SetRoomAreaData() { RoomBase::SetRoomAreaData(); }
+void SecondRoom::StartWithKitchen() {
+  PrepareForAnimalSpawn();
+  SoundController::Instance().FadeInSFX();
+  LoadItems();
+  // The tutorial chooses who is in the room, and nobody may be added behind its back.
+  if (!IsTutorialCompleted()) AnimalBalancer::Instance().OnMovedToNewRoom();
+  InitializeMapPopup();
+  SetMaxAnimalCount();
+  if (IsTutorialCompleted()) AnimalBalancer::Instance().OnMovedToNewRoom();
+  LoadAnimals();
+  InitCollectableControllers();
+  OnAnimalSpawnCompleted();
+}
+
+void SecondRoom::InitCollectableControllers() {
+  if (!IsTutorialCompleted()) return;
+  TempDataManager& session = TempDataManager::Instance();
+  session.SelectedLockedAnimalForHint = AnimalTypes::None;
+  session.IsBeachLockHintShown = false;
+}
+
+void SecondRoom::TryInitKitchenGift() {
+  if (IsTutorialCompleted()) TryGive(KITCHEN, *this);
+}
+
+void SecondRoom::TryInitBeachBedGift() {
+  if (HasAllManagers())  // WIRING
+  TryGive(BEACH_BED, *this);
+}
+
+void SecondRoom::OnTeleportTutorialComplete() {
+  RoomUIManager& ui = UIManager();
+  ui.InteractableItemsManager().TryShowAll();
+  ui.ToggleAllButtons(true);
+  ui.ToggleTopBars(true);
+  ui.OnShopButtonClick().RemoveAll();
+  ui.OnShopButtonClick().Add(this, [this] { ShopController().ShowShop(); });
+  CameraMovement().SetEnabled(true);
+  AnimalsManager().ToggleBabyAnimals(true);
+  RoomDoor()->TouchCollider().SetEnabled(true);
+  PlayerDataManager::Instance().SetCompletedTeleportingTutorial(true);
+  ItemsDisplay().DisplayItems();
+  InitCollectableControllers();
+  TryInitKitchenGift();
+}
+
+void SecondRoom::OnItemLoaded(UnlockableItem& item) {
+  if (auto* door = dynamic_cast<::RoomDoor*>(&item)) {
+    door->SetLeadsToRoom(RoomID::Main);
+    door->SetBackgroundImage(roomDoorBackround);
+    SetRoomDoor(*door);
+  }
+  RoomBase::OnItemLoaded(item);
+}
+
+bool SecondRoom::ShouldLoadSpecialItem(const SpecialUnlockableToyData& itemData) const {
+  const auto has = [this](SecondRoomUnlockableItemType toy) {
+    return dynamic_cast<const ItemsDisplaySecondRoom&>(ItemsDisplay()).IsMergeGameUnlockableItemUnlocked(toy);
+  };
+  switch (itemData.ToyType()) {
+    case SpecialUnlockableItems::BeachBed:
+    case SpecialUnlockableItems::BeachWardrobe:
+      return true;
+    case SpecialUnlockableItems::KitchenDoor:
+    case SpecialUnlockableItems::CatRoom:
+      return IsKitchenOpen();
+    case SpecialUnlockableItems::Kitchen:
+      return SavedDataHelper::GetBool(KITCHEN.claimedKey);
+    case SpecialUnlockableItems::Easel:
+      return IsAnyPaintingUnlocked() || has(SecondRoomUnlockableItemType::SmoothieMaker);
+    case SpecialUnlockableItems::MermaidBed:
+      return MergeDataManager::Instance().MergeGameLevel() > 1 || has(SecondRoomUnlockableItemType::Octopus);
+    case SpecialUnlockableItems::ChristmasTree:
+      return IsTutorialCompleted() && ChristmasEventDataManager::Instance().IsChristmasEventEnabled();
+    default:
+      return false;
+  }
+}
+
+// Once there is a kitchen the eggs are laid in it, wherever the child comes in.
+void SecondRoom::SetRoomAreaData() {
+  RoomBase::SetRoomAreaData();
+  const RoomAreaData* kitchen = FindAreaData({RoomID::Second, RoomAreas::Kitchen});
+  if (kitchen && IsKitchenOpen()) SetEggPositions(*kitchen);
+}
 
 Vec2 SecondRoom::GetRoomWidth(bool includeRoomExtensions) const {
   return LimitToMaxSize(RoomBase::GetRoomWidth(includeRoomExtensions));
@@ -25,7 +161,3 @@ void SecondRoom::ExtendRoom(bool includeRoomExtensions) {
   RoomBase::ExtendRoom(includeRoomExtensions);
   SetRoomEdgeLeftWithoutExt(std::clamp(RoomEdgeLeftWithoutExt(), WALKABLE_ROOM_BOUND_LEFT, 0.f));
 }
-
-void SecondRoom::OnItemLoaded(UnlockableItem& item) { RoomBase::OnItemLoaded(item); }
-
-bool SecondRoom::ShouldLoadSpecialItem(const SpecialUnlockableToyData&) const { return false; }

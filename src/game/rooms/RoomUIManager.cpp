@@ -1,0 +1,43 @@
+#include "game/rooms/RoomUIManager.h"
+
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/core/popups/PopupsManager.h"
+#include "game/rooms/hud/coins/CoinsBar.h"
+#include "game/rooms/hud/panel/InteractableItemsManager.h"
+
+REGISTER(RoomUIManager)
+
+CoinsBar& RoomUIManager::CoinsBar() const { return *coinsBar; }
+InteractableItemsManager& RoomUIManager::InteractableItemsManager() const { return *interactableItems; }
+Vec2 RoomUIManager::CanvasReferenceSize() const { return canvasScaler->ReferenceResolution(); }
+
+DesignerEvent<>& RoomUIManager::OnShopButtonClick() const { return shopButton->onClick; }
+DesignerEvent<>& RoomUIManager::OnGamesButtonClick() const { return gamesButton->onClick; }
+DesignerEvent<>& RoomUIManager::OnMapButtonClick() const { return mapButton->onClick; }
+DesignerEvent<>& RoomUIManager::OnBackButtonClick() const { return backButtonButton->onClick; }
+
+void RoomUIManager::ToggleTopBars(bool isOn) { coinsBar->Object().SetActive(isOn); }
+
+void RoomUIManager::ToggleAllButtons(bool isOn) {
+  ToggleGamesButton(isOn);
+  if (backButtonButton) backButtonButton->Object().SetActive(isOn);
+  ToggleShopButton(isOn);
+  ToggleMapButton(isOn);
+}
+
+void RoomUIManager::ToggleGamesButton(bool isOn) { gamesButton->Object().SetActive(isOn); }
+
+void RoomUIManager::ToggleShopButton(bool isOn) {
+  if (shopButton) shopButton->Object().SetActive(isOn);
+}
+
+void RoomUIManager::ToggleMapButton(bool isOn) { mapButton->Object().SetActive(isOn && IsMapButtonAvailable()); }
+
+void RoomUIManager::CustomCloseLogic() {
+  if (popupsManager->IsBlocking()) {
+    popupsManager->CloseActivePopup();
+  } else {
+    OnBackButtonClick().Raise();
+  }
+}

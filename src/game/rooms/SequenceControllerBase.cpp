@@ -1,0 +1,27 @@
+#include "game/rooms/SequenceControllerBase.h"
+
+#include "game/creatures/adult/AnimalBehaviour.h"
+
+REGISTER(SequenceControllerBase)
+
+void SequenceControllerBase::AddSequenceCallbacks(const Tracked* owner, std::function<void(float)> onSequenceStarted,
+                                                  std::function<void(float)> onSequenceFinished) {
+  OnSequenceStarted.Add(owner, std::move(onSequenceStarted));
+  OnSequenceFinished.Add(owner, std::move(onSequenceFinished));
+}
+
+void SequenceControllerBase::RemoveSequenceCallbacks(const Tracked* owner) {
+  OnSequenceStarted.Remove(owner);
+  OnSequenceFinished.Remove(owner);
+}
+
+void SequenceControllerBase::StartSequence(AnimalBehaviour& star) {
+  animal = star;
+  eventPositionX = star.Object().Position().x;
+  OnSequenceStarted.Raise(eventPositionX);
+}
+
+void SequenceControllerBase::EndSequence() {
+  animal = nullptr;
+  OnSequenceFinished.Raise(eventPositionX);
+}
