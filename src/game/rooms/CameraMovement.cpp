@@ -17,6 +17,8 @@ void CameraMovement::RecalculateCameraSize() {
   if (!isZoomed) SetPosition(PositionX());
 }
 
+Camera& CameraMovement::CameraToMove() const { return *cameraToMove; }
+
 float CameraMovement::PositionX() const { return cameraToMove->Object().Position().x; }
 
 void CameraMovement::SetPosition(float x, bool clamp) {

@@ -21,7 +21,7 @@ class CameraMovement : public Component, public CameraDrag {
     std::function<void()> onComplete = {};
   };
 
-  Camera& CameraToMove() const { return *cameraToMove; }
+  Camera& CameraToMove() const;
   float PositionX() const;
   // Of the view when it is not zoomed.
   float CameraHalfWidth() const { return camHalfWidth; }

@@ -43,8 +43,8 @@ void MainRoom::GameStarted() {
 
 void MainRoom::OnAnimalSpawnCompleted() {
   if (HasAllManagers()) {  // WIRING
-  UIManager().ToggleGamesButton(SavedDataHelper::GetBool(GAMES_UNLOCKED));
-  TryInitClothesRackGift();
+    UIManager().ToggleGamesButton(SavedDataHelper::GetBool(GAMES_UNLOCKED));
+    TryInitClothesRackGift();
   }  // WIRING
   RoomBase::OnAnimalSpawnCompleted();
 }
@@ -76,7 +76,7 @@ bool MainRoom::TryDoSecondRoomUnlockSequence() {
 void MainRoom::OnItemLoaded(UnlockableItem& item) {
   if (auto* door = dynamic_cast<::RoomDoor*>(&item)) {
     if (HasAllManagers())  // WIRING
-    door->SetNotificationReference(ShopController().EggNotification());
+      door->SetNotificationReference(ShopController().EggNotification());
     SetRoomDoor(*door);
   }
   RoomBase::OnItemLoaded(item);
@@ -84,17 +84,14 @@ void MainRoom::OnItemLoaded(UnlockableItem& item) {
 
 bool MainRoom::ShouldLoadSpecialItem(const SpecialUnlockableToyData& itemData) const {
   switch (itemData.ToyType()) {
-    case SpecialUnlockableItems::KitchenDoor:
-      return true;
-    case SpecialUnlockableItems::DemaskingMachine:
-      return SavedDataHelper::GetBool(CLOTHES_RACK_OWNED);
+    case SpecialUnlockableItems::KitchenDoor: return true;
+    case SpecialUnlockableItems::DemaskingMachine: return SavedDataHelper::GetBool(CLOTHES_RACK_OWNED);
     case SpecialUnlockableItems::PortalToy:
       return PlayerDataManager::Instance().PortalState() != PortalStates::Unavailable;
     case SpecialUnlockableItems::ChristmasTree:
       return ChristmasEventDataManager::Instance().IsChristmasEventEnabled() &&
              AnimalDataManager::Instance().GetAnimalsCount(AnimalLifeTypes::Adult) > 0;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -86,9 +86,9 @@ void RoomBase::UpdateAssets() {
   AspectRatioManager::UpdateAssets();
   camMovement->RecalculateCameraSize();
   if (animalsManager)  // WIRING
-  animalsManager->ReinitializeAnimalSpineOptimisers();
+    animalsManager->ReinitializeAnimalSpineOptimisers();
   if (itemsDisplay)  // WIRING
-  itemsDisplay->ReinitializeItemSpineOptimisers();
+    itemsDisplay->ReinitializeItemSpineOptimisers();
 }
 
 void RoomBase::OnItemLoaded(UnlockableItem& item) { item.Init(); }
@@ -154,17 +154,17 @@ void RoomBase::OnPopupHidden() { uiManager->InteractableItemsManager().ActivateN
 
 void RoomBase::HideNotifications() {
   if (shopController)  // WIRING
-  shopController->EggNotification()->Hide();
+    shopController->EggNotification()->Hide();
 }
 
 void RoomBase::TryActivateFoodUI() {
   if (uiManager)  // WIRING
-  uiManager->InteractableItemsManager().TryShowFoodBox();
+    uiManager->InteractableItemsManager().TryShowFoodBox();
 }
 
 void RoomBase::TryActivateMapPopup() {
   if (uiManager)  // WIRING
-  uiManager->ToggleMapButton(true);
+    uiManager->ToggleMapButton(true);
 }
 
 Routine RoomBase::DelayAction(float delay, std::function<void()> action) {

@@ -167,7 +167,9 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   std::vector<RestricedArea>& RestricedAreas() { return restricedAreas; }
   void SetRoomDoor(::RoomDoor& door);
   void MoveCameraToDoor(EaseType ease, void (*onArrival)(::RoomDoor&));
-  bool HasAllManagers() const { return uiManager && animalsManager && itemsDisplay && giftsManager && shopController; }  // WIRING
+  bool HasAllManagers() const {
+    return uiManager && animalsManager && itemsDisplay && giftsManager && shopController;
+  }  // WIRING
 
   void UpdateAssets() override;
   virtual void UnloadAssetsAndGoToScene();
@@ -218,6 +220,9 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   int activeMaxAnimalCount = 1;
   float timeInRoom = 0;
   Scenes playScene = Scenes::None;  // Where the room is being left for.
-  DESIGNER_FIELDS(RoomBase, AspectRatioManager, roomID, maxAnimalCount, maxRoomSizeLeft, maxRoomSizeRight, restricedAreas, roomAreasData, paintings, leftWall, rightWall, gameParent, groundMask, starEffect, poofEffect, camMovement, uiManager, popupsManager, animalsManager, customizationSkinsManager, itemsDisplay, giftsManager, shopController, trashManager, hoverFeedbackController, backgroundLoader)
+  DESIGNER_FIELDS(RoomBase, AspectRatioManager, roomID, maxAnimalCount, maxRoomSizeLeft, maxRoomSizeRight,
+                  restricedAreas, roomAreasData, paintings, leftWall, rightWall, gameParent, groundMask, starEffect,
+                  poofEffect, camMovement, uiManager, popupsManager, animalsManager, customizationSkinsManager,
+                  itemsDisplay, giftsManager, shopController, trashManager, hoverFeedbackController, backgroundLoader)
   SHOWN_STATE(RoomEdgeLeft(), RoomEdgeRight(), MaxRoomAnimalCapacity(), playScene)
 };

@@ -47,7 +47,7 @@ void RoomBase::SetRoomAreaData() {
   SetInitialRoomBounds(area->InitialRoomBounds());
   SetCameraX(area->InitialCameraPosition(), false);
   if (giftsManager)  // WIRING
-  giftsManager->SetCoinsGiftSpawnPosition(area->CoinsGiftSpawnPosition());
+    giftsManager->SetCoinsGiftSpawnPosition(area->CoinsGiftSpawnPosition());
   SetEggPositions(*area);
 }
 
@@ -60,9 +60,9 @@ void RoomBase::SetEggPositions(const RoomAreaData& area) {
 Vec2 RoomBase::GetRoomWidth(bool includeRoomExtensions) const {
   Vec2 span = initialRoomWidth;
   if (animalsManager)  // WIRING
-  span = Join(span, animalsManager->GetBabyMinMax());
+    span = Join(span, animalsManager->GetBabyMinMax());
   if (itemsDisplay)  // WIRING
-  span = Join(span, itemsDisplay->GetMinMax());
+    span = Join(span, itemsDisplay->GetMinMax());
   span = Join(span, GiftsDataManager::Instance().GetGiftsMinMax());
   for (const Ref<Painting>& painting : HungPaintings()) span = Join(span, Vec2(painting->Object().Position().x));
   if (includeRoomExtensions) span = Join(span, SavedExtension(roomID, initialRoomWidth));
@@ -77,7 +77,7 @@ void RoomBase::ExtendRoom(bool includeRoomExtensions) {
   SetEdges(GetRoomWidth(includeRoomExtensions) + Vec2(-ROOM_BOUND_PADDING, ROOM_BOUND_PADDING));
   if (!includeRoomExtensions) edgesWithoutExt = edges;
   if (backgroundLoader)  // WIRING
-  backgroundLoader->CheckForLoad();
+    backgroundLoader->CheckForLoad();
 }
 
 void RoomBase::ExtendRoomWidth(float x) {

@@ -26,9 +26,7 @@ void UnloadWornItems(CustomizationSkinsManager& skins, Scenes next) {
   switch (next) {
     case Scenes::MainRoom:
     case Scenes::SecondRoom:
-    case Scenes::CatRoom:
-      skins.TryUnloadAllAnimalsItemAssets({.keepIgnored = true});
-      return masks.UnloadCache(kept);
+    case Scenes::CatRoom: skins.TryUnloadAllAnimalsItemAssets({.keepIgnored = true}); return masks.UnloadCache(kept);
     case Scenes::DressUp:
     case Scenes::BeachDressUp:
       skins.TryUnloadAllAnimalsItemAssets({.unloadDressUp = false});
@@ -56,7 +54,7 @@ void RoomBase::ToScene(Scenes scene) {
   if (scene <= Scenes::QuobblixIntro) return;
   PlayerDataManager::Instance().SetLastTime(DateTime::Now());
   if (popupsManager)  // WIRING
-  popupsManager->HideAll();
+    popupsManager->HideAll();
   StartRoutine(CloseLoadingScreen());
 }
 
@@ -69,22 +67,22 @@ Routine RoomBase::CloseLoadingScreen() {
 void RoomBase::UnloadAssetsAndGoToScene() {
   for (const Ref<Painting>& painting : HungPaintings()) painting->Unload();
   if (itemsDisplay)  // WIRING
-  itemsDisplay->DisableAllItems();
+    itemsDisplay->DisableAllItems();
   if (animalsManager) {  // WIRING
-  animalsManager->StopAnimalReplacement();
-  animalsManager->SaveAllAnimalPositions();
-  AnimalDataManager::Instance().ClearEggPositions();
-  UnloadWornItems(*customizationSkinsManager, playScene);
-  animalsManager->UnloadAnimalAssets();
+    animalsManager->StopAnimalReplacement();
+    animalsManager->SaveAllAnimalPositions();
+    AnimalDataManager::Instance().ClearEggPositions();
+    UnloadWornItems(*customizationSkinsManager, playScene);
+    animalsManager->UnloadAnimalAssets();
   }  // WIRING
   StartRoutine(WaitForBackgroundUnload());
   if (backgroundLoader)  // WIRING
-  backgroundLoader->UnloadAllBackgrounds();
+    backgroundLoader->UnloadAllBackgrounds();
 }
 
 Routine RoomBase::WaitForBackgroundUnload() {
   if (backgroundLoader)  // WIRING
-  co_await Until([this] { return backgroundLoader->AssetsUnloaded(); });
+    co_await Until([this] { return backgroundLoader->AssetsUnloaded(); });
   SceneTransitionController::Instance().StartSceneLoad(playScene);
   if (playScene != Scenes::MainRoom && playScene != Scenes::SecondRoom) OnMiniGamePlay();
 }
@@ -92,10 +90,10 @@ Routine RoomBase::WaitForBackgroundUnload() {
 void RoomBase::OnBack() {
   if (playScene != Scenes::None) return;
   if (animalsManager)  // WIRING
-  AnimalDataManager::Instance().ClearEggPositions();
+    AnimalDataManager::Instance().ClearEggPositions();
   SoundController::Instance().PlayUISound(UISounds::ButtonExit);
   if (popupsManager)  // WIRING
-  popupsManager->HideAll();
+    popupsManager->HideAll();
   SceneTransitionController::Instance().ShowLoadingScreen({this, [this] { LoadIntro(); }});
 }
 
@@ -103,7 +101,7 @@ void RoomBase::OnBack() {
 void RoomBase::LoadIntro() {
   SavedData::Save();
   if (animalsManager)  // WIRING
-  AnimalSkinsManager::Instance().SetSkinsToKeepLoaded(AnimalBalancer::Instance().AnimalsInRoom());
+    AnimalSkinsManager::Instance().SetSkinsToKeepLoaded(AnimalBalancer::Instance().AnimalsInRoom());
   customizationSkinsManager->TryUnloadAllAnimalsItemAssets({.unloadDressUp = false, .unloadMakeUp = false});
   SceneTransitionController::Instance().StartSceneLoad(Scenes::IntroScene);
 }
@@ -111,6 +109,6 @@ void RoomBase::LoadIntro() {
 void RoomBase::OnApplicationQuit() {
   HourlyGift::SaveExitTime();
   if (animalsManager)  // WIRING
-  animalsManager->SaveAllAnimalPositions();
+    animalsManager->SaveAllAnimalPositions();
   SavedData::Save();
 }

@@ -37,9 +37,9 @@ void RoomBase::OnStart() {
   Time::SetTargetFrameRate(FRAME_RATE);
   Physics::SetGravity(GRAVITY);
   if (itemsDisplay)  // WIRING
-  itemsDisplay->Init();
+    itemsDisplay->Init();
   if (popupsManager)  // WIRING
-  popupsManager->Init();
+    popupsManager->Init();
   ++TempDataManager::Instance().RoomVisitCounter;
   ScaleByZ::ResetDepthOffsets();
 }
@@ -51,7 +51,7 @@ void RoomBase::GameStarted() {
   InitializeMapPopup();
   SetMaxAnimalCount();
   if (animalsManager)  // WIRING
-  AnimalBalancer::Instance().OnMovedToNewRoom();
+    AnimalBalancer::Instance().OnMovedToNewRoom();
   LoadAnimals();
   OnAnimalSpawnCompleted();
 }
@@ -59,16 +59,16 @@ void RoomBase::GameStarted() {
 void RoomBase::PrepareForAnimalSpawn() {
   SetRoomAreaData();
   if (uiManager)  // WIRING
-  uiManager->ToggleUI(true);
+    uiManager->ToggleUI(true);
   if (animalsManager)  // WIRING
-  animalsManager->InitFirstAnimal();
+    animalsManager->InitFirstAnimal();
 }
 
 void RoomBase::LoadItems() {
   if (trashManager)  // WIRING
-  trashManager->Load(roomID);
+    trashManager->Load(roomID);
   if (itemsDisplay)  // WIRING
-  itemsDisplay->DisplayItems();
+    itemsDisplay->DisplayItems();
   if (!giftsManager) return;  // WIRING
   float lastGiftX = 0;
   if (!giftsManager->TryInitGifts(*itemsDisplay, lastGiftX)) return;
@@ -87,7 +87,7 @@ void RoomBase::LoadAnimals() {
   const AnimalBalancer& balancer = AnimalBalancer::Instance();
   customizationSkinsManager->InitializeAnimalsItemSkins(balancer.AnimalsInRoom());
   if (shopController)  // WIRING
-  shopController->Initialize();
+    shopController->Initialize();
   for (const AnimalTypes kind : EnumValues<AnimalTypes>()) {
     if (kind != AnimalTypes::None) animalsManager->SpawnExistingAnimal(kind);
   }
@@ -95,20 +95,21 @@ void RoomBase::LoadAnimals() {
   balancer.FinishSpawnAndUnloadSkinNotInRoom();
   animalsManager->TryBeginAnimalReplacement();
   if (trashManager)  // WIRING
-  trashManager->SpawnRandomTrash(animalsManager->GetTrashCount());
+    trashManager->SpawnRandomTrash(animalsManager->GetTrashCount());
   PlayerDataManager::Instance().SetLastTime(DateTime::Now());
   if (itemsDisplay)  // WIRING
-  itemsDisplay->TryGiveAnimalItems();
+    itemsDisplay->TryGiveAnimalItems();
   ExtendRoom(true);
 }
 
 void RoomBase::OnAnimalSpawnCompleted() {
   if (giftsManager)  // WIRING
-  HourlyGift::TryCreateCoinRewardGift(*giftsManager, *gameParent);
+    HourlyGift::TryCreateCoinRewardGift(*giftsManager, *gameParent);
   TryActivateFoodUI();
   MusicController::Instance().PlayMusic(Track::Main);
   if (uiManager)  // WIRING
-  StartRoutine(DelayAction(SPECIAL_ITEMS_DELAY, [this] { uiManager->InteractableItemsManager().TryShowSpecialItems(); }));
+    StartRoutine(
+        DelayAction(SPECIAL_ITEMS_DELAY, [this] { uiManager->InteractableItemsManager().TryShowSpecialItems(); }));
   if (ArrivedThroughDoor()) SetCameraX(roomDoor->Object().Position().x);
   SetReturnedFromMinigame(false);
 }

@@ -94,7 +94,7 @@ void SecondRoom::TryInitKitchenGift() {
 
 void SecondRoom::TryInitBeachBedGift() {
   if (HasAllManagers())  // WIRING
-  TryGive(BEACH_BED, *this);
+    TryGive(BEACH_BED, *this);
 }
 
 void SecondRoom::OnTeleportTutorialComplete() {
@@ -128,21 +128,17 @@ bool SecondRoom::ShouldLoadSpecialItem(const SpecialUnlockableToyData& itemData)
   };
   switch (itemData.ToyType()) {
     case SpecialUnlockableItems::BeachBed:
-    case SpecialUnlockableItems::BeachWardrobe:
-      return true;
+    case SpecialUnlockableItems::BeachWardrobe: return true;
     case SpecialUnlockableItems::KitchenDoor:
-    case SpecialUnlockableItems::CatRoom:
-      return IsKitchenOpen();
-    case SpecialUnlockableItems::Kitchen:
-      return SavedDataHelper::GetBool(KITCHEN.claimedKey);
+    case SpecialUnlockableItems::CatRoom: return IsKitchenOpen();
+    case SpecialUnlockableItems::Kitchen: return SavedDataHelper::GetBool(KITCHEN.claimedKey);
     case SpecialUnlockableItems::Easel:
       return IsAnyPaintingUnlocked() || has(SecondRoomUnlockableItemType::SmoothieMaker);
     case SpecialUnlockableItems::MermaidBed:
       return MergeDataManager::Instance().MergeGameLevel() > 1 || has(SecondRoomUnlockableItemType::Octopus);
     case SpecialUnlockableItems::ChristmasTree:
       return IsTutorialCompleted() && ChristmasEventDataManager::Instance().IsChristmasEventEnabled();
-    default:
-      return false;
+    default: return false;
   }
 }
 

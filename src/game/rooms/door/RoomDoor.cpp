@@ -66,6 +66,8 @@ void RoomDoor::Init() {
   }
 }
 
+Collider2D& RoomDoor::TouchCollider() const { return *touchCollider; }
+
 void RoomDoor::SetBackgroundImage(const Asset<Sprite>& view) { doorBackroundImage->SetSprite(view); }
 
 void RoomDoor::OnUpdate() {
@@ -223,5 +225,6 @@ void RoomDoor::PlayThenLoop(const AnimationRef& once, const AnimationRef& loop) 
 }
 
 Ref<AudioSource> RoomDoor::PlaySound(MainRoomToysSounds kind) const {
-  return SoundController::Instance().PlayMainRoomToySound(kind, {.isSpatial = true, .positionX = Object().Position().x});
+  return SoundController::Instance().PlayMainRoomToySound(kind,
+                                                          {.isSpatial = true, .positionX = Object().Position().x});
 }

@@ -26,7 +26,7 @@ class RoomDoor : public CustomizableToySkinBase {
   RoomDoorState State() const { return doorState; }
   RoomID LeadsToRoom() const { return leadsToRoom; }
   void SetLeadsToRoom(RoomID room) { leadsToRoom = room; }
-  Collider2D& TouchCollider() const { return *touchCollider; }
+  Collider2D& TouchCollider() const;
   // The shop button's bubble, in which a locked door shows where its key is to be had.
   void SetNotificationReference(Ref<NewItemNotification> badge) { notification = badge; }
   void SetBackgroundImage(const Asset<Sprite>& view);

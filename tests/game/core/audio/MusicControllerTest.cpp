@@ -82,7 +82,7 @@ TEST_F(MusicControllerTest, WhereTheListenerIsDecidesTheLayer) {
   Music().PlayMusic(Track::Main);
   const Ref<GameObject> camera = Spawn("{position: [-62, 0], AudioListener: {}}");
   EXPECT_THAT(Heard(), UnorderedElementsAre(Tune("garden")));
-  camera->SetPosition({90, 0, 0});
+  camera->SetPosition({190, 0, 0});
   Music().MainMusic().DecreaseBeachMusicVolume();
   EXPECT_THAT(Heard(), UnorderedElementsAre(Tune("beach", 0.3f)));
 

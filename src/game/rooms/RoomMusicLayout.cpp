@@ -1,0 +1,14 @@
+#include "game/rooms/RoomMusicLayout.h"
+
+#include "game/core/audio/MainGameMusic.h"
+#include "game/core/audio/MusicController.h"
+
+REGISTER(RoomMusicLayout)
+
+void RoomMusicLayout::OnStart() {
+  for (const auto& [layer, x] : layerX) MusicController::Instance().MainMusic().SetMusicSourcePosition(layer, {x, 0});
+}
+
+void RoomMusicLayout::OnDestroy() {
+  if (const Ref<MusicController> music = MusicController::Current()) music->MainMusic().ResetAllSourcePositions();
+}
