@@ -1,6 +1,7 @@
 #include "game/progression/christmas/ChristmasEventDataManager.h"
 
 #include "engine/base/Log.h"
+#include "game/creatures/records/AnimalDataManager.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ std::optional<DateTime> ParseMonthAndDay(std::string_view date, int year) {
 }  // namespace
 
 float ChristmasEventDataManager::GetChristmasEggHatchSeconds() const {
-  return static_cast<float>((customEventDate.AddDays(LAST_EVENT_GIFT_INDEX) - CurrentDate()).TotalSeconds());
+  const double days = UnlockedGifts().empty() ? LAST_EVENT_GIFT_INDEX : static_cast<double>(UnlockedGifts().size());
+  return static_cast<float>((customEventDate.AddDays(days) - CurrentDate()).TotalSeconds());
 }
 
 bool ChristmasEventDataManager::IsGiftUnlocked(int dayIndex) const {
@@ -39,4 +41,9 @@ void ChristmasEventDataManager::DebugClearGiftsData() {
   SetIsAdventCalendarUnlocked(false);
   SetUnlockedGifts({});
   SetUnlockedConsumableGifts({});
+
+  AnimalDataManager& animals = AnimalDataManager::Instance();
+  if (!animals.AnimalExists(EventAnimalType())) return;
+  animals.SetAnimalLifeType(EventAnimalType(), AnimalLifeTypes::None);
+  animals.SetTapToHatchCounter(EventAnimalType(), 0);
 }
