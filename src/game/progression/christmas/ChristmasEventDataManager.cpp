@@ -15,8 +15,7 @@ std::optional<DateTime> ParseMonthAndDay(std::string_view date, int year) {
 }  // namespace
 
 float ChristmasEventDataManager::GetChristmasEggHatchSeconds() const {
-  const double days = UnlockedGifts().empty() ? LAST_EVENT_GIFT_INDEX : static_cast<double>(UnlockedGifts().size());
-  return static_cast<float>((customEventDate.AddDays(days) - CurrentDate()).TotalSeconds());
+  return static_cast<float>((customEventDate.AddDays(LAST_EVENT_GIFT_INDEX) - CurrentDate()).TotalSeconds());
 }
 
 bool ChristmasEventDataManager::IsGiftUnlocked(int dayIndex) const {

@@ -51,14 +51,10 @@ void Giftbox::UnlockToy() const {
     case GiftboxType::Beach:
       toys.UnlockAreaUnlockableItem(giftData->giftIndex, giftData->area);
       return toys.DisplayItems();
-    case GiftboxType::ClothesRack:
-      return toys.UnlockSpecialItem(SpecialUnlockableItems::DemaskingMachine);
-    case GiftboxType::Kitchen:
-      return toys.UnlockSpecialItem(SpecialUnlockableItems::Kitchen);
-    case GiftboxType::BeachBed:
-      return toys.UnlockSpecialItem(SpecialUnlockableItems::BeachBed);
-    default:
-      return toys.UnlockAnimalItem(Type());
+    case GiftboxType::ClothesRack: return toys.UnlockSpecialItem(SpecialUnlockableItems::DemaskingMachine);
+    case GiftboxType::Kitchen: return toys.UnlockSpecialItem(SpecialUnlockableItems::Kitchen);
+    case GiftboxType::BeachBed: return toys.UnlockSpecialItem(SpecialUnlockableItems::BeachBed);
+    default: return toys.UnlockAnimalItem(Type());
   }
 }
 

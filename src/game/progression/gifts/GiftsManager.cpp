@@ -36,22 +36,15 @@ SharedGift NewGift(GiftboxType type, int giftIndex, Vec3 pos, RoomAreas area) {
 Asset<ToyDataBase> ToyInside(const GiftData& gift, const ItemsDisplayBase& toys) {
   switch (gift.type) {
     case GiftboxType::ItemLevel:
-    case GiftboxType::Beach:
-      return toys.TryGetUnloadedAreaItemData(gift.giftIndex, gift.area);
+    case GiftboxType::Beach: return toys.TryGetUnloadedAreaItemData(gift.giftIndex, gift.area);
     case GiftboxType::MatchingMachine:
       return toys.TryGetUnloadedAnimalItemData(ToyUnlockedByAnimalType::MatchingMachine);
-    case GiftboxType::Wardrobe:
-      return toys.TryGetUnloadedAnimalItemData(ToyUnlockedByAnimalType::WardrobeUnlocked);
-    case GiftboxType::MakeUpMirror:
-      return toys.TryGetUnloadedAnimalItemData(ToyUnlockedByAnimalType::MakeUpUnlocked);
-    case GiftboxType::ClothesRack:
-      return toys.TryGetUnloadedSpecialItemData(SpecialUnlockableItems::DemaskingMachine);
-    case GiftboxType::Kitchen:
-      return toys.TryGetSpecialItemData(SpecialUnlockableItems::Kitchen);
-    case GiftboxType::BeachBed:
-      return toys.TryGetSpecialItemData(SpecialUnlockableItems::BeachBed);
-    default:
-      return nullptr;
+    case GiftboxType::Wardrobe: return toys.TryGetUnloadedAnimalItemData(ToyUnlockedByAnimalType::WardrobeUnlocked);
+    case GiftboxType::MakeUpMirror: return toys.TryGetUnloadedAnimalItemData(ToyUnlockedByAnimalType::MakeUpUnlocked);
+    case GiftboxType::ClothesRack: return toys.TryGetUnloadedSpecialItemData(SpecialUnlockableItems::DemaskingMachine);
+    case GiftboxType::Kitchen: return toys.TryGetSpecialItemData(SpecialUnlockableItems::Kitchen);
+    case GiftboxType::BeachBed: return toys.TryGetSpecialItemData(SpecialUnlockableItems::BeachBed);
+    default: return nullptr;
   }
 }
 
@@ -125,8 +118,8 @@ Vec3 GiftsManager::GetItemLevelGiftPos(const ToyDataBase& toyData) {
 
 Asset<Template> GiftsManager::TemplateFor(const GiftData& gift) const {
   if (gift.type != GiftboxType::Coins) return giftbox.Load();
-  const auto tooGrand = std::ranges::upper_bound(coinBoxes, std::max(0, gift.coinAmount), {},
-                                                 &ProgressiveCoinBoxData::minCoinsAmount);
+  const auto tooGrand =
+      std::ranges::upper_bound(coinBoxes, std::max(0, gift.coinAmount), {}, &ProgressiveCoinBoxData::minCoinsAmount);
   return std::prev(tooGrand)->box.Load();
 }
 
