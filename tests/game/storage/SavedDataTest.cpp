@@ -166,6 +166,9 @@ TEST_F(SavedDataTest, WhicheverFileOperationFailsTheNextStartHasTheOldStateOrThe
       FileSystem::Use(disk);
       PlaySession(20);
 
+      // Each main file must be whole by itself, with no help from the others.
+      EXPECT_THAT(ReadFile("saved_data.json"), AllOf(HasSubstr(player), SizeIs(100'000)));
+      EXPECT_THAT(ReadFile("preferences.json"), AllOf(HasSubstr(player), testing::EndsWith("}")));
       Launch();
       EXPECT_EQ(Session().player_id, player);
       EXPECT_THAT(SavedData::GetInt("Coins"), AnyOf(disk->HasFailed() ? 10 : 20, 20));
