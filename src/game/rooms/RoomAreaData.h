@@ -4,7 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "game/rooms/RoomID.h"
-#include "game/rooms/hud/MapButtonLockSprite.h"
+#include "game/rooms/hud/map/MapButtonLockSprite.h"
 
 class EggSpawnPositionsData;
 

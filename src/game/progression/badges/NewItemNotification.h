@@ -36,8 +36,7 @@ class NewItemNotification : public Component {
  private:
   static constexpr float CONST_MAX_SIZE = 135;
 
-  bool IsBadgePending() const { return notification && notification->ShouldShow(); }
-  void SetImage();
+  void SetImage(Asset<Sprite> picture);
   void Open();
   void SetScale(float value);
   void SmoothScaleTo(float target);

@@ -5,7 +5,7 @@
 
 #include "game/core/popups/PopupController.h"
 #include "game/rooms/RoomID.h"
-#include "game/rooms/hud/MapButtonLockSprite.h"
+#include "game/rooms/hud/map/MapButtonLockSprite.h"
 
 class Button;
 class MapPopupAreaButton;
@@ -17,6 +17,7 @@ class MapPopup : public PopupController {
   // The places get the buttons in this order.
   void Init(std::vector<Asset<RoomAreaData>> areas);
 
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -31,7 +32,8 @@ class MapPopup : public PopupController {
     std::function<void()> onClickAction;
   };
 
-  const RoomAreaData* FindArea(RoomDestination place) const;
+  size_t PlaceCount() const { return std::min(mapButtons.size(), roomAreasData.size()); }
+  const RoomAreaData& AreaOf(RoomDestination place) const;
   void AddLockState(RoomDestination place, MapButtonLockStates type, std::function<bool()> condition,
                     std::function<void()> onClickAction);
   void UpdateLock(MapPopupAreaButton& button) const;

@@ -26,12 +26,11 @@ class ItemBehaviour : public Touchable {
   virtual void Show();
   virtual void Hide();
   // Without the event.
-  void ToggleGameObject(bool isEnabled) { Object().SetActive(isEnabled); }
+  void ToggleGameObject(bool isEnabled);
   void CancelInteraction();
 
   void OnTouch(const SharedTouch& touch) override;
   void OnUpdate() override;
-  void OnDisable() override;
 
   // With whether it was hidden.
   Event<bool> OnItemVisibilityChange;
@@ -52,6 +51,7 @@ class ItemBehaviour : public Touchable {
   // So that carrying an item over the eggs and newborns does not disturb them.
   static void SetBabyCollidersActive(bool active);
   Physics2D::Hits CollidersUnderItem() const;
+  // Lets go of the finger.
   void ReturnToSlot();
   void PlayPopInAnimation();
   // For an item that is picked up while it pops in.
@@ -64,14 +64,17 @@ class ItemBehaviour : public Touchable {
  private:
   Vec3 WorldPoint() const;
   void MoveToSlot();
+  void EndDrag();
   void Glide();
+  void ShowPlate(bool isShown);
 
   ItemType itemType = ItemType::MilkBottle;
   Ref<RectTransform> slot;
   Ref<UIAnimatedButton> buttonScaler;
+  OptionalRef<GameObject> plate;  // What it rests on; shrinks away while it is carried.
 
   float timer = 0;
   Vec3 touchOffset{0};
-  DESIGNER_FIELDS(ItemBehaviour, Touchable, itemType, slot, buttonScaler)
+  DESIGNER_FIELDS(ItemBehaviour, Touchable, itemType, slot, buttonScaler, plate)
   SHOWN_STATE(state)
 };
