@@ -5,6 +5,7 @@
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
+#include "game/progression/gifts/GiftsDataManager.h"
 #include "game/rooms/CameraMovement.h"
 #include "game/rooms/RoomAreaData.h"
 #include "game/rooms/RoomBase.h"
@@ -28,7 +29,9 @@ void ToggleTopBars(bool isOn) {
 
 // A gift that waits there, or else the place where a visit begins.
 float PointOfInterest(const RoomAreaData& area) {
-  return area.InitialCameraPosition();
+  const std::vector<SharedGift>& gifts = GiftsDataManager::Instance().Gifts();
+  const auto gift = std::ranges::find(gifts, area.Room(), &GiftData::Destination);
+  return gift != gifts.end() && (*gift)->go ? (*gift)->go->Position().x : area.InitialCameraPosition();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/ui/RectTransform.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/rooms/RoomBase.h"
