@@ -58,8 +58,9 @@ TEST_F(BadgeSetsTest, ANewPlayerNeverGetsAny) {
 TEST_F(BadgeSetsTest, AnUpdateMarksOnlyWhatThePlayerHasComeTo) {
   ReturnWith({"ZizuvIdidu", "CandyFluff"}, {"Merge_isPlayed"});
   StartUp()->QueueRuntimeClothesNotification("cap", ClothType::Hat);
-  EXPECT_THAT(Pending(NotificationType::Misc), ElementsAre("ShopAnimal_FluffyFrost", "GamesPanelButton",
-                                                           "GamesPanel_Merge", "GamesPanel_Flying", "AnimalShopButton"));
+  EXPECT_THAT(Pending(NotificationType::Misc),
+              ElementsAre("ShopAnimal_FluffyFrost", "GamesPanelButton", "GamesPanel_Merge", "GamesPanel_Flying",
+                          "AnimalShopButton"));
   EXPECT_THAT(Pending(NotificationType::Masks), IsEmpty());
   EXPECT_THAT(Pending(NotificationType::Clothes), IsEmpty());
 }

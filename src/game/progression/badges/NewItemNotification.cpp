@@ -75,7 +75,9 @@ void NewItemNotification::SetScale(float value) {
   Object().SetLocalScale(scale);
 }
 
-void NewItemNotification::SmoothScaleTo(float target) { SetScale(Math::SmoothDamp(scale, target, velocity, smoothTime)); }
+void NewItemNotification::SmoothScaleTo(float target) {
+  SetScale(Math::SmoothDamp(scale, target, velocity, smoothTime));
+}
 
 void NewItemNotification::OnUpdate() {
   if (state == NotificationState::Enabled) {

@@ -20,7 +20,8 @@ class ItemsPanelTest : public UiTest {
       children += fmt::format("- {{name: Slot{0}, position: [{0}, 0], RectTransform: 1}}\n", slot);
     }
     for (const char* type : {"MilkBottle", "FoodBox", "FlyingHat", "BirthdayCake"}) {
-      children += fmt::format("- {{name: {0}, template: rooms/hud/panel/Item, ItemSpeaker: {{itemType: {0}}}}}\n", type);
+      children +=
+          fmt::format("- {{name: {0}, template: rooms/hud/panel/Item, ItemSpeaker: {{itemType: {0}}}}}\n", type);
     }
     SpawnCanvas(children);
   }
