@@ -171,3 +171,9 @@ Routine RoomBase::DelayAction(float delay, std::function<void()> action) {
   co_await Seconds(delay);
   if (action) action();
 }
+
+void RoomBase::OnItemLoaded(UnlockableItem&) {}
+
+void RoomBase::UpdateTeleportStatus(AnimalTypes kind) const {
+  if (shopController) shopController->UpdateTeleportStatus(kind);
+}

@@ -52,6 +52,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   // The floor is a ramp: what lies further back is drawn higher up.
   static constexpr float GetYFromZ(float z) { return z / ROOM_PROJECTION_COF; }
   static constexpr float GetZFromY(float y) { return y * ROOM_PROJECTION_COF; }
+  static constexpr Vec3 FloorPoint(float x, float z) { return {x, GetYFromZ(z), z}; }
 
   // These two outlive the room. The first holds from leaving for anything but a room to the end of the next start-up.
   static bool ReturnedFromMinigame();
@@ -116,6 +117,8 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   Ref<PopupController> ShowPopup(Popups type);
   void ShowMapPopup();
   void HideNotifications();
+  // Passed on to the egg shop, while there is one.
+  void UpdateTeleportStatus(AnimalTypes kind) const;
   void TryActivateFoodUI();
   void TryActivateMapPopup();
   void TryShowKitchenDoorHint();

@@ -84,6 +84,8 @@ class AnimalBehaviour : public AnimalFigure, public ContactListener {
   void DisableRotation();
   // Keeps it still where it lies.
   void Sleep();
+  // Moves it along z if it must, and never under the floor.
+  void KeepDepthWithin(float nearestZ, float furthestZ);
 
   // It was bumped, and pulls a face.
   void AnimalCollision();
@@ -140,10 +142,12 @@ class AnimalBehaviour : public AnimalFigure, public ContactListener {
   void Land();
 
   bool CanBePickedUp() const;
+  void StartDragging();
+  void StopDragging();
   void UpdateDrag();
   void UpdatePosition();
   void CheckForSwipeOut();
-  void OnAnimalRelease(bool checkEquip);
+  void OnAnimalRelease(Vec3 finger, bool checkEquip);
 
   Ref<Rigidbody> body;
   Ref<AnimalWalker> walker;

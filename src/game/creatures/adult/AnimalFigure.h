@@ -72,8 +72,8 @@ class AnimalFigure : public AnimalBase {
   void SetScaleByZMultiplier(float multiplier);
   float InitialScaleByZMultiplier() const;
   void ToggleScaleByZ(bool isOn);
-  // Holds until it is called again, whatever happens to the skeleton's slots meanwhile.
-  void SetShadowHidden(bool hidden);
+  void SetShadowHidden(bool hidden) { shadowHidden = hidden; }
+  bool IsShadowHidden() const { return shadowHidden; }
 
   // Its eyes go after a point in the world; a blend of 1 is all the way.
   void ActivateEyeFollower(float blend);
@@ -89,7 +89,6 @@ class AnimalFigure : public AnimalBase {
 
  protected:
   void OnEnable() override;
-  void OnLateUpdate() override;
 
   // Dresses it as that kind and brings it to life.
   void InitFigure(AnimalTypes kind);

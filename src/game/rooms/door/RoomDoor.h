@@ -8,6 +8,7 @@
 #include "game/rooms/RoomID.h"
 #include "game/toys/framework/SpineToyBase.h"
 
+class TrackEntry;
 class AudioSource;
 class Collider2D;
 class MindBubble;

@@ -9,7 +9,6 @@ class AnimalAnimationsData;
 class Animator;
 class SpineAnimationsController;
 class Template;
-class TrackEntry;
 
 // A toy, or a seat of one, that holds one creature at a time:
 //
@@ -90,11 +89,15 @@ class ToyBase : public UnlockableItem, public ContactListener {
   // Where on the floor the jump out ends, in place of where the creature came from.
   void SetLandingPoint(float x, float z);
 
-  // For the ride. Each may be called twice, and ReleaseAnimal undoes them all.
+  // The rider's.
   const AnimalAnimationsData& Anims() const;
+  GameObject& SnapPoint() const { return toySnapPosition ? *toySnapPosition : Object(); }
+
+  // For the ride. Each may be called twice, and ReleaseAnimal undoes them all.
   // Puts it on the snap point, turned as that is.
   void SnapAnimal();
-  // It looks unmoved, but its position, which it turns about, is PIVOT_HEIGHT above its feet.
+  // It looks unmoved, but its position, which it turns about, is PIVOT_HEIGHT above its feet. The jump out
+  // lowers it again.
   void RaiseAnimalPivot();
   void LowerAnimalPivot();
   // It goes with that part, as its child, until PutDownAnimal.
@@ -136,16 +139,18 @@ class ToyBase : public UnlockableItem, public ContactListener {
   float jumpTime = 0;  // From 0 to 1.
   float squatTimer = 0;
   Vec3 startPos{0};
-  Vec3 beginPos{0};                // Where it jumps back to.
-  Ref<TrackEntry> animationTrack;  // The squat, while one is playing.
+  Vec3 beginPos{0};  // Where it jumps back to.
+  bool isSquatting = false;
 
  private:
-  GameObject& SnapPoint() const { return toySnapPosition ? *toySnapPosition : Object(); }
+  void Squat();
+  void EndSquat();
   void UpdateSquat();
   void SquatNearLanding();
   void Vacate();
 
   Ref<GameObject> animalHome;  // Its parent before it was carried.
+  Vec3 animalScale{1};
   float smoothAngleVelocity = 0;
   bool isOccupied = false;
   bool isCarrying = false;

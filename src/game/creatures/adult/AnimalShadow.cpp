@@ -1,0 +1,34 @@
+#include "game/creatures/adult/AnimalShadow.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/components/SkeletonAnimation.h"
+#include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/rooms/RoomBase.h"
+
+REGISTER(AnimalShadow)
+
+namespace {
+
+constexpr const char* SHADOW_SLOT_NAME = "petsShadow";
+// The one shadow gives way to the other between these heights.
+constexpr float LIFT_OFF_START = 0.03f;
+constexpr float LIFT_OFF_END = 0.2f;
+constexpr float HALF_SIZE_HEIGHT = 5;
+
+}  // namespace
+
+void AnimalShadow::OnLateUpdate() {
+  const Vec3 position = animal->Object().Position();
+  const Vec3 floor = RoomBase::FloorPoint(position.x, position.z);
+  const float height = std::max(position.y - floor.y, 0.f);
+  const float lifted = Math::InverseLerp(LIFT_OFF_START, LIFT_OFF_END, height);
+  const float shown = animal->IsShadowHidden() || animal->IsInBeachPool() ? 0 : 1;
+
+  animal->skeletonAnimation->GetSkeleton().SetSlotColor(SHADOW_SLOT_NAME, {1, 1, 1, shown * (1 - lifted)});
+  sprite->SetEnabled(shown * lifted > 0);
+  if (!sprite->IsEnabled()) return;
+  sprite->SetColor({1, 1, 1, lifted});
+  Object().SetPosition(floor);
+  Object().SetAngle(0);
+  Object().SetLocalScale(1 / (1 + height / HALF_SIZE_HEIGHT));
+}

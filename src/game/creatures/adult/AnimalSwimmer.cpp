@@ -1,0 +1,96 @@
+#include "game/creatures/adult/AnimalSwimmer.h"
+
+#include <algorithm>
+
+#include "engine/animation/Tween.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/skeleton/components/SkeletonAnimation.h"
+#include "engine/skeleton/skins/Attachment.h"
+#include "game/core/audio/PlacedSound.h"
+#include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/toys/framework/ToyBase.h"
+
+REGISTER(AnimalSwimmer)
+
+namespace {
+
+constexpr int ORDER_IN_POOL = -4;
+constexpr float MASK_Z_IN_POOL = -0.125f;
+constexpr float SINK_TIME = 0.12f;
+constexpr float RISE_TIME = 0.5f;
+constexpr float SPLASH_VOLUME = 0.7f;
+// Fainter pixels leave no depth, so that the water has no hole around the outline.
+constexpr float ALPHA_CLIP = 0.5f;
+
+}  // namespace
+
+float AnimalSwimmer::SunkenHeight(float z) {
+  const float depth = Math::Clamp(z, NEAREST_Z, FURTHEST_Z);
+  return 0.12f * depth * depth / -NEAREST_Z - 1;
+}
+
+void AnimalSwimmer::Enter(bool isPositionClamped, float customPivotYPosition, std::function<void(Vec3)> onSunk) {
+  hasEntered = true;
+  isClamped = isPositionClamped;
+  isSinking = true;
+  SetLook(ORDER_IN_POOL, Z_SPACING_IN_POOL, MASK_Z_IN_POOL, poolLayer);
+  WriteDepth();
+
+  const float height = isClamped ? SunkenHeight(Object().Position().z) : customPivotYPosition;
+  Tween::CancelAll(pivot);
+  Tween::MoveLocal(pivot, {restingPivot.x, height, restingPivot.z}, SINK_TIME)
+      .Ease(EaseType::easeOutQuad)
+      .OnComplete(this, [this, onSunk = std::move(onSunk)] {
+        isSinking = false;
+        if (onSunk && IsOnPoolGround()) onSunk(Object().Position());
+      });
+  PlaySoundAt(*this, SecondRoomToysSounds::BathSplashIn, {.volume = SPLASH_VOLUME});
+}
+
+void AnimalSwimmer::Exit() {
+  hasEntered = isClamped = isSinking = false;
+  SetLook(0, 0, 0, Layer::DEFAULT);
+  animal->skeletonAnimation->ClearMaterialOverrides();
+  Tween::CancelAll(pivot);
+  Tween::MoveLocal(pivot, restingPivot, RISE_TIME);
+  PlaySoundAt(*this, SecondRoomToysSounds::BathSplashOut, {.volume = SPLASH_VOLUME});
+}
+
+void AnimalSwimmer::SetLook(int order, float zSpacing, float maskZ, Layer layer) {
+  sortingGroup->SetSortingOrder(order);
+  animal->skeletonAnimation->SetZSpacing(zSpacing);
+  animal->mask->SetLocalPosition(Vec3(Vec2(animal->mask->LocalPosition()), maskZ));
+  Object().SetLayer(layer);
+}
+
+void AnimalSwimmer::WriteDepth() {
+  SkeletonAnimation& skeleton = *animal->skeletonAnimation;
+  for (const Skeleton::ShownSlot& slot : skeleton.GetSkeleton().ShownSlots()) {
+    const Asset<Material>& source = slot.attachment->GetMaterial();
+    if (std::ranges::any_of(materialCopies, [&](const auto& known) { return known.first == source; })) continue;
+    const Asset<Material> copy = source ? source->Copy() : Material::Create();
+    copy->depthWrite = true;
+    copy->alphaClip = ALPHA_CLIP;
+    materialCopies.emplace_back(source, copy);
+  }
+  for (const auto& [source, copy] : materialCopies) skeleton.SetMaterialOverride(source, copy);
+}
+
+void AnimalSwimmer::ForgetMaterials() {
+  animal->skeletonAnimation->ClearMaterialOverrides();
+  materialCopies.clear();
+}
+
+bool AnimalSwimmer::IsInWater() const {
+  return hasEntered && (IsOnPoolGround() || (animal->toy && animal->toy->Object().GetLayer() == poolLayer));
+}
+
+void AnimalSwimmer::Update() {
+  if (isClamped && !isSinking) {
+    pivot->SetLocalPosition({restingPivot.x, SunkenHeight(Object().Position().z), restingPivot.z});
+  }
+}
+
+void AnimalSwimmer::Step() {
+  if (isClamped) animal->KeepDepthWithin(NEAREST_Z, FURTHEST_Z);
+}
