@@ -172,8 +172,6 @@ Routine RoomBase::DelayAction(float delay, std::function<void()> action) {
   if (action) action();
 }
 
-void RoomBase::OnItemLoaded(UnlockableItem&) {}
-
 void RoomBase::UpdateTeleportStatus(AnimalTypes kind) const {
   if (shopController) shopController->UpdateTeleportStatus(kind);
 }
