@@ -33,11 +33,10 @@ float CameraMovement::MovePosition(float dx) {
   return dx;
 }
 
-void CameraMovement::PanAtScreenEdge(float fingerX) {
-  constexpr float EDGE_PIXELS = 128;
+void CameraMovement::PanAtScreenEdge(float fingerX, float bandPixels) {
   constexpr float SPEED_AT_EDGE = 16;
-  const float intoEdge = fingerX - Math::Clamp(fingerX, EDGE_PIXELS, cameraToMove->PixelSize().x - EDGE_PIXELS);
-  if (intoEdge != 0) MovePosition(intoEdge / EDGE_PIXELS * SPEED_AT_EDGE * Time::Delta());
+  const float intoEdge = fingerX - Math::Clamp(fingerX, bandPixels, cameraToMove->PixelSize().x - bandPixels);
+  if (intoEdge != 0) MovePosition(intoEdge / bandPixels * SPEED_AT_EDGE * Time::Delta());
 }
 
 // Not std::clamp: in a room narrower than the view the two limits cross.

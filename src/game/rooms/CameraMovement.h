@@ -43,7 +43,7 @@ class CameraMovement : public Component, public CameraDrag {
   // Gives dx back, or 0 while a tween runs.
   float MovePosition(float dx);
   // Each frame while a finger carries something: the nearer it is to a side of the screen, the faster the view goes.
-  void PanAtScreenEdge(float fingerX);
+  void PanAtScreenEdge(float fingerX, float bandPixels = 128);
   void SetPosition(float x, bool clamp = true);
   float ClampX(float x) const;
   // Leaves the camera where it is.

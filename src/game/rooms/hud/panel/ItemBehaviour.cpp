@@ -17,7 +17,6 @@ REGISTER(ItemBehaviour)
 namespace {
 
 constexpr float EDGE_BAND = 0.02f;  // Of the screen's width.
-constexpr float EDGE_SCROLL_SPEED = 16;
 constexpr Vec2 REACH{1, 1};
 constexpr float GLIDE_TIME = 1;
 constexpr float PLATE_TIME = 0.25f;
@@ -88,11 +87,9 @@ void ItemBehaviour::Glide() {
 float ItemBehaviour::WidthOffset() { return Screen::Size().x * EDGE_BAND; }
 
 void ItemBehaviour::UpdateCameraPosition() {
-  const float band = WidthOffset();
-  const float x = activeTouch->screenPos.x;
   // A mouse can leave the window, but scrolls no faster there.
-  const float depth = std::clamp(x - std::clamp(x, band, Screen::Size().x - band), -band, band);
-  if (depth != 0) RoomBase::Instance().CameraMovement().MovePosition(depth / band * EDGE_SCROLL_SPEED * Time::Delta());
+  const float x = Math::Clamp(activeTouch->screenPos.x, 0.f, Screen::Size().x);
+  RoomBase::Instance().CameraMovement().PanAtScreenEdge(x, WidthOffset());
 }
 
 void ItemBehaviour::UpdateDraggingLogic() {
