@@ -22,7 +22,8 @@ vec4 Shade() {{
   float steps = floor(uv.x);
   vec2 at = vec2(uv.x - steps, uv.y);
   float depth = (texture(_MainTex, at).a - 0.5) * 2.0 * float({spread}) + steps / float({steps});
-  float texelsPerPixel = 0.5 * (length(dFdx(at)) + length(dFdy(at))) * float({side});
+  // Not of `at`, which jumps where a neighbouring pixel lies beyond the edge of the page.
+  float texelsPerPixel = 0.5 * (length(dFdx(uv)) + length(dFdy(uv))) * float({side});
   return tint * clamp(0.5 + depth / max(texelsPerPixel, 0.001), 0.0, 1.0);
 }}
 )";

@@ -50,6 +50,17 @@ TEST_F(TextTest, ShrinksToFitButNotBelowItsSmallestSize) {
   EXPECT_EQ(text->FittedFontSize({10, 10}), 20);
 }
 
+TEST_F(TextTest, TheFirstLetterOnAPageHasNoLineBesideIt) {
+  Spawn("{position: [0, 0, -10], Camera: {size: 1.5}}");
+  const Ref<GameObject> letter = Spawn("WorldText: {text: I, fontSize: 0.3}");
+  for (int step = 0; step < 8; ++step) {
+    letter->SetPosition({0.0025f * step, 0, 0});
+    RunFrames();
+    const Bitmap picture = Graphics::Screenshot();
+    for (int x = 180; x < 196; ++x) EXPECT_EQ(picture.At(x, 150).r, picture.At(0, 0).r) << step << ", " << x;
+  }
+}
+
 TEST_F(TextTest, AHugeLetterHasSharpEdgesAndAnEvenOutline) {
   Spawn("{position: [0, 0, -10], Camera: {size: 1.5}}");
   Spawn("WorldText: {text: I, fontSize: 4, outline: 0.05, outlineColor: '#FF0000'}");

@@ -80,7 +80,7 @@ Ref<AnimalBabyBehaviour> ItemMilkBottle::DetectAnimalBaby() const {
     if (!object.HasTag(TagFilter()) && !object.HasTag(AnimalBabyBehaviour::MIND_BUBBLE_TAG_FILTER)) continue;
     const Ref<Collideable> area = object.GetComponent<Collideable>();
     const Ref<Touchable> owner = area ? area->GetTouchable() : nullptr;
-    return owner ? owner->GetComponent<AnimalBabyBehaviour>() : nullptr;
+    return owner ? owner->GetComponentInParent<AnimalBabyBehaviour>() : nullptr;
   }
   return nullptr;
 }
