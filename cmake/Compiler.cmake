@@ -13,7 +13,6 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -gline
 # glm's vectors start at zero, and its rotations and matrices as the identity.
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=mold)
-add_link_options(-Wl,--warn-unresolved-symbols -Wl,--no-fatal-warnings)  # Until the house is whole.
 if(DERIVOZO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
