@@ -100,7 +100,8 @@ TEST_F(RoomItemsTest, ASpecialToyComesInOneBoxAndTakesTheSkinThatWaitedForIt) {
   Toys().ApplyCustomSkinToSpecialItems({KITCHEN});
   for (const bool isGiven : {true, false}) {
     GiftsManager& gifts = RoomBase::Instance().GiftsManager();
-    EXPECT_EQ(gifts.TrySpawnGift(GiftboxType::Kitchen, *Toys().TryGetSpecialItemData(KITCHEN), RoomAreas::Room), isGiven);
+    EXPECT_EQ(gifts.TrySpawnGift(GiftboxType::Kitchen, *Toys().TryGetSpecialItemData(KITCHEN), RoomAreas::Room),
+              isGiven);
   }
   RunFrames();
   ASSERT_EQ(Boxes().size(), 1u);
