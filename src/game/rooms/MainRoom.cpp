@@ -42,10 +42,8 @@ void MainRoom::GameStarted() {
 }
 
 void MainRoom::OnAnimalSpawnCompleted() {
-  if (HasAllManagers()) {  // WIRING
-    UIManager().ToggleGamesButton(SavedDataHelper::GetBool(GAMES_UNLOCKED));
-    TryInitClothesRackGift();
-  }  // WIRING
+  UIManager().ToggleGamesButton(SavedDataHelper::GetBool(GAMES_UNLOCKED));
+  TryInitClothesRackGift();
   RoomBase::OnAnimalSpawnCompleted();
 }
 
@@ -75,8 +73,7 @@ bool MainRoom::TryDoSecondRoomUnlockSequence() {
 
 void MainRoom::OnItemLoaded(UnlockableItem& item) {
   if (auto* door = dynamic_cast<::RoomDoor*>(&item)) {
-    if (HasAllManagers())  // WIRING
-      door->SetNotificationReference(ShopController().EggNotification());
+    door->SetNotificationReference(ShopController().EggNotification());
     SetRoomDoor(*door);
   }
   RoomBase::OnItemLoaded(item);

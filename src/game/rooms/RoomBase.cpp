@@ -69,14 +69,12 @@ void RoomBase::OnCreate() {
 
 void RoomBase::Subscribe() {
   camMovement->OnZoomReset.Add(this, &RoomBase::UpdateAssets);
-  if (!uiManager) return;  // WIRING
   popupsManager->OnShow.Add(this, &RoomBase::OnPopupShown);
   popupsManager->OnHide.Add(this, &RoomBase::OnPopupHidden);
   uiManager->OnMapButtonClick().Add(this, &RoomBase::ShowMapPopup);
   uiManager->OnBackButtonClick().Add(this, &RoomBase::OnBack);
   InputManager::Instance().OnApplicationInputLoss.Add(
       this, [this] { uiManager->InteractableItemsManager().CancelInteraction(); });
-  if (!shopController) return;  // WIRING
   uiManager->CoinsBar().OnCoinsAdded.Add(this, [this] { shopController->TryNotifyIfCanPurchaseNewEgg(); });
   uiManager->OnShopButtonClick().Add(this, [this] { shopController->ShowShop(); });
 }
@@ -85,10 +83,8 @@ void RoomBase::Subscribe() {
 void RoomBase::UpdateAssets() {
   AspectRatioManager::UpdateAssets();
   camMovement->RecalculateCameraSize();
-  if (animalsManager)  // WIRING
-    animalsManager->ReinitializeAnimalSpineOptimisers();
-  if (itemsDisplay)  // WIRING
-    itemsDisplay->ReinitializeItemSpineOptimisers();
+  animalsManager->ReinitializeAnimalSpineOptimisers();
+  itemsDisplay->ReinitializeItemSpineOptimisers();
 }
 
 void RoomBase::OnItemLoaded(UnlockableItem& item) { item.Init(); }
@@ -152,20 +148,11 @@ void RoomBase::OnPopupShown() {
 
 void RoomBase::OnPopupHidden() { uiManager->InteractableItemsManager().ActivateNoDecorateGroup(); }
 
-void RoomBase::HideNotifications() {
-  if (shopController)  // WIRING
-    shopController->EggNotification()->Hide();
-}
+void RoomBase::HideNotifications() { shopController->EggNotification()->Hide(); }
 
-void RoomBase::TryActivateFoodUI() {
-  if (uiManager)  // WIRING
-    uiManager->InteractableItemsManager().TryShowFoodBox();
-}
+void RoomBase::TryActivateFoodUI() { uiManager->InteractableItemsManager().TryShowFoodBox(); }
 
-void RoomBase::TryActivateMapPopup() {
-  if (uiManager)  // WIRING
-    uiManager->ToggleMapButton(true);
-}
+void RoomBase::TryActivateMapPopup() { uiManager->ToggleMapButton(true); }
 
 Routine RoomBase::DelayAction(float delay, std::function<void()> action) {
   co_await Seconds(delay);

@@ -170,9 +170,6 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   std::vector<RestricedArea>& RestricedAreas() { return restricedAreas; }
   void SetRoomDoor(::RoomDoor& door);
   void MoveCameraToDoor(EaseType ease, void (*onArrival)(::RoomDoor&));
-  bool HasAllManagers() const {
-    return uiManager && animalsManager && itemsDisplay && giftsManager && shopController;
-  }  // WIRING
 
   void UpdateAssets() override;
   virtual void UnloadAssetsAndGoToScene();
@@ -205,15 +202,15 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   Asset<Template> starEffect;
   Asset<Template> poofEffect;
   Ref<::CameraMovement> camMovement;
-  OptionalRef<RoomUIManager> uiManager;
-  OptionalRef<::PopupsManager> popupsManager;
-  OptionalRef<::AnimalsManager> animalsManager;
-  OptionalRef<::CustomizationSkinsManager> customizationSkinsManager;
-  OptionalRef<ItemsDisplayBase> itemsDisplay;
-  OptionalRef<::GiftsManager> giftsManager;
-  OptionalRef<::ShopController> shopController;
-  OptionalRef<::TrashManager> trashManager;
-  OptionalRef<::HoverFeedbackController> hoverFeedbackController;
+  Ref<RoomUIManager> uiManager;
+  Ref<::PopupsManager> popupsManager;
+  Ref<::AnimalsManager> animalsManager;
+  Ref<::CustomizationSkinsManager> customizationSkinsManager;
+  Ref<ItemsDisplayBase> itemsDisplay;
+  Ref<::GiftsManager> giftsManager;
+  Ref<::ShopController> shopController;
+  Ref<::TrashManager> trashManager;
+  Ref<::HoverFeedbackController> hoverFeedbackController;
   OptionalRef<RoomBackgroundLoader> backgroundLoader;
 
   Ref<::RoomDoor> roomDoor;

@@ -46,23 +46,19 @@ void RoomBase::SetRoomAreaData() {
   }
   SetInitialRoomBounds(area->InitialRoomBounds());
   SetCameraX(area->InitialCameraPosition(), false);
-  if (giftsManager)  // WIRING
-    giftsManager->SetCoinsGiftSpawnPosition(area->CoinsGiftSpawnPosition());
+  giftsManager->SetCoinsGiftSpawnPosition(area->CoinsGiftSpawnPosition());
   SetEggPositions(*area);
 }
 
 void RoomBase::SetEggPositions(const RoomAreaData& area) {
-  if (!animalsManager) return;  // WIRING
   animalsManager->SetEggPositionsData(area.EggPositionsData());
   animalsManager->SetSpecialEggPositionsData(area.SpecialEggPositionsData());
 }
 
 Vec2 RoomBase::GetRoomWidth(bool includeRoomExtensions) const {
   Vec2 span = initialRoomWidth;
-  if (animalsManager)  // WIRING
-    span = Join(span, animalsManager->GetBabyMinMax());
-  if (itemsDisplay)  // WIRING
-    span = Join(span, itemsDisplay->GetMinMax());
+  span = Join(span, animalsManager->GetBabyMinMax());
+  span = Join(span, itemsDisplay->GetMinMax());
   span = Join(span, GiftsDataManager::Instance().GetGiftsMinMax());
   for (const Ref<Painting>& painting : HungPaintings()) span = Join(span, Vec2(painting->Object().Position().x));
   if (includeRoomExtensions) span = Join(span, SavedExtension(roomID, initialRoomWidth));
@@ -111,7 +107,6 @@ void RoomBase::SetMaxAnimalCount() {
   activeMaxAnimalCount = std::clamp(allowed, activeMaxAnimalCount, maxAnimalCount);
   Log::Debug("Max animals allowed by room: {}", activeMaxAnimalCount);
 
-  if (!animalsManager) return;  // WIRING
   AnimalBalancer& balancer = AnimalBalancer::Instance();
   balancer.FirstTimeAnimalsInit(roomID == RoomID::Second);
   if (ReturnedFromMinigame()) {

@@ -53,8 +53,7 @@ void RoomBase::ToScene(Scenes scene) {
   playScene = scene;
   if (scene <= Scenes::QuobblixIntro) return;
   PlayerDataManager::Instance().SetLastTime(DateTime::Now());
-  if (popupsManager)  // WIRING
-    popupsManager->HideAll();
+  popupsManager->HideAll();
   StartRoutine(CloseLoadingScreen());
 }
 
@@ -66,15 +65,12 @@ Routine RoomBase::CloseLoadingScreen() {
 
 void RoomBase::UnloadAssetsAndGoToScene() {
   for (const Ref<Painting>& painting : HungPaintings()) painting->Unload();
-  if (itemsDisplay)  // WIRING
-    itemsDisplay->DisableAllItems();
-  if (animalsManager) {  // WIRING
-    animalsManager->StopAnimalReplacement();
-    animalsManager->SaveAllAnimalPositions();
-    AnimalDataManager::Instance().ClearEggPositions();
-    UnloadWornItems(*customizationSkinsManager, playScene);
-    animalsManager->UnloadAnimalAssets();
-  }  // WIRING
+  itemsDisplay->DisableAllItems();
+  animalsManager->StopAnimalReplacement();
+  animalsManager->SaveAllAnimalPositions();
+  AnimalDataManager::Instance().ClearEggPositions();
+  UnloadWornItems(*customizationSkinsManager, playScene);
+  animalsManager->UnloadAnimalAssets();
   StartRoutine(WaitForBackgroundUnload());
   if (backgroundLoader)  // WIRING
     backgroundLoader->UnloadAllBackgrounds();
@@ -89,26 +85,22 @@ Routine RoomBase::WaitForBackgroundUnload() {
 
 void RoomBase::OnBack() {
   if (playScene != Scenes::None) return;
-  if (animalsManager)  // WIRING
-    AnimalDataManager::Instance().ClearEggPositions();
+  AnimalDataManager::Instance().ClearEggPositions();
   SoundController::Instance().PlayUISound(UISounds::ButtonExit);
-  if (popupsManager)  // WIRING
-    popupsManager->HideAll();
+  popupsManager->HideAll();
   SceneTransitionController::Instance().ShowLoadingScreen({this, [this] { LoadIntro(); }});
 }
 
 // The child is likely to come straight back, so the creatures' pictures stay loaded.
 void RoomBase::LoadIntro() {
   SavedData::Save();
-  if (animalsManager)  // WIRING
-    AnimalSkinsManager::Instance().SetSkinsToKeepLoaded(AnimalBalancer::Instance().AnimalsInRoom());
+  AnimalSkinsManager::Instance().SetSkinsToKeepLoaded(AnimalBalancer::Instance().AnimalsInRoom());
   customizationSkinsManager->TryUnloadAllAnimalsItemAssets({.unloadDressUp = false, .unloadMakeUp = false});
   SceneTransitionController::Instance().StartSceneLoad(Scenes::IntroScene);
 }
 
 void RoomBase::OnApplicationQuit() {
   HourlyGift::SaveExitTime();
-  if (animalsManager)  // WIRING
-    animalsManager->SaveAllAnimalPositions();
+  animalsManager->SaveAllAnimalPositions();
   SavedData::Save();
 }

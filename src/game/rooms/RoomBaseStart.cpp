@@ -36,10 +36,8 @@ constexpr float SHOW_OFF_DELAY = 1.3f;
 void RoomBase::OnStart() {
   Time::SetTargetFrameRate(FRAME_RATE);
   Physics::SetGravity(GRAVITY);
-  if (itemsDisplay)  // WIRING
-    itemsDisplay->Init();
-  if (popupsManager)  // WIRING
-    popupsManager->Init();
+  itemsDisplay->Init();
+  popupsManager->Init();
   ++TempDataManager::Instance().RoomVisitCounter;
   ScaleByZ::ResetDepthOffsets();
 }
@@ -50,26 +48,20 @@ void RoomBase::GameStarted() {
   LoadItems();
   InitializeMapPopup();
   SetMaxAnimalCount();
-  if (animalsManager)  // WIRING
-    AnimalBalancer::Instance().OnMovedToNewRoom();
+  AnimalBalancer::Instance().OnMovedToNewRoom();
   LoadAnimals();
   OnAnimalSpawnCompleted();
 }
 
 void RoomBase::PrepareForAnimalSpawn() {
   SetRoomAreaData();
-  if (uiManager)  // WIRING
-    uiManager->ToggleUI(true);
-  if (animalsManager)  // WIRING
-    animalsManager->InitFirstAnimal();
+  uiManager->ToggleUI(true);
+  animalsManager->InitFirstAnimal();
 }
 
 void RoomBase::LoadItems() {
-  if (trashManager)  // WIRING
-    trashManager->Load(roomID);
-  if (itemsDisplay)  // WIRING
-    itemsDisplay->DisplayItems();
-  if (!giftsManager) return;  // WIRING
+  trashManager->Load(roomID);
+  itemsDisplay->DisplayItems();
   float lastGiftX = 0;
   if (!giftsManager->TryInitGifts(*itemsDisplay, lastGiftX)) return;
   ExtendRoom(false);
@@ -77,39 +69,32 @@ void RoomBase::LoadItems() {
 }
 
 void RoomBase::InitializeMapPopup() {
-  if (!popupsManager) return;  // WIRING
   if (const Ref<MapPopup> map = popupsManager->TryGetPopupOfType<MapPopup>(Popups::Map)) map->Init(roomAreasData);
   TryActivateMapPopup();
 }
 
 void RoomBase::LoadAnimals() {
-  if (!animalsManager) return ExtendRoom(true);  // WIRING
   const AnimalBalancer& balancer = AnimalBalancer::Instance();
   customizationSkinsManager->InitializeAnimalsItemSkins(balancer.AnimalsInRoom());
-  if (shopController)  // WIRING
-    shopController->Initialize();
+  shopController->Initialize();
   for (const AnimalTypes kind : EnumValues<AnimalTypes>()) {
     if (kind != AnimalTypes::None) animalsManager->SpawnExistingAnimal(kind);
   }
   animalsManager->FinishAnimalSpawning();
   balancer.FinishSpawnAndUnloadSkinNotInRoom();
   animalsManager->TryBeginAnimalReplacement();
-  if (trashManager)  // WIRING
-    trashManager->SpawnRandomTrash(animalsManager->GetTrashCount());
+  trashManager->SpawnRandomTrash(animalsManager->GetTrashCount());
   PlayerDataManager::Instance().SetLastTime(DateTime::Now());
-  if (itemsDisplay)  // WIRING
-    itemsDisplay->TryGiveAnimalItems();
+  itemsDisplay->TryGiveAnimalItems();
   ExtendRoom(true);
 }
 
 void RoomBase::OnAnimalSpawnCompleted() {
-  if (giftsManager)  // WIRING
-    HourlyGift::TryCreateCoinRewardGift(*giftsManager, *gameParent);
+  HourlyGift::TryCreateCoinRewardGift(*giftsManager, *gameParent);
   TryActivateFoodUI();
   MusicController::Instance().PlayMusic(Track::Main);
-  if (uiManager)  // WIRING
-    StartRoutine(
-        DelayAction(SPECIAL_ITEMS_DELAY, [this] { uiManager->InteractableItemsManager().TryShowSpecialItems(); }));
+  StartRoutine(
+      DelayAction(SPECIAL_ITEMS_DELAY, [this] { uiManager->InteractableItemsManager().TryShowSpecialItems(); }));
   if (ArrivedThroughDoor()) SetCameraX(roomDoor->Object().Position().x);
   SetReturnedFromMinigame(false);
 }

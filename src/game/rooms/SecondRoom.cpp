@@ -92,10 +92,7 @@ void SecondRoom::TryInitKitchenGift() {
   if (IsTutorialCompleted()) TryGive(KITCHEN, *this);
 }
 
-void SecondRoom::TryInitBeachBedGift() {
-  if (HasAllManagers())  // WIRING
-    TryGive(BEACH_BED, *this);
-}
+void SecondRoom::TryInitBeachBedGift() { TryGive(BEACH_BED, *this); }
 
 void SecondRoom::OnTeleportTutorialComplete() {
   RoomUIManager& ui = UIManager();

@@ -8,7 +8,7 @@
 #include "engine/scene/Template.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/analytics/tracking/TrackingManager.h"
-#include "game/core/audio/SoundController.h"
+#include "game/core/audio/PlacedSound.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/feedback/HoverFeedback.h"
@@ -109,7 +109,7 @@ void RoomDoor::OnTouchEnd() {
 
 void RoomDoor::Rattle() {
   if (!TrackEntry::IsDone(lockedInteractionEntry)) return;
-  PlaySound(MainRoomToysSounds::RoomDoorLocked);
+  PlaySoundAt(*this, MainRoomToysSounds::RoomDoorLocked);
   lockedInteractionEntry = skeleton->State().SetAnimation(0, lockedInteractAnim, false);
   skeleton->State().AddAnimation(0, idleLocked, true, lockedInteractAnim.Duration());
 
@@ -139,7 +139,7 @@ void RoomDoor::StartUnlockSequence(std::function<void()> onComplete) {
 
 void RoomDoor::UnlockDoor() {
   if (notification) notification->Hide();
-  PlaySound(MainRoomToysSounds::RoomDoorUnlock);
+  PlaySoundAt(*this, MainRoomToysSounds::RoomDoorUnlock);
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.SetKitchenDoorState(RoomDoorState::UnlockedClosed);
   doorState = RoomDoorState::Unlocking;
@@ -208,7 +208,7 @@ void RoomDoor::OpenDoor() {
   doorState = RoomDoorState::Opening;
   PlayThenLoop(openAnim, idleOpened);
   Tween::Wait(this, openAnim.Duration()).OnComplete(this, [this] { doorState = RoomDoorState::Open; });
-  if (const Ref<AudioSource> creak = PlaySound(MainRoomToysSounds::RockingHorseForth)) {
+  if (const Ref<AudioSource> creak = PlaySoundAt(*this, MainRoomToysSounds::RockingHorseForth)) {
     creak->SetPlaybackTime(CREAK_START);
   }
   TryGoToNextScene();
@@ -222,9 +222,4 @@ void RoomDoor::TryGoToNextScene() const {
 void RoomDoor::PlayThenLoop(const AnimationRef& once, const AnimationRef& loop) {
   skeleton->State().SetAnimation(0, once, false);
   skeleton->State().AddAnimation(0, loop, true);
-}
-
-Ref<AudioSource> RoomDoor::PlaySound(MainRoomToysSounds kind) const {
-  return SoundController::Instance().PlayMainRoomToySound(kind,
-                                                          {.isSpatial = true, .positionX = Object().Position().x});
 }

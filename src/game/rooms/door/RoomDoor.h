@@ -3,13 +3,11 @@
 #include <functional>
 
 #include "engine/skeleton/AnimationRef.h"
-#include "game/core/audio/SoundKinds.h"
 #include "game/core/data/SavedStates.h"
 #include "game/rooms/RoomID.h"
 #include "game/toys/framework/SpineToyBase.h"
 
 class TrackEntry;
-class AudioSource;
 class Collider2D;
 class MindBubble;
 class NewItemNotification;
@@ -59,7 +57,6 @@ class RoomDoor : public CustomizableToySkinBase {
   void GoThrough();
   void OpenDoor();
   void PlayThenLoop(const AnimationRef& once, const AnimationRef& loop);
-  Ref<AudioSource> PlaySound(MainRoomToysSounds kind) const;
 
   Ref<MindBubble> mindBubble;
   Asset<Sprite> keySprite;
