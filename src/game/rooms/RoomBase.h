@@ -211,7 +211,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   Ref<::ShopController> shopController;
   Ref<::TrashManager> trashManager;
   Ref<::HoverFeedbackController> hoverFeedbackController;
-  OptionalRef<RoomBackgroundLoader> backgroundLoader;
+  Ref<RoomBackgroundLoader> backgroundLoader;
 
   Ref<::RoomDoor> roomDoor;
   Vec2 initialRoomWidth{INITIAL_LEFT_BOUND, INITIAL_RIGHT_BOUND};

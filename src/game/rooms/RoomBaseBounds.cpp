@@ -72,8 +72,7 @@ Vec2 RoomBase::LimitToMaxSize(Vec2 span) const {
 void RoomBase::ExtendRoom(bool includeRoomExtensions) {
   SetEdges(GetRoomWidth(includeRoomExtensions) + Vec2(-ROOM_BOUND_PADDING, ROOM_BOUND_PADDING));
   if (!includeRoomExtensions) edgesWithoutExt = edges;
-  if (backgroundLoader)  // WIRING
-    backgroundLoader->CheckForLoad();
+  backgroundLoader->CheckForLoad();
 }
 
 void RoomBase::ExtendRoomWidth(float x) {

@@ -72,13 +72,11 @@ void RoomBase::UnloadAssetsAndGoToScene() {
   UnloadWornItems(*customizationSkinsManager, playScene);
   animalsManager->UnloadAnimalAssets();
   StartRoutine(WaitForBackgroundUnload());
-  if (backgroundLoader)  // WIRING
-    backgroundLoader->UnloadAllBackgrounds();
+  backgroundLoader->UnloadAllBackgrounds();
 }
 
 Routine RoomBase::WaitForBackgroundUnload() {
-  if (backgroundLoader)  // WIRING
-    co_await Until([this] { return backgroundLoader->AssetsUnloaded(); });
+  co_await Until([this] { return backgroundLoader->AssetsUnloaded(); });
   SceneTransitionController::Instance().StartSceneLoad(playScene);
   if (playScene != Scenes::MainRoom && playScene != Scenes::SecondRoom) OnMiniGamePlay();
 }
