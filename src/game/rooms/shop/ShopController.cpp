@@ -4,7 +4,6 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"
@@ -196,14 +195,14 @@ void ShopController::ShowAnimalCombinationHint(AnimalTypes kind) {
   };
   for (const auto& button : shopButtons) button->ResetColorAndScale();
   Tween::CancelAll(content);
-  const float upperRowTop =
-      std::min(std::abs(first->Rect().AnchoredPosition().y), std::abs(second->Rect().AnchoredPosition().y)) -
-      animalGridLayout->CellSize().y / 2;
-  if (content->AnchoredPosition().y <= upperRowTop) {
+  // How far to scroll for the upper parent's shelf to be where the first one is at rest, clear of the awning.
+  const float upperShelf = std::max(first->Rect().AnchoredPosition().y, second->Rect().AnchoredPosition().y);
+  const float target = shopButtons.front()->Rect().AnchoredPosition().y - upperShelf;
+  if (content->AnchoredPosition().y <= target) {
     pointOutParents();
   } else {
     if (scrollView) scrollView->StopMovement();
-    Tween::MoveAnchoredY(content, upperRowTop, HINT_SCROLL_TIME)
+    Tween::MoveAnchoredY(content, target, HINT_SCROLL_TIME)
         .Ease(EaseType::easeOutSine)
         .OnComplete(this, pointOutParents);
   }

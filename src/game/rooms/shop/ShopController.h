@@ -10,7 +10,6 @@
 class AnimalSpawnData;
 class CoinsBar;
 class EggRewardsData;
-class GridLayout;
 class MatchingSchemeData;
 class MinigamesLockData;
 class NewItemNotification;
@@ -73,12 +72,11 @@ class ShopController : public PopupController {
   Ref<CoinsBar> coinsBar;
   Ref<PopupsManager> popupManager;
   Ref<RectTransform> content;
-  Ref<GridLayout> animalGridLayout;
 
   OrderedMap<AnimalTypes, ShopAnimalData> shopAnimals;  // Those that are for sale.
   AnimalTypes animalUnlockFood = AnimalTypes::None;
   bool isChristmasEvent = false;
   DESIGNER_FIELDS(ShopController, PopupController, shopButtons, newItemNotification, portalData, eggRewardsData,
-                  matchingSchemeData, lockData, animalsData, coinsBar, popupManager, content, animalGridLayout)
+                  matchingSchemeData, lockData, animalsData, coinsBar, popupManager, content)
   DESIGNER_ACTIONS(&ShopController::ShowShop)
 };

@@ -19,6 +19,7 @@ class RosterTest : public ServicesTest {
   RosterTest() {
     Launch();
     Spawn("template: audio/players");
+    Spawn("template: startup/loading/LoadingScreen");
   }
 
   static AnimalDataManager& Records() { return AnimalDataManager::Instance(); }
