@@ -72,7 +72,6 @@ Vec2 RoomBase::LimitToMaxSize(Vec2 span) const {
 void RoomBase::ExtendRoom(bool includeRoomExtensions) {
   SetEdges(GetRoomWidth(includeRoomExtensions) + Vec2(-ROOM_BOUND_PADDING, ROOM_BOUND_PADDING));
   if (!includeRoomExtensions) edgesWithoutExt = edges;
-  backgroundLoader->CheckForLoad();
 }
 
 void RoomBase::ExtendRoomWidth(float x) {
@@ -85,6 +84,7 @@ void RoomBase::SetEdges(Vec2 span) {
   leftWall->SetLocalPosition({edges.x + WALL_INSET, WALL_Y, WALL_Z});
   rightWall->SetLocalPosition({edges.y - WALL_INSET, WALL_Y, WALL_Z});
   camMovement->UpdateBounds(edges.x, edges.y);
+  backgroundLoader->CheckForLoad();
 }
 
 void RoomBase::CreatePermanentExtension(float x) {

@@ -26,6 +26,6 @@ class RoomBackgroundLoader : public Component {
   void UnloadParts();
 
   bool assetsUnloaded = false;
-  bool isSnowBackgroundUnlocked = false;
+  bool isSnowBackgroundUnlocked = false;  // A painter may set it, to look at the winter.
   DESIGNER_FIELDS(RoomBackgroundLoader, Component, backgroundsToLoad, isSnowBackgroundUnlocked)
 };
