@@ -103,9 +103,11 @@ TEST_F(RosterTest, AnUnseenCreatureMakesWayEveryTwoMinutes) {
   RunSeconds(AnimalsManager::REDUZU_AUTO_REPLACEMENT_TIME - 1);
   const AnimalTypes waiting = Balancer().FindAvailableAnimalNotInRoom();
   const AnimalTypes unseen = Balancer().GetSortedByUsageAnimalsInRoom().back();
-  for (const auto& adult : Roster().Animals()) {
-    if (adult->State() == AnimalState::Talking) adult->SetState(AnimalState::Waiting);
-    adult->Object().SetPosition({adult->AnimalType() == unseen ? RoomBase::Instance().RoomEdgeLeft() + 2 : -2, 0, 0});
+  RoomBase::Instance().SetCameraX(0);
+  float inView = -4;
+  for (const AnimalTypes kind : Present()) {
+    const float x = kind == unseen ? RoomBase::Instance().RoomEdgeLeft() + 2 : (inView += 2);
+    Roster().MoveAnimalOnscreen(kind, {x, 0, 0}, false);
   }
   RunSeconds(1.1f);
   EXPECT_THAT(Present(), testing::AllOf(Contains(waiting), Not(Contains(unseen)), testing::SizeIs(Cap())));
