@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "playtest/PlayFailure.h"
 #include "playtest/script/Words.h"
@@ -37,17 +38,34 @@ class ScriptReader {
   std::vector<ScriptLine> lines;
 
  private:
-  void Add(const ScriptLine& line) {
+  void Add(ScriptLine line) {
     try {
+      FillInNames(line.text);
       Words words(line.text);
-      if (words.Next("a command") != "include") return lines.push_back(line);
-      ReadFile((line.file.parent_path() / words.RestAsName("a file")).lexically_normal());
+      const std::string command = words.Next("a command");
+      if (command == "include") {
+        ReadFile((line.file.parent_path() / words.RestAsName("a file")).lexically_normal());
+      } else if (command == "let") {
+        const std::string name = words.Next("a name");
+        names["$" + name] = words.RestOrNothing();
+      } else {
+        lines.push_back(line);
+      }
     } catch (const PlayFailure& failure) {
       throw std::runtime_error(fmt::format("{}\n{}", line.Describe(), failure.what()));
     }
   }
 
+  void FillInNames(std::string& text) const {
+    for (const auto& [name, value] : names) {
+      for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size())) {
+        text.replace(at, name.size(), value);
+      }
+    }
+  }
+
   std::vector<fs::path> openFiles;
+  std::map<std::string, std::string, std::greater<>> names;  // $TOYS comes before $TOY.
 };
 
 }  // namespace

@@ -44,6 +44,9 @@ class UnlockableItem : public Touchable {
   bool scaleInOnUnlock = true;
 
   bool scaleInAnimInProgress = false;
+
+ private:
+  SharedTouch judgedTouch;
   SHOWN_STATE(scaleInAnimInProgress)
   DESIGNER_FIELDS(UnlockableItem, Touchable, hoverFeedback, collideable, roomBoundsExtension, scaleInOnUnlock)
 };

@@ -1,0 +1,276 @@
+#include "engine/skeleton/components/SkeletonAnimation.h"
+#include "game/core/data/PlayerDataManager.h"
+#include "game/core/input/InputManager.h"
+#include "game/creatures/AnimalsFXManager.h"
+#include "game/creatures/adult/AnimalMeetings.h"
+#include "game/creatures/adult/AnimalPod.h"
+#include "game/creatures/adult/AnimalSwimmer.h"
+#include "game/creatures/adult/ChasedBall.h"
+#include "game/creatures/records/AnimalDataManager.h"
+#include "game/rooms/RoomBase.h"
+#include "support/HouseTest.h"
+
+namespace {
+
+using enum AnimalState;
+constexpr AnimalTypes ONE = AnimalTypes::ZizuvIdidu, OTHER = AnimalTypes::StrawberryFluff;
+
+class Ball : public Component, public ChasedBall {
+ public:
+  Vec3 BallPosition() const override { return Object().Position(); }
+  bool HoldsInterest() const override { return inPlay; }
+
+  bool inPlay = true;
+  INLINE_DESIGNER_FIELDS(Ball, Component)
+};
+
+class Pod : public Component, public AnimalPod {
+ public:
+  Vec3 SnapPosition() const override { return {0, 2, 2}; }
+  bool IsSealed() const override { return isSealed; }
+  bool AnimalCanBeTeleportedOut() const override { return !isSealed; }
+  void ForceAnimalOut() override {}
+  void Reopen() override { wasReopened = true; }
+
+  bool isSealed = true;
+  bool wasReopened = false;
+  INLINE_DESIGNER_FIELDS(Pod, Component)
+};
+
+class CreatureTest : public HouseTest {
+ protected:
+  Ref<AnimalBehaviour> OpenWithOne(AnimalLifeTypes stage = AnimalLifeTypes::Adult) {
+    AddCreature(ONE, stage);
+    OpenRoom();
+    return Stand(ONE, -2);
+  }
+  void Feed(const Ref<AnimalBehaviour>& animal) {
+    Stand(animal->AnimalType(), -2);
+    animal->SetState(Eating);
+    ASSERT_TRUE(Within(10, [&] { return animal->State() != Eating; }));
+  }
+  static size_t PictureCount(const Ref<AnimalBehaviour>& animal) {
+    return animal->skeletonAnimation->GetSkeleton().ShownSlots().size();
+  }
+};
+
+TEST_F(CreatureTest, ItRoamsOnTheFloorAtAWalkingPaceWithoutDithering) {
+  const auto animal = OpenWithOne();
+  int changes = 0;
+  float travelled = 0;
+  for (int frame = 0; frame < 80 * 60; ++frame) {
+    const Vec3 before = animal->Object().Position();
+    const auto clipBefore = animal->skeletonAnimation->State().Current(0);
+    RunFrames();
+    const float step = glm::distance(animal->Object().Position(), before);
+    ASSERT_LT(step, 2.2f * FRAME) << "frame " << frame;
+    ASSERT_NEAR(HeightOf(animal), 0, 0.02f) << "frame " << frame;
+    travelled += step;
+    changes += clipBefore != animal->skeletonAnimation->State().Current(0);
+  }
+  EXPECT_GT(travelled, 50);
+  EXPECT_LT(changes, 30);
+}
+
+TEST_F(CreatureTest, AThrowIsCappedAndEndsOnItsFeetWithoutALongSlide) {
+  const auto animal = OpenWithOne();
+  Press(TummyOf(animal));
+  Move({2, 4});
+  RunFrames();
+  ASSERT_GT(animal->RigidBody().Speed(), 30);
+  Lift();
+  EXPECT_NEAR(animal->RigidBody().Speed(), 12, 0.01f);
+
+  ASSERT_TRUE(Within(4, animal, Walking));
+  EXPECT_NEAR(HeightOf(animal), 0, 0.25f);
+  EXPECT_LE(animal->RigidBody().Speed(), 2.01f);
+}
+
+TEST_F(CreatureTest, OnlyAFreeCreatureCanBePickedUp) {
+  const auto animal = OpenWithOne();
+  for (const auto& [state, free] : {std::pair{Talking, true},
+                                    {Hungry, true},
+                                    {WaitingForFood, true},
+                                    {Eating, false},
+                                    {Pooping, false},
+                                    {Dizzy, false},
+                                    {ShowAffection, false},
+                                    {InBed, false}}) {
+    Stand(ONE, -2)->SetState(state);
+    Press(TummyOf(animal));
+    EXPECT_EQ(animal->State() == Dragging, free) << EnumName(state);
+    Lift();
+  }
+}
+
+TEST_F(CreatureTest, TakenOutOfTheHandItFallsAndIsNoLongerDragged) {
+  const auto animal = OpenWithOne();
+  Press(TummyOf(animal));
+  Move({-2, 4});
+  RunSeconds(0.3f);
+  ASSERT_GT(HeightOf(animal), 3);
+  animal->SetWalkstate();
+  EXPECT_FALSE(InputManager::Instance().IsDraggingAnimal());
+  EXPECT_TRUE(Within(2, [&] { return HeightOf(animal) < 0.02f; }));
+}
+
+TEST_F(CreatureTest, ABabyGrowsUpAtATapAfterThreeMeals) {
+  const auto baby = OpenWithOne(AnimalLifeTypes::Baby);
+  EXPECT_FLOAT_EQ(baby->Object().LocalScale().x, 0.8f);
+  for (int meal = 0; meal < 3; ++meal) {
+    EXPECT_FALSE(baby->mindBubble->CanGrowUp());
+    Feed(baby);
+  }
+  EXPECT_EQ(baby->State(), Pooping);
+  RunSeconds(1);
+  Press(TummyOf(baby));
+  Lift();
+  RunSeconds(2.1f);
+  EXPECT_FLOAT_EQ(baby->Object().LocalScale().x, 1);
+  EXPECT_EQ(AnimalDataManager::Instance().GetAnimalLifeType(ONE), AnimalLifeTypes::Adult);
+
+  Press(TummyOf(Stand(ONE, -2)));
+  EXPECT_EQ(baby->State(), Dragging) << "the hidden bubble must not swallow touches";
+}
+
+TEST_F(CreatureTest, ItRunsAfterABallInPlay) {
+  const auto animal = OpenWithOne();
+  const Ref<Ball> ball = GameObject::Create("Ball")->AddComponent<Ball>();
+  ball->Object().SetPosition({1, 0, 0});
+  animal->SetBallReference(ball);
+  RunSeconds(1);
+  EXPECT_EQ(animal->skeletonAnimation->AnimationName(), "walkRight");
+  ball->Object().SetPosition(animal->Object().Position() - Math::RIGHT * 3.f);
+  RunFrames(2);
+  EXPECT_EQ(animal->skeletonAnimation->AnimationName(), "walkLeft");
+  ball->inPlay = false;
+  RunFrames();
+  EXPECT_FALSE(animal->interestedInBall);
+}
+
+TEST_F(CreatureTest, ASealedPodKeepsItFromFingersAndTeleports) {
+  const auto animal = OpenWithOne();
+  const Ref<Pod> pod = GameObject::Create("Pod")->AddComponent<Pod>();
+  animal->PutInsidePod(pod);
+  Press(TummyOf(animal));
+  Lift();
+  EXPECT_EQ(animal->State(), InPod);
+  EXPECT_FALSE(animal->CanBeTeleported());
+  EXPECT_FALSE(animal->TryForceRemove());
+
+  animal->RemovedFromPod();
+  EXPECT_TRUE(pod->wasReopened);
+  EXPECT_TRUE(animal->CanBeTeleported());
+  RunSeconds(2);
+  EXPECT_NEAR(HeightOf(animal), 0, 0.02f);
+}
+
+TEST_F(CreatureTest, ClothesComeOffAndGoBackOn) {
+  PlayerDataManager::Instance().SetAnimalClothing(ONE, {{ClothType::Hat, "SunHat"}, {ClothType::Pants, "Jeans"}});
+  const auto animal = OpenWithOne();
+  animal->ResetTracks();
+  const size_t dressed = PictureCount(animal);
+  const auto wears = [&](const char* slot) { return animal->skeletonAnimation->GetSkeleton().SlotAttachment(slot); };
+
+  EXPECT_TRUE(animal->HideClothType(ClothType::Hat, true));
+  EXPECT_FALSE(animal->HideClothType(ClothType::Hat, true));
+  EXPECT_TRUE(animal->HideAllClothes(true));
+  EXPECT_EQ(animal->HiddenAnimalClothes(), 2);
+  animal->ShowHiddenClothType(ClothType::Hat, false);
+  EXPECT_TRUE(wears("hat") && !wears("pants"));
+  animal->ShowAllHiddenClothes(true);
+
+  animal->HideHeadGear();
+  animal->HideHeadGear();
+  EXPECT_FALSE(wears("hat"));
+  animal->ShowHeadGear();
+  EXPECT_TRUE(wears("hat") && wears("pants"));
+  EXPECT_EQ(PictureCount(animal), dressed);
+}
+
+TEST_F(CreatureTest, InThePoolItSinksAndKeepsToItsLane) {
+  const auto animal = OpenWithOne();
+  Stand(ONE, -2, -2.3f);
+  int splashes = 0;
+  animal->OnBeachPoolEnter(true, 0, [&](Vec3) { ++splashes; });
+  RunSeconds(0.5f);
+  EXPECT_EQ(splashes, 1);
+  EXPECT_NEAR(animal->Object().Position().z, AnimalSwimmer::FURTHEST_Z, 0.09f);
+  EXPECT_NEAR(animal->skeletonAnimation->Object().Position().y - animal->Object().Position().y, -0.835f, 0.02f);
+
+  animal->OnBeachPoolExit();
+  RunSeconds(0.6f);
+  EXPECT_FALSE(animal->IsInBeachPool());
+  EXPECT_NEAR(animal->skeletonAnimation->Object().Position().y, animal->Object().Position().y, 0.01f);
+}
+
+TEST_F(CreatureTest, WishesPassButGrowingUpWaits) {
+  MindBubble& bubble = *OpenWithOne()->mindBubble;
+  for (const auto& [icon, stays] : {std::pair{MindBubbleState::AdultEat, false},
+                                    {MindBubbleState::IceCream, false},
+                                    {MindBubbleState::BabyEat, true},
+                                    {MindBubbleState::Growup, true}}) {
+    bubble.Show(icon);
+    RunSeconds(4.9f);
+    EXPECT_TRUE(bubble.IsShowing());
+    RunSeconds(0.2f);
+    EXPECT_EQ(bubble.IsShowing(), stays) << EnumName(icon);
+  }
+}
+
+TEST_F(CreatureTest, AKindCarriesItsEffectOnce) {
+  const auto effects = Spawn<AnimalsFXManager>("template: creatures/effects/KindEffects");
+  GameObject& figure = *GameObject::Create("Figure");
+  EXPECT_FALSE(effects->AddAnimalFX(ONE, figure));
+  EXPECT_TRUE(effects->AddAnimalFX(AnimalTypes::FireFox, figure));
+  EXPECT_FALSE(effects->AddAnimalFX(AnimalTypes::FireFox, figure));
+  effects->RemoveAnimalFX(AnimalTypes::FireFox);
+  EXPECT_TRUE(effects->AddAnimalFX(AnimalTypes::FireFox, figure));
+}
+
+class MeetingTest : public HouseTest {
+ protected:
+  MeetingTest() {
+    AddCreature(ONE);
+    AddCreature(OTHER);
+    OpenRoom();
+  }
+  // The one walks into the other, which stands at x -2 and depth 0.
+  void Bump(float fromX, float fromZ) {
+    one = Stand(ONE, fromX, fromZ);
+    other = Stand(OTHER, -2);
+    for (const auto& animal : {one, other}) animal->mindBubble->Hide();
+    one->SetWalkstate({-2, 0});
+    one->GetComponent<AnimalMeetings>()->KeepQuiet(0);
+    RunSeconds(0.7f);
+  }
+  bool NobodyTalks() const { return (!one || one->State() != Talking) && (!other || other->State() != Talking); }
+
+  Ref<AnimalBehaviour> one, other;
+};
+
+TEST_F(MeetingTest, TheyTalkOnlySideBySideAndAlwaysPart) {
+  Bump(-2, -1.5f);
+  EXPECT_TRUE(NobodyTalks());
+  for (int round = 0; round < 6; ++round) {
+    Bump(round % 2 ? -3.6f : -0.4f, 0);
+    ASSERT_EQ(one->State(), Talking);
+    ASSERT_EQ(other->State(), Talking);
+    EXPECT_TRUE(Within(20, [&] { return NobodyTalks(); }));
+  }
+}
+
+TEST_F(MeetingTest, WhoeverIsLeftBehindWalksOn) {
+  for (int round = 0; round < 8; ++round) {
+    Bump(-3.6f, 0);
+    ASSERT_FALSE(NobodyTalks());
+    (round % 2 ? one : other)->SetState(InBed);
+    EXPECT_TRUE(Within(5, [&] { return NobodyTalks(); }));
+    EXPECT_EQ((round % 2 ? one : other)->State(), InBed);
+  }
+  Bump(-3.6f, 0);
+  one->Object().DestroyNow();
+  EXPECT_TRUE(Within(5, other, Walking));
+}
+
+}  // namespace

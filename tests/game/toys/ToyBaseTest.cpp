@@ -1,0 +1,116 @@
+#include "engine/render/Camera.h"
+#include "engine/skeleton/components/SkeletonAnimation.h"
+#include "game/core/data/PlayerDataManager.h"
+#include "game/core/data/TempDataManager.h"
+#include "game/core/timers/CoolDownTimer.h"
+#include "game/rooms/RoomBase.h"
+#include "game/toys/trampoline/ToyTrampoline.h"
+#include "support/HouseTest.h"
+
+namespace {
+
+constexpr AnimalTypes ONE = AnimalTypes::ZizuvIdidu, OTHER = AnimalTypes::StrawberryFluff;
+constexpr const char* PLAIN_TOY = "{template: toys/Toy, ToyBase: {shouldHideHatWhileInUse: true}}";
+constexpr const char* TRAMPOLINE = "template: toys/trampoline/Trampoline";
+
+class ToyTest : public HouseTest {
+ protected:
+  ToyTest() {
+    AddCreature(ONE);
+    AddCreature(OTHER);
+    PlayerDataManager::Instance().SetAnimalClothing(ONE, {{ClothType::Hat, "SunHat"}});
+    OpenRoom();
+    Stand(OTHER, -15)->SetEnabled(false);
+    rider = Stand(ONE, -2);
+  }
+  bool Reaches(const Ref<ToyBase>& toy, ToyState state, float seconds) {
+    return Within(seconds, [&] { return toy->State() == state; });
+  }
+  void ExpectRiderIsItselfAgain() {
+    EXPECT_FALSE(rider->toy);
+    EXPECT_EQ(rider->HiddenAnimalClothes(), 0);
+    EXPECT_EQ(rider->VisualRoot().LocalPosition(), Vec3(0));
+    EXPECT_EQ(rider->animList->TrackEmotion()->TimeScale(), 1);
+    EXPECT_TRUE(Within(2, [&] { return std::abs(HeightOf(rider)) < 0.02f; }));
+    EXPECT_NEAR(Math::DeltaAngle(rider->Object().Angle(), 0), 0, 0.01f);
+  }
+
+  Ref<AnimalBehaviour> rider;
+};
+
+TEST_F(ToyTest, AWalkerJumpsInStaysAndJumpsBack) {
+  const auto toy = Place<ToyBase>(PLAIN_TOY, 1, 1.8f);
+  rider->SetWalkstate({1, 1.8f});
+  ASSERT_TRUE(Reaches(toy, ToyState::Equipping, 4));
+  const Vec3 cameFrom = rider->Object().Position();
+  EXPECT_FALSE(Reaches(toy, ToyState::Equipped, 0.95f)) << "a squat and a jump take a second";
+  ASSERT_TRUE(Reaches(toy, ToyState::Equipped, 0.2f));
+  EXPECT_EQ(rider->HiddenAnimalClothes(), 1);
+  EXPECT_FALSE(toy->EquipToy(*Stand(OTHER, -15), false));
+
+  EXPECT_FALSE(Reaches(toy, ToyState::Removing, 4.9f));
+  ASSERT_TRUE(Reaches(toy, ToyState::Empty, 1.4f));
+  EXPECT_LT(glm::distance(rider->Object().Position(), cameFrom), 0.1f);
+  EXPECT_FALSE(toy->EquipToy(*rider, false)) << "it is cooling down";
+  ExpectRiderIsItselfAgain();
+}
+
+TEST_F(ToyTest, OnlyTheFirstItemOutOfAGiftBoxSpringsUpAndTakesNobodyMeanwhile) {
+  TempDataManager::Instance().GiftboxUnpacked = true;
+  const auto gift = Place<ToyBase>(PLAIN_TOY, 4, 2), next = Place<ToyBase>(PLAIN_TOY, -8, 2);
+  EXPECT_EQ(gift->Object().LocalScale().x, 0);
+  EXPECT_EQ(next->Object().LocalScale().x, 1);
+  EXPECT_FALSE(gift->EquipToy(*rider, false));
+  RunSeconds(1.1f);
+  EXPECT_TRUE(gift->EquipToy(*rider, false));
+}
+
+TEST_F(ToyTest, AToyWhoseRiderVanishesIsFreeAgain) {
+  const auto toy = Place<ToyBase>(TRAMPOLINE, 1, 1.8f);
+  toy->EquipToy(*rider, false);
+  ASSERT_TRUE(Reaches(toy, ToyState::Equipped, 2));
+  rider->Object().DestroyNow();
+  EXPECT_TRUE(Reaches(toy, ToyState::Empty, 0.1f));
+}
+
+TEST_F(ToyTest, EachSeatOfAHolderLightsUpAndTakesADropByItself) {
+  const auto holder = Place<UnlockableItem>(R"(
+    template: toys/Item
+    UnlockableItem: {hoverFeedback: null, collideable: null}
+    override: {Body/TouchArea: remove}
+    children:
+      - {name: Left, template: toys/Toy, position: [-2, 0, 0]}
+      - name: Right
+        template: toys/Toy
+        position: [2, 0, 0]
+        override:
+          Body/Snap: remove
+          Body: {children: [{name: Arm, position: [0, 1, 0], children: [{name: Snap}]}]})",
+                                            0, 2);
+  EXPECT_EQ(holder->Hovers().size(), 2);
+  Press(TummyOf(rider));
+  Move({2, 2.4f});
+  RunSeconds(0.4f);
+  Lift();
+  ASSERT_TRUE(rider->toy);
+  ASSERT_TRUE(Reaches(rider->toy, ToyState::Equipped, 0.8f));
+  EXPECT_EQ(rider->Object().Position(), holder->Object().Find("Right/Body/Arm/Snap")->Position());
+}
+
+TEST_F(ToyTest, TheTrampolineLetsGoSoundlyAtAnyMomentOfAnyTrick) {
+  const auto toy = Place<ToyBase>(TRAMPOLINE, 1, 1.8f);
+  for (int round = 0; round < 24; ++round) {
+    SCOPED_TRACE(round);
+    Stand(ONE, -2)->coolDownTimer->Reset();
+    rider->mindBubble->Hide();
+    toy->OnTouch(std::make_shared<QuobTouch>(Vec2(0), &RoomBase::Instance().GameCamera()));
+    ASSERT_TRUE(toy->EquipToy(*rider, false));
+    RunSeconds(0.3f + 0.13f * static_cast<float>(round));
+    if (round % 3 == 0) toy->TryForceRemove();
+    if (round % 3 == 1) toy->SwipeAnimalOut();
+    ASSERT_TRUE(Reaches(toy, ToyState::Empty, 6));
+    ExpectRiderIsItselfAgain();
+  }
+}
+
+}  // namespace
