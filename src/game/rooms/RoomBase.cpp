@@ -79,7 +79,6 @@ void RoomBase::Subscribe() {
   uiManager->OnShopButtonClick().Add(this, [this] { shopController->ShowShop(); });
 }
 
-// The first fit comes before the room has started, when there is nothing in it yet.
 void RoomBase::UpdateAssets() {
   AspectRatioManager::UpdateAssets();
   camMovement->RecalculateCameraSize();
