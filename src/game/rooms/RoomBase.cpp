@@ -23,6 +23,7 @@
 #include "game/rooms/scenery/RoomBackgroundLoader.h"
 #include "game/rooms/shop/ShopController.h"
 #include "game/rooms/trash/TrashManager.h"
+#include "game/minigames/list/GamesManager.h"
 #include "game/skins/CustomizationSkinsManager.h"
 
 REGISTER(RoomBase)
@@ -48,6 +49,7 @@ CameraMovement& RoomBase::CameraMovement() const { return *camMovement; }
 AnimalsManager& RoomBase::AnimalsManager() const { return *animalsManager; }
 ItemsDisplayBase& RoomBase::ItemsDisplay() const { return *itemsDisplay; }
 GiftsManager& RoomBase::GiftsManager() const { return *giftsManager; }
+GamesManager& RoomBase::GamesManager() const { return *gamesManager; }
 ShopController& RoomBase::ShopController() const { return *shopController; }
 PopupsManager& RoomBase::PopupsManager() const { return *popupsManager; }
 RoomUIManager& RoomBase::UIManager() const { return *uiManager; }
@@ -72,6 +74,7 @@ void RoomBase::Subscribe() {
   popupsManager->OnShow.Add(this, &RoomBase::OnPopupShown);
   popupsManager->OnHide.Add(this, &RoomBase::OnPopupHidden);
   uiManager->OnMapButtonClick().Add(this, &RoomBase::ShowMapPopup);
+  uiManager->OnGamesButtonClick().Add(this, [this] { gamesManager->ShowGames(); });
   uiManager->OnBackButtonClick().Add(this, &RoomBase::OnBack);
   InputManager::Instance().OnApplicationInputLoss.Add(
       this, [this] { uiManager->InteractableItemsManager().CancelInteraction(); });

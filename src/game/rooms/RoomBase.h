@@ -15,6 +15,7 @@
 class AnimalsManager;
 class CameraMovement;
 class CustomizationSkinsManager;
+class GamesManager;
 class GiftsManager;
 class HoverFeedbackController;
 class ItemsDisplayBase;
@@ -66,6 +67,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   ::AnimalsManager& AnimalsManager() const;
   ItemsDisplayBase& ItemsDisplay() const;
   ::GiftsManager& GiftsManager() const;
+  ::GamesManager& GamesManager() const;
   ::ShopController& ShopController() const;
   ::PopupsManager& PopupsManager() const;
   RoomUIManager& UIManager() const;
@@ -208,6 +210,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   Ref<::CustomizationSkinsManager> customizationSkinsManager;
   Ref<ItemsDisplayBase> itemsDisplay;
   Ref<::GiftsManager> giftsManager;
+  Ref<::GamesManager> gamesManager;
   Ref<::ShopController> shopController;
   Ref<::TrashManager> trashManager;
   Ref<::HoverFeedbackController> hoverFeedbackController;
@@ -223,6 +226,6 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   DESIGNER_FIELDS(RoomBase, AspectRatioManager, roomID, maxAnimalCount, maxRoomSizeLeft, maxRoomSizeRight,
                   restricedAreas, roomAreasData, paintings, leftWall, rightWall, gameParent, groundMask, starEffect,
                   poofEffect, camMovement, uiManager, popupsManager, animalsManager, customizationSkinsManager,
-                  itemsDisplay, giftsManager, shopController, trashManager, hoverFeedbackController, backgroundLoader)
+                  itemsDisplay, giftsManager, gamesManager, shopController, trashManager, hoverFeedbackController, backgroundLoader)
   SHOWN_STATE(RoomEdgeLeft(), RoomEdgeRight(), MaxRoomAnimalCapacity(), playScene)
 };

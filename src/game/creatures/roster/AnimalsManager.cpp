@@ -16,6 +16,7 @@
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/shop/ShopController.h"
+#include "game/minigames/list/GamesManager.h"
 #include "game/skins/AnimalSkinsManager.h"
 
 REGISTER(AnimalsManager)
@@ -125,6 +126,7 @@ void AnimalsManager::SpawnBaby(AnimalTypes kind, Vec3 position, float initialSca
 void AnimalsManager::AddNewAnimal(AnimalTypes kind, Ref<AnimalBehaviour> adult) {
   animals.push_back(adult);
   RoomBase::Instance().ShopController().TryNotifyIfCanPurchaseNewEgg();
+  RoomBase::Instance().GamesManager().TryShowNotification();
   animalsFXManager->AddAnimalFX(kind, adult->VisualRoot());
 }
 

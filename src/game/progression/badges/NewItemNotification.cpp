@@ -4,6 +4,7 @@
 #include "game/core/animators/LerpScale.h"
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/shop/ShopController.h"
+#include "game/minigames/list/GamesManager.h"
 #include "game/storage/SavedData.h"
 
 REGISTER(NewItemNotification)
@@ -17,6 +18,8 @@ std::string UsedUpKey(const Sprite& picture) { return "notif_" + picture.Name();
 }  // namespace
 
 bool NewItemNotification::IsUsedUp(const Asset<Sprite>& picture) { return SavedData::GetInt(UsedUpKey(*picture)) > 0; }
+
+void NewItemNotification::UseUp(const Asset<Sprite>& picture) { SavedData::SetInt(UsedUpKey(*picture), 1); }
 
 void NewItemNotification::OnCreate() {
   initialPlaceholderY = placeholder->Rectangle().AnchoredPosition().y;
@@ -61,7 +64,7 @@ void NewItemNotification::Hide(bool instant) {
 }
 
 void NewItemNotification::HidePermanent() {
-  if (placeholder->GetSprite()) SavedData::SetInt(UsedUpKey(*placeholder->GetSprite()), 1);
+  if (placeholder->GetSprite()) UseUp(placeholder->GetSprite());
   disabledTimer = 0;
   Hide();
 }
@@ -111,4 +114,6 @@ void NewItemNotification::AskToBeOffered() {
   const Ref<RoomBase> room = RoomBase::Current();
   if (!room) return;
   if (notificationType != ButtonNotificationType::NewGame) room->ShopController().TryNotifyIfCanPurchaseNewEgg();
+  GamesManager& games = room->GamesManager();
+  if (games.GamesNotification().State() == NotificationState::CanBeEnabled) games.TryShowNotification();
 }

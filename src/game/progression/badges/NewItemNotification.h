@@ -16,6 +16,7 @@ class NewItemNotification : public Component {
  public:
   // Whether HidePermanent has ended the hint with this picture.
   static bool IsUsedUp(const Asset<Sprite>& picture);
+  static void UseUp(const Asset<Sprite>& picture);
 
   NotificationState State() const { return state; }
   ButtonNotificationType Type() const { return notificationType; }

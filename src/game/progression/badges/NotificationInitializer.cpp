@@ -1,6 +1,7 @@
 #include "game/progression/badges/NotificationInitializer.h"
 
 #include "game/creatures/records/AnimalDataManager.h"
+#include "game/minigames/list/GamesManager.h"
 #include "game/progression/badges/NotificationDataManager.h"
 
 REGISTER(NotificationData)
@@ -19,8 +20,6 @@ void Queue(NotificationType type, const std::string& key) {
   NotificationDataManager::Instance().AddPendingNotification(key, type);
 }
 
-bool IsGamePlayed(GamesList game) { return SavedDataHelper::GetBool(EnumName(game) + "_isPlayed"); }
-
 bool HasWardrobe() {
   return AnimalDataManager::Instance().GetAnimalsCount(AnimalLifeTypes::Adult) >= ADULTS_FOR_WARDROBE;
 }
@@ -36,7 +35,7 @@ void QueueGames(const NotificationData& set) {
   if (set.gamesPanelNotifications.empty()) return;
   Queue(NotificationType::Misc, EnumName(NotificationLocation::GamesPanelButton));
   for (const GamesList game : set.gamesPanelNotifications) {
-    if (IsGamePlayed(game) || game == GamesList::Flying) Queue(NotificationType::Misc, NotificationKeys::Game(game));
+    if (GamesManager::IsGamePlayed(game) || game == GamesList::Flying) Queue(NotificationType::Misc, NotificationKeys::Game(game));
   }
 }
 
@@ -58,7 +57,7 @@ void QueueClothes(const NotificationData& set) {
 void QueueNotifications(const NotificationData& set) {
   QueueCreatures(set);
   QueueGames(set);
-  if (IsGamePlayed(GamesList::Postcard)) QueueMasks(set);
+  if (GamesManager::IsGamePlayed(GamesList::Postcard)) QueueMasks(set);
   if (HasWardrobe()) QueueClothes(set);
   if (set.newDerivozoAdded) Queue(NotificationType::Misc, EnumName(NotificationLocation::AnimalShopButton));
 }

@@ -7,6 +7,7 @@
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/hud/panel/ItemMilkBottle.h"
+#include "game/minigames/list/GamesManager.h"
 #include "game/rooms/shop/ShopController.h"
 
 REGISTER(InteractableItemsManager)
@@ -112,4 +113,5 @@ void InteractableItemsManager::CancelInteraction() {
 
 void InteractableItemsManager::ActivateNoDecorateGroup() {
   RoomBase::Instance().ShopController().TryNotifyIfCanPurchaseNewEgg();
+  RoomBase::Instance().GamesManager().TryShowNotification();
 }

@@ -1,0 +1,3 @@
+#include "game/minigames/list/GamesPopup.h"
+
+REGISTER(GamesPopup)
