@@ -11,6 +11,7 @@
 #include "game/core/input/InputManager.h"
 #include "game/core/popups/PopupsManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
+#include "game/minigames/list/GamesManager.h"
 #include "game/progression/badges/NewItemNotification.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/rooms/CameraMovement.h"
@@ -23,7 +24,6 @@
 #include "game/rooms/scenery/RoomBackgroundLoader.h"
 #include "game/rooms/shop/ShopController.h"
 #include "game/rooms/trash/TrashManager.h"
-#include "game/minigames/list/GamesManager.h"
 #include "game/skins/CustomizationSkinsManager.h"
 
 REGISTER(RoomBase)
@@ -150,7 +150,10 @@ void RoomBase::OnPopupShown() {
 
 void RoomBase::OnPopupHidden() { uiManager->InteractableItemsManager().ActivateNoDecorateGroup(); }
 
-void RoomBase::HideNotifications() { shopController->EggNotification()->Hide(); }
+void RoomBase::HideNotifications() {
+  shopController->EggNotification()->Hide();
+  gamesManager->GamesNotification().Hide();
+}
 
 void RoomBase::TryActivateFoodUI() { uiManager->InteractableItemsManager().TryShowFoodBox(); }
 

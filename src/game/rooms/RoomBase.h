@@ -226,6 +226,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   DESIGNER_FIELDS(RoomBase, AspectRatioManager, roomID, maxAnimalCount, maxRoomSizeLeft, maxRoomSizeRight,
                   restricedAreas, roomAreasData, paintings, leftWall, rightWall, gameParent, groundMask, starEffect,
                   poofEffect, camMovement, uiManager, popupsManager, animalsManager, customizationSkinsManager,
-                  itemsDisplay, giftsManager, gamesManager, shopController, trashManager, hoverFeedbackController, backgroundLoader)
+                  itemsDisplay, giftsManager, gamesManager, shopController, trashManager, hoverFeedbackController,
+                  backgroundLoader)
   SHOWN_STATE(RoomEdgeLeft(), RoomEdgeRight(), MaxRoomAnimalCapacity(), playScene)
 };

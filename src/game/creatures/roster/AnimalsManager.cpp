@@ -14,9 +14,9 @@
 #include "game/creatures/babies/EggSpawnTimesData.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalBalancer.h"
+#include "game/minigames/list/GamesManager.h"
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/shop/ShopController.h"
-#include "game/minigames/list/GamesManager.h"
 #include "game/skins/AnimalSkinsManager.h"
 
 REGISTER(AnimalsManager)

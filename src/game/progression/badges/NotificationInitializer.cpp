@@ -35,7 +35,8 @@ void QueueGames(const NotificationData& set) {
   if (set.gamesPanelNotifications.empty()) return;
   Queue(NotificationType::Misc, EnumName(NotificationLocation::GamesPanelButton));
   for (const GamesList game : set.gamesPanelNotifications) {
-    if (GamesManager::IsGamePlayed(game) || game == GamesList::Flying) Queue(NotificationType::Misc, NotificationKeys::Game(game));
+    if (GamesManager::IsGamePlayed(game) || game == GamesList::Flying)
+      Queue(NotificationType::Misc, NotificationKeys::Game(game));
   }
 }
 

@@ -12,11 +12,17 @@ class PortalData : public Resource {
   AnimalLifeTypes UnlockAfterAnimalLifeType() const { return unlockAfterAnimalLifeType; }
   // The prize for all the stars.
   AnimalTypes SpawnEgg() const { return spawnEgg; }
+  // What a run through the portal does to the next one's level.
+  int JumperDifficultyIncreasePerWin() const { return jumperDifficultyIncreasePerWin; }
+  int JumperDifficultyDecreasePerLose() const { return jumperDifficultyDecreasePerLose; }
 
  private:
   AnimalTypes unlockAfterAnimal1 = AnimalTypes::None;
   AnimalTypes unlockAfterAnimal2 = AnimalTypes::None;
   AnimalLifeTypes unlockAfterAnimalLifeType = AnimalLifeTypes::Adult;
   AnimalTypes spawnEgg = AnimalTypes::Black;
-  DESIGNER_FIELDS(PortalData, Resource, unlockAfterAnimal1, unlockAfterAnimal2, unlockAfterAnimalLifeType, spawnEgg)
+  int jumperDifficultyIncreasePerWin = 1;
+  int jumperDifficultyDecreasePerLose = 1;
+  DESIGNER_FIELDS(PortalData, Resource, unlockAfterAnimal1, unlockAfterAnimal2, unlockAfterAnimalLifeType, spawnEgg,
+                  jumperDifficultyIncreasePerWin, jumperDifficultyDecreasePerLose)
 };

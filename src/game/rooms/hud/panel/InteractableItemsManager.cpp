@@ -5,9 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
+#include "game/minigames/list/GamesManager.h"
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/hud/panel/ItemMilkBottle.h"
-#include "game/minigames/list/GamesManager.h"
 #include "game/rooms/shop/ShopController.h"
 
 REGISTER(InteractableItemsManager)
