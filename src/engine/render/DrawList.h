@@ -80,6 +80,8 @@ class DrawList {
 
   // For the passes and the device.
   void Reset(const View& newView);
+  // Joins batches that are alike wherever that changes no pixel. Nothing may be added afterwards.
+  void JoinBatches();
   void BeginSpriteMasks();
   void SetSpriteMaskCutoff(float alphaCutoff) { state.alphaClip = alphaCutoff; }
   void EndSpriteMasks();
@@ -105,6 +107,7 @@ class DrawList {
   State state;
   std::vector<Vertex> vertices;  // these two only grow, so that a frame initialises nothing twice
   std::vector<uint32_t> indices;
+  std::vector<uint32_t> spareIndices;
   size_t vertexCount = 0;
   size_t indexCount = 0;
   std::vector<Batch> batches;

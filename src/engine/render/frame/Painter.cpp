@@ -115,6 +115,7 @@ void Painter::PaintScreen(const Camera* camera, Pass& screen) {
 void Painter::Paint(const Camera* camera, const Pass& pass) {
   list.Reset(camera ? camera->GetView() : View::OfPixels(Screen::Size()));
   order.Fill(list, found, camera);
+  list.JoinBatches();
   stats.drawCalls += static_cast<int>(list.Batches().size());
   stats.triangles += static_cast<int>(list.Indices().size() / 3);
   const Stopwatch stopwatch(stats.deviceMilliseconds);
