@@ -14,6 +14,8 @@
 #include "game/rooms/door/RoomDoor.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
 #include "game/rooms/shop/ShopController.h"
+#include "game/toys/ball/ToyBall.h"
+#include "game/toys/tunnel/ToyTunnel.h"
 
 REGISTER(MainRoom)
 
@@ -76,6 +78,8 @@ void MainRoom::OnItemLoaded(UnlockableItem& item) {
     door->SetNotificationReference(ShopController().EggNotification());
     SetRoomDoor(*door);
   }
+  if (auto* ball = dynamic_cast<ToyBall*>(&item)) AnimalsManager().AddBallReferences(ball);
+  if (dynamic_cast<ToyTunnel*>(&item)) CreatePermanentExtension(item.RoomBoundsExtension());
   RoomBase::OnItemLoaded(item);
 }
 

@@ -25,6 +25,8 @@ constexpr float LANDING_SQUAT_TIME = 0.85f;
 // The depths that a creature jumps back to.
 constexpr float NEAREST_LANDING_Z = -4;
 constexpr float FURTHEST_LANDING_Z = 1.5f;
+// Keeps a landing on this side of the room's walls.
+constexpr float LANDING_EDGE_MARGIN = 2.25f;
 constexpr Vec3 INTERACT_FX_OFFSET{0, 0.6f, 0};
 
 bool MayWanderIn(const AnimalBehaviour& animal) {
@@ -219,7 +221,11 @@ bool ToyBase::AnimateFromTo(Vec3 endPos, float rotation) {
   return hasArrived;
 }
 
-void ToyBase::SetLandingPoint(float x, float z) { beginPos = RoomBase::FloorPoint(x, z); }
+void ToyBase::SetLandingPoint(float x, float z) {
+  const RoomBase& room = RoomBase::Instance();
+  x = Math::Clamp(x, room.RoomEdgeLeft() + LANDING_EDGE_MARGIN, room.RoomEdgeRight() - LANDING_EDGE_MARGIN);
+  beginPos = RoomBase::FloorPoint(x, z);
+}
 
 void ToyBase::Squat() {
   animal->PlayAnimation(Anims().squat);
