@@ -60,7 +60,7 @@ TEST_F(LooseToysTest, APitFromAGiftBoxKeepsItsBallsAndGetsStraysBack) {
 
 TEST_F(LooseToysTest, TheCannonShootsWhereItIsAimedButNeverFlat) {
   const auto cannon = Place<ToyCannon>("template: toys/cannon/Cannon", -2, 1.8f);
-  for (const auto [finger, angle] : {std::pair{Vec2{-7, 0}, 51.3f}, {Vec2{3, 0}, -26.6f}, {Vec2{-2, 5}, 0.f}}) {
+  for (const auto& [finger, angle] : {std::pair{Vec2{-7, 0}, 51.3f}, {Vec2{3, 0}, -26.6f}, {Vec2{-2, 5}, 0.f}}) {
     RunSeconds(2.6f);
     ASSERT_TRUE(cannon->EquipToy(*Stand(KIND, -5), false));
     ASSERT_TRUE(Within(2, [&] { return cannon->IsEquipped(); }));

@@ -6,11 +6,7 @@ namespace {
 
 // The templates below toys/ that a creature may wander into.
 const char* const TOYS[] = {
-    "trampoline/Trampoline",
-    "cannon/Cannon",
-    "ballpit/BallPit",
-    "tunnel/Tunnel",
-    "slide/Slide",
+    "trampoline/Trampoline", "cannon/Cannon", "ballpit/BallPit", "tunnel/Tunnel", "slide/Slide",
 };
 
 using ToyWalkInTest = HouseTest;
