@@ -22,6 +22,7 @@
 #include "game/rooms/shop/ShopController.h"
 #include "game/rooms/trash/TrashManager.h"
 #include "game/skins/CustomizationSkinsManager.h"
+#include "game/creatures/beds/BedBehaviour.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void RoomBase::LoadAnimals() {
   }
   animalsManager->FinishAnimalSpawning();
   balancer.FinishSpawnAndUnloadSkinNotInRoom();
+  for (const Ref<BedBehaviour>& bed : itemsDisplay->GetItems<BedBehaviour>()) bed->TryInitBedWithAnimal();
   animalsManager->TryBeginAnimalReplacement();
   trashManager->SpawnRandomTrash(animalsManager->GetTrashCount());
   PlayerDataManager::Instance().SetLastTime(DateTime::Now());

@@ -117,9 +117,6 @@ class AnimalBehaviour : public AnimalFigure, public ContactListener {
   int bedSeat = 0;
   BedSeatData bedData;
   AnimalBedState animalBedState = AnimalBedState::Empty;
-  AnimalJumpState jumpState = AnimalJumpState::Start;
-  float jumpTime = 0;
-  Ref<TrackEntry> trackEntry;
 
  private:
   friend class AnimalNeeds;
@@ -167,7 +164,7 @@ class AnimalBehaviour : public AnimalFigure, public ContactListener {
   float defaultMass = 1;
   Ref<AnimalPod> pod;
   Ref<TrackEntry> mealEnd;
-  SHOWN_STATE(State(), lifeType, isGrounded, toy)
+  SHOWN_STATE(State(), lifeType, isGrounded, toy, animalBedState)
   DESIGNER_FIELDS(AnimalBehaviour, AnimalFigure, mindBubble, sphereCollider, collideableCollider, followComponent,
                   coolDownTimer, body, walker, needs, meetings, swimmer, normalMaterial, ragdollMaterial,
                   maxThrowVelocity, affectionTime, poopTime)

@@ -13,6 +13,7 @@
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/rooms/RoomBase.h"
 #include "game/skins/AnimalSkinsManager.h"
+#include "game/creatures/beds/BedDataManager.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ int MaxDeviceAnimalCount(DeviceInfoManager::DeviceCapabilitiesType device) {
 }
 
 bool AnimalIsBusyInSpecificRoom(AnimalTypes kind, RoomID room) {
+  if (const std::optional<BedType> bed = BedDataManager::Instance().IsAnimalSleepingAnywhere(kind)) {
+    const bool isOnTheBeach = bed == BedType::Shell || bed == BedType::BeachBed;
+    if (room == (isOnTheBeach ? RoomID::Second : RoomID::Main)) return true;
+  }
   const PlayerDataManager& player = PlayerDataManager::Instance();
   const bool isInTheWash = player.WashingAnimal() == kind && player.WashingMachineEndTime() > DateTime::Now();
   return isInTheWash && room == RoomID::Second;

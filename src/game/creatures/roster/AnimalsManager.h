@@ -66,6 +66,8 @@ class AnimalsManager : public Component {
 
   // Gives a new player the first egg's record.
   void InitFirstAnimal();
+  // Saves and reports the record of an egg that a toy has made. The toy lays it, with InstantiateBabyAnimal.
+  static AnimalData AddNextEggRecord(AnimalTypes kind);
   // Lays an egg, in place of any record of the kind. A special one is a reward, any other was bought.
   void SpawnNewAnimal(AnimalTypes kind, bool specialSpawn, CameraMoveTypesOnSpawn cameraMoveType);
   // Nothing happens for a kind that has no record, is here already, or is not chosen for this room.

@@ -35,6 +35,13 @@ int TakeNextSpawnId() {
   return id;
 }
 
+AnimalData AddEggRecord(int spawnId, AnimalTypes kind) {
+  const AnimalData egg = AnimalData::NewEgg(spawnId, kind);
+  AnimalDataManager::Instance().AddNewAnimalData(kind, egg);
+  TrackingManager::TrackNewAnimal(kind, false);
+  return egg;
+}
+
 void MoveCameraToEgg(float x, CameraMoveTypesOnSpawn move) {
   RoomBase& room = RoomBase::Instance();
   const float halfWidth = room.GameCamera().OrthographicSize() * room.GameCamera().Aspect();
@@ -98,6 +105,8 @@ void AnimalsManager::InitFirstAnimal() {
   if (!records.AnimalExists(FIRST)) records.AddNewAnimalData(FIRST, AnimalData::NewEgg(TakeNextSpawnId(), FIRST));
 }
 
+AnimalData AnimalsManager::AddNextEggRecord(AnimalTypes kind) { return AddEggRecord(TakeNextSpawnId(), kind); }
+
 void AnimalsManager::SpawnNewAnimal(AnimalTypes kind, bool specialSpawn, CameraMoveTypesOnSpawn cameraMoveType) {
   RoomBase& room = RoomBase::Instance();
   const Vec3 position = specialSpawn ? GetNewEggPosition(kind) : GetEggSpawnPosition();
@@ -107,9 +116,7 @@ void AnimalsManager::SpawnNewAnimal(AnimalTypes kind, bool specialSpawn, CameraM
   } else {
     SoundController::Instance().PlayUISound(UISounds::Buy);
   }
-  const AnimalData egg = AnimalData::NewEgg(specialSpawn ? GetSpecialSpawnId(kind) : TakeNextSpawnId(), kind);
-  AnimalDataManager::Instance().AddNewAnimalData(kind, egg);
-  TrackingManager::TrackNewAnimal(kind, false);
+  const AnimalData egg = AddEggRecord(specialSpawn ? GetSpecialSpawnId(kind) : TakeNextSpawnId(), kind);
   InstantiateBabyAnimal(egg, position, 0);
   // The room widens first, so that the camera can reach an egg beyond its old edge.
   room.ExtendRoom(true);

@@ -11,6 +11,7 @@
 #include "game/skins/AnimalSkinsManager.h"
 #include "game/skins/CustomizationSkinsManager.h"
 #include "game/toys/framework/ToyBase.h"
+#include "game/creatures/beds/BedDataManager.h"
 
 namespace {
 
@@ -51,8 +52,11 @@ void MoveAnimalToPos(AnimalBehaviour& adult, Vec3 position, bool playParticles) 
 
 // Ends whatever keeps the kind in another room.
 void CallAway(AnimalTypes kind) {
+  BedDataManager& beds = BedDataManager::Instance();
   PlayerDataManager& player = PlayerDataManager::Instance();
-  if (player.WashingAnimal() == kind && player.WashingMachineEndTime() > DateTime::Now()) {
+  if (const std::optional<BedType> bed = beds.IsAnimalSleepingAnywhere(kind)) {
+    beds.SetBedWithAnimalAsEmpty(*bed, kind);
+  } else if (player.WashingAnimal() == kind && player.WashingMachineEndTime() > DateTime::Now()) {
     player.SetWashingMachineEndTime(DateTime::Now());
   }
 }
