@@ -8,6 +8,7 @@
 #include "game/core/data/TempDataManager.h"
 #include "game/core/popups/PopupsManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
+#include "game/creatures/beds/BedBehaviour.h"
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/progression/gifts/GiftsManager.h"
@@ -22,7 +23,6 @@
 #include "game/rooms/shop/ShopController.h"
 #include "game/rooms/trash/TrashManager.h"
 #include "game/skins/CustomizationSkinsManager.h"
-#include "game/creatures/beds/BedBehaviour.h"
 
 namespace {
 

@@ -52,7 +52,7 @@ void BeachBed::OnAnimalJumpInAirComplete(AnimalBehaviour& guest, Vec3 target) {
 
 void BeachBed::FinalizeEquip(AnimalBehaviour& guest) {
   animal = guest;
-  customState = Random::Pick(std::vector{CustomStates::Laying, CustomStates::Sunbathing});
+  customState = Random::Range(0, 2) == 0 ? CustomStates::Laying : CustomStates::Sunbathing;
   StartSeatRoutine(guest, PlayLayOnBedSequence());
 }
 

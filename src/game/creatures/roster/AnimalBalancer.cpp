@@ -9,11 +9,11 @@
 #include "game/core/data/TempDataManager.h"
 #include "game/core/util/CollectionExtensions.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/creatures/beds/BedDataManager.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/rooms/RoomBase.h"
 #include "game/skins/AnimalSkinsManager.h"
-#include "game/creatures/beds/BedDataManager.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "game/creatures/AnimalsFXManager.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/babies/AnimalBabyBehaviour.h"
+#include "game/creatures/beds/BedDataManager.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/creatures/roster/AnimalsManager.h"
@@ -11,7 +12,6 @@
 #include "game/skins/AnimalSkinsManager.h"
 #include "game/skins/CustomizationSkinsManager.h"
 #include "game/toys/framework/ToyBase.h"
-#include "game/creatures/beds/BedDataManager.h"
 
 namespace {
 
