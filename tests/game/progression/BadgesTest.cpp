@@ -30,7 +30,7 @@ class BadgeSetsTest : public EngineTest {
           dressupNotifications: [fins]
           dressupSetNotifications: [diver]
         oldNotifications: [{maskNotifications: [0]}, {maskNotifications: [1]}]
-        clothTypeDataHolder: {buttons: [[Heads, 5, [Hat]]]}
+        clothTypeDataHolder: {buttonData: [[Heads, 5, [Hat]]]}
     )");
   }
 

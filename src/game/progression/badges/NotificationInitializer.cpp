@@ -5,7 +5,6 @@
 #include "game/progression/badges/NotificationDataManager.h"
 
 REGISTER(NotificationData)
-REGISTER(ClothTypeDataHolder)
 REGISTER(NotificationInitializer)
 
 namespace {
@@ -64,13 +63,6 @@ void QueueNotifications(const NotificationData& set) {
 }
 
 }  // namespace
-
-int ClothTypeDataHolder::ButtonIdOf(ClothType type) const {
-  for (const ClothTypeButton& button : buttons) {
-    if (std::ranges::count(button.types, type) > 0) return button.id;
-  }
-  return 0;
-}
 
 void NotificationInitializer::OnCreate() {
   if (!ClaimInstance()) return;

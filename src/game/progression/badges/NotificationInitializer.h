@@ -5,7 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/SingleInstance.h"
-#include "game/activities/ClothType.h"
+#include "game/activities/dressup/panel/ClothTypeButtonDataHolder.h"
 #include "game/progression/badges/NotificationKeys.h"
 
 // What one update of the game brought.
@@ -25,23 +25,6 @@ class NotificationData : public Resource {
                   dressupNotifications, dressupSetNotifications)
 };
 
-// Which clothes each of the wardrobe's buttons stands for.
-class ClothTypeDataHolder : public Resource {
- public:
-  struct ClothTypeButton {
-    std::string name;
-    int id = 0;
-    std::vector<ClothType> types;
-    RECORD_FIELDS(name, id, types)
-  };
-
-  // Of the first button that lists it; 0 when none does.
-  int ButtonIdOf(ClothType type) const;
-
-  std::vector<ClothTypeButton> buttons;
-  DESIGNER_FIELDS(ClothTypeDataHolder, Resource, buttons)
-};
-
 // Queues the badges of an update, once, for a player who knew the game before it. It outlives the scenes.
 class NotificationInitializer : public Component, public SingleInstance<NotificationInitializer> {
  public:
@@ -55,6 +38,6 @@ class NotificationInitializer : public Component, public SingleInstance<Notifica
  private:
   Asset<NotificationData> activeNotifications;
   std::array<Asset<NotificationData>, 2> oldNotifications;
-  Asset<ClothTypeDataHolder> clothTypeDataHolder;
+  Asset<ClothTypeButtonDataHolder> clothTypeDataHolder;
   DESIGNER_FIELDS(NotificationInitializer, Component, activeNotifications, oldNotifications, clothTypeDataHolder)
 };

@@ -1,0 +1,3 @@
+#include "game/activities/dressup/WardrobeAnimationsData.h"
+
+REGISTER(WardrobeAnimationsData)
