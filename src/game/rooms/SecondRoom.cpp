@@ -16,6 +16,7 @@
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
 #include "game/rooms/items/ItemsDisplaySecondRoom.h"
 #include "game/rooms/shop/ShopController.h"
+#include "game/toys/easel/ToyEasel.h"
 
 REGISTER(SecondRoom)
 
@@ -116,6 +117,7 @@ void SecondRoom::OnItemLoaded(UnlockableItem& item) {
     door->SetBackgroundImage(roomDoorBackround);
     SetRoomDoor(*door);
   }
+  if (dynamic_cast<ToyEasel*>(&item)) CreatePermanentExtension(item.RoomBoundsExtension());
   RoomBase::OnItemLoaded(item);
 }
 
