@@ -28,5 +28,7 @@ std::vector<Command> HandCommands();
 std::vector<Command> CheckCommands();
 // Pictures, the tree and figures.
 std::vector<Command> LookCommands();
+// Playing the jumper.
+std::vector<Command> JumperCommands();
 
 }  // namespace Playtest

@@ -76,6 +76,7 @@ void MusicController::SwitchTrack(Track newTrack) {
       break;
     case Track::Basketball:
     case Track::Jumper:
+    case Track::JumperSpace:
     case Track::Merge:
     case Track::SwipeGame: StartSoundtrack(audioLoadData->MinigamePath(newTrack)); break;
     case Track::Intro: StartSoundtrack(audioLoadData->IntroPath(IsChristmas())); break;

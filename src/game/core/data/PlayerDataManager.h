@@ -9,7 +9,7 @@
 #include "game/core/data/Saved.h"
 #include "game/core/data/SavedStates.h"
 #include "game/creatures/AnimalTypes.h"
-#include "game/minigames/arcade/JumperPresetTypes.h"
+#include "game/minigames/jumper/JumperPresetTypes.h"
 #include "game/rooms/RoomID.h"
 
 // As a room's extension: x is its left end and y its right.
