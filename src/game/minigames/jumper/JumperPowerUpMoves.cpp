@@ -35,7 +35,8 @@ void JumperControllerV2::ExecutePowerUp(JumperPowerUp& powerUp) {
   StartRoutine(grid->Rows().CanDoSpaceTransition() ? DoTransitionToSpace(rocket) : DoRocketJump(rocket));
 }
 
-// Moves the creature's row up by a power-up's reach, but never past the goal, and gives the correct path's column there.
+// Moves the creature's row up by a power-up's reach, but never past the goal, and gives the correct path's column
+// there.
 int JumperControllerV2::SkipRows() {
   for (int left = Preset().powerupSkipDistance; left > 0 && grid->CorrectColumn(animalY + 1); --left) {
     ++animalY;
@@ -70,8 +71,10 @@ Routine JumperControllerV2::DoRocketJump(Ref<JumperPowerupRocket> rocket) {
   const Vec3 target = grid->PositionOf(animalX, animalY);
   const float time = Preset().powerupSkipDuration;
   const float hopY = Math::Lerp(rocket->Object().Position().y, target.y + ROCKET_TARGET_OFFSET, ROCKET_ARRIVAL);
-  const Tween camera = Tween::MoveY(MainCamera(), target.y + Preset().jumperCamOffset, time).Ease(EaseType::easeInOutSine);
-  const Tween flight = Tween::Move(rocket, target + Math::UP * ROCKET_TARGET_OFFSET, time).Ease(EaseType::easeInOutSine);
+  const Tween camera =
+      Tween::MoveY(MainCamera(), target.y + Preset().jumperCamOffset, time).Ease(EaseType::easeInOutSine);
+  const Tween flight =
+      Tween::Move(rocket, target + Math::UP * ROCKET_TARGET_OFFSET, time).Ease(EaseType::easeInOutSine);
   while (rocket->Object().Position().y < hopY) co_await NextFrame();
 
   co_await JumpOutOfRocket(rocket);

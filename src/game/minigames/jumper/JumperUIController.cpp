@@ -33,7 +33,8 @@ void JumperUIController::UpdateAnimalPosUI(int score, int lastLevelTop) {
 }
 
 void JumperUIController::SetAnimalMarker(AnimalTypes kind) {
-  rectAnimal->GetComponent<Image>()->SetSprite(Resources::Load<Sprite>("creatures/kinds/" + EnumName(kind) + "#bubble"));
+  rectAnimal->GetComponent<Image>()->SetSprite(
+      Resources::Load<Sprite>("creatures/kinds/" + EnumName(kind) + "#bubble"));
 }
 
 void JumperUIController::SetGiftboxVisibility(bool isShown) { rectGiftBox->Object().SetActive(isShown); }

@@ -34,7 +34,7 @@ class BackgroundChunk : public Component {
   std::vector<BackgroundLayer> layers;
   int chunkIndex = 0;
   int visibilityDistance = 2;
-  bool handOverHand = false;                 // Leaps ahead when it has fallen behind, and so repeats for ever.
+  bool handOverHand = false;               // Leaps ahead when it has fallen behind, and so repeats for ever.
   OptionalRef<Renderer> visibilityObject;  // Keeps the chunk for as long as it is in sight.
   Ref<Camera> gameCamera;
 

@@ -57,7 +57,8 @@ void JumperGrid::Build(const RowPlan& plan) {
 }
 
 JumperPlatformV2& JumperGrid::Place(const Asset<Template>& prefab, int column, int row) {
-  const auto platform = Instantiate<JumperPlatformV2>(prefab, {.parent = Object(), .position = PositionOf(column, row)});
+  const auto platform =
+      Instantiate<JumperPlatformV2>(prefab, {.parent = Object(), .position = PositionOf(column, row)});
   platform->OnCollapse = onPlatformCollapse;
   Slots(row)[column] = platform;
   return *platform;
@@ -70,9 +71,15 @@ void JumperGrid::Load(JumperPlatformV2& platform, PlatformLoad load) const {
   switch (load) {
     case PlatformLoad::Nothing: break;
     case PlatformLoad::Coin: platform.coin = Instantiate(Preset().coinPrefab, floating); break;
-    case PlatformLoad::Gift: platform.gift = Instantiate(isStarRun ? starGiftPrefab : Preset().giftPrefab, floating); break;
-    case PlatformLoad::PowerUp: platform.InitPowerup(Instantiate<JumperPowerUp>(Preset().powerupPrefab, standing)); break;
-    case PlatformLoad::SpaceRocket: platform.InitPowerup(Instantiate<JumperPowerUp>(spaceTransitionRocket, standing)); break;
+    case PlatformLoad::Gift:
+      platform.gift = Instantiate(isStarRun ? starGiftPrefab : Preset().giftPrefab, floating);
+      break;
+    case PlatformLoad::PowerUp:
+      platform.InitPowerup(Instantiate<JumperPowerUp>(Preset().powerupPrefab, standing));
+      break;
+    case PlatformLoad::SpaceRocket:
+      platform.InitPowerup(Instantiate<JumperPowerUp>(spaceTransitionRocket, standing));
+      break;
   }
 }
 

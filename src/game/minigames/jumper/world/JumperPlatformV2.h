@@ -57,7 +57,8 @@ class JumperPlatformV2 : public Component {
   bool isCorrectPath = false;
   bool hasAnimal = false;
   bool minigamePaused = false;
-  DESIGNER_FIELDS(JumperPlatformV2, Component, isBroken, isFake, isCollapsing, collapseTime, brokenParts, vanishEffect, onLanding)
+  DESIGNER_FIELDS(JumperPlatformV2, Component, isBroken, isFake, isCollapsing, collapseTime, brokenParts, vanishEffect,
+                  onLanding)
   SHOWN_STATE(hasAnimal, isCorrectPath, collapseTimer)
 };
 
