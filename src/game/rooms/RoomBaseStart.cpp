@@ -23,6 +23,7 @@
 #include "game/rooms/shop/ShopController.h"
 #include "game/rooms/trash/TrashManager.h"
 #include "game/skins/CustomizationSkinsManager.h"
+#include "game/creatures/machines/Machine.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void RoomBase::LoadAnimals() {
   animalsManager->FinishAnimalSpawning();
   balancer.FinishSpawnAndUnloadSkinNotInRoom();
   for (const Ref<BedBehaviour>& bed : itemsDisplay->GetItems<BedBehaviour>()) bed->TryInitBedWithAnimal();
+  if (const Ref<Machine> machine = Machine::InRoom()) machine->TryBeginMatchingSequence();
   animalsManager->TryBeginAnimalReplacement();
   trashManager->SpawnRandomTrash(animalsManager->GetTrashCount());
   PlayerDataManager::Instance().SetLastTime(DateTime::Now());

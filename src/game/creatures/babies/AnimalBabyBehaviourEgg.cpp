@@ -10,6 +10,8 @@
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/rooms/RoomBase.h"
+#include "game/creatures/machines/Machine.h"
+#include "game/creatures/machines/PopupMatchingHint.h"
 
 namespace {
 
@@ -77,6 +79,7 @@ void AnimalBabyBehaviour::Hatch() {
   AnimalDataManager::Instance().SetAnimalLifeType(animalType, AnimalLifeTypes::Newborn);
   TrackingManager::TrackNewAnimal(animalType, true);
   RoomBase::Instance().AddHatchReward(Object().Position());
+  if (const Ref<Machine> machine = Machine::InRoom()) machine->MatchingHint().TryShowHint();
   SpawnEffect(hatchEffect);
   animator->SetTrigger("Hatch");
   Init();

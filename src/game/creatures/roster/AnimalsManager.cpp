@@ -18,6 +18,7 @@
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/shop/ShopController.h"
 #include "game/skins/AnimalSkinsManager.h"
+#include "game/creatures/machines/Machine.h"
 
 REGISTER(AnimalsManager)
 
@@ -127,6 +128,7 @@ void AnimalsManager::AddNewAnimal(AnimalTypes kind, Ref<AnimalBehaviour> adult) 
   animals.push_back(adult);
   RoomBase::Instance().ShopController().TryNotifyIfCanPurchaseNewEgg();
   RoomBase::Instance().GamesManager().TryShowNotification();
+  if (const Ref<Machine> machine = Machine::InRoom()) machine->RefreshHint();
   animalsFXManager->AddAnimalFX(kind, adult->VisualRoot());
 }
 

@@ -16,6 +16,7 @@
 #include "game/rooms/CameraMovement.h"
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/shop/ShopController.h"
+#include "game/creatures/machines/Machine.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ void AnimalsManager::SpawnNewAnimal(AnimalTypes kind, bool specialSpawn, CameraM
   // The room widens first, so that the camera can reach an egg beyond its old edge.
   room.ExtendRoom(true);
   MoveCameraToEgg(position.x, cameraMoveType);
+  if (const Ref<Machine> machine = Machine::InRoom()) machine->RefreshHint();
 }
 
 Ref<GameObject> AnimalsManager::InstantiateBabyAnimal(const AnimalData& data, Vec3 position, float initialScale) {

@@ -1,0 +1,3 @@
+#include "game/creatures/machines/MachineToy.h"
+
+REGISTER(MachineToy)
