@@ -32,6 +32,16 @@ Action Damage(Words& words) {
   };
 }
 
+Action Copy(Words& words) {
+  const std::filesystem::path source = words.Next("a file");
+  return [source, name = words.Rest("its name among the player's files")](Play& play) {
+    if (play.IsRunning()) throw PlayFailure("a game that is not running", "a running one");
+    if (!std::filesystem::exists(source)) throw PlayFailure(source.string(), "no such file");
+    std::filesystem::create_directories(play.options.dataFolder);
+    std::filesystem::copy_file(source, play.options.dataFolder / name, std::filesystem::copy_options::overwrite_existing);
+  };
+}
+
 Action Clock(Words& words) {
   constexpr std::string_view WHAT = "a time such as 2022-12-05T10:00:00, or seconds such as +3600";
   const std::string text = words.Rest(WHAT);
@@ -83,6 +93,7 @@ std::vector<Command> StageCommands() {
   return {
       {"save", "KEY VALUE", Put<Store::SavedData>},
       {"pref", "KEY VALUE", Put<Store::Preferences>},
+      {"copy", "FILE NAME", Copy},
       {"damage", "FILE", Damage<false>},
       {"delete", "FILE", Damage<true>},
       {"clock", "2022-12-05T10:00:00 | +SECONDS", Clock},

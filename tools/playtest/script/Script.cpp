@@ -45,6 +45,11 @@ class ScriptReader {
       const std::string command = words.Next("a command");
       if (command == "include") {
         ReadFile((line.file.parent_path() / words.RestAsName("a file")).lexically_normal());
+      } else if (command == "copy") {
+        // The command itself will not know which script it came from.
+        const std::filesystem::path source = line.file.parent_path() / words.Next("a file");
+        line.text = fmt::format("copy \"{}\" {}", source.string(), words.RestOrNothing());
+        lines.push_back(line);
       } else if (command == "let") {
         const std::string name = words.Next("a name");
         names["$" + name] = words.RestOrNothing();

@@ -1,0 +1,76 @@
+#include "game/core/data/SavedDataHelper.h"
+#include "game/core/feedback/HoverFeedback.h"
+#include "game/core/timers/Timer.h"
+#include "game/creatures/beds/BedBehaviour.h"
+#include "game/rooms/RoomBase.h"
+#include "support/HouseTest.h"
+
+namespace {
+
+using enum AnimalTypes;
+
+class BedsTest : public HouseTest {
+ protected:
+  // From and until so many seconds from now.
+  static BedSeatSaveData Sleep(AnimalTypes kind, double from, double until) {
+    return {.AnimalType = kind,
+            .IsActive = true,
+            .SleepStartTime = SavedDataHelper::DateToString(DateTime::Now().AddSeconds(from)),
+            .SleepEndTime = SavedDataHelper::DateToString(DateTime::Now().AddSeconds(until))};
+  }
+
+  Ref<BedBehaviour> OpenRoomWithHammock(const std::vector<BedSeatSaveData>& saved = {}) {
+    SavedDataHelper::SetAsJson("HammockData", BedData{saved});
+    for (const AnimalTypes kind : {ZizuvIdidu, Moon, Coral}) AddCreature(kind);
+    OpenRoom();
+    for (float x = -14; const AnimalTypes kind : {ZizuvIdidu, Moon, Coral}) Stand(kind, x += 2);
+    const auto bed = Place<BedBehaviour>("template: toys/beds/Hammock", 2, 2.6f);
+    bed->TryInitBedWithAnimal();
+    return bed;
+  }
+
+  static double SecondsLeft(const Timer& timer) { return (timer.TargetTime() - DateTime::Now()).TotalSeconds(); }
+};
+
+TEST_F(BedsTest, TheSavedSleepGrowsWithTheRoom) {
+  for (const auto& [animals, seconds] : {std::pair{1, 10}, {4, 20}, {10, 110}, {17, 290}, {18, 300}, {36, 300}}) {
+    EXPECT_EQ(BedBehaviour::GetSleepTime(animals), seconds) << animals;
+  }
+}
+
+TEST_F(BedsTest, OneLeavesWhileAnotherWalksInAndAThirdFindsNoSeat) {
+  // The saved list lacks the second seat.
+  const auto bed = OpenRoomWithHammock({Sleep(Moon, -10, 200)});
+  EXPECT_NEAR(SecondsLeft(*bed->Timers()[0]), 50, 1);
+  EXPECT_FALSE(bed->Hover()->CanHover());
+
+  const Ref<AnimalBehaviour> walker = Stand(Coral, 2.8f, 0);
+  walker->SetWalkstate({2.8f, 2.6f});
+  ASSERT_TRUE(Within(4, walker, AnimalState::InBed));
+  const Ref<AnimalBehaviour> third = Stand(ZizuvIdidu, -8);
+  bed->OnAnimalDropped(*third, bed->Object());
+  EXPECT_NE(third->State(), AnimalState::InBed);
+
+  const auto moon = bed->Object().GetComponentInChildren<AnimalBehaviour>();
+  bed->Timers()[0]->SetTargetTime(DateTime::Now());
+  ASSERT_TRUE(Within(2, moon, AnimalState::Walking));
+  EXPECT_NEAR(HeightOf(moon), 0, 0.05f);
+  EXPECT_NEAR(moon->Object().Position().x, 2, 0.1f);
+  EXPECT_EQ(moon->Object().Parent(), Ref(&RoomBase::Instance().GameParent()));
+  EXPECT_FALSE(moon->CanUseObject(bed->Object()));
+
+  const auto saved = SavedDataHelper::GetFromJson<BedData>("HammockData").Seats;
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_FALSE(saved[0].IsActive);
+  EXPECT_TRUE(saved[1].IsActive && saved[1].IsSelfEquiped && saved[1].AnimalType == Coral);
+}
+
+TEST_F(BedsTest, AMissingSleeperIsSkippedAndAClockPutBackKeepsNobodyInBed) {
+  const auto bed = OpenRoomWithHammock({Sleep(Space, -5, 30), Sleep(Moon, 7200, 7300)});
+  EXPECT_TRUE(bed->IsSeatEmpty(0));
+  EXPECT_FALSE(bed->Timers()[0]->IsShowing());
+  ASSERT_FALSE(bed->IsSeatEmpty(1));
+  EXPECT_NEAR(SecondsLeft(*bed->Timers()[1]), 60, 1);
+}
+
+}  // namespace
