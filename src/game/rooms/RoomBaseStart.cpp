@@ -9,6 +9,7 @@
 #include "game/core/popups/PopupsManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/creatures/beds/BedBehaviour.h"
+#include "game/creatures/machines/Machine.h"
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/progression/gifts/GiftsManager.h"
@@ -23,7 +24,6 @@
 #include "game/rooms/shop/ShopController.h"
 #include "game/rooms/trash/TrashManager.h"
 #include "game/skins/CustomizationSkinsManager.h"
-#include "game/creatures/machines/Machine.h"
 
 namespace {
 

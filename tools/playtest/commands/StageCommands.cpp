@@ -38,7 +38,8 @@ Action Copy(Words& words) {
     if (play.IsRunning()) throw PlayFailure("a game that is not running", "a running one");
     if (!std::filesystem::exists(source)) throw PlayFailure(source.string(), "no such file");
     std::filesystem::create_directories(play.options.dataFolder);
-    std::filesystem::copy_file(source, play.options.dataFolder / name, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(source, play.options.dataFolder / name,
+                               std::filesystem::copy_options::overwrite_existing);
   };
 }
 

@@ -7,11 +7,11 @@
 #include "game/core/data/TempDataManager.h"
 #include "game/core/timers/Timer.h"
 #include "game/creatures/babies/AnimalBabyBehaviour.h"
+#include "game/creatures/machines/Machine.h"
+#include "game/creatures/machines/PopupMatchingHint.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/rooms/RoomBase.h"
-#include "game/creatures/machines/Machine.h"
-#include "game/creatures/machines/PopupMatchingHint.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "game/creatures/animation/SpineObjectOptimiser.h"
 #include "game/creatures/babies/AnimalBabyBehaviour.h"
 #include "game/creatures/babies/EggSpawnTimesData.h"
+#include "game/creatures/machines/Machine.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/minigames/list/GamesManager.h"
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/shop/ShopController.h"
 #include "game/skins/AnimalSkinsManager.h"
-#include "game/creatures/machines/Machine.h"
 
 REGISTER(AnimalsManager)
 

@@ -10,13 +10,13 @@
 #include "game/creatures/babies/AnimalBabyBehaviour.h"
 #include "game/creatures/babies/EggSpawnPositionsData.h"
 #include "game/creatures/babies/EggSpawnTimesData.h"
+#include "game/creatures/machines/Machine.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"
 #include "game/rooms/CameraMovement.h"
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/shop/ShopController.h"
-#include "game/creatures/machines/Machine.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 namespace {
 
 using enum AnimalTypes;
-using enum AnimalLifeTypes;
+using AnimalLifeTypes::Adult;
+using AnimalLifeTypes::Egg;
 using MatchingHintTest = ServicesTest;
 
 TEST_F(MatchingHintTest, TheRecipeThatCanBeMadeSoonestIsSuggested) {
@@ -16,14 +17,10 @@ TEST_F(MatchingHintTest, TheRecipeThatCanBeMadeSoonestIsSuggested) {
     AnimalTypes suggested;
   };
   const Step steps[] = {
-      {Coral, Adult, PalmPlanty},  // One parent is better than none.
-      {Moon, Egg, PalmPlanty},
-      {Super, Egg, Space},  // Two eggs are better than one adult.
-      {Parrot, Adult, PalmPlanty},
-      {Moon, Adult, PalmPlanty},
-      {Super, Adult, Space},  // The first of equals.
-      {Space, Egg, PalmPlanty},
-      {PalmPlanty, Egg, AnimalTypes::None},
+      {Coral, Adult, PalmPlanty},                        // One parent is better than none.
+      {Moon, Egg, PalmPlanty},     {Super, Egg, Space},  // Two eggs are better than one adult.
+      {Parrot, Adult, PalmPlanty}, {Moon, Adult, PalmPlanty}, {Super, Adult, Space},  // The first of equals.
+      {Space, Egg, PalmPlanty},    {PalmPlanty, Egg, None},
   };
   for (const auto& [kind, stage, suggested] : steps) {
     AnimalDataManager::Instance().AddNewAnimalData(kind, {.Type = kind, .LifeType = stage});
