@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+
+class Collider2D;
+class MeshRenderer;
+class ParticleSystem;
+class SpriteRenderer;
+
+// One region of a picture to colour in: its line art, over a texture of its own that takes the strokes.
+class ColoringPart : public Component {
+ public:
+  static constexpr float BACKGROUND_SIZE_OFFSET = 1.3f;
+
+  const Asset<Sprite>& MainSprite() const { return sprite; }
+  void SetSprite(Asset<Sprite> value) { sprite = std::move(value); }
+  MeshRenderer& Renderer() const;
+  void SetMeshRenderer(Ref<MeshRenderer> value) { rend = value; }
+  // White at the start, and empty before it.
+  const Asset<::RenderTexture>& RenderTexture() const { return rt; }
+  void SetRenderTexture(Asset<::RenderTexture> value) { rt = std::move(value); }
+  void SetParticleSystemRenderer(Ref<ParticleSystem> value) { particleRenderer = value; }
+  // Without it the renderer is kept at the picture's own size.
+  bool IsCustomScale() const { return isCustomScale; }
+  void SetIsCustomScale(bool value) { isCustomScale = value; }
+
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  OptionalAsset<Sprite> sprite;
+  Ref<MeshRenderer> rend;
+  OptionalRef<ParticleSystem> particleRenderer;
+  bool background = false;
+
+  Asset<::RenderTexture> rt;
+  bool isCustomScale = false;
+  DESIGNER_FIELDS(ColoringPart, Component, sprite, rend, particleRenderer, background)
+};
+
+// The root of a picture to colour in.
+class PictureDrawArea : public Component {
+ public:
+  Ref<Collider2D> DrawAreaCollider() const { return drawAreaCollider; }
+  void SetDrawAreaCollider(Ref<Collider2D> value) { drawAreaCollider = value; }
+  // Its size places the picture on the screen.
+  Ref<SpriteRenderer> FramePictureRenderer() const { return framePicture; }
+  void SetFrameRenderer(Ref<SpriteRenderer> value) { framePicture = value; }
+  // Holds the part behind all others.
+  Ref<GameObject> Canvas() const { return canvas; }
+  void SetPictureCanvas(Ref<GameObject> value) { canvas = value; }
+
+ private:
+  Ref<Collider2D> drawAreaCollider;
+  Ref<SpriteRenderer> framePicture;
+  Ref<GameObject> canvas;
+  DESIGNER_FIELDS(PictureDrawArea, Component, drawAreaCollider, framePicture, canvas)
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Camera;
+
+// Steps back until the tools fit the screen's shape, and comes closer while the child paints.
+class MakeUpCamera : public Component {
+ public:
+  static constexpr float ANIMAL_POS_Z = 4.4f;
+  static constexpr float DEFAULT_Z_POS = -0.45f;
+
+  ::Camera& Camera() const;
+  // Also undoes a zoom.
+  void AdaptToAspectRatio();
+  // On a narrow screen a paint event comes less close than it asks.
+  void CameraZoom(float zPosition, bool hasMakeUpEventStarted);
+
+  void OnStart() override { AdaptToAspectRatio(); }
+
+ private:
+  Ref<::Camera> mainCamera;
+  float aspectRatio = 0;
+  float zPos = DEFAULT_Z_POS;
+  SHOWN_STATE(zPos)
+  DESIGNER_FIELDS(MakeUpCamera, Component, mainCamera)
+};
