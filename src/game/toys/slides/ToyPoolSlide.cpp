@@ -1,0 +1,19 @@
+#include "game/toys/slides/ToyPoolSlide.h"
+
+REGISTER(ToyPoolSlide)
+
+namespace {
+
+constexpr float LEAP_DISTANCE = 4;
+
+}  // namespace
+
+void ToyPoolSlide::OnUpdate() {
+  bobbing.PlayIdleFloatingAnimation(*pivot);
+  ToySlide::OnUpdate();
+}
+
+void ToyPoolSlide::BeginRemove() {
+  SetLandingPoint(Object().Position().x - LEAP_DISTANCE, beginPos.z);
+  StartJumpOut();
+}

@@ -1,0 +1,8 @@
+#include "game/toys/trampoline/ToyPoolTrampoline.h"
+
+REGISTER(ToyPoolTrampoline)
+
+void ToyPoolTrampoline::OnUpdate() {
+  bobbing.PlayIdleFloatingAnimation(*pivot);
+  ToyTrampoline::OnUpdate();
+}
