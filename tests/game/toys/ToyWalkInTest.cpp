@@ -6,7 +6,12 @@ namespace {
 
 // The templates below toys/ that a creature may wander into.
 const char* const TOYS[] = {
-    "trampoline/Trampoline", "cannon/Cannon", "ballpit/BallPit", "tunnel/Tunnel", "slide/Slide", "horse/RockingHorse", "skate/Skate", "treadmill/Treadmill", "microphone/Microphone", "plane/Plane", "drums/Drums", "ferriswheel/FerrisWheel", "seesaw/Seesaw", "easel/Easel", "pool-trampoline/PoolTrampoline", "pool-slide/PoolSlide", "palm-slide/PalmSlide",
+    "trampoline/Trampoline", "cannon/Cannon",        "ballpit/BallPit",
+    "tunnel/Tunnel",         "slide/Slide",          "horse/RockingHorse",
+    "skate/Skate",           "treadmill/Treadmill",  "microphone/Microphone",
+    "plane/Plane",           "drums/Drums",          "ferriswheel/FerrisWheel",
+    "seesaw/Seesaw",         "easel/Easel",          "pool-trampoline/PoolTrampoline",
+    "pool-slide/PoolSlide",  "palm-slide/PalmSlide",
 };
 
 using ToyWalkInTest = HouseTest;
