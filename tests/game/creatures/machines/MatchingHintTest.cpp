@@ -1,3 +1,4 @@
+#include "engine/skeleton/Skeleton.h"
 #include "game/creatures/machines/PopupMatchingHint.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "support/ServicesTest.h"
@@ -26,6 +27,14 @@ TEST_F(MatchingHintTest, TheRecipeThatCanBeMadeSoonestIsSuggested) {
     AnimalDataManager::Instance().AddNewAnimalData(kind, {.Type = kind, .LifeType = stage});
     const AnimalCombination hint = PopupMatchingHint::ChooseHint(recipes).value_or(AnimalCombination{});
     EXPECT_EQ(hint.resultType, suggested) << EnumName(kind) << " as " << EnumName(stage);
+  }
+}
+
+TEST_F(MatchingHintTest, TheMachineHasAnEggToShowForEveryRecipe) {
+  Skeleton machine(Resources::Load<SkeletonData>("toys/machines/MatcherRig"));
+  const auto recipes = Resources::Load<MatchingSchemeData>("economy/recipes");
+  for (const AnimalCombination& recipe : recipes->Combinations()) {
+    EXPECT_NO_THROW(machine.ShowPicture("eggs", EnumName(recipe.resultType)));
   }
 }
 
