@@ -1,4 +1,5 @@
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "game/creatures/machines/PopupMatchingHint.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "support/ServicesTest.h"
