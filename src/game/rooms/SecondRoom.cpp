@@ -16,6 +16,12 @@
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
 #include "game/rooms/items/ItemsDisplaySecondRoom.h"
 #include "game/rooms/shop/ShopController.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/popups/PopupsManager.h"
+#include "game/toys/bathroom/ToyBathtub.h"
+#include "game/toys/vacuum/ToyVacuum.h"
+#include "game/toys/vacuum/VacuumingZoneManager.h"
+#include "game/toys/washer/SkipWashingPopup.h"
 #include "game/toys/easel/ToyEasel.h"
 
 REGISTER(SecondRoom)
@@ -55,6 +61,7 @@ void SecondRoom::OnLoaded() {
 }
 
 void SecondRoom::OnStart() {
+  vacuumingZoneManager->Init();
   RoomBase::OnStart();
   InitPaintings();
   if (IsKitchenOpen()) {
@@ -118,7 +125,16 @@ void SecondRoom::OnItemLoaded(UnlockableItem& item) {
     SetRoomDoor(*door);
   }
   if (dynamic_cast<ToyEasel*>(&item)) CreatePermanentExtension(item.RoomBoundsExtension());
+  if (auto* vacuum = dynamic_cast<ToyVacuum*>(&item)) vacuum->InitPath(vacuumingZoneManager->GetPathPoints());
+  if (auto* bath = dynamic_cast<ToyBathtub*>(&item)) bath->SetWindowFogRenderer(windowFog);
   RoomBase::OnItemLoaded(item);
+}
+
+void SecondRoom::OpenWatchAdToSkipWashing(ToyWashingMachine& machine) {
+  const auto popup = PopupsManager().TryShowPopup<SkipWashingPopup>(Popups::WatchAdToSkipWashing);
+  if (!popup) return;
+  SoundController::Instance().PlayUISound(UISounds::ButtonClick);
+  popup->Init(machine);
 }
 
 bool SecondRoom::ShouldLoadSpecialItem(const SpecialUnlockableToyData& itemData) const {

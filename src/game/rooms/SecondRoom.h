@@ -3,6 +3,9 @@
 #include "game/rooms/RoomBase.h"
 
 class Sprite;
+class SpriteRenderer;
+class ToyWashingMachine;
+class VacuumingZoneManager;
 
 // The kitchen, the bathroom and the beach. Until the door has been opened only the beach can be visited.
 class SecondRoom : public RoomBase {
@@ -16,6 +19,7 @@ class SecondRoom : public RoomBase {
   // Gives the controls back, and brings what has waited for the tutorial's end.
   void OnTeleportTutorialComplete();
   void TryInitBeachBedGift();
+  void OpenWatchAdToSkipWashing(ToyWashingMachine& machine);
 
   void ExtendRoom(bool includeRoomExtensions) override;
   void OnItemLoaded(UnlockableItem& item) override;
@@ -34,5 +38,7 @@ class SecondRoom : public RoomBase {
 
   // What is seen through the door from this side.
   Asset<Sprite> roomDoorBackround;
-  DESIGNER_FIELDS(SecondRoom, RoomBase, roomDoorBackround)
+  Ref<VacuumingZoneManager> vacuumingZoneManager;
+  Ref<SpriteRenderer> windowFog;
+  DESIGNER_FIELDS(SecondRoom, RoomBase, roomDoorBackround, vacuumingZoneManager, windowFog)
 };
