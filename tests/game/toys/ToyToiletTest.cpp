@@ -1,3 +1,4 @@
+#include "game/core/timers/CoolDownTimer.h"
 #include "game/toys/bathroom/ToyToilet.h"
 #include "support/HouseTest.h"
 
@@ -18,6 +19,7 @@ TEST_F(ToyToiletTest, TheEndOfTheSighLeavesACreatureThatWasCalledAwayAlone) {
 
   toilet->TryForceRemove();
   Stand(AnimalTypes::ZizuvIdidu, 4, -1);
+  visitor->coolDownTimer->Reset();  // As picking it up does.
   ASSERT_TRUE(octopus->EquipToy(*visitor, false));
   EXPECT_TRUE(Within(3, [&] { return toilet->State() == ToyState::Empty; }));
   EXPECT_EQ(visitor->State(), AnimalState::InToy);
