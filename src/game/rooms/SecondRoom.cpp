@@ -2,9 +2,11 @@
 
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
+#include "game/core/popups/PopupsManager.h"
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/minigames/merge/MergeDataManager.h"
@@ -16,13 +18,11 @@
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
 #include "game/rooms/items/ItemsDisplaySecondRoom.h"
 #include "game/rooms/shop/ShopController.h"
-#include "engine/render/SpriteRenderer.h"
-#include "game/core/popups/PopupsManager.h"
 #include "game/toys/bathroom/ToyBathtub.h"
+#include "game/toys/easel/ToyEasel.h"
 #include "game/toys/vacuum/ToyVacuum.h"
 #include "game/toys/vacuum/VacuumingZoneManager.h"
 #include "game/toys/washer/SkipWashingPopup.h"
-#include "game/toys/easel/ToyEasel.h"
 
 REGISTER(SecondRoom)
 

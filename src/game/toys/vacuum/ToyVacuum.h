@@ -25,6 +25,7 @@ class ToyVacuum : public ToyBase {
 
   void StopVacuumMovement() { speed = 0; }
   void ResumeVacuumMovement() { speed = REGULAR_SPEED; }
+  float PositionX() const { return Object().Position().x; }
 
  private:
   void OnFixedUpdate() override;
@@ -52,6 +53,6 @@ class ToyVacuum : public ToyBase {
   float dustIntensity = 0;
   SoundLoop soundSource;
   Tween pitchChange;
-  SHOWN_STATE(dustIntensity)
+  SHOWN_STATE(dustIntensity, PositionX())
   DESIGNER_FIELDS(ToyVacuum, ToyBase, dustParticles, mRenderer, rb, pathPointDistanceThreshold, speed)
 };
