@@ -61,6 +61,8 @@ void MinigameUIManagerBase::CustomCloseLogic() {
 }
 
 void MinigameUIManagerBase::OnPause() {
+  // A second finger may have just pressed home, and the loading screen moves in the game's time.
+  if (SceneTransitionController::Instance().FadeActive()) return;
   pausePopup->Object().SetActive(true);
   Time::SetScale(0);
 }
