@@ -38,7 +38,9 @@ class GamesManagerTest : public EngineTest {
     AnimalDataManager::Instance().AddNewAnimalData(kind, {});
     AnimalDataManager::Instance().SetAnimalLifeType(kind, stage);
   }
-  float Scroll() const { return RectTransform::Of(*games->GetListGame(GamesList::Merge)->Object().Parent()).AnchoredPosition().y; }
+  float Scroll() const {
+    return RectTransform::Of(*games->GetListGame(GamesList::Merge)->Object().Parent()).AnchoredPosition().y;
+  }
 
   Ref<GamesManager> games;
 };
