@@ -2,16 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
 
 #include "engine/app/WindowLoop.h"
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Component.h"
-#include "support/Process.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -44,17 +42,6 @@ REGISTER(WindowWitness)
 
 class WindowTest : public testing::Test {
  protected:
-  void TearDown() override { unsetenv("DISPLAY"); }
-
-  void StartDisplay() {
-    unsetenv("WAYLAND_DISPLAY");
-    // It prints the number of the free display that it found, and grumbles about each one that was taken.
-    display.emplace(
-        std::vector<std::string>{"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x800x24 -noreset 2>/dev/null"});
-    ASSERT_TRUE(display->WaitForOutput("\n"));
-    setenv("DISPLAY", fmt::format(":{}", Strings::Trim(display->Output())).c_str(), 1);
-  }
-
   // Bakes a content folder whose only scene has these objects.
   void Bake(const std::string& children, const fs::path& baked) {
     const fs::path source = folder.Path() / "source";
@@ -80,11 +67,10 @@ class WindowTest : public testing::Test {
   }
 
   TemporaryFolder folder;
-  std::optional<Process> display;
 };
 
 TEST_F(WindowTest, ARealWindowTakesAClickAResizeAndTheBackKey) {
-  StartDisplay();
+  const VirtualDisplay display;
   Bake("{name: Witness, WindowWitness: {}}", folder.Path() / "baked");
   std::optional<Process> player;
   const Log::Listener listener([&](LogLevel, std::string_view message) {
@@ -103,7 +89,7 @@ TEST_F(WindowTest, ARealWindowTakesAClickAResizeAndTheBackKey) {
 }
 
 TEST_F(WindowTest, TheInstalledGameRunsAndQuitsInOrderOnSigterm) {
-  StartDisplay();
+  const VirtualDisplay display;
   InstallContent();
   Process game({InstallProgram(), "--verbose", "--size", "640x360", "--data", folder.Path() / "data"});
   ASSERT_TRUE(game.WaitForOutput("The first frame is shown")) << game.Output();

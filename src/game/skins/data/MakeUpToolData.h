@@ -16,7 +16,7 @@ class MakeUpToolData : public Resource {
   const Asset<Sprite>& MakeUpSprite(MakeUpSlot slot) const;
 
   MakeUpType makeUpType = MakeUpType::Eyelids;
-  // Left and right share them. Give all of one tool the same data-rect: they are painted through one mask.
+  // Left and right share them. While they are being painted, the main one's mask is stretched over each.
   OrderedMap<MakeUpSlot, Asset<Sprite>> makeUpSprites;
   MakeUpToolUnlockType unlockType = MakeUpToolUnlockType::Unlocked;
   int price = 0;

@@ -1,0 +1,58 @@
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/activities/coloring/ColoringBackground.h"
+#include "game/activities/coloring/ColoringPart.h"
+#include "game/activities/coloring/ColoringShapesPool.h"
+#include "support/GraphicsTest.h"
+
+namespace {
+
+using ColoringTest = GraphicsTest;
+
+TEST_F(ColoringTest, DabsStayOnARegionAfterTheirShapesWereUsedAgain) {
+  const Ref<ColoringPart> part = Spawn<ColoringPart>("{MeshRenderer: , ColoringPart: {rend: .}}");
+  part->SetSprite(Sprite::Create(Texture::Create(Bitmap(400, 100))));
+  const Ref<Camera> camera =
+      Spawn<Camera>("{position: [0, 0, -10], Camera: {enabled: false, clears: false, size: 0.5, layers: [Brush]}}");
+  const Ref<ColoringShapesPool> pool = Spawn<ColoringShapesPool>(
+      "ColoringShapesPool: {prefabDrawCircle: makeup/screen/BrushCircle, prefabDrawRect: makeup/screen/BrushSquare}");
+  pool->Init();
+  RunFrames();
+  EXPECT_EQ(part->Object().LocalScale(), Vec3(4, 1, 1));
+
+  camera->SetTarget(part->RenderTexture());
+  std::vector<Ref<ColoringShape>> dabs;
+  for (int i = 0; i < 6; i++) {
+    ColoringShape& dab = *dabs.emplace_back(pool->GetCircleShape());
+    dab.SpriteRenderer().SetColor(Color::BLACK);
+    dab.Object().SetLocalScale(0.2f);
+    dab.Object().SetPosition({-1.5f + 0.5f * float(i), 0, 0});
+    camera->RenderNow();
+  }
+  EXPECT_EQ(dabs[5], dabs[0]);
+  const Bitmap& pixels = part->RenderTexture()->Pixels();
+  for (int x = 50; x <= 300; x += 50) EXPECT_THAT(pixels.At(x, 50), LooksLike(Color::BLACK)) << x;
+  EXPECT_THAT(pixels.At(75, 50), LooksLike(Color::WHITE));
+}
+
+TEST_F(ColoringTest, TheBackgroundFillsTheViewWithUnstretchedStripesAndFadesThem) {
+  const Ref<ColoringBackground> background = Spawn<ColoringBackground>(R"(
+    Camera: {size: 5}
+    children:
+      - MeshRenderer: {material: {properties: {floats: {_ScaleY: 3, _Alpha: 1}}}}
+        ColoringBackground: {coloringTexture: makeup/screen/brush#circle, backgroundRenderer: ., gameCam: ..})");
+  const Material& material = background->GetComponent<MeshRenderer>()->OwnMaterial();
+  const float aspect = Camera::Main()->Aspect();
+  background->UpdateSize();
+  EXPECT_EQ(background->Object().LocalScale(), Vec3(10 * aspect, 10, 1));
+  EXPECT_FLOAT_EQ(material.GetFloat("_ScaleX"), 3 * aspect);
+
+  background->PlayBackgroundStripesFadeOutAnim();
+  RunSeconds(0.5f);
+  EXPECT_NEAR(material.GetFloat("_Alpha"), 0.315f / 2, 0.02f);
+  RunSeconds(0.6f);
+  EXPECT_EQ(material.GetFloat("_Alpha"), 0);
+}
+
+}  // namespace
