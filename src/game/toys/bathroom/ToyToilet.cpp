@@ -56,7 +56,6 @@ void ToyToilet::EndEquip() {
 }
 
 void ToyToilet::StartBusyAnims() {
-  if (!animal) return;
   if (read) {
     readingSource.Play(*animal, SecondRoomToysSounds::ToiletNewspaper, {.ignoreSceneTransitionMuting = true});
   } else {

@@ -71,7 +71,6 @@ Routine ToyOctopus::BeginJumping(float delay) {
   co_await Seconds(delay);
   JumpOnAnim();
   co_await Seconds(SQUASH_TIME);
-  if (!animal) co_return;
   animal->animController->PlayEmptyAnimation(0);
   animal->SetShadowHidden(true);
   JumpUp();

@@ -77,6 +77,7 @@ void ToyWashingMachine::OpenAdPopup() {
 }
 
 void ToyWashingMachine::OnUpdate() {
+  if (!animal && (IsEquipped() || state == ToyState::Removing)) AbandonWash();
   SpineToyBase::OnUpdate();
   if (IsEquipped()) equipedTimer = 0;  // However long the wash takes.
   if (autoActionTimer <= 0) return;
@@ -192,10 +193,25 @@ void ToyWashingMachine::AddAnimalClothing() {
   PlayClothingPuff();
   for (const ClothType type : WASHABLE_CLOTHES) animal->ShowHiddenClothType(type, false);
   SwitchOff();
+  StartRoutine(EnableColliderAndRemoveAnimal(CHEER_DELAY));
 }
 
 void ToyWashingMachine::EndWashingWithoutClothes() {
   animal->PlayAnimation(Anims().idle, true);
+  SwitchOff();
+  StartRoutine(EnableColliderAndRemoveAnimal(CHEER_DELAY));
+}
+
+// Its creature has been taken out of the room.
+void ToyWashingMachine::AbandonWash() {
+  StopAllRoutines();
+  CancelAllCalls();
+  washingSound.Stop(0);
+  dustParticles->Stop();
+  HideTimer();
+  HideBasket();
+  clothesIndex = 0;
+  autoActionTimer = 0;
   SwitchOff();
 }
 
@@ -206,7 +222,6 @@ void ToyWashingMachine::SwitchOff() {
   skeletonAnimationToy->Play(buttonOffAnim, true, OVERLAY_TRACK);
   machineState = WashingMachineState::Idle;
   isFinishing = false;
-  StartRoutine(EnableColliderAndRemoveAnimal(CHEER_DELAY));
 }
 
 Routine ToyWashingMachine::EnableColliderAndRemoveAnimal(float delay) {

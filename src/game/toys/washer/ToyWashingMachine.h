@@ -48,6 +48,7 @@ class ToyWashingMachine : public SpineToyBase {
   void WaitForClothing() { WaitForTouch(WashingMachineState::WaitingForClothing); }
   void AddAnimalClothing();
   void EndWashingWithoutClothes();
+  void AbandonWash();
   void SwitchOff();
   Routine EnableColliderAndRemoveAnimal(float delay);
   void HideWashableAnimalClothes();
