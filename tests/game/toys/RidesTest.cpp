@@ -2,7 +2,9 @@
 #include "engine/app/Engine.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Bitmap.h"
+#include "engine/scene/SceneManager.h"
 #include "game/activities/coloring/Painting.h"
+#include "game/minigames/list/GamesPopup.h"
 #include "game/toys/ferriswheel/ToyFerrisWheel.h"
 #include "game/toys/framework/ToyBase.h"
 #include "game/toys/seesaw/ToySeesaw.h"
@@ -127,6 +129,15 @@ TEST_F(RidesTest, AtTheEaselAPaintingIsAdmiredForFourSecondsOfFive) {
   EXPECT_NEAR(SecondsLeftIn(pouffe), 0.9f, 0.1f);
   EXPECT_TRUE(Within(2, admirer, AnimalState::Walking));
   EXPECT_EQ(pouffe->Object().LocalScale(), Vec3(1));
+}
+
+TEST_F(RidesTest, WithoutAPaintingATapAtTheEaselOpensTheGamesButNotJustAfterTheLanding) {
+  const Ref<AnimalBehaviour> sad = ClimbOn(OpenRoomWith("easel/Easel")[0]);
+  TapOn(sad);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(FindComponents<GamesPopup>().empty());
+  TapOn(sad);
+  EXPECT_TRUE(Within(0.5f, [] { return !FindComponents<GamesPopup>().empty(); }));
 }
 
 }  // namespace
