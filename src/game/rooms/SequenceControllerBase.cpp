@@ -1,5 +1,6 @@
 #include "game/rooms/SequenceControllerBase.h"
 
+#include "engine/physics/2d/Collider2D.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 
 REGISTER(SequenceControllerBase)
@@ -24,4 +25,10 @@ void SequenceControllerBase::StartSequence(AnimalBehaviour& star) {
 void SequenceControllerBase::EndSequence() {
   animal = nullptr;
   OnSequenceFinished.Raise(eventPositionX);
+}
+
+void SequenceControllerBase::ToggleAnimalBehaviour(AnimalBehaviour& creature, bool isEnabled) {
+  creature.SetEnabled(isEnabled);
+  creature.sphereCollider->SetEnabled(isEnabled);
+  creature.collideableCollider->SetEnabled(isEnabled);
 }

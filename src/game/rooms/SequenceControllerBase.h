@@ -22,7 +22,12 @@ class SequenceControllerBase : public Component {
   Event<float> OnSequenceFinished;
 
  protected:
+  // While off, a creature does nothing by itself, and neither a finger nor anything solid can touch it.
+  static void ToggleAnimalBehaviour(AnimalBehaviour& creature, bool isEnabled);
+  bool IsNearEvent(float x) const { return std::abs(x - eventPositionX) < EVENT_POSITION_RANGE; }
+
   Ref<AnimalBehaviour> animal;
   float eventPositionX = 0;
+  SHOWN_STATE(animal, eventPositionX)
   DESIGNER_FIELDS(SequenceControllerBase, Component)
 };
