@@ -33,6 +33,7 @@ class ShopController : public PopupController {
   void Initialize();
   void ShowShop();
   void OnBuy(AnimalTypes kind);
+  const std::vector<Asset<AnimalSpawnData>>& AnimalsData() const { return animalsData; }
 
   // The bubble over the room's shop button.
   Ref<NewItemNotification> EggNotification() const;

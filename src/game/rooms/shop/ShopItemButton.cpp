@@ -18,6 +18,7 @@
 #include "game/progression/badges/NotificationKeys.h"
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/shop/AnimalSpawnData.h"
+#include "game/rooms/tutorial/TeleportTutorial.h"
 
 REGISTER(ShopItemButton)
 
@@ -107,6 +108,10 @@ void ShopItemButton::UpdateTeleportStatus() {
 
 void ShopItemButton::Teleport() const {
   RoomBase& room = RoomBase::Instance();
+  if (const auto tutorial = TeleportTutorial::Current(); tutorial && tutorial->IsRunning()) {
+    if (room.AnimalsManager().MoveAnimalOnscreen(AnimalType(), tutorial->GetSpawnPosition(), true)) tutorial->CloseShop();
+    return;
+  }
   if (TempDataManager::Instance().AnimalMergingInProgress == AnimalType()) return;
   if (!room.AnimalsManager().MoveAnimalOnscreen(AnimalType(), true)) return;
   TrackingManager::Instance().TrackTeleportUsage(room.RoomID());
