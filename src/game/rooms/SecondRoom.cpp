@@ -19,6 +19,9 @@
 #include "game/rooms/items/ItemsDisplaySecondRoom.h"
 #include "game/rooms/shop/ShopController.h"
 #include "game/toys/bathroom/ToyBathtub.h"
+#include "game/rooms/tutorial/TeleportTutorial.h"
+#include "game/toys/kitchen/ToyKitchen.h"
+#include "game/toys/smoothie/ToySmoothieMaker.h"
 #include "game/toys/easel/ToyEasel.h"
 #include "game/toys/vacuum/ToyVacuum.h"
 #include "game/toys/vacuum/VacuumingZoneManager.h"
@@ -27,6 +30,8 @@
 REGISTER(SecondRoom)
 
 namespace {
+
+constexpr float TUTORIAL_DELAY = 1;
 
 // A toy that comes in a box, once. The room notes that the box has been put out, and the toy that it has been placed.
 struct OneTimeGift {
@@ -38,7 +43,7 @@ struct OneTimeGift {
 };
 
 constexpr OneTimeGift KITCHEN{SpecialUnlockableItems::Kitchen, GiftboxType::Kitchen, RoomAreas::Kitchen,
-                              "KitchenAvailable", "KitchenClaimed"};
+                              ToyKitchen::KITCHEN_AVAILABLE_KEY, ToyKitchen::KITCHEN_CLAIMED_KEY};
 constexpr OneTimeGift BEACH_BED{SpecialUnlockableItems::BeachBed, GiftboxType::BeachBed, RoomAreas::Beach,
                                 "BeachBedAvailable", "BeachBedClaimed"};
 
@@ -84,6 +89,7 @@ void SecondRoom::StartWithKitchen() {
   InitializeMapPopup();
   SetMaxAnimalCount();
   if (IsTutorialCompleted()) AnimalBalancer::Instance().OnMovedToNewRoom();
+  teleportTutorial->TryStartTeleportingTutorial(TUTORIAL_DELAY);
   LoadAnimals();
   InitCollectableControllers();
   OnAnimalSpawnCompleted();
@@ -124,7 +130,9 @@ void SecondRoom::OnItemLoaded(UnlockableItem& item) {
     door->SetBackgroundImage(roomDoorBackround);
     SetRoomDoor(*door);
   }
-  if (dynamic_cast<ToyEasel*>(&item)) CreatePermanentExtension(item.RoomBoundsExtension());
+  if (dynamic_cast<ToyEasel*>(&item) || dynamic_cast<ToySmoothieMaker*>(&item)) {
+    CreatePermanentExtension(item.RoomBoundsExtension());
+  }
   if (auto* vacuum = dynamic_cast<ToyVacuum*>(&item)) vacuum->InitPath(vacuumingZoneManager->GetPathPoints());
   if (auto* bath = dynamic_cast<ToyBathtub*>(&item)) bath->SetWindowFogRenderer(windowFog);
   RoomBase::OnItemLoaded(item);
@@ -135,6 +143,11 @@ void SecondRoom::OpenWatchAdToSkipWashing(ToyWashingMachine& machine) {
   if (!popup) return;
   SoundController::Instance().PlayUISound(UISounds::ButtonClick);
   popup->Init(machine);
+}
+
+void SecondRoom::UpdateAssets() {
+  RoomBase::UpdateAssets();
+  if (const auto kitchen = ItemsDisplay().GetItem<ToyKitchen>()) kitchen->OnCameraAspectChange(CurrentAspect());
 }
 
 bool SecondRoom::ShouldLoadSpecialItem(const SpecialUnlockableToyData& itemData) const {

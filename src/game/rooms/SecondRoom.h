@@ -6,6 +6,7 @@ class Sprite;
 class SpriteRenderer;
 class ToyWashingMachine;
 class VacuumingZoneManager;
+class TeleportTutorial;
 
 // The kitchen, the bathroom and the beach. Until the door has been opened only the beach can be visited.
 class SecondRoom : public RoomBase {
@@ -28,6 +29,7 @@ class SecondRoom : public RoomBase {
   void OnStart() override;
 
  protected:
+  void UpdateAssets() override;
   void SetRoomAreaData() override;
   Vec2 GetRoomWidth(bool includeRoomExtensions) const override;
 
@@ -36,9 +38,10 @@ class SecondRoom : public RoomBase {
   void InitCollectableControllers();
   void TryInitKitchenGift();
 
+  Ref<TeleportTutorial> teleportTutorial;
   // What is seen through the door from this side.
   Asset<Sprite> roomDoorBackround;
   Ref<VacuumingZoneManager> vacuumingZoneManager;
   Ref<SpriteRenderer> windowFog;
-  DESIGNER_FIELDS(SecondRoom, RoomBase, roomDoorBackround, vacuumingZoneManager, windowFog)
+  DESIGNER_FIELDS(SecondRoom, RoomBase, teleportTutorial, roomDoorBackround, vacuumingZoneManager, windowFog)
 };

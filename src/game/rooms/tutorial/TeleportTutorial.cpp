@@ -7,6 +7,7 @@
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/creatures/beds/BedDataManager.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/creatures/roster/AnimalsManager.h"
@@ -41,7 +42,7 @@ Vec3 BeforeDoor(float offset, float z = TUTORIAL_Z_POS) {
 
 void TryWakingAnimalUp(AnimalTypes kind) {
   BedDataManager& beds = BedDataManager::Instance();
-  if (beds.IsAnimalSleepingAnywhere(kind)) beds.SetBedWithAnimalAsEmpty(kind);
+  if (const auto bed = beds.IsAnimalSleepingAnywhere(kind)) beds.SetBedWithAnimalAsEmpty(*bed, kind);
 }
 
 // From here on it only does what the tutorial tells it.
