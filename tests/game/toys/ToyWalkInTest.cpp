@@ -13,7 +13,7 @@ const char* const TOYS[] = {
     "seesaw/Seesaw",         "easel/Easel",          "pool-trampoline/PoolTrampoline",
     "pool-slide/PoolSlide",  "palm-slide/PalmSlide", "bath/Bath",
     "toilet/Toilet",         "octopus/Octopus",      "mushroom/Mushroom",
-    "vacuum/Vacuum",
+    "vacuum/Vacuum", "smoothie/SmoothieMaker",
 };
 
 using ToyWalkInTest = HouseTest;

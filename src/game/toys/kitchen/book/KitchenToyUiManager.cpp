@@ -110,7 +110,7 @@ void KitchenToyUiManager::TurnPage(int step) {
 void KitchenToyUiManager::SetCanSwitchPages(bool value) {
   canSwitchPages = value;
   mainPage->ToggleButtonInteraction(value);
-  aditionalPage->ToggleButtonInteraction(value);
+  aditionalPage->ToggleButtonInteraction(false);
 }
 
 void KitchenToyUiManager::Active(bool isVisible) {
