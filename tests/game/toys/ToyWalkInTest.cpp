@@ -6,14 +6,29 @@ namespace {
 
 // The templates below toys/ that a creature may wander into.
 const char* const TOYS[] = {
-    "trampoline/Trampoline", "cannon/Cannon",        "ballpit/BallPit",
-    "tunnel/Tunnel",         "slide/Slide",          "horse/RockingHorse",
-    "skate/Skate",           "treadmill/Treadmill",  "microphone/Microphone",
-    "plane/Plane",           "drums/Drums",          "ferriswheel/FerrisWheel",
-    "seesaw/Seesaw",         "easel/Easel",          "pool-trampoline/PoolTrampoline",
-    "pool-slide/PoolSlide",  "palm-slide/PalmSlide", "bath/Bath",
-    "toilet/Toilet",         "octopus/Octopus",      "mushroom/Mushroom",
-    "vacuum/Vacuum", "smoothie/SmoothieMaker",
+    "trampoline/Trampoline",
+    "cannon/Cannon",
+    "ballpit/BallPit",
+    "tunnel/Tunnel",
+    "slide/Slide",
+    "horse/RockingHorse",
+    "skate/Skate",
+    "treadmill/Treadmill",
+    "microphone/Microphone",
+    "plane/Plane",
+    "drums/Drums",
+    "ferriswheel/FerrisWheel",
+    "seesaw/Seesaw",
+    "easel/Easel",
+    "pool-trampoline/PoolTrampoline",
+    "pool-slide/PoolSlide",
+    "palm-slide/PalmSlide",
+    "bath/Bath",
+    "toilet/Toilet",
+    "octopus/Octopus",
+    "mushroom/Mushroom",
+    "vacuum/Vacuum",
+    "smoothie/SmoothieMaker",
 };
 
 using ToyWalkInTest = HouseTest;

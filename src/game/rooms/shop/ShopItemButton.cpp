@@ -109,7 +109,8 @@ void ShopItemButton::UpdateTeleportStatus() {
 void ShopItemButton::Teleport() const {
   RoomBase& room = RoomBase::Instance();
   if (const auto tutorial = TeleportTutorial::Current(); tutorial && tutorial->IsRunning()) {
-    if (room.AnimalsManager().MoveAnimalOnscreen(AnimalType(), tutorial->GetSpawnPosition(), true)) tutorial->CloseShop();
+    if (room.AnimalsManager().MoveAnimalOnscreen(AnimalType(), tutorial->GetSpawnPosition(), true))
+      tutorial->CloseShop();
     return;
   }
   if (TempDataManager::Instance().AnimalMergingInProgress == AnimalType()) return;

@@ -78,7 +78,7 @@ void KitchenFoodItem::OnDrag(const PointerEvent& finger) {
 
 void KitchenFoodItem::OnEndDrag(const PointerEvent& finger) {
   if (!IsHeld() || finger.fingerId != fingerId) return;
-  !finger.canceled && IsOverAnimal() ? Feed() : CancelDrag();
+  !finger.canceled&& IsOverAnimal() ? Feed() : CancelDrag();
 }
 
 void KitchenFoodItem::OnDisable() { CancelDrag(); }
