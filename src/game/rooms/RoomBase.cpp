@@ -13,6 +13,8 @@
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/minigames/list/GamesManager.h"
 #include "game/progression/badges/NewItemNotification.h"
+#include "game/progression/celebrations/birthday/BirthdayController.h"
+#include "game/progression/celebrations/flyinghat/FlyingHatSequenceController.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/rooms/CameraMovement.h"
 #include "game/rooms/RoomAreaData.h"
@@ -55,6 +57,8 @@ PopupsManager& RoomBase::PopupsManager() const { return *popupsManager; }
 RoomUIManager& RoomBase::UIManager() const { return *uiManager; }
 CustomizationSkinsManager& RoomBase::CustomizationSkinsManager() const { return *customizationSkinsManager; }
 TrashManager& RoomBase::TrashManager() const { return *trashManager; }
+BirthdayController& RoomBase::BirthdayController() const { return *bdayController; }
+FlyingHatSequenceController& RoomBase::FlyingHatSequenceController() const { return *flyingHatSequenceController; }
 HoverFeedbackController& RoomBase::HoverFeedbackController() const { return *hoverFeedbackController; }
 
 void RoomBase::OnLoaded() {

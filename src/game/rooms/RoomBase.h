@@ -13,8 +13,10 @@
 #include "game/rooms/RoomID.h"
 
 class AnimalsManager;
+class BirthdayController;
 class CameraMovement;
 class CustomizationSkinsManager;
+class FlyingHatSequenceController;
 class GamesManager;
 class GiftsManager;
 class HoverFeedbackController;
@@ -73,6 +75,8 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   RoomUIManager& UIManager() const;
   ::CustomizationSkinsManager& CustomizationSkinsManager() const;
   ::TrashManager& TrashManager() const;
+  ::BirthdayController& BirthdayController() const;
+  ::FlyingHatSequenceController& FlyingHatSequenceController() const;
   ::HoverFeedbackController& HoverFeedbackController() const;
   // Empty until the toy loader has placed it.
   Ref<::RoomDoor> RoomDoor() const { return roomDoor; }
@@ -187,6 +191,8 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   Routine CloseLoadingScreen();
   Routine WaitForBackgroundUnload();
   void LoadIntro();
+  // Takes back what the parties and shows have lent to the creatures.
+  void UnloadEventAssets();
 
   ::RoomID roomID = ::RoomID::Main;
   // The cap of the room at its full width.
@@ -213,6 +219,8 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   Ref<::GamesManager> gamesManager;
   Ref<::ShopController> shopController;
   Ref<::TrashManager> trashManager;
+  Ref<::BirthdayController> bdayController;
+  Ref<::FlyingHatSequenceController> flyingHatSequenceController;
   Ref<::HoverFeedbackController> hoverFeedbackController;
   Ref<RoomBackgroundLoader> backgroundLoader;
 
@@ -226,7 +234,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   DESIGNER_FIELDS(RoomBase, AspectRatioManager, roomID, maxAnimalCount, maxRoomSizeLeft, maxRoomSizeRight,
                   restricedAreas, roomAreasData, paintings, leftWall, rightWall, gameParent, groundMask, starEffect,
                   poofEffect, camMovement, uiManager, popupsManager, animalsManager, customizationSkinsManager,
-                  itemsDisplay, giftsManager, gamesManager, shopController, trashManager, hoverFeedbackController,
-                  backgroundLoader)
+                  itemsDisplay, giftsManager, gamesManager, shopController, trashManager, bdayController,
+                  flyingHatSequenceController, hoverFeedbackController, backgroundLoader)
   SHOWN_STATE(RoomEdgeLeft(), RoomEdgeRight(), MaxRoomAnimalCapacity(), playScene)
 };

@@ -9,8 +9,12 @@
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/creatures/roster/AnimalsManager.h"
+#include "game/progression/celebrations/birthday/BirthdayController.h"
+#include "game/progression/celebrations/flyinghat/FlyingHatSequenceController.h"
 #include "game/rooms/HourlyGift.h"
 #include "game/rooms/RoomBase.h"
+#include "game/rooms/RoomUIManager.h"
+#include "game/rooms/hud/panel/InteractableItemsManager.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
 #include "game/rooms/scenery/RoomBackgroundLoader.h"
 #include "game/skins/AnimalSkinsManager.h"
@@ -65,7 +69,9 @@ Routine RoomBase::CloseLoadingScreen() {
 
 void RoomBase::UnloadAssetsAndGoToScene() {
   for (const Ref<Painting>& painting : HungPaintings()) painting->Unload();
+  UnloadEventAssets();
   itemsDisplay->DisableAllItems();
+  uiManager->InteractableItemsManager().UnloadRewardsData();
   animalsManager->StopAnimalReplacement();
   animalsManager->SaveAllAnimalPositions();
   AnimalDataManager::Instance().ClearEggPositions();
@@ -73,6 +79,11 @@ void RoomBase::UnloadAssetsAndGoToScene() {
   animalsManager->UnloadAnimalAssets();
   StartRoutine(WaitForBackgroundUnload());
   backgroundLoader->UnloadAllBackgrounds();
+}
+
+void RoomBase::UnloadEventAssets() {
+  bdayController->TryUnloadHats();
+  flyingHatSequenceController->ResetAnimalSkin();
 }
 
 Routine RoomBase::WaitForBackgroundUnload() {
@@ -92,6 +103,7 @@ void RoomBase::OnBack() {
 // The child is likely to come straight back, so the creatures' pictures stay loaded.
 void RoomBase::LoadIntro() {
   SavedData::Save();
+  UnloadEventAssets();
   AnimalSkinsManager::Instance().SetSkinsToKeepLoaded(AnimalBalancer::Instance().AnimalsInRoom());
   customizationSkinsManager->TryUnloadAllAnimalsItemAssets({.unloadDressUp = false, .unloadMakeUp = false});
   SceneTransitionController::Instance().StartSceneLoad(Scenes::IntroScene);

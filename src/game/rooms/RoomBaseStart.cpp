@@ -12,6 +12,8 @@
 #include "game/creatures/machines/Machine.h"
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/creatures/roster/AnimalsManager.h"
+#include "game/progression/celebrations/birthday/BirthdayController.h"
+#include "game/progression/celebrations/flyinghat/FlyingHatSequenceController.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/rooms/HourlyGift.h"
 #include "game/rooms/RoomBase.h"
@@ -62,6 +64,8 @@ void RoomBase::PrepareForAnimalSpawn() {
 }
 
 void RoomBase::LoadItems() {
+  flyingHatSequenceController->Init();
+  bdayController->Initialize();
   trashManager->Load(roomID);
   itemsDisplay->DisplayItems();
   float lastGiftX = 0;

@@ -10,6 +10,8 @@
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/minigames/merge/MergeDataManager.h"
+#include "game/progression/celebrations/birthday/BirthdayController.h"
+#include "game/progression/celebrations/flyinghat/FlyingHatSequenceController.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/rooms/CameraMovement.h"
@@ -135,7 +137,25 @@ void SecondRoom::OnItemLoaded(UnlockableItem& item) {
   }
   if (auto* vacuum = dynamic_cast<ToyVacuum*>(&item)) vacuum->InitPath(vacuumingZoneManager->GetPathPoints());
   if (auto* bath = dynamic_cast<ToyBathtub*>(&item)) bath->SetWindowFogRenderer(windowFog);
+  if (auto* kitchen = dynamic_cast<ToyKitchen*>(&item)) ShareFloorWithParties(*kitchen);
   RoomBase::OnItemLoaded(item);
+}
+
+void SecondRoom::ShareFloorWithParties(ToyKitchen& kitchen) {
+  kitchen.OnToyEntered.Add(this, &SecondRoom::ResetSequenceItemsInPosition);
+  const auto toggleHover = [&kitchen](bool isShown) {
+    return [&kitchen, isShown](float x) {
+      if (std::abs(x - kitchen.Object().Position().x) < SequenceControllerBase::EVENT_POSITION_RANGE)
+        kitchen.ToggleHoverGameObject(isShown);
+    };
+  };
+  BirthdayController().AddSequenceCallbacks(&kitchen, toggleHover(false), toggleHover(true));
+  FlyingHatSequenceController().AddSequenceCallbacks(&kitchen, toggleHover(false), toggleHover(true));
+}
+
+void SecondRoom::ResetSequenceItemsInPosition(float x) {
+  BirthdayController().TryResetBalloonsInPosition(x);
+  FlyingHatSequenceController().TryResetBalloonsInPosition(x);
 }
 
 void SecondRoom::OpenWatchAdToSkipWashing(ToyWashingMachine& machine) {

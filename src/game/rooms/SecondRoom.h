@@ -4,6 +4,7 @@
 
 class Sprite;
 class SpriteRenderer;
+class ToyKitchen;
 class ToyWashingMachine;
 class VacuumingZoneManager;
 class TeleportTutorial;
@@ -34,6 +35,9 @@ class SecondRoom : public RoomBase {
   Vec2 GetRoomWidth(bool includeRoomExtensions) const override;
 
  private:
+  // A party near the kitchen hides its hover marker, and the balloons make way for its close-up.
+  void ShareFloorWithParties(ToyKitchen& kitchen);
+  void ResetSequenceItemsInPosition(float x);
   void StartWithKitchen();
   void InitCollectableControllers();
   void TryInitKitchenGift();

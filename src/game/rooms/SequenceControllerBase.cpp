@@ -1,5 +1,6 @@
 #include "game/rooms/SequenceControllerBase.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/physics/2d/Collider2D.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 
@@ -31,4 +32,10 @@ void SequenceControllerBase::ToggleAnimalBehaviour(AnimalBehaviour& creature, bo
   creature.SetEnabled(isEnabled);
   creature.sphereCollider->SetEnabled(isEnabled);
   creature.collideableCollider->SetEnabled(isEnabled);
+}
+
+void SequenceControllerBase::HoldParticipant(AnimalBehaviour& creature) {
+  Tween::CancelAll(creature);
+  ToggleAnimalBehaviour(creature, false);
+  creature.SetState(AnimalState::Waiting);
 }

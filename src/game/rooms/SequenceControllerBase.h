@@ -24,6 +24,8 @@ class SequenceControllerBase : public Component {
  protected:
   // While off, a creature does nothing by itself, and neither a finger nor anything solid can touch it.
   static void ToggleAnimalBehaviour(AnimalBehaviour& creature, bool isEnabled);
+  // Stops it where it is, and switches it off.
+  static void HoldParticipant(AnimalBehaviour& creature);
   bool IsNearEvent(float x) const { return std::abs(x - eventPositionX) < EVENT_POSITION_RANGE; }
 
   Ref<AnimalBehaviour> animal;

@@ -56,8 +56,6 @@ class CelebrationSequenceBase : public SequenceControllerBase {
   bool TrySetUpCelebrationEvent(float animalPositionX);
   // Hats the main creature, puts the line-up there, and calls the others to it.
   void ManagePartyParticipants(Vec3 formationAnchorPosition);
-  // Stops it where it is, and takes it from the finger's reach until ResetParticipant.
-  void HoldParticipant(AnimalBehaviour& creature) const;
   // Holds it, walks it there, and then runs the routine: at once, if it stands there or is too far away to walk.
   void MoveToPosition(AnimalBehaviour& creature, Vec3 destination, Routine onCompleteMove);
   // From off screen to the screen's edge, or over the bridge.

@@ -110,14 +110,8 @@ void CelebrationSequenceBase::TeleportParticipant(AnimalBehaviour& participant) 
                                                         isInGarden ? TELEPORT_INITIAL_PICNIC_Z : position.z));
 }
 
-void CelebrationSequenceBase::HoldParticipant(AnimalBehaviour& creature) const {
-  ResetAnimationAllTracks(creature);
-  Tween::CancelAll(creature);
-  ToggleAnimalBehaviour(creature, false);
-  creature.SetState(AnimalState::Waiting);
-}
-
 void CelebrationSequenceBase::MoveToPosition(AnimalBehaviour& creature, Vec3 destination, Routine onCompleteMove) {
+  ResetAnimationAllTracks(creature);
   HoldParticipant(creature);
   StartRoutine(Walk(creature, destination, std::move(onCompleteMove)));
 }

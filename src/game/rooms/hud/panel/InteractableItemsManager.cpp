@@ -5,7 +5,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
+#include "game/minigames/flying/FlyingGameDataManager.h"
+#include "game/minigames/flying/FlyingGameRewards.h"
 #include "game/minigames/list/GamesManager.h"
+#include "game/progression/celebrations/flyinghat/ItemFlyingHat.h"
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/hud/panel/ItemMilkBottle.h"
 #include "game/rooms/shop/ShopController.h"
@@ -77,7 +80,21 @@ void InteractableItemsManager::TryShowFoodBox(bool force) {
   }
 }
 
-void InteractableItemsManager::TryShowSpecialItems() { ShowBirthdayCake(); }
+void InteractableItemsManager::TryShowSpecialItems() {
+  ShowFlyingHat();
+  ShowBirthdayCake();
+}
+
+void InteractableItemsManager::ShowFlyingHat() {
+  const std::optional<LevelType> area = FlyingGameDataManager::Instance().IsHatUnlocked();
+  const Ref<ItemFlyingHat> hat = FindItem(ItemType::FlyingHat).As<ItemFlyingHat>();
+  const Asset<Sprite> picture = area && hat ? flyingGameRewards->TryGetUnlockedHat(*area) : nullptr;
+  if (!picture) return;
+  hat->SetData(*area, picture);
+  ShowItem(ItemType::FlyingHat);
+}
+
+void InteractableItemsManager::UnloadRewardsData() const { flyingGameRewards->UnloadRewardsData(); }
 
 void InteractableItemsManager::ShowBirthdayCake() {
   if (PlayerDataManager::Instance().IsBirthdayCakeUnlocked()) ShowItem(ItemType::BirthdayCake);

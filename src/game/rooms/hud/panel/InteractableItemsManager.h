@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "game/rooms/hud/panel/ItemBehaviour.h"
+
+class FlyingGameRewardsDataList;
 
 // The panel of things to give to the creatures: it decides which are on offer, and gives them their slots.
 class InteractableItemsManager : public Component {
@@ -22,6 +25,9 @@ class InteractableItemsManager : public Component {
   void ShowItem(ItemType type);
   void HideItem(ItemType type);
 
+  // As the room is left.
+  void UnloadRewardsData() const;
+
   void CancelInteraction();
   // As a popup opens, and as it closes.
   void DeactivateNoDecorateGroup() { CancelInteraction(); }
@@ -35,14 +41,16 @@ class InteractableItemsManager : public Component {
  private:
   Ref<ItemBehaviour> FindItem(ItemType type) const;
   void ShowMilkBottleWithDelay();
+  void ShowFlyingHat();
   void ShowBirthdayCake();
   void UpdateItemSlots(bool updateSpecialItems);
 
   std::vector<Ref<ItemBehaviour>> itemBehaviours;  // The earlier, the stronger its claim to a slot.
   std::vector<Ref<RectTransform>> uiSlots;
+  Asset<FlyingGameRewardsDataList> flyingGameRewards;
 
   bool foodBoxIsShown = false;
   bool isPanelHidden = false;
-  DESIGNER_FIELDS(InteractableItemsManager, Component, itemBehaviours, uiSlots)
+  DESIGNER_FIELDS(InteractableItemsManager, Component, itemBehaviours, uiSlots, flyingGameRewards)
   SHOWN_STATE(isPanelHidden)
 };
