@@ -9,7 +9,7 @@ namespace Playtest {
 using Outcome = Progress::Outcome;
 
 Play::Play(const Options& options, Progress& progress, const std::filesystem::path& scratchFolder)
-    : options(options), progress(progress), journal(options.outFolder, scratchFolder) {}
+    : options(options), progress(progress), journal(options.outFolder, scratchFolder), scratchFolder(scratchFolder) {}
 
 Outcome Play::Run(std::span<const Step> steps) {
   try {
@@ -80,8 +80,10 @@ Game& Play::RunningGame() {
 
 void Play::Frame() {
   SetClock(progress.clock.AddSeconds(1.0 / FRAME_RATE));
+  ++progress.frames;
   if (!IsRunning()) return;
   game->Frame();
+  if (afterFrame) afterFrame();
   journal.ThrowIfErrors();
   if (game->WantsToQuit()) Quit();
 }

@@ -50,6 +50,9 @@ class Play {
   Progress& progress;
   Journal journal;
   Hand hand{*this};
+  // For what has to outlive this process.
+  const std::filesystem::path scratchFolder;
+  std::function<void()> afterFrame;
 
  private:
   enum class State { NotYetLaunched, Running, Over };

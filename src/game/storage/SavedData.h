@@ -33,6 +33,7 @@ class SavedData : public Singleton<SavedData> {
 
   static const Session& CurrentSession() { return Loaded().session; }
 
+  static const SavedPairs& All() { return Loaded().pairs; }
   static bool HasKey(const std::string& key) { return Find(key).has_value(); }
   static std::optional<std::string> Find(const std::string& key);
   static std::string GetString(const std::string& key, const std::string& fallback = {});

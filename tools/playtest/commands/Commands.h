@@ -28,6 +28,8 @@ std::vector<Command> HandCommands();
 std::vector<Command> CheckCommands();
 // Pictures, the tree and figures.
 std::vector<Command> LookCommands();
+// Rough handling, and what must hold after it.
+std::vector<Command> SoakCommands();
 // Playing the jumper.
 std::vector<Command> JumperCommands();
 

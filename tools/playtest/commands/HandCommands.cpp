@@ -4,7 +4,6 @@
 #include "engine/input/Input.h"
 #include "playtest/Play.h"
 #include "playtest/commands/Commands.h"
-#include "playtest/game/Monkey.h"
 #include "playtest/game/Pan.h"
 #include "playtest/inspect/Finder.h"
 
@@ -80,10 +79,6 @@ Action Type(Words& words) {
   });
 }
 
-Action Monkey(Words& words) {
-  return [seconds = words.NextSeconds()](Play& play) { MonkeyAround(play, seconds); };
-}
-
 }  // namespace
 
 std::vector<Command> HandCommands() {
@@ -97,7 +92,6 @@ std::vector<Command> HandCommands() {
       {"pan", "T", Pan},
       {"key", "escape|space|enter|backspace|left|right|up|down [SECONDS]", Key},
       {"type", "TEXT", Type},
-      {"monkey", "SECONDS", Monkey},
   };
 }
 

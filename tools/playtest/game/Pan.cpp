@@ -5,7 +5,6 @@
 #include "playtest/inspect/Finder.h"
 #include "playtest/inspect/Reach.h"
 #include "playtest/inspect/ScreenArea.h"
-#include "playtest/inspect/Tree.h"
 
 namespace Playtest {
 namespace {
@@ -42,11 +41,9 @@ Pannable PannableAround(const GameObject& object) {
   return {.view = clip};
 }
 
-Vec2 PlaceOf(const Target& target) {
-  const Ref<GameObject> object = RequireObject(target);
-  const auto area = TouchedArea(*object);
-  if (!area) throw PlayFailure(target.text + " in sight of a camera", DescribePlace(*object));
-  return area->Center();
+std::optional<Vec2> PlaceOf(Ref<GameObject> object) {
+  const auto area = object ? TouchedArea(*object) : std::nullopt;
+  return area ? std::optional(area->Center()) : std::nullopt;
 }
 
 // The next stroke; zero once the place is comfortably in view.
@@ -80,23 +77,34 @@ void Stroke(Play& play, Vec2 start, Vec2 stroke) {
   play.RunningGame();
 }
 
-}  // namespace
-
-void PanTo(Play& play, const Target& target) {
+// The object is looked for anew after each stroke, since a list gives its cells new contents as it scrolls.
+void Pan(Play& play, const std::function<Ref<GameObject>()>& find) {
   for (int strokes = 0, stalls = 0; strokes < MOST_STROKES && stalls < MOST_STALLS; ++strokes) {
-    const Pannable pannable = PannableAround(*RequireObject(target));
-    const Vec2 before = PlaceOf(target);
-    const Vec2 stroke = StrokeFor(before, pannable);
+    const auto before = PlaceOf(find());
+    if (!before) break;
+    const Pannable pannable = PannableAround(*find());
+    const Vec2 stroke = StrokeFor(*before, pannable);
     if (stroke == Vec2(0)) break;
     const std::vector<Vec2> starts = StartsFor(stroke, pannable);
     if (starts.empty()) break;
 
     Stroke(play, starts[starts.size() * stalls / MOST_STALLS], stroke);
-    if (glm::dot(PlaceOf(target) - before, glm::normalize(stroke)) >= LEAST_PROGRESS_PIXELS) continue;
-    if (ReachablePoint(*RequireObject(target))) break;
+    const auto after = PlaceOf(find());
+    if (after && glm::dot(*after - *before, glm::normalize(stroke)) >= LEAST_PROGRESS_PIXELS) continue;
+    if (!after || ReachablePoint(*find())) break;
     ++stalls;
   }
+}
+
+}  // namespace
+
+void PanTo(Play& play, const Target& target) {
+  Pan(play, [&target] { return RequireObject(target); });
   Aim(target);
+}
+
+void PanTowards(Play& play, Ref<GameObject> object) {
+  Pan(play, [object] { return object; });
 }
 
 }  // namespace Playtest

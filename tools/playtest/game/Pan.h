@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+
+class GameObject;
+
 namespace Playtest {
 
 class Play;
@@ -8,5 +12,7 @@ struct Target;
 // Drags the scroll view that holds the target, or else the room, until the target is well on screen or as near to
 // that as it gets. Throws a PlayFailure if it stays off screen.
 void PanTo(Play& play, const Target& target);
+// The same for an object that may go at any moment, and with no complaint.
+void PanTowards(Play& play, Ref<GameObject> object);
 
 }  // namespace Playtest

@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view SWITCHER = "SceneTransitionController";
 constexpr std::string_view LOADING_SCREEN = "screenParent";
 
+}  // namespace
+
 bool LoadingScreenShows() {
   for (const Ref<GameObject>& object : AllObjects()) {
     const Ref<Component> switcher = ComponentOfClass(*object, SWITCHER);
@@ -20,8 +22,6 @@ bool LoadingScreenShows() {
   }
   return false;
 }
-
-}  // namespace
 
 Finding CheckScene(const std::string& name) {
   const SceneManager& scenes = SceneManager::Instance();

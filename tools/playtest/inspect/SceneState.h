@@ -6,6 +6,7 @@
 
 namespace Playtest {
 
+bool LoadingScreenShows();
 // Whether that scene is loaded and the loading screen gone.
 Finding CheckScene(const std::string& name);
 

@@ -12,12 +12,14 @@ namespace Playtest {
 // How far a play has come: all that outlives one run of the game. It lies in memory that the processes share.
 struct Progress {
   // How the last process ended. It is set to Died before each, for one that gets no chance to say.
-  enum class Outcome { Died, GoesOn, Held, Failed };
+  enum class Outcome { Died, AwaitsPowerCut, GoesOn, Held, Failed };
 
   Outcome outcome = Outcome::Died;
   // The step under way.
   size_t step = 0;
   DateTime clock{{2024, 6, 1, 12, 0, 0}, DateTimeKind::Utc};
+  // Unlike the clock, this never jumps.
+  int frames = 0;
   WindowSize size;
   int finger = 0;
   int launches = 0;

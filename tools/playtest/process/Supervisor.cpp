@@ -84,6 +84,11 @@ bool Supervise(Options options) {
       auto* play = new Play(options, *progress, scratch.Path());
       progress->outcome = play->Run(steps);
     });
+    if (progress->outcome == Outcome::AwaitsPowerCut) {
+      const bool cut = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+      progress->outcome = cut ? Outcome::GoesOn : Outcome::Died;
+      if (cut) ++progress->step;
+    }
   } while (progress->outcome == Outcome::GoesOn);
 
   if (progress->outcome == Outcome::Died) {

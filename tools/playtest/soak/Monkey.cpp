@@ -1,13 +1,17 @@
-#include "playtest/game/Monkey.h"
+#include "playtest/soak/Monkey.h"
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "engine/render/Screen.h"
+#include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/rooms/RoomBase.h"
 #include "playtest/Play.h"
-#include "playtest/inspect/Finder.h"
+#include "playtest/game/Pan.h"
 #include "playtest/inspect/Reach.h"
+#include "playtest/soak/House.h"
 
 namespace Playtest {
 namespace {
@@ -15,6 +19,11 @@ namespace {
 // From 5:4 to wider than 21:9.
 constexpr WindowSize SIZES[] = {{1280, 720}, {1024, 768}, {1280, 1024}, {1560, 720},
                                 {1680, 720}, {1920, 720}, {640, 360}};
+
+// How long it stays with whatever it is at, and how long it is then ready to leave, at the most.
+constexpr double LONGEST_ABSORBED = 90;
+constexpr double LONGEST_RESTLESS = 15;
+constexpr double LONGEST_BREAK = 2 * 3600;
 
 // Its chance is its own, so that it takes no numbers from the game.
 class Monkey {
@@ -30,6 +39,7 @@ class Monkey {
       std::string_view name;
       int weight;
       void (Monkey::*perform)();
+      bool needsRoom = false;
     };
     static constexpr Trick TRICKS[] = {
         {"tap", 44, &Monkey::Tap},
@@ -40,14 +50,20 @@ class Monkey {
         {"back key", 3, &Monkey::Back},
         {"resize", 2, &Monkey::Resize},
         {"lose focus", 2, &Monkey::LoseFocus},
+        {"visit", 3, &Monkey::Visit, true},
+        {"bring", 9, &Monkey::Bring, true},
+        {"watch", 2, &Monkey::Watch, true},
+        {"take a break", 1, &Monkey::TakeBreak, true},
     };
+    ChangeMood();
     std::vector<int> weights;
-    for (const Trick& trick : TRICKS) weights.push_back(trick.weight);
+    for (const Trick& trick : TRICKS) weights.push_back(!trick.needsRoom || IsRoomInReach() ? trick.weight : 0);
     const Trick& trick = TRICKS[std::discrete_distribution(weights.begin(), weights.end())(chance)];
 
     play.journal.Note(fmt::format("(monkey: {})", trick.name));
     (this->*trick.perform)();
     play.Frames(FramesIn(Between(0, 0.4)));
+    NoteSights();
   }
 
  private:
@@ -55,9 +71,28 @@ class Monkey {
   size_t Below(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(chance); }
   bool Heads() { return Below(2) == 0; }
 
-  // Half the time, something that can be touched.
+  // Left to chance alone, it would spend its life between the start menu and the loading screen.
+  void ChangeMood() {
+    if (play.progress.frames < moodEnd) return;
+    isAbsorbed = !isAbsorbed && HasBeenInHouse();
+    moodEnd = play.progress.frames + FramesIn(Between(0, isAbsorbed ? LONGEST_ABSORBED : LONGEST_RESTLESS));
+  }
+
+  void NoteSights() {
+    if (!play.IsRunning()) return;
+    for (const std::string& sight : Sights()) {
+      if (seen.insert(sight).second) play.journal.Note(fmt::format("(monkey saw {})", sight));
+    }
+  }
+
   Vec2 Somewhere() {
     if (!play.IsRunning()) return Vec2(0);
+    const Vec2 place = AnyPlace();
+    return isAbsorbed && IsWayOut(place) ? AnyPlace() : place;
+  }
+
+  // Half the time, something that can be touched.
+  Vec2 AnyPlace() {
     if (Heads()) {
       const std::vector<Vec2> points = TouchablePoints();
       if (!points.empty()) return points[Below(points.size())];
@@ -105,7 +140,9 @@ class Monkey {
     play.progress.finger = 0;
   }
 
-  void Back() { play.hand.HoldKey(KeyCode::Escape, 0); }
+  void Back() {
+    if (!isAbsorbed) play.hand.HoldKey(KeyCode::Escape, 0);
+  }
 
   void Resize() { play.Resize(SIZES[Below(std::size(SIZES))]); }
 
@@ -121,8 +158,38 @@ class Monkey {
     play.hand.ReleaseAll();
   }
 
+  // One of the few nearest, or now and then any: so it gets everywhere, and does not spend its time on the way.
+  Ref<GameObject> SomeAttraction() {
+    constexpr size_t NEAR = 6;
+    const std::vector<Ref<GameObject>> all = AttractionsByDistance();
+    if (all.empty()) return nullptr;
+    return all[Below(Below(3) == 0 ? all.size() : std::min(NEAR, all.size()))];
+  }
+
+  void Visit() { PanTowards(play, SomeAttraction()); }
+
+  void Bring() {
+    const std::vector<Ref<AnimalBehaviour>> creatures = CreaturesByDistance();
+    if (creatures.empty()) return;
+    const Ref<AnimalBehaviour> creature = creatures[Below(std::min<size_t>(3, creatures.size()))];
+    if (!ReachablePoint(creature->Object())) PanTowards(play, creature->Object());
+    if (!TryPickUp(play, creature)) return;
+    CarryTo(play, creature, SomeAttraction());
+  }
+
+  void Watch() { play.Frames(FramesIn(Between(1, 8))); }
+
+  void TakeBreak() {
+    play.RunningGame().SetPaused(true);
+    play.SetClock(play.progress.clock.AddSeconds(Between(0, LONGEST_BREAK)));
+    play.RunningGame().SetPaused(false);
+  }
+
   Play& play;
   std::mt19937 chance;
+  bool isAbsorbed = false;
+  int moodEnd = 0;
+  std::set<std::string> seen;
 };
 
 }  // namespace
@@ -140,15 +207,20 @@ void MonkeyAround(Play& play, double seconds) {
   progress.finger = 0;
   Monkey monkey(play);
   while (*progress.monkeyFramesLeft > 0 && play.IsRunning()) {
-    const DateTime before = progress.clock;
+    const int before = progress.frames;
     monkey.Act();
-    *progress.monkeyFramesLeft -= std::max(1, FramesIn((progress.clock - before).TotalSeconds()));
+    *progress.monkeyFramesLeft -= std::max(1, progress.frames - before);
   }
   // The lines after this one find the game running, and at the size they know.
   if (!play.IsRunning()) return;
   progress.monkeyFramesLeft.reset();
   play.Resize(progress.sizeBeforeMonkey);
   play.Frame();
+}
+
+void MonkeyUntilTheEnd(Play& play) {
+  Monkey monkey(play);
+  while (play.IsRunning()) monkey.Act();
 }
 
 }  // namespace Playtest

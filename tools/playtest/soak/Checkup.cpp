@@ -1,0 +1,150 @@
+#include "playtest/soak/Checkup.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/pointer/PointerSystem.h"
+#include "game/core/input/InputManager.h"
+#include "game/core/popups/PopupsManager.h"
+#include "game/core/scenes/SceneTransitionController.h"
+#include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/creatures/adult/AnimalPod.h"
+#include "game/rooms/CameraMovement.h"
+#include "game/rooms/RoomBase.h"
+#include "game/toys/framework/ToyBase.h"
+#include "playtest/Play.h"
+#include "playtest/game/Pan.h"
+#include "playtest/inspect/Finder.h"
+#include "playtest/inspect/Inspection.h"
+#include "playtest/inspect/Reach.h"
+#include "playtest/inspect/SceneState.h"
+#include "playtest/inspect/Tree.h"
+#include "playtest/soak/House.h"
+
+namespace Playtest {
+namespace {
+
+constexpr double PATIENCE = 120;
+// What has not ended by itself after so long is waiting for a tap.
+constexpr double IDLE_PATIENCE = 10;
+constexpr double PAUSE = 0.5;
+// Of the screen's height.
+constexpr float LOOSEST_GRIP = 0.25f;
+
+bool IsUncovered(Ref<GameObject> button) {
+  const auto place = button && button->IsActiveInHierarchy() ? ReachablePoint(*button) : std::nullopt;
+  const Ref<GameObject> hit = place ? PointerSystem::Instance().HitAt(*place) : nullptr;
+  return hit && (hit == button || hit->IsInside(*button));
+}
+
+// Empty when there is none.
+std::string Obstacle() {
+  if (LoadingScreenShows()) return "the loading screen";
+  const Ref<RoomBase> room = RoomBase::Current();
+  if (!room) return "no room";
+  if (const auto popup = room->PopupsManager().ActivePopup()) return "the popup " + popup->Object().Name();
+  if (SceneTransitionController::Instance().RaycastBlockActive()) return "a screen that takes no touches";
+  if (Time::Scale() != 1) return "time that does not run";
+  if (!InputManager::Instance().IsActiveAndEnabled()) return "input that is switched off";
+  if (InputManager::Instance().IsDraggingAnimal()) return "a creature that hangs from no finger";
+  const CameraMovement& camera = room->CameraMovement();
+  if (camera.IsZoomed()) return "a camera that is zoomed in";
+  if (!camera.IsEnabled() || !camera.AllowMovement() || camera.IsMovingTransition()) return "a camera that is held";
+  for (const std::string field : {"backButtonButton", "shopButton", "mapButton", "coinsBar"}) {
+    const Ref<GameObject> button = FindObject(Target::Parse("@RoomUIManager." + field));
+    if (field == "coinsBar" ? !button : !IsUncovered(button)) return fmt::format("a room without its {}", field);
+  }
+  return "";
+}
+
+void LeaveForRoom(Play& play) {
+  const Ref<GameObject> start = FindObject(Target::Parse("@StartMenuManager.startGameButton"));
+  if (IsUncovered(start)) return play.hand.Tap(*ReachablePoint(*start));
+  for (const Vec2 place : TouchablePoints()) {
+    if (IsWayOut(place)) return play.hand.Tap(place);
+  }
+  play.hand.HoldKey(KeyCode::Escape, 0);
+}
+
+// Each time the next of all that can be touched.
+void Poke(Play& play, size_t turn) {
+  std::vector<Vec2> places = TouchablePoints();
+  std::erase_if(places, IsWayOut);
+  if (!places.empty()) play.hand.Tap(places[turn % places.size()]);
+}
+
+bool IsExcused(const AnimalBehaviour& creature) {
+  if (creature.State() == AnimalState::InBed || creature.State() == AnimalState::Sleeping) return true;
+  if (creature.State() == AnimalState::InPod) return !creature.CanBeTeleported();
+  return creature.toy && ComponentOfClass(creature.toy->Object(), "ToyWashingMachine");
+}
+
+// High up, where it is dropped on nothing.
+Vec2 BarePlace() {
+  for (float x = 0.3f; x < 0.75f; x += 0.05f) {
+    if (const Vec2 place = Screen::Size() * Vec2(x, 0.75f); IsBare(place)) return place;
+  }
+  return Screen::Size() * Vec2(0.5f, 0.95f);
+}
+
+bool TryLift(Play& play, Ref<AnimalBehaviour> creature) {
+  PanTowards(play, creature->Object());
+  const Vec2 goal = BarePlace();
+  if (!TryPickUp(play, creature)) return false;
+  play.hand.MoveTo(goal, PAUSE);
+  play.hand.Rest();
+  const auto place = creature ? ReachablePoint(creature->Object()) : std::nullopt;
+  play.hand.Release();
+  return place && glm::distance(*place, goal) < LOOSEST_GRIP * Screen::Size().y;
+}
+
+void Lift(Play& play, Ref<AnimalBehaviour> creature) {
+  const int deadline = play.progress.frames + FramesIn(PATIENCE);
+  for (SettleInRoom(play); creature && creature->Object().IsActiveInHierarchy(); SettleInRoom(play)) {
+    const std::string name = fmt::format("{}", TextOf(*FieldOf(*creature, "animalType")));
+    if (IsExcused(*creature)) return;
+    if (play.progress.frames > deadline) {
+      throw PlayFailure(name + " picked up", fmt::format("it stays {}{}: {}", EnumName(creature->State()),
+                                                         creature->toy ? " in " + creature->toy->Object().Name() : "",
+                                                         DescribePlace(creature->Object())));
+    }
+    if (TryLift(play, creature)) return play.journal.Note(fmt::format("(lifted {})", name));
+    play.Frames(FramesIn(PAUSE));
+  }
+}
+
+}  // namespace
+
+void SettleInRoom(Play& play) {
+  play.hand.ReleaseAll();
+  for (size_t turn = 0;; ++turn) {
+    play.RunningGame();
+    const std::string obstacle = Obstacle();
+    if (obstacle.empty()) return;
+    const double waited = static_cast<double>(turn) * PAUSE;
+    if (waited > PATIENCE) throw PlayFailure("a room to play in", obstacle);
+
+    if (LoadingScreenShows()) {
+      // There is nothing to do but wait.
+    } else if (!RoomBase::Current()) {
+      LeaveForRoom(play);
+    } else if (!IsRoomInReach() && waited < IDLE_PATIENCE) {
+      play.hand.HoldKey(KeyCode::Escape, 0);
+    } else if (waited >= IDLE_PATIENCE) {
+      Poke(play, turn);
+    }
+    play.Frames(FramesIn(PAUSE));
+  }
+}
+
+void LiftEveryone(Play& play) {
+  SettleInRoom(play);
+  std::vector<Ref<AnimalBehaviour>> creatures = CreaturesByDistance();
+  std::ranges::stable_sort(creatures, {}, [](const auto& creature) { return creature->Object().Position().x; });
+  for (const Ref<AnimalBehaviour>& creature : creatures) Lift(play, creature);
+  SettleInRoom(play);
+}
+
+}  // namespace Playtest

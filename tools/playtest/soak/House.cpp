@@ -1,0 +1,102 @@
+#include "playtest/soak/House.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/pointer/PointerSystem.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/core/data/TempDataManager.h"
+#include "game/core/popups/PopupsManager.h"
+#include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/rooms/RoomBase.h"
+#include "game/toys/framework/ToyBase.h"
+#include "playtest/Play.h"
+#include "playtest/inspect/Reach.h"
+#include "playtest/inspect/SceneState.h"
+
+namespace Playtest {
+namespace {
+
+constexpr double LONGEST_CARRY = 15;
+constexpr double STEP_SECONDS = 0.1;
+
+float OffsetFromView(const GameObject& object) {
+  return object.Position().x - RoomBase::Instance().GameCamera().Object().Position().x;
+}
+
+bool IsHeld(Ref<AnimalBehaviour> creature) { return creature && creature->State() == AnimalState::Dragging; }
+
+}  // namespace
+
+bool HasBeenInHouse() { return TempDataManager::Instance().RoomVisitCounter > 0; }
+
+bool IsRoomInReach() {
+  const Ref<RoomBase> room = RoomBase::Current();
+  return room && !room->PopupsManager().IsBlocking() && !LoadingScreenShows();
+}
+
+bool IsWayOut(Vec2 pixel) {
+  const Ref<GameObject> hit = PointerSystem::Instance().HitAt(pixel);
+  const Ref<Button> button = hit ? hit->GetComponentInParent<Button>() : nullptr;
+  return button && (button->Object().Name().starts_with("Home") || button->Object().Name() == "BackButton");
+}
+
+std::vector<std::string> Sights() {
+  std::vector<std::string> sights;
+  for (const Ref<Scene>& scene : SceneManager::Instance().LoadedScenes()) {
+    if (!scene->Name().empty()) sights.push_back("scene " + scene->Name());
+  }
+  for (const auto& popup : FindComponents<PopupController>()) sights.push_back("popup " + popup->Object().Name());
+  for (const auto& toy : FindComponents<ToyBase>()) {
+    if (toy->Animal()) sights.push_back(fmt::format("toy {}", toy->TypeOf().name));
+  }
+  for (const auto& creature : FindComponents<AnimalBehaviour>()) {
+    sights.push_back(fmt::format("creature {}", EnumName(creature->State())));
+  }
+  return sights;
+}
+
+std::vector<Ref<AnimalBehaviour>> CreaturesByDistance() {
+  std::vector<Ref<AnimalBehaviour>> creatures = FindComponents<AnimalBehaviour>();
+  std::ranges::stable_sort(creatures, {}, [](const auto& each) { return std::abs(OffsetFromView(each->Object())); });
+  return creatures;
+}
+
+std::vector<Ref<GameObject>> AttractionsByDistance() {
+  std::vector<Ref<GameObject>> areas;
+  for (const Ref<Collideable>& marker : FindComponents<Collideable>()) {
+    const Ref<Touchable> owner = marker->GetTouchable();
+    const bool isInterface = static_cast<bool>(marker->Object().GetComponent<RectTransform>());
+    if (owner && !owner.As<AnimalBase>() && !isInterface) areas.emplace_back(marker->Object());
+  }
+  std::ranges::stable_sort(areas, {}, [](const auto& area) { return std::abs(OffsetFromView(*area)); });
+  return areas;
+}
+
+bool TryPickUp(Play& play, Ref<AnimalBehaviour> creature) {
+  const auto place = creature ? ReachablePoint(creature->Object()) : std::nullopt;
+  if (!place || PointerSystem::Instance().HitAt(*place)) return false;
+  play.hand.Press(*place);
+  if (IsHeld(creature)) return true;
+  // This swipes it out of a toy, or throws aside whoever stood before it.
+  play.hand.MoveTo(*place + Screen::Size() * Vec2(place->x < Screen::Size().x / 2 ? 0.15f : -0.15f, 0.2f), STEP_SECONDS);
+  play.hand.Release();
+  return false;
+}
+
+void CarryTo(Play& play, Ref<AnimalBehaviour> creature, Ref<GameObject> goal) {
+  for (double spent = 0; spent < LONGEST_CARRY && goal && IsHeld(creature); spent += STEP_SECONDS) {
+    if (ReachablePoint(*goal)) break;
+    play.hand.MoveTo(Screen::Size() * Vec2(OffsetFromView(*goal) < 0 ? 0.01f : 0.99f, 0.6f), STEP_SECONDS);
+  }
+  // Twice, since the view goes on until the finger has left the edge.
+  for (int move = 0; move < 2; ++move) {
+    if (const auto place = goal ? ReachablePoint(*goal) : std::nullopt) play.hand.MoveTo(*place, 2 * STEP_SECONDS);
+  }
+  play.hand.Rest();
+  play.hand.Release();
+}
+
+}  // namespace Playtest

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+
+class AnimalBehaviour;
+
+// What the monkey and the checkup know of the house. They only read the game: all that they do, a finger does.
+namespace Playtest {
+
+class Play;
+
+bool HasBeenInHouse();
+// A room is open, and no popup or loading screen covers it.
+bool IsRoomInReach();
+// Whether a tap there would hit a home button.
+bool IsWayOut(Vec2 pixel);
+// The scene, the popups that are open and the toys that are in use, in words.
+std::vector<std::string> Sights();
+
+// These two begin with the nearest to the middle of the view.
+std::vector<Ref<AnimalBehaviour>> CreaturesByDistance();
+// Toys, beds, machines, gift boxes, eggs: all in the room that takes touches but the creatures.
+std::vector<Ref<GameObject>> AttractionsByDistance();
+
+// Leaves the finger down only if the creature then hangs from it.
+bool TryPickUp(Play& play, Ref<AnimalBehaviour> creature);
+// Holds it at the screen's edge until the goal comes into view, and lets go over that.
+void CarryTo(Play& play, Ref<AnimalBehaviour> creature, Ref<GameObject> goal);
+
+}  // namespace Playtest

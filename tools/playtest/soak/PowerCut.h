@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Playtest {
+
+class Play;
+
+// Lets the monkey play while it notes every change to the saved data, and has the process killed from another thread:
+// in the middle of a frame or of a write, as it comes. This is the one command that is not the same from run to run.
+[[noreturn]] void CutPower(Play& play);
+
+// After the next launch: throws a PlayFailure unless it is the same player, with all that was stored more than two
+// seconds before the cut.
+void CheckNothingLost(Play& play);
+
+}  // namespace Playtest
