@@ -12,7 +12,7 @@ export ALSOFT_DRIVERS=null UBSAN_OPTIONS=print_stacktrace=1
 # Prints the lines that set the stage: new, half-way or full-house, each also as christmas-NAME.
 stage() {
   [ "${1#christmas-}" = new ] || echo "include $stages/${1#christmas-}.play"
-  [ "${1#christmas-}" = "$1" ] || echo "clock 2024-12-20T12:00:00"
+  [ "${1#christmas-}" = "$1" ] || echo "clock 2022-12-20T10:00:00"
 }
 
 # play NAME [OPTION...] runs the script on its input. The script, the log and any report stay in $out/NAME.

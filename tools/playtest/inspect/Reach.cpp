@@ -75,10 +75,13 @@ std::vector<Vec2> TouchablePoints() {
   return points;
 }
 
+bool IsOnInterface(Vec2 pixel) {
+  const Ref<GameObject> hit = PointerSystem::Instance().HitAt(pixel);
+  return hit && hit->GetComponent<Graphic>();
+}
+
 bool IsBare(Vec2 pixel) {
-  if (const Ref<GameObject> hit = PointerSystem::Instance().HitAt(pixel); hit && hit->GetComponent<Graphic>()) {
-    return false;
-  }
+  if (IsOnInterface(pixel)) return false;
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return true;
   return std::ranges::none_of(Physics2D::OverlapPointAll(camera->ScreenToWorld(pixel)),

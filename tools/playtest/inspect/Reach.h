@@ -17,6 +17,7 @@ std::optional<Vec2> ReachablePoint(const GameObject& object);
 bool AnswersTouches(const GameObject& object);
 // The reachable points of all that answers touches.
 std::vector<Vec2> TouchablePoints();
+bool IsOnInterface(Vec2 pixel);
 // Whether a finger here would touch nothing but the room itself.
 bool IsBare(Vec2 pixel);
 

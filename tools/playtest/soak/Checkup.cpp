@@ -62,7 +62,7 @@ std::string Obstacle() {
 void LeaveForRoom(Play& play) {
   const Ref<GameObject> start = FindObject(Target::Parse("@StartMenuManager.startGameButton"));
   if (IsUncovered(start)) return play.hand.Tap(*ReachablePoint(*start));
-  for (const Vec2 place : TouchablePoints()) {
+  for (const Vec2& place : TouchablePoints()) {
     if (IsWayOut(place)) return play.hand.Tap(place);
   }
   play.hand.HoldKey(KeyCode::Escape, 0);
@@ -103,7 +103,7 @@ bool TryLift(Play& play, Ref<AnimalBehaviour> creature) {
 void Lift(Play& play, Ref<AnimalBehaviour> creature) {
   const int deadline = play.progress.frames + FramesIn(PATIENCE);
   for (SettleInRoom(play); creature && creature->Object().IsActiveInHierarchy(); SettleInRoom(play)) {
-    const std::string name = fmt::format("{}", TextOf(*FieldOf(*creature, "animalType")));
+    const std::string name = TextOf(*FieldOf(*creature, "animalType"));
     if (IsExcused(*creature)) return;
     if (play.progress.frames > deadline) {
       throw PlayFailure(name + " picked up", fmt::format("it stays {}{}: {}", EnumName(creature->State()),

@@ -77,7 +77,7 @@ std::vector<Ref<GameObject>> AttractionsByDistance() {
 
 bool TryPickUp(Play& play, Ref<AnimalBehaviour> creature) {
   const auto place = creature ? ReachablePoint(creature->Object()) : std::nullopt;
-  if (!place || PointerSystem::Instance().HitAt(*place)) return false;
+  if (!place || IsOnInterface(*place)) return false;
   play.hand.Press(*place);
   if (IsHeld(creature)) return true;
   // This swipes it out of a toy, or throws aside whoever stood before it.
