@@ -30,6 +30,7 @@ constexpr double PATIENCE = 120;
 // What has not ended by itself after so long is waiting for a tap.
 constexpr double IDLE_PATIENCE = 10;
 constexpr double PAUSE = 0.5;
+constexpr float UNDER_FLOOR = -5;
 // Of the screen's height.
 constexpr float LOOSEST_GRIP = 0.25f;
 
@@ -55,6 +56,11 @@ std::string Obstacle() {
   for (const std::string field : {"backButtonButton", "shopButton", "mapButton", "coinsBar"}) {
     const Ref<GameObject> button = FindObject(Target::Parse("@RoomUIManager." + field));
     if (field == "coinsBar" ? !button : !IsUncovered(button)) return fmt::format("a room without its {}", field);
+  }
+  for (const Ref<AnimalBehaviour>& creature : FindComponents<AnimalBehaviour>()) {
+    const Vec3 place = creature->Object().Position();
+    const bool isInside = place.x > room->RoomEdgeLeft() && place.x < room->RoomEdgeRight() && place.y > UNDER_FLOOR;
+    if (!isInside) return fmt::format("a creature outside the room, at {:.1f}, {:.1f}", place.x, place.y);
   }
   return "";
 }

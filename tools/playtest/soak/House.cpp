@@ -81,7 +81,8 @@ bool TryPickUp(Play& play, Ref<AnimalBehaviour> creature) {
   play.hand.Press(*place);
   if (IsHeld(creature)) return true;
   // This swipes it out of a toy, or throws aside whoever stood before it.
-  play.hand.MoveTo(*place + Screen::Size() * Vec2(place->x < Screen::Size().x / 2 ? 0.15f : -0.15f, 0.2f), STEP_SECONDS);
+  play.hand.MoveTo(*place + Screen::Size() * Vec2(place->x < Screen::Size().x / 2 ? 0.15f : -0.15f, 0.2f),
+                   STEP_SECONDS);
   play.hand.Release();
   return false;
 }

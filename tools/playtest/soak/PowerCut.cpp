@@ -65,8 +65,8 @@ void LightFuse(Play& play, std::chrono::microseconds length) {
 void CutPower(Play& play) {
   play.RunningGame();
   std::mt19937 chance(play.options.seed + play.progress.frames);
-  const int fuseFrame = play.progress.frames +
-                        FramesIn(std::uniform_real_distribution(GRACE_SECONDS, LONGEST_LEAD_SECONDS)(chance));
+  const int fuseFrame =
+      play.progress.frames + FramesIn(std::uniform_real_distribution(GRACE_SECONDS, LONGEST_LEAD_SECONDS)(chance));
   const std::chrono::microseconds fuse(chance() % LONGEST_FUSE_MICROSECONDS);
 
   Ledger ledger(play.scratchFolder / LEDGER_FILE);

@@ -30,12 +30,14 @@ AnimalDataManager::AnimalDataManager() {
   const bool isConverted = SavedDataHelper::GetBool(Key::IsAnimalDataConverted);
   const bool isOlderSave = !isConverted && !SavedData::CurrentSession().first_run;
   for (const AnimalTypes kind : EnumValues<AnimalTypes>()) {
-    AnimalData data = isOlderSave ? LegacyAnimalData::GetConvertedData(kind)
-                                  : SavedDataHelper::GetFromJson<AnimalData>(DataKey(kind));
+    // A record outranks the flag, or damage to that one key would empty the house.
+    const bool needsConverting = isOlderSave && !SavedData::HasKey(DataKey(kind));
+    AnimalData data = needsConverting ? LegacyAnimalData::GetConvertedData(kind)
+                                      : SavedDataHelper::GetFromJson<AnimalData>(DataKey(kind));
     if (data.LifeType < AnimalLifeTypes::Egg) continue;
     records[kind] = std::move(data);
     LoadSavedPosition(kind);
-    if (isOlderSave) SaveAnimalData(kind);
+    if (needsConverting) SaveAnimalData(kind);
   }
   if (!isConverted) SavedDataHelper::SetBool(Key::IsAnimalDataConverted, true);
 }
