@@ -169,6 +169,7 @@ Routine CelebrationSequenceBase::LeaveParty(Ref<AnimalBehaviour> guest) {
 void CelebrationSequenceBase::ResetParticipant(AnimalBehaviour& creature) const {
   ResetAnimationAllTracks(creature);
   creature.SetState(AnimalState::Waiting);
+  creature.PlayAnimation(creature.Anims().happy, true);
   hatManager->TryRemoveHat(creature);
   PlayClothesParticles(creature);
   ToggleAnimalBehaviour(creature, true);
