@@ -1,0 +1,94 @@
+#include "game/toys/pool/WaterPool.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "engine/base/Time.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+
+REGISTER(WaterPool)
+
+void WaterPool::OnLoaded() {
+  if (resolutionX < 2 || resolutionZ < 2) throw BadContent("the grid needs two vertices each way");
+  if (resolutionX > std::numeric_limits<uint16_t>::max() / resolutionZ) throw BadContent("the grid is too fine");
+}
+
+void WaterPool::OnStart() {
+  BuildMesh();
+  FindNeighbours();
+  mf->SetMesh(mesh);
+}
+
+void WaterPool::BuildMesh() {
+  mesh = Mesh::Create();
+  for (int row = 0; row < resolutionZ; ++row) {
+    for (int column = 0; column < resolutionX; ++column) {
+      const Vec2 uv = Vec2(column, row) / Vec2(resolutionX, resolutionZ);
+      mesh->uvs.push_back(uv);
+      mesh->vertices.emplace_back(sizeX * (uv.x - 1), waterHeight, sizeZ * uv.y);
+      if (column == resolutionX - 1 || row == resolutionZ - 1) continue;
+      const int here = row * resolutionX + column;
+      const int behind = here + resolutionX;
+      for (const int corner : {here, behind + 1, here + 1, here, behind, behind + 1}) {
+        mesh->triangles.push_back(static_cast<uint16_t>(corner));
+      }
+    }
+  }
+}
+
+void WaterPool::FindNeighbours() {
+  const std::vector<Vec3>& places = mesh->vertices;
+  waterVertices.resize(places.size());
+  for (size_t i = 0; i < places.size(); ++i) {
+    for (size_t j = 0; j < places.size(); ++j) {
+      const float pull = closeDistance - glm::distance(places[i], places[j]);
+      if (i != j && pull >= 0) waterVertices[i].closeVertices.push_back({j, pull});
+    }
+  }
+}
+
+void WaterPool::OnUpdate() {
+  canUpdatePhysics = true;
+  for (size_t i = 0; i < waterVertices.size(); ++i) mesh->vertices[i].y = waterHeight + waterVertices[i].position;
+}
+
+float WaterPool::PullOn(const WaterVertex& vertex) const {
+  if (vertex.closeVertices.empty()) return 0;
+  float sum = 0;
+  for (const auto& [index, pull] : vertex.closeVertices) sum += (waterVertices[index].position - vertex.position) * pull;
+  return sum / static_cast<float>(vertex.closeVertices.size()) * closeMultiplier;
+}
+
+void WaterPool::OnFixedUpdate() {
+  if (!std::exchange(canUpdatePhysics, false)) return;
+  const float step = Time::Delta();
+  for (WaterVertex& vertex : waterVertices) {
+    const float offset = vertex.position - targetValue;
+    vertex.velocity = std::max(0.f, 1 - damping) * vertex.velocity + step * stiffness * (PullOn(vertex) - offset);
+    if (std::abs(offset) < valueThreshold && std::abs(vertex.velocity) < velocityThreshold) {
+      vertex.position = targetValue;
+      vertex.velocity = 0;
+    }
+  }
+  for (WaterVertex& vertex : waterVertices) vertex.position += step * vertex.velocity;
+}
+
+void WaterPool::AddForce(Vec3 pos, float vel) { AddForceAt({pos.x, pos.y, Object().Position().z}, vel); }
+
+void WaterPool::AddForceAt(Vec3 place, float vel) {
+  if (!Object().IsActiveInHierarchy()) return;
+  const Vec3 local = Object().InverseTransformPoint(place);
+  for (size_t i = 0; i < waterVertices.size(); ++i) {
+    const Vec3& vertex = mesh->vertices[i];
+    const float nearness = closeDistance - glm::distance(Vec2(vertex.x, vertex.z), Vec2(local.x, local.z));
+    if (nearness > 0) waterVertices[i].velocity -= nearness * vel * forceMultiplier;
+  }
+}
+
+float WaterPool::Swell() const {
+  float swell = 0;
+  for (const WaterVertex& vertex : waterVertices) swell = std::max(swell, std::abs(vertex.position - targetValue));
+  return swell;
+}
