@@ -28,6 +28,8 @@
 #include "game/toys/vacuum/ToyVacuum.h"
 #include "game/toys/vacuum/VacuumingZoneManager.h"
 #include "game/toys/washer/SkipWashingPopup.h"
+#include "game/toys/pool/BeachPoolController.h"
+#include "game/toys/icecream/ToyIceCreamTable.h"
 
 REGISTER(SecondRoom)
 
@@ -78,6 +80,7 @@ void SecondRoom::OnStart() {
   }
   TryInitKitchenGift();
   TryInitBeachBedGift();
+  beachPoolController->Init();
   TryScrollToPaintings();
   HideLoadingScreen();
 }
@@ -110,6 +113,13 @@ void SecondRoom::TryInitKitchenGift() {
 
 void SecondRoom::TryInitBeachBedGift() { TryGive(BEACH_BED, *this); }
 
+void SecondRoom::ShowSteamParticlesInPool() const { beachPoolController->SpawnSteamParticles(GameParent()); }
+
+void SecondRoom::UnloadAssetsAndGoToScene() {
+  beachPoolController->Unload();
+  RoomBase::UnloadAssetsAndGoToScene();
+}
+
 void SecondRoom::OnTeleportTutorialComplete() {
   RoomUIManager& ui = UIManager();
   ui.InteractableItemsManager().TryShowAll();
@@ -132,7 +142,7 @@ void SecondRoom::OnItemLoaded(UnlockableItem& item) {
     door->SetBackgroundImage(roomDoorBackround);
     SetRoomDoor(*door);
   }
-  if (dynamic_cast<ToyEasel*>(&item) || dynamic_cast<ToySmoothieMaker*>(&item)) {
+  if (dynamic_cast<ToyEasel*>(&item) || dynamic_cast<ToyIceCreamTable*>(&item) || dynamic_cast<ToySmoothieMaker*>(&item)) {
     CreatePermanentExtension(item.RoomBoundsExtension());
   }
   if (auto* vacuum = dynamic_cast<ToyVacuum*>(&item)) vacuum->InitPath(vacuumingZoneManager->GetPathPoints());

@@ -2,6 +2,7 @@
 
 #include "game/rooms/RoomBase.h"
 
+class BeachPoolController;
 class Sprite;
 class SpriteRenderer;
 class ToyKitchen;
@@ -21,6 +22,7 @@ class SecondRoom : public RoomBase {
   // Gives the controls back, and brings what has waited for the tutorial's end.
   void OnTeleportTutorialComplete();
   void TryInitBeachBedGift();
+  void ShowSteamParticlesInPool() const;
   void OpenWatchAdToSkipWashing(ToyWashingMachine& machine);
 
   void ExtendRoom(bool includeRoomExtensions) override;
@@ -30,6 +32,7 @@ class SecondRoom : public RoomBase {
   void OnStart() override;
 
  protected:
+  void UnloadAssetsAndGoToScene() override;
   void UpdateAssets() override;
   void SetRoomAreaData() override;
   Vec2 GetRoomWidth(bool includeRoomExtensions) const override;
@@ -45,7 +48,8 @@ class SecondRoom : public RoomBase {
   Ref<TeleportTutorial> teleportTutorial;
   // What is seen through the door from this side.
   Asset<Sprite> roomDoorBackround;
+  Ref<BeachPoolController> beachPoolController;
   Ref<VacuumingZoneManager> vacuumingZoneManager;
   Ref<SpriteRenderer> windowFog;
-  DESIGNER_FIELDS(SecondRoom, RoomBase, teleportTutorial, roomDoorBackround, vacuumingZoneManager, windowFog)
+  DESIGNER_FIELDS(SecondRoom, RoomBase, teleportTutorial, roomDoorBackround, vacuumingZoneManager, windowFog, beachPoolController)
 };

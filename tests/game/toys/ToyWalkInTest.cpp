@@ -22,7 +22,7 @@ const char* const TOYS[] = {
     "easel/Easel",
     "pool-trampoline/PoolTrampoline",
     "pool-slide/PoolSlide",
-    "palm-slide/PalmSlide",
+    "palm-slide/PalmSlide", "ice-cream/IceCreamStand", "tea-table/TeaTable",
     "bath/Bath",
     "toilet/Toilet",
     "octopus/Octopus",
@@ -51,7 +51,7 @@ TEST_F(ToyWalkInTest, ACreatureThatComesByGetsInAndCanBeLetOutBeforeItHasLanded)
 
       toy->TryForceRemove();
       EXPECT_FALSE(walker->toy);
-      EXPECT_FALSE(walker->IsInBeachPool());
+      EXPECT_EQ(walker->Object().GetLayer(), Layer::DEFAULT);
       EXPECT_EQ(walker->Object().Parent(), Ref(&RoomBase::Instance().GameParent()));
       EXPECT_EQ(walker->Object().LocalScale(), Vec3(1));
       EXPECT_EQ(walker->sphereCollider->Radius(), 0.7f);

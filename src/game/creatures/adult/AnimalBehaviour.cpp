@@ -220,6 +220,6 @@ void AnimalBehaviour::OnBeachPoolExit() {
   meetings->KeepQuiet(AnimalMeetings::QUIET_AFTER_REST);
 }
 
-bool AnimalBehaviour::IsInBeachPool() const { return swimmer->HasEntered(); }
+bool AnimalBehaviour::IsInBeachPool() const { return swimmer->HasEntered() || swimmer->IsWet(); }
 
 void AnimalBehaviour::ClearSpineMaterialOverrides() { swimmer->ForgetMaterials(); }

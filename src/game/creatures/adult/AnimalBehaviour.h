@@ -94,11 +94,11 @@ class AnimalBehaviour : public AnimalFigure, public ContactListener {
   void SetBallReference(Ref<ChasedBall> ball);
 
   // Sinks it into the water: by its depth in the pool if it is clamped there, or else to the given height. The call
-  // gets its position once it has sunk, if it stands on the pool's ground by then.
+  // gets its position once it has sunk and has come down to the pool's ground.
   void OnBeachPoolEnter(bool isPositionClamped, float customPivotYPosition = 0,
                         std::function<void(Vec3)> onJumpAnimComplete = {});
   void OnBeachPoolExit();
-  bool IsInBeachPool() const;
+  bool IsInBeachPool() const;  // Also while it still drips.
   void ClearSpineMaterialOverrides();
 
   Ref<MindBubble> mindBubble;

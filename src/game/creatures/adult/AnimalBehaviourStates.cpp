@@ -183,7 +183,7 @@ void AnimalBehaviour::LetFall() {
 void AnimalBehaviour::Land() {
   body->SetVelocity({Math::Clamp(body->Velocity().x, -MAX_LANDING_SPEED, MAX_LANDING_SPEED), 0, 0});
   PlaySoundAt(*this, AnimalSounds::AnimalDrop);
-  if (state != MidAir) SpawnPoof(Object());
+  if (state != MidAir && !IsInBeachPool()) SpawnPoof(Object());
   state == Teleported ? SetState(Waiting) : SetWalkstate();
 }
 

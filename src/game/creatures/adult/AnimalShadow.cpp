@@ -4,6 +4,7 @@
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/rooms/RoomBase.h"
+#include "game/toys/pool/BeachPoolController.h"
 
 REGISTER(AnimalShadow)
 
@@ -22,7 +23,8 @@ void AnimalShadow::OnLateUpdate() {
   const Vec3 floor = RoomBase::FloorPoint(position.x, position.z);
   const float height = std::max(position.y - floor.y, 0.f);
   const float lifted = Math::InverseLerp(LIFT_OFF_START, LIFT_OFF_END, height);
-  const float shown = animal->IsShadowHidden() || animal->IsInBeachPool() ? 0 : 1;
+  const bool isSwimming = animal->Object().GetLayer() == BeachPoolController::GetBeachLayerMask();
+  const float shown = animal->IsShadowHidden() || isSwimming ? 0 : 1;
 
   animal->skeletonAnimation->GetSkeleton().SetSlotColor(SHADOW_SLOT_NAME, {1, 1, 1, shown * (1 - lifted)});
   sprite->SetEnabled(shown * lifted > 0);

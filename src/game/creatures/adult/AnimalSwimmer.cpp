@@ -9,6 +9,7 @@
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/toys/framework/ToyBase.h"
+#include "game/toys/pool/BeachPoolParticlesManager.h"
 
 REGISTER(AnimalSwimmer)
 
@@ -33,6 +34,7 @@ void AnimalSwimmer::Enter(bool isPositionClamped, float customPivotYPosition, st
   hasEntered = true;
   isClamped = isPositionClamped;
   isSinking = true;
+  onSplash = std::move(onSunk);
   SetLook(ORDER_IN_POOL, Z_SPACING_IN_POOL, MASK_Z_IN_POOL, poolLayer);
   WriteDepth();
 
@@ -40,15 +42,13 @@ void AnimalSwimmer::Enter(bool isPositionClamped, float customPivotYPosition, st
   Tween::CancelAll(pivot);
   Tween::MoveLocal(pivot, {restingPivot.x, height, restingPivot.z}, SINK_TIME)
       .Ease(EaseType::easeOutQuad)
-      .OnComplete(this, [this, onSunk = std::move(onSunk)] {
-        isSinking = false;
-        if (onSunk && IsOnPoolGround()) onSunk(Object().Position());
-      });
+      .OnComplete(this, [this] { isSinking = false; });
   PlaySoundAt(*this, SecondRoomToysSounds::BathSplashIn, {.volume = SPLASH_VOLUME});
 }
 
 void AnimalSwimmer::Exit() {
   hasEntered = isClamped = isSinking = false;
+  onSplash = nullptr;
   SetLook(0, 0, 0, Layer::DEFAULT);
   animal->skeletonAnimation->ClearMaterialOverrides();
   Tween::CancelAll(pivot);
@@ -85,7 +85,11 @@ bool AnimalSwimmer::IsInWater() const {
   return hasEntered && (IsOnPoolGround() || (animal->toy && animal->toy->Object().GetLayer() == poolLayer));
 }
 
+bool AnimalSwimmer::IsWet() const { return poolParticles->IsWet(); }
+
 void AnimalSwimmer::Update() {
+  poolParticles->UpdateParticles(IsInWater());
+  if (onSplash && !isSinking && IsOnPoolGround()) std::exchange(onSplash, nullptr)(Object().Position());
   if (isClamped && !isSinking) {
     pivot->SetLocalPosition({restingPivot.x, SunkenHeight(Object().Position().z), restingPivot.z});
   }

@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Component.h"
 
+class BeachPoolParticlesManager;
 class AnimalBehaviour;
 class Material;
 class SortingGroup;
@@ -34,6 +35,8 @@ class AnimalSwimmer : public Component {
   bool HasEntered() const { return hasEntered; }
   // In the pool and wet: on its ground, or in one of its toys.
   bool IsInWater() const;
+  // In the water, or still dripping.
+  bool IsWet() const;
 
  private:
   void OnCreate() override { restingPivot = pivot->LocalPosition(); }
@@ -45,13 +48,15 @@ class AnimalSwimmer : public Component {
   Ref<AnimalBehaviour> animal;
   Ref<GameObject> pivot;
   Ref<SortingGroup> sortingGroup;
+  Ref<BeachPoolParticlesManager> poolParticles;
   Layer poolLayer;
 
   std::vector<std::pair<Asset<Material>, Asset<Material>>> materialCopies;  // Each after its source.
+  std::function<void(Vec3)> onSplash;  // Until it has sunk and reached the ground.
   Vec3 restingPivot{0};
   bool hasEntered = false;
   bool isClamped = false;
   bool isSinking = false;
   SHOWN_STATE(IsInWater())
-  DESIGNER_FIELDS(AnimalSwimmer, Component, animal, pivot, sortingGroup, poolLayer)
+  DESIGNER_FIELDS(AnimalSwimmer, Component, animal, pivot, sortingGroup, poolLayer, poolParticles)
 };

@@ -6,9 +6,11 @@
 #include "game/core/audio/PlacedSound.h"
 #include "game/core/motion/FollowObject.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/creatures/roster/AnimalsManager.h"
 #include "game/rooms/CameraMovement.h"
 #include "game/rooms/RoomBase.h"
 #include "game/toys/framework/Throwing.h"
+#include "game/toys/pool/BeachPoolParticlesManager.h"
 
 REGISTER(ToyFloat)
 
@@ -45,6 +47,11 @@ void ToyFloat::OnTouch(const SharedTouch& touch) {
 }
 
 void ToyFloat::OnFixedUpdate() {
+  // A swimmer that is being carried to the ring would shove it away.
+  for (const Ref<AnimalBehaviour>& other : RoomBase::Instance().AnimalsManager().Animals()) {
+    if (!other || other == animal) continue;
+    Physics::IgnoreCollision(*other->sphereCollider, *toyCollider, other->State() == AnimalState::Dragging);
+  }
   if (isDragging && activeTouch) Throwing::SteerTowards(*rb, activeTouch->pos);
 }
 
@@ -54,6 +61,7 @@ void ToyFloat::OnUpdate() {
 
   const bool isAfloat = !isDragging && IsGrounded();
   shadowRenderer->SetEnabled(isAfloat);
+  poolParticles->UpdateParticles(isAfloat);
   if (isAfloat) Drift();
   if (!isDragging) return;
   if (!activeTouch || TouchConcluded()) return OnDragEnd();

@@ -3,6 +3,7 @@
 #include "game/toys/floats/Bobbing.h"
 #include "game/toys/framework/ToyBase.h"
 
+class BeachPoolParticlesManager;
 class Rigidbody;
 class SpriteRenderer;
 
@@ -34,6 +35,7 @@ class ToyFloat : public ToyBase {
   Ref<Rigidbody> rb;
   Asset<PhysicsMaterial> floaterMaterial;  // While it is not held.
   Ref<SpriteRenderer> shadowRenderer;
+  Ref<BeachPoolParticlesManager> poolParticles;
 
   Bobbing bobbing;
   bool isDragging = false;
@@ -41,5 +43,5 @@ class ToyFloat : public ToyBase {
   bool isSquashing = false;
   float randomAnimTimer = 0;
   SHOWN_STATE(isDragging, IsGrounded(), isAnimalPlayingRandomAnim)
-  DESIGNER_FIELDS(ToyFloat, ToyBase, pivot, rb, floaterMaterial, shadowRenderer)
+  DESIGNER_FIELDS(ToyFloat, ToyBase, pivot, rb, floaterMaterial, shadowRenderer, poolParticles)
 };

@@ -94,7 +94,7 @@ void ToyIceCreamTable::EndEquip() {
   StartDancing();
   mainToyLoop.Stop();
   mainToyLoop = StartRoutine(HandleCustomers());
-  musicLoop.Play(*this, SecondRoomToysSounds::IceCreamToyAmbience, {.customPitch = 1, .ignoreSceneChange = true});
+  musicLoop.Play(*this, SecondRoomToysSounds::IceCreamToyAmbience, {.customPitch = 1, .ignoreSceneTransitionMuting = true});
 }
 
 void ToyIceCreamTable::BeginRemove() {

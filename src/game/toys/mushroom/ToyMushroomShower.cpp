@@ -2,6 +2,7 @@
 
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/toys/pool/BeachPoolParticlesManager.h"
 
 REGISTER(ToyMushroomShower)
 
@@ -20,6 +21,8 @@ void ToyMushroomShower::OnLoaded() {
 
 void ToyMushroomShower::Init() {
   ToyBase::Init();
+  particles->UpdateParticles(true);
+  particles->OverwriteWaterRipplesSortingOrder(0);
   PlayIdle();
   DrawIdleDelay();
 }

@@ -6,6 +6,7 @@
 #include "game/core/audio/PlacedSound.h"
 #include "game/toys/framework/ToyBase.h"
 
+class BeachPoolParticlesManager;
 class SkeletonAnimation;
 
 // A toadstool in the pool that rains on a creature, which grows large under it for two of its shower animations.
@@ -30,6 +31,7 @@ class ToyMushroomShower : public ToyBase {
   void Grow(float amount);
 
   Ref<SkeletonAnimation> skeleton;
+  Ref<BeachPoolParticlesManager> particles;
   AnimationRef idle01;
   AnimationRef idle02;  // Now and then, while it is empty.
   std::vector<AnimationRef> showerRain;
@@ -40,5 +42,5 @@ class ToyMushroomShower : public ToyBase {
   float growth = 0;
   SoundLoop showerSound;
   SHOWN_STATE(growth)
-  DESIGNER_FIELDS(ToyMushroomShower, ToyBase, skeleton, idle01, idle02, showerRain, randomIdleAnimDelayRange)
+  DESIGNER_FIELDS(ToyMushroomShower, ToyBase, skeleton, idle01, idle02, showerRain, randomIdleAnimDelayRange, particles)
 };

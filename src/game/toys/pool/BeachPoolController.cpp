@@ -78,11 +78,11 @@ Routine BeachPoolController::UpdatePool() {
 void BeachPoolController::Watch(AnimalBehaviour& animal) {
   const Vec3 position = animal.Object().Position();
   const bool belongsIn = IsAnimalWithinPoolBounds(position) && !IsAnimalBusy(animal.State());
-  const auto listed = std::ranges::find(animalsInPool, Ref(animal));
+  const auto listed = std::ranges::find(animalsInPool, Ref<AnimalBehaviour>(animal));
   if (listed == animalsInPool.end()) {
     if (!belongsIn) return;
     animalsInPool.emplace_back(animal);
-    animal.OnBeachPoolEnter(true, 0, [pool = Ref(*this)](Vec3 place) {
+    animal.OnBeachPoolEnter(true, 0, [pool = Ref<BeachPoolController>(*this)](Vec3 place) {
       if (pool) pool->SpawnWaterSplashParticles(place);
     });
   } else if (!belongsIn) {

@@ -17,7 +17,7 @@ class BeachPoolParticlesManager : public Component {
   void UpdateParticles(bool hasEnteredPool);
   // Holds until the next UpdateParticles.
   void OverwriteWaterRipplesSortingOrder(int sortingOrder);
-  bool IsWet() const { return Object().IsActive(); }
+  bool IsWet() const { return Object().IsActiveSelf(); }
 
  private:
   struct Spray;

@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/toys/pool/BeachPoolParticlesManager.h"
+#include "game/toys/pool/BeachPoolController.h"
 
 REGISTER(ToyPalmSlide)
 
@@ -16,6 +18,11 @@ constexpr float SKIPPED_TIME = 0.8f;
 constexpr float LEAP_DISTANCE = 2;
 
 }  // namespace
+
+void ToyPalmSlide::Init() {
+  ToySlide::Init();
+  particles->UpdateParticles(true);
+}
 
 float ToyPalmSlide::SlideAnimationDuration() const {
   return ToySlide::SlideAnimationDuration() + animator->LengthOf(climbAnimation) - SKIPPED_TIME;
@@ -50,7 +57,7 @@ Routine ToyPalmSlide::PlaySlideDownSequence() {
 void ToyPalmSlide::LeavePalm() {
   palmSlideRoutine.Stop();
   PutDownAnimal();
-  if (animal->IsInBeachPool()) animal->OnBeachPoolExit();
+  if (animal->Object().GetLayer() == BeachPoolController::GetBeachLayerMask()) animal->OnBeachPoolExit();
   animal->ToggleScaleByZ(true);
 }
 

@@ -1,4 +1,5 @@
 #include "game/toys/slides/ToyPoolSlide.h"
+#include "game/toys/pool/BeachPoolParticlesManager.h"
 
 REGISTER(ToyPoolSlide)
 
@@ -7,6 +8,11 @@ namespace {
 constexpr float LEAP_DISTANCE = 4;
 
 }  // namespace
+
+void ToyPoolSlide::Init() {
+  ToySlide::Init();
+  poolParticles->UpdateParticles(true);
+}
 
 void ToyPoolSlide::OnUpdate() {
   bobbing.PlayIdleFloatingAnimation(*pivot);

@@ -49,7 +49,7 @@ void TeaTableSeat::StartDrinking() {
   cup.Give(*animal, Random::Chance(0.5f) ? AnimalFigure::JUICE_GLASS_SKIN : AnimalFigure::BUBBLE_TEA_SKIN);
 
   const auto sound = [this](SecondRoomToysSounds kind, float delay) {
-    return PlaySoundAt(*this, kind, {.delay = delay, .ignoreSceneChange = true});
+    return PlaySoundAt(*this, kind, {.delay = delay, .ignoreSceneTransitionMuting = true});
   };
   using enum SecondRoomToysSounds;
   drinkSequenceSounds = {sound(TeaTablePickUpCup, 0), sound(TeaTableDrink, SIP_DELAY),

@@ -199,7 +199,9 @@ TEST_F(CreatureTest, InThePoolItSinksAndKeepsToItsLane) {
   EXPECT_NEAR(animal->skeletonAnimation->Object().Position().y - animal->Object().Position().y, -0.835f, 0.02f);
 
   animal->OnBeachPoolExit();
-  RunSeconds(0.6f);
+  RunSeconds(4.8f);
+  EXPECT_TRUE(animal->IsInBeachPool());  // It drips.
+  RunSeconds(0.4f);
   EXPECT_FALSE(animal->IsInBeachPool());
   EXPECT_NEAR(animal->skeletonAnimation->Object().Position().y, animal->Object().Position().y, 0.01f);
 }
