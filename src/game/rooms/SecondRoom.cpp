@@ -23,13 +23,13 @@
 #include "game/rooms/tutorial/TeleportTutorial.h"
 #include "game/toys/bathroom/ToyBathtub.h"
 #include "game/toys/easel/ToyEasel.h"
+#include "game/toys/icecream/ToyIceCreamTable.h"
 #include "game/toys/kitchen/ToyKitchen.h"
+#include "game/toys/pool/BeachPoolController.h"
 #include "game/toys/smoothie/ToySmoothieMaker.h"
 #include "game/toys/vacuum/ToyVacuum.h"
 #include "game/toys/vacuum/VacuumingZoneManager.h"
 #include "game/toys/washer/SkipWashingPopup.h"
-#include "game/toys/pool/BeachPoolController.h"
-#include "game/toys/icecream/ToyIceCreamTable.h"
 
 REGISTER(SecondRoom)
 
@@ -142,7 +142,8 @@ void SecondRoom::OnItemLoaded(UnlockableItem& item) {
     door->SetBackgroundImage(roomDoorBackround);
     SetRoomDoor(*door);
   }
-  if (dynamic_cast<ToyEasel*>(&item) || dynamic_cast<ToyIceCreamTable*>(&item) || dynamic_cast<ToySmoothieMaker*>(&item)) {
+  if (dynamic_cast<ToyEasel*>(&item) || dynamic_cast<ToyIceCreamTable*>(&item) ||
+      dynamic_cast<ToySmoothieMaker*>(&item)) {
     CreatePermanentExtension(item.RoomBoundsExtension());
   }
   if (auto* vacuum = dynamic_cast<ToyVacuum*>(&item)) vacuum->InitPath(vacuumingZoneManager->GetPathPoints());

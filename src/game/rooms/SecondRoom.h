@@ -51,5 +51,6 @@ class SecondRoom : public RoomBase {
   Ref<BeachPoolController> beachPoolController;
   Ref<VacuumingZoneManager> vacuumingZoneManager;
   Ref<SpriteRenderer> windowFog;
-  DESIGNER_FIELDS(SecondRoom, RoomBase, teleportTutorial, roomDoorBackround, vacuumingZoneManager, windowFog, beachPoolController)
+  DESIGNER_FIELDS(SecondRoom, RoomBase, teleportTutorial, roomDoorBackround, vacuumingZoneManager, windowFog,
+                  beachPoolController)
 };

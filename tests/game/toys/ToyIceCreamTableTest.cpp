@@ -1,6 +1,6 @@
 #include "engine/skeleton/components/SkeletonAnimation.h"
-#include "game/core/timers/CoolDownTimer.h"
 #include "game/core/data/SavedDataHelper.h"
+#include "game/core/timers/CoolDownTimer.h"
 #include "game/toys/icecream/IceCreamQueue.h"
 #include "game/toys/icecream/ToyIceCreamTable.h"
 #include "support/HouseTest.h"

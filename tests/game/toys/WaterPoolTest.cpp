@@ -14,7 +14,9 @@ class WaterPoolTest : public HouseTest {
 UnlockableItem: {{scaleInOnUnlock: false}}
 MeshRenderer:
 WaterPool: {{mf: ., resolutionX: 5, resolutionZ: 5, sizeX: 5, sizeZ: 5, stiffness: 20, closeMultiplier: 8,
-            closeDistance: {}}})", closeDistance), 0);
+            closeDistance: {}}})",
+                                                    closeDistance),
+                                        0);
     RunSeconds(0.1f);
     return water;
   }

@@ -52,7 +52,7 @@ class AnimalSwimmer : public Component {
   Layer poolLayer;
 
   std::vector<std::pair<Asset<Material>, Asset<Material>>> materialCopies;  // Each after its source.
-  std::function<void(Vec3)> onSplash;  // Until it has sunk and reached the ground.
+  std::function<void(Vec3)> onSplash;                                       // Until it has sunk and reached the ground.
   Vec3 restingPivot{0};
   bool hasEntered = false;
   bool isClamped = false;

@@ -37,8 +37,9 @@ void WalkOff(AnimalBehaviour& animal) {
   const Vec3 position = animal.Object().Position();
   Vec2 destination = animal.GetNewDestination();
   const float distance = Random::Range(MIN_RANDOM_DESTINATION_X, MAX_RANDOM_DESTINATION_X);
-  destination.x = Math::Clamp(position.x + (destination.x < position.x ? -distance : distance),
-                              room.RoomEdgeLeftWithoutExt() + EDGE_MARGIN, room.RoomEdgeRightWithoutExt() - EDGE_MARGIN);
+  destination.x =
+      Math::Clamp(position.x + (destination.x < position.x ? -distance : distance),
+                  room.RoomEdgeLeftWithoutExt() + EDGE_MARGIN, room.RoomEdgeRightWithoutExt() - EDGE_MARGIN);
   const Vec2 heading = Math::Normalized(destination - Vec2(position.x, position.z));
   animal.EnableRagdoll();
   animal.RigidBody().SetVelocity(Vec3(heading.x, 0, heading.y) * LEAVING_SPEED);
@@ -87,9 +88,11 @@ void IceCreamQueue::MoveCustomerTo(Customer& customer, Vec3 destination, float c
 
   const Vec3 position = animal.Object().Position();
   const float distance = glm::distance(position, destination);
-  const auto& gait = distance >= CUSTOMER_RUN_DISTANCE_THRESHOLD ? animal.Anims().galopRun : animal.Anims().walkDirectional;
+  const auto& gait =
+      distance >= CUSTOMER_RUN_DISTANCE_THRESHOLD ? animal.Anims().galopRun : animal.Anims().walkDirectional;
   animal.animList->TrackMovement()->setTimeScale(DEFAULT_ANIMAL_WALK_TIME_SCALE);
-  animal.PlayAnimation(gait.GetDirectionAnimation(destination.x < position.x ? Direction::Left : Direction::Right), true);
+  animal.PlayAnimation(gait.GetDirectionAnimation(destination.x < position.x ? Direction::Left : Direction::Right),
+                       true);
   Tween::Move(animal.Object(), destination, customWalkDuration > 0 ? customWalkDuration : distance / CUSTOMER_SPEED)
       .OnComplete(this, [this, walker = customer.animal] {
         const auto arrived = std::ranges::find(customers, walker, &Customer::animal);
@@ -144,7 +147,8 @@ void IceCreamQueue::MoveUp(float seconds) {
 
 void IceCreamQueue::DisposeCustomers() {
   for (Customer& customer : std::exchange(customers, {})) {
-    const bool isServed = customer.state == CustomerStates::EatIceCream || customer.state == CustomerStates::DrinkCoffee;
+    const bool isServed =
+        customer.state == CustomerStates::EatIceCream || customer.state == CustomerStates::DrinkCoffee;
     isServed ? customersToDispose.push_back(customer) : ResetCustomer(customer);
   }
 }

@@ -94,7 +94,8 @@ void ToyIceCreamTable::EndEquip() {
   StartDancing();
   mainToyLoop.Stop();
   mainToyLoop = StartRoutine(HandleCustomers());
-  musicLoop.Play(*this, SecondRoomToysSounds::IceCreamToyAmbience, {.customPitch = 1, .ignoreSceneTransitionMuting = true});
+  musicLoop.Play(*this, SecondRoomToysSounds::IceCreamToyAmbience,
+                 {.customPitch = 1, .ignoreSceneTransitionMuting = true});
 }
 
 void ToyIceCreamTable::BeginRemove() {

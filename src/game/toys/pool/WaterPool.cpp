@@ -57,7 +57,8 @@ void WaterPool::OnUpdate() {
 float WaterPool::PullOn(const WaterVertex& vertex) const {
   if (vertex.closeVertices.empty()) return 0;
   float sum = 0;
-  for (const auto& [index, pull] : vertex.closeVertices) sum += (waterVertices[index].position - vertex.position) * pull;
+  for (const auto& [index, pull] : vertex.closeVertices)
+    sum += (waterVertices[index].position - vertex.position) * pull;
   return sum / static_cast<float>(vertex.closeVertices.size()) * closeMultiplier;
 }
 

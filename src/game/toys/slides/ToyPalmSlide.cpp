@@ -3,8 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/toys/pool/BeachPoolParticlesManager.h"
 #include "game/toys/pool/BeachPoolController.h"
+#include "game/toys/pool/BeachPoolParticlesManager.h"
 
 REGISTER(ToyPalmSlide)
 

@@ -50,7 +50,8 @@ Routine ToyTeaTable::TeapotIdleAnimHandle() {
     teapotParticlesBurst->Play();
     co_await Seconds(PUFF_BEFORE_JUMP_TIME);
     teapotAnimator->SetTrigger(TEAPOT_ACTIVE_ANIM_TRIGGER);
-    PlaySoundAt(*this, SecondRoomToysSounds::TeaTablePotJump, {.volume = TEAPOT_VOLUME, .ignoreSceneTransitionMuting = true});
+    PlaySoundAt(*this, SecondRoomToysSounds::TeaTablePotJump,
+                {.volume = TEAPOT_VOLUME, .ignoreSceneTransitionMuting = true});
     co_await Seconds(Random::Range(MIN_TEAPOT_REST, MAX_TEAPOT_REST));
   }
   teapotParticlesContinous->Stop();
