@@ -14,6 +14,7 @@ constexpr float SMOOTH_TIME = 0.2f;
 constexpr float ANIMAL_ICON_SIZE = 85;
 // The smoothing never quite arrives; below this the bubble counts as gone, and is not drawn.
 constexpr float SMALLEST_SCALE = 0.02f;
+constexpr Vec3 MIRROR{-1, 1, 1};
 
 }  // namespace
 
@@ -57,6 +58,7 @@ void MindBubble::OnTouch(const SharedTouch& touch) {
 }
 
 void MindBubble::Open(const Asset<Sprite>& sprite, float size, float time) {
+  SetLeftwards(false);
   SetImage(sprite, size);
   timeLeft = time > 0 ? time : DISPLAY_TIME;
   displayState = MindBubbleDisplayState::Show;
@@ -70,10 +72,16 @@ void MindBubble::SetImage(const Asset<Sprite>& sprite, float size) {
   iconPlaceholder->Object().SetActive(true);
 }
 
+void MindBubble::SetLeftwards(bool value) {
+  if (std::exchange(isLeftwards, value) == value) return;
+  Object().SetLocalPosition(Object().LocalPosition() * MIRROR);
+  iconPlaceholder->SetFlipX(value);  // The cloud is mirrored, its picture is not.
+}
+
 void MindBubble::OnUpdate() {
   const float pulse = CanGrowUp() ? static_cast<float>(std::sin(Time::Now() * PULSATE_FREQUENCY)) * PULSATE_SCALE : 0;
   scale = Math::SmoothDamp(scale, IsShowing() ? maxScale + pulse : 0, scaleVelocity, SMOOTH_TIME);
-  Object().SetLocalScale(scale < SMALLEST_SCALE ? 0 : scale);
+  Object().SetLocalScale((isLeftwards ? MIRROR : Vec3(1)) * (scale < SMALLEST_SCALE ? 0 : scale));
   if (boxCollider2D) boxCollider2D->SetEnabled(IsShowing());
 
   const bool passes = bubbleType == MindBubbleType::AdultFeed || bubbleType == MindBubbleType::Communicate;

@@ -31,6 +31,8 @@ class MindBubble : public Touchable {
   // Leaves the type as it is.
   void ShowAnimalIcon(AnimalTypes kind, float customTime = 0);
   void Hide();
+  // Moves the thought that is showing to the thinker's left, clear of a neighbour's. The next is on the right again.
+  void OpenLeftwards() { SetLeftwards(true); }
 
   bool IsShowing() const { return displayState == MindBubbleDisplayState::Show; }
   // Whether the last thought, shown still or not, was of growing up.
@@ -51,6 +53,7 @@ class MindBubble : public Touchable {
 
   void Open(const Asset<Sprite>& sprite, float size, float time);
   void SetImage(const Asset<Sprite>& sprite, float size);
+  void SetLeftwards(bool value);
 
   Ref<SpriteRenderer> iconPlaceholder;
   std::vector<Asset<Sprite>> icons;  // By MindBubbleState.
@@ -62,6 +65,7 @@ class MindBubble : public Touchable {
 
   MindBubbleDisplayState displayState = MindBubbleDisplayState::Hide;
   MindBubbleType bubbleType = MindBubbleType::Feed;
+  bool isLeftwards = false;
   float timeLeft = 0;
   float scale = 0;
   float scaleVelocity = 0;

@@ -16,7 +16,7 @@ constexpr float TURN_DURATION = MOVE_ANIM_DURATION * 0.5f;
 
 // Between strokes it lies this far inside a lower corner of what the camera sees at that distance.
 constexpr float REST_DISTANCE = 3.9f;
-constexpr float REST_MARGIN = 1;
+constexpr float REST_MARGIN = 1.2f;
 constexpr float ROTATION_ON_DRAG_END = 45;
 
 constexpr Vec2 EYE_FOLLOW_SHARE{0.125f, 0.025f};

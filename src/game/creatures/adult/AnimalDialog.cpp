@@ -22,8 +22,9 @@ void Separate(GameObject& one, GameObject& other) {
   other.Translate(-nudge);
 }
 
-void SayEmoji(AnimalBehaviour& speaker) {
+void SayEmoji(AnimalBehaviour& speaker, bool standsLeft) {
   speaker.mindBubble->ShowRandomEmoji(speaker.communicateTimer);
+  if (standsLeft) speaker.mindBubble->OpenLeftwards();
   PlaySoundAt(speaker, AnimalSounds::AnimalConversation);
 }
 
@@ -66,11 +67,11 @@ void AnimalDialog::InitNewDialogAction(Side& speaker) {
     animal.PlayRandomAnimation(lists.DressUpAnimations(), false);
     animal.QueueAnimation(idle, true);
   } else if (dialogType == DialogType::Long) {
-    SayEmoji(animal);
+    SayEmoji(animal, &speaker == &left);
     animal.PlayAnimation(animal.Anims().talk, true);
     animal.PlayAnimation(idle, true);
   } else {
-    if (action == DialogAction::Emoji) SayEmoji(animal);
+    if (action == DialogAction::Emoji) SayEmoji(animal, &speaker == &left);
     const bool opens = &speaker == &left;
     opens ? animal.PlayAnimation(lists.GetAnimByRandom(speaker.facing), true)
           : animal.PlayRandomAnimation(lists.ActionCommunicationEmotions());

@@ -33,7 +33,7 @@ void ToyEaselSeat::EndEquip() {
   } else {
     animal->PlayAnimation(Anims().sad, true);
   }
-  animal->PlayAnimation(Anims().interested.left, true);
+  animal->PlayAnimation(Anims().sitDirectional.left, true);
 }
 
 void ToyEaselSeat::EquipedUpdate() {

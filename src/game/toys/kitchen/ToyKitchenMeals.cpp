@@ -12,7 +12,7 @@ using enum AnimalSounds;
 
 namespace {
 
-constexpr float WISH_PICTURE_SIZE = 70;
+constexpr float WISH_PICTURE_SIZE = 108;
 constexpr float WISH_TIME = 4;
 constexpr float WISH_DELAY_AFTER_MEAL = 11;
 constexpr Vec2 FIDGET_TIME{1.5f, 3};
