@@ -7,7 +7,7 @@
 #include "game/rooms/MainRoom.h"
 #include "game/rooms/RoomUIManager.h"
 #include "game/rooms/SecondRoom.h"
-#include "game/rooms/items/ItemsDisplayBase.h"
+#include "game/rooms/items/ItemsDisplayMainRoom.h"
 
 namespace {
 
@@ -39,5 +39,7 @@ void ProgressManager::OnGrownUp(AnimalBehaviour& animal) {
 
   const Ref<MainRoom> mainRoom = room.As<MainRoom>();
   if (mainRoom && animal.AnimalType() == SecondRoom::UNLOCKING_ANIMAL) mainRoom->TryDoSecondRoomUnlockSequence();
-  if (room) UpdateRoom(*room);
+  if (!room) return;
+  UpdateRoom(*room);
+  if (auto* toys = dynamic_cast<ItemsDisplayMainRoom*>(&room->ItemsDisplay())) toys->TrySpawnPortalBox(animal);
 }

@@ -8,7 +8,10 @@
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/progression/badges/NewItemNotification.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"
+#include "game/progression/collectables/CollectablesManager.h"
 #include "game/progression/gifts/GiftsManager.h"
+#include "game/progression/portal/PortalController.h"
+#include "game/progression/trophies/Trophies.h"
 #include "game/rooms/RoomUIManager.h"
 #include "game/rooms/SecondRoom.h"
 #include "game/rooms/door/RoomDoor.h"
@@ -24,6 +27,8 @@ namespace {
 // The demasking machine's box has been put out; the machine has been placed.
 constexpr const char* CLOTHES_RACK_UNLOCKED = "ClothesRackUnlocked";
 constexpr const char* CLOTHES_RACK_OWNED = "ClothesRackOwned";
+// A trophy has been won since the last visit.
+constexpr const char* SCROLL_TO_TROPHY = "scrollToTrophy";
 
 }  // namespace
 
@@ -36,9 +41,11 @@ void MainRoom::OnStart() {
 void MainRoom::GameStarted() {
   Preferences& preferences = Preferences::Instance();
   if (preferences.GetInt(GAME_LAUNCHED_PREFS) != 1) preferences.SetInt(GAME_LAUNCHED_PREFS, 1);
+  trophies->InitTrophies();
   InitPaintings();
   RoomBase::GameStarted();
   TryScrollToPaintings();
+  TryScrollToTrophies();
   TryShowKitchenDoorHint();
   HideLoadingScreen([this] { TryDoSecondRoomUnlockSequence(); });
 }
@@ -61,6 +68,13 @@ void MainRoom::TryInitClothesRackGift() {
   SetCameraX(record->ToyPosition().x);
 }
 
+void MainRoom::TryScrollToTrophies() {
+  const Ref<GameObject> newest = trophies->Newest();
+  if (SavedData::GetInt(SCROLL_TO_TROPHY) != 1 || !newest) return;
+  SavedData::SetInt(SCROLL_TO_TROPHY, 0);
+  ShowOff(newest->Position());
+}
+
 bool MainRoom::RoomDoorVisible() const { return RoomDoor() && RoomDoor()->Object().Position().x > RoomEdgeLeft(); }
 
 bool MainRoom::TryDoSecondRoomUnlockSequence() {
@@ -80,6 +94,9 @@ void MainRoom::OnItemLoaded(UnlockableItem& item) {
   }
   if (auto* ball = dynamic_cast<ToyBall*>(&item)) AnimalsManager().AddBallReferences(ball);
   if (dynamic_cast<ToyTunnel*>(&item)) CreatePermanentExtension(item.RoomBoundsExtension());
+  if (auto* portal = dynamic_cast<PortalController*>(&item)) {
+    portal->SetWorldObjectReferences(CollectablesManager().PortalStarsCollectableController());
+  }
   RoomBase::OnItemLoaded(item);
 }
 
@@ -97,7 +114,9 @@ bool MainRoom::ShouldLoadSpecialItem(const SpecialUnlockableToyData& itemData) c
 }
 
 Vec2 MainRoom::GetRoomWidth(bool includeRoomExtensions) const {
-  return LimitToMaxSize(RoomBase::GetRoomWidth(includeRoomExtensions));
+  const Vec2 span = RoomBase::GetRoomWidth(includeRoomExtensions);
+  const Vec2 shelf = glm::trunc(trophies->GetMinMax());
+  return LimitToMaxSize({std::min(span.x, shelf.x), std::max(span.y, shelf.y)});
 }
 
 // The first trip to a game or an activity ends a new player's head start.

@@ -2,6 +2,8 @@
 
 #include "game/rooms/RoomBase.h"
 
+class Trophies;
+
 // The playroom and its garden, where the game begins.
 class MainRoom : public RoomBase {
  public:
@@ -23,6 +25,8 @@ class MainRoom : public RoomBase {
 
  private:
   void TryInitClothesRackGift();
+  void TryScrollToTrophies();
 
-  DESIGNER_FIELDS(MainRoom, RoomBase)
+  Ref<Trophies> trophies;
+  DESIGNER_FIELDS(MainRoom, RoomBase, trophies)
 };

@@ -15,6 +15,8 @@
 #include "game/progression/badges/NewItemNotification.h"
 #include "game/progression/celebrations/birthday/BirthdayController.h"
 #include "game/progression/celebrations/flyinghat/FlyingHatSequenceController.h"
+#include "game/progression/collectables/CollectablesManager.h"
+#include "game/progression/eggs/EggRewardsController.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/rooms/CameraMovement.h"
 #include "game/rooms/RoomAreaData.h"
@@ -52,6 +54,7 @@ AnimalsManager& RoomBase::AnimalsManager() const { return *animalsManager; }
 ItemsDisplayBase& RoomBase::ItemsDisplay() const { return *itemsDisplay; }
 GiftsManager& RoomBase::GiftsManager() const { return *giftsManager; }
 GamesManager& RoomBase::GamesManager() const { return *gamesManager; }
+CollectablesManager& RoomBase::CollectablesManager() const { return *collectablesManager; }
 ShopController& RoomBase::ShopController() const { return *shopController; }
 PopupsManager& RoomBase::PopupsManager() const { return *popupsManager; }
 RoomUIManager& RoomBase::UIManager() const { return *uiManager; }

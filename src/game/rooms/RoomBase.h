@@ -15,8 +15,10 @@
 class AnimalsManager;
 class BirthdayController;
 class CameraMovement;
+class CollectablesManager;
 class CustomizationSkinsManager;
 class FlyingHatSequenceController;
+class EggRewardsController;
 class GamesManager;
 class GiftsManager;
 class HoverFeedbackController;
@@ -70,6 +72,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   ItemsDisplayBase& ItemsDisplay() const;
   ::GiftsManager& GiftsManager() const;
   ::GamesManager& GamesManager() const;
+  ::CollectablesManager& CollectablesManager() const;
   ::ShopController& ShopController() const;
   ::PopupsManager& PopupsManager() const;
   RoomUIManager& UIManager() const;
@@ -155,6 +158,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   void InitializeMapPopup();
   void SetMaxAnimalCount();
   void LoadAnimals();
+  void InitEggRewards();
   virtual void OnAnimalSpawnCompleted();
   void InitPaintings();
   void TryScrollToPaintings();
@@ -217,6 +221,8 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   Ref<ItemsDisplayBase> itemsDisplay;
   Ref<::GiftsManager> giftsManager;
   Ref<::GamesManager> gamesManager;
+  Ref<::CollectablesManager> collectablesManager;
+  Ref<EggRewardsController> eggRewardsController;
   Ref<::ShopController> shopController;
   Ref<::TrashManager> trashManager;
   Ref<::BirthdayController> bdayController;
@@ -234,7 +240,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   DESIGNER_FIELDS(RoomBase, AspectRatioManager, roomID, maxAnimalCount, maxRoomSizeLeft, maxRoomSizeRight,
                   restricedAreas, roomAreasData, paintings, leftWall, rightWall, gameParent, groundMask, starEffect,
                   poofEffect, camMovement, uiManager, popupsManager, animalsManager, customizationSkinsManager,
-                  itemsDisplay, giftsManager, gamesManager, shopController, trashManager, bdayController,
-                  flyingHatSequenceController, hoverFeedbackController, backgroundLoader)
+                  itemsDisplay, giftsManager, gamesManager, collectablesManager, eggRewardsController, shopController,
+                  trashManager, bdayController, flyingHatSequenceController, hoverFeedbackController, backgroundLoader)
   SHOWN_STATE(RoomEdgeLeft(), RoomEdgeRight(), MaxRoomAnimalCapacity(), playScene)
 };

@@ -14,6 +14,8 @@
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/progression/celebrations/birthday/BirthdayController.h"
 #include "game/progression/celebrations/flyinghat/FlyingHatSequenceController.h"
+#include "game/progression/collectables/CollectablesManager.h"
+#include "game/progression/eggs/EggRewardsController.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/rooms/HourlyGift.h"
 #include "game/rooms/RoomBase.h"
@@ -54,6 +56,7 @@ void RoomBase::GameStarted() {
   SetMaxAnimalCount();
   AnimalBalancer::Instance().OnMovedToNewRoom();
   LoadAnimals();
+  InitEggRewards();
   OnAnimalSpawnCompleted();
 }
 
@@ -96,6 +99,8 @@ void RoomBase::LoadAnimals() {
   itemsDisplay->TryGiveAnimalItems();
   ExtendRoom(true);
 }
+
+void RoomBase::InitEggRewards() { eggRewardsController->Init(collectablesManager->EggRewardsCollectableController()); }
 
 void RoomBase::OnAnimalSpawnCompleted() {
   HourlyGift::TryCreateCoinRewardGift(*giftsManager, *gameParent);

@@ -3,6 +3,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/core/popups/PopupsManager.h"
+#include "game/progression/collectables/CollectablesBar.h"
+#include "game/progression/collectables/CollectablesManager.h"
+#include "game/rooms/RoomBase.h"
 #include "game/rooms/hud/coins/CoinsBar.h"
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
 
@@ -17,7 +20,15 @@ DesignerEvent<>& RoomUIManager::OnGamesButtonClick() const { return gamesButton-
 DesignerEvent<>& RoomUIManager::OnMapButtonClick() const { return mapButton->onClick; }
 DesignerEvent<>& RoomUIManager::OnBackButtonClick() const { return backButtonButton->onClick; }
 
-void RoomUIManager::ToggleTopBars(bool isOn) { coinsBar->Object().SetActive(isOn); }
+bool RoomUIManager::IsCollectablesBarAvailable() const {
+  const Ref<RoomBase> room = RoomBase::Current();
+  return room && room->CollectablesManager().IsAnyControllerEnabled();
+}
+
+void RoomUIManager::ToggleTopBars(bool isOn) {
+  coinsBar->Object().SetActive(isOn);
+  collectablesBar->Object().SetActive(isOn && IsCollectablesBarAvailable());
+}
 
 void RoomUIManager::ToggleAllButtons(bool isOn) {
   ToggleGamesButton(isOn);

@@ -6,6 +6,7 @@
 class Button;
 class CanvasScaler;
 class CoinsBar;
+class CollectablesBar;
 class InteractableItemsManager;
 class PopupsManager;
 
@@ -18,6 +19,8 @@ class RoomUIManager : public UIManagerBase {
   Vec2 CanvasReferenceSize() const;
   // Every area of the house is open.
   bool IsMapButtonAvailable() const { return true; }
+  // Something is being collected in this room.
+  bool IsCollectablesBarAvailable() const;
 
   DesignerEvent<>& OnShopButtonClick() const;
   DesignerEvent<>& OnGamesButtonClick() const;
@@ -39,6 +42,7 @@ class RoomUIManager : public UIManagerBase {
   Ref<GameObject> ui;
   Ref<GameObject> topBar;
   Ref<::CoinsBar> coinsBar;
+  Ref<CollectablesBar> collectablesBar;
   Ref<::InteractableItemsManager> interactableItems;
   Ref<CanvasScaler> canvasScaler;
   Ref<PopupsManager> popupsManager;
@@ -46,6 +50,6 @@ class RoomUIManager : public UIManagerBase {
   Ref<Button> mapButton;
   OptionalRef<Button> backButtonButton;
   OptionalRef<Button> shopButton;
-  DESIGNER_FIELDS(RoomUIManager, UIManagerBase, ui, topBar, coinsBar, interactableItems, canvasScaler, popupsManager,
-                  gamesButton, mapButton, backButtonButton, shopButton)
+  DESIGNER_FIELDS(RoomUIManager, UIManagerBase, ui, topBar, coinsBar, collectablesBar, interactableItems, canvasScaler,
+                  popupsManager, gamesButton, mapButton, backButtonButton, shopButton)
 };

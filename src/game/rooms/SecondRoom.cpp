@@ -102,6 +102,7 @@ void SecondRoom::StartWithKitchen() {
 
 void SecondRoom::InitCollectableControllers() {
   if (!IsTutorialCompleted()) return;
+  InitEggRewards();
   TempDataManager& session = TempDataManager::Instance();
   session.SelectedLockedAnimalForHint = AnimalTypes::None;
   session.IsBeachLockHintShown = false;

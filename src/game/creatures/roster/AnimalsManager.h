@@ -68,6 +68,8 @@ class AnimalsManager : public Component {
   void InitFirstAnimal();
   // Saves and reports the record of an egg that a toy has made. The toy lays it, with InstantiateBabyAnimal.
   static AnimalData AddNextEggRecord(AnimalTypes kind);
+  // The same for a reward, whose egg is laid when the room loads its creatures.
+  static void AddSpecialEggRecord(AnimalTypes kind);
   // Lays an egg, in place of any record of the kind. A special one is a reward, any other was bought.
   void SpawnNewAnimal(AnimalTypes kind, bool specialSpawn, CameraMoveTypesOnSpawn cameraMoveType);
   // Nothing happens for a kind that has no record, is here already, or is not chosen for this room.

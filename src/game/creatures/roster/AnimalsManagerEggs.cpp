@@ -108,6 +108,8 @@ void AnimalsManager::InitFirstAnimal() {
 
 AnimalData AnimalsManager::AddNextEggRecord(AnimalTypes kind) { return AddEggRecord(TakeNextSpawnId(), kind); }
 
+void AnimalsManager::AddSpecialEggRecord(AnimalTypes kind) { AddEggRecord(GetSpecialSpawnId(kind), kind); }
+
 void AnimalsManager::SpawnNewAnimal(AnimalTypes kind, bool specialSpawn, CameraMoveTypesOnSpawn cameraMoveType) {
   RoomBase& room = RoomBase::Instance();
   const Vec3 position = specialSpawn ? GetNewEggPosition(kind) : GetEggSpawnPosition();

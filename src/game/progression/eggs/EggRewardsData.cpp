@@ -1,3 +1,8 @@
 #include "game/progression/eggs/EggRewardsData.h"
 
 REGISTER(EggRewardsData)
+
+void EggRewardsData::OnLoaded() {
+  for (const LockedEggRewardAnimal& reward : lockedAnimals) byKind[reward.animalType] = reward;
+  if (byKind.size() != lockedAnimals.size()) throw BadContent("lockedAnimals holds a kind twice");
+}

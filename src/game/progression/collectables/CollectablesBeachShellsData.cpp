@@ -1,0 +1,3 @@
+#include "game/progression/collectables/CollectablesBeachShellsData.h"
+
+REGISTER(CollectablesBeachShellsData)

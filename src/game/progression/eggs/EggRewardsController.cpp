@@ -1,0 +1,78 @@
+#include "game/progression/eggs/EggRewardsController.h"
+
+#include "engine/base/Random.h"
+#include "engine/scene/Template.h"
+#include "game/analytics/GoogleAnalytics.h"
+#include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/creatures/records/AnimalDataManager.h"
+#include "game/creatures/roster/AnimalsManager.h"
+#include "game/progression/collectables/CollectablesDataManager.h"
+#include "game/progression/collectables/EggRewardsAnimalsData.h"
+#include "game/progression/eggs/EggRewardsCollectablesController.h"
+#include "game/progression/eggs/LockedEggController.h"
+#include "game/rooms/CameraMovement.h"
+#include "game/rooms/RoomBase.h"
+
+REGISTER(EggRewardsController)
+
+namespace {
+
+constexpr float TOO_NEAR = 4;
+constexpr float CLEAR_DISTANCE = 3;
+constexpr float EDGE_DISTANCE = 2;
+constexpr float LOWEST_Y = -1.2f;
+constexpr float HIGHEST_Y = -0.45f;
+constexpr float THOUGHT_SCALE = 0.75f;
+constexpr float CAMERA_TIME = 1.25f;
+
+void MoveAdultsFromNextEggPlace() {
+  RoomBase& room = RoomBase::Instance();
+  const float eggX = room.AnimalsManager().GetEggXPos(false);
+  for (const Ref<AnimalBehaviour>& animal : room.AnimalsManager().Animals()) {
+    const float x = animal->Object().Position().x;
+    const bool isIdle = animal->IsWalkingOrWaiting() || animal->State() == AnimalState::Talking;
+    if (!isIdle || std::abs(x - eggX) >= TOO_NEAR) continue;
+    const float newX = x > 0 ? Random::Range(eggX + CLEAR_DISTANCE, room.RoomEdgeRight() - EDGE_DISTANCE)
+                             : Random::Range(room.RoomEdgeLeft() + EDGE_DISTANCE, eggX - CLEAR_DISTANCE);
+    animal->Object().SetPosition(RoomBase::FloorPoint(newX, RoomBase::GetZFromY(Random::Range(LOWEST_Y, HIGHEST_Y))));
+    animal->SetState(AnimalState::Waiting);
+  }
+}
+
+}  // namespace
+
+void EggRewardsController::Init(Ref<EggRewardsCollectablesController> collectables) {
+  collectablesController = collectables;
+  const CollectablesDataManager& saved = CollectablesDataManager::Instance();
+  for (const auto& [kind, requiredStickersCount] : rewardsAnimalsData->LockedAnimals()) {
+    if (AnimalDataManager::Instance().AnimalExists(kind) || !saved.EggRewardAnimalsData().at(kind).IsEggUnlocked)
+      continue;
+    MoveAdultsFromNextEggPlace();
+    if (saved.GetUnlockedStickersCount(kind) >= requiredStickersCount) {
+      RoomBase::Instance().AnimalsManager().SpawnNewAnimal(kind, true, CameraMoveTypesOnSpawn::Animated);
+      GoogleAnalytics::TrackEvent(EggRewardsCollectablesController::TRACKING_CATEGORY, "Unlock Egg", EnumName(kind));
+      continue;
+    }
+    const LockedEggRewardAnimal& reward = rewardsData->LockedAnimals().at(kind);
+    PlaceLockedEgg(reward, requiredStickersCount);
+    if (!collectablesController->IsCollecting()) collectablesController->SetLockedRewardAnimal(reward);
+  }
+}
+
+void EggRewardsController::PlaceLockedEgg(const LockedEggRewardAnimal& reward, int stickerCount) {
+  RoomBase& room = RoomBase::Instance();
+  const Vec3 place = room.AnimalsManager().GetEggSpawnPosition();
+  const auto egg =
+      Instantiate<LockedEggController>(lockedEggTemplate, {.parent = room.GameParent(), .position = place});
+  egg->SetAnimalType(reward.animalType);
+  egg->SetStars(stickerCount);
+  egg->SetLockIcon(reward.lockIcon, THOUGHT_SCALE);
+  egg->OnTouched.Add(this, [this, reward] { collectablesController->OnEggTouch(reward); });
+  room.AnimalsManager().LockedNewborns().push_back(egg);
+
+  CollectablesDataManager& saved = CollectablesDataManager::Instance();
+  if (saved.EggRewardAnimalsData().at(reward.animalType).IsEggSpawned) return;
+  egg->ShowAppearEffects();
+  saved.SetEggRewardAnimalSpawned(reward.animalType);
+  if (!std::exchange(isCameraMoving, true)) room.CameraMovement().MoveCameraTo(place.x, CAMERA_TIME, {.clamp = false});
+}
