@@ -1,0 +1,5 @@
+#include "game/progression/christmas/ChristmasGiftKinds.h"
+
+REGISTER(ChristmasDecorationGiftData)
+REGISTER(ChristmasCoinsGiftData)
+REGISTER(ChristmasEggGiftData)
