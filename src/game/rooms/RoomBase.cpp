@@ -17,6 +17,8 @@
 #include "game/progression/celebrations/flyinghat/FlyingHatSequenceController.h"
 #include "game/progression/collectables/CollectablesManager.h"
 #include "game/progression/eggs/EggRewardsController.h"
+#include "game/progression/christmas/ChristmasEventController.h"
+#include "game/progression/christmas/tree/ToyChristmasTree.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/rooms/CameraMovement.h"
 #include "game/rooms/RoomAreaData.h"
@@ -64,6 +66,10 @@ BirthdayController& RoomBase::BirthdayController() const { return *bdayControlle
 FlyingHatSequenceController& RoomBase::FlyingHatSequenceController() const { return *flyingHatSequenceController; }
 HoverFeedbackController& RoomBase::HoverFeedbackController() const { return *hoverFeedbackController; }
 
+ChristmasConsumableGiftSequenceController& RoomBase::ConsumableGiftsSequenceController() const {
+  return christmasEventController->ConsumableGiftsSequenceController();
+}
+
 void RoomBase::OnLoaded() {
   for (const Asset<RoomAreaData>& area : roomAreasData) {
     if (FindAreaData(area->Room()) != &*area) throw BadContent("roomAreasData holds a place twice");
@@ -94,9 +100,17 @@ void RoomBase::UpdateAssets() {
   camMovement->RecalculateCameraSize();
   animalsManager->ReinitializeAnimalSpineOptimisers();
   itemsDisplay->ReinitializeItemSpineOptimisers();
+  if (christmasEventController) christmasEventController->UpdateOnAspectChange();
 }
 
-void RoomBase::OnItemLoaded(UnlockableItem& item) { item.Init(); }
+void RoomBase::OnItemLoaded(UnlockableItem& item) {
+  // The event may have begun since the room was opened; then the tree's place stays bare until the next visit.
+  if (auto* tree = dynamic_cast<ToyChristmasTree*>(&item); tree && christmasEventController) {
+    christmasEventController->SetReferencesAndUnlockCalendar(*tree);
+    tree->SetReferences(*popupsManager, christmasEventController->PartyController());
+  }
+  item.Init();
+}
 
 void RoomBase::SetRoomDoor(::RoomDoor& door) {
   roomDoor = door;

@@ -16,6 +16,8 @@ class AnimalsManager;
 class BirthdayController;
 class CameraMovement;
 class CollectablesManager;
+class ChristmasConsumableGiftSequenceController;
+class ChristmasEventController;
 class CustomizationSkinsManager;
 class FlyingHatSequenceController;
 class EggRewardsController;
@@ -80,6 +82,8 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   ::TrashManager& TrashManager() const;
   ::BirthdayController& BirthdayController() const;
   ::FlyingHatSequenceController& FlyingHatSequenceController() const;
+  // Only during the Christmas event.
+  ChristmasConsumableGiftSequenceController& ConsumableGiftsSequenceController() const;
   ::HoverFeedbackController& HoverFeedbackController() const;
   // Empty until the toy loader has placed it.
   Ref<::RoomDoor> RoomDoor() const { return roomDoor; }
@@ -160,6 +164,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   void LoadAnimals();
   void InitEggRewards();
   virtual void OnAnimalSpawnCompleted();
+  void LoadChristmasEventDecorations();
   void InitPaintings();
   void TryScrollToPaintings();
   // Jumps to something new on the wall, and showers it with stars once the loading screen has opened.
@@ -173,6 +178,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   void SetInitialRoomBounds(Vec2 bounds) { initialRoomWidth = bounds; }
   // The span of the room's contents in whole units, without padding.
   virtual Vec2 GetRoomWidth(bool includeRoomExtensions) const;
+  virtual bool IsChristmasDecorationsBoundsCheckEnabled() const { return static_cast<bool>(christmasEventController); }
   Vec2 LimitToMaxSize(Vec2 span) const;
   // Saved for good; the edges follow at the next ExtendRoom(true).
   void CreatePermanentExtension(float x);
@@ -187,6 +193,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
 
  private:
   void Subscribe();
+  void InitChristmasEvent();
   void OnPopupShown();
   void OnPopupHidden();
   bool ArrivedThroughDoor() const;
@@ -229,6 +236,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   Ref<::FlyingHatSequenceController> flyingHatSequenceController;
   Ref<::HoverFeedbackController> hoverFeedbackController;
   Ref<RoomBackgroundLoader> backgroundLoader;
+  Ref<ChristmasEventController> christmasEventController;  // Forgotten at the start-up, unless the event is on.
 
   Ref<::RoomDoor> roomDoor;
   Vec2 initialRoomWidth{INITIAL_LEFT_BOUND, INITIAL_RIGHT_BOUND};
@@ -241,6 +249,6 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
                   restricedAreas, roomAreasData, paintings, leftWall, rightWall, gameParent, groundMask, starEffect,
                   poofEffect, camMovement, uiManager, popupsManager, animalsManager, customizationSkinsManager,
                   itemsDisplay, giftsManager, gamesManager, collectablesManager, eggRewardsController, shopController,
-                  trashManager, bdayController, flyingHatSequenceController, hoverFeedbackController, backgroundLoader)
+                  trashManager, bdayController, flyingHatSequenceController, hoverFeedbackController, backgroundLoader, christmasEventController)
   SHOWN_STATE(RoomEdgeLeft(), RoomEdgeRight(), MaxRoomAnimalCapacity(), playScene)
 };

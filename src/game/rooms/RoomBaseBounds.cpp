@@ -8,6 +8,7 @@
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/progression/gifts/GiftsDataManager.h"
+#include "game/progression/christmas/ChristmasEventController.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/rooms/CameraMovement.h"
 #include "game/rooms/RoomAreaData.h"
@@ -61,6 +62,7 @@ Vec2 RoomBase::GetRoomWidth(bool includeRoomExtensions) const {
   span = Join(span, itemsDisplay->GetMinMax());
   span = Join(span, GiftsDataManager::Instance().GetGiftsMinMax());
   for (const Ref<Painting>& painting : HungPaintings()) span = Join(span, Vec2(painting->Object().Position().x));
+  if (IsChristmasDecorationsBoundsCheckEnabled()) span = Join(span, christmasEventController->GetDecorationsMinMax());
   if (includeRoomExtensions) span = Join(span, SavedExtension(roomID, initialRoomWidth));
   return glm::trunc(span);
 }

@@ -11,6 +11,7 @@
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/progression/celebrations/birthday/BirthdayController.h"
 #include "game/progression/celebrations/flyinghat/FlyingHatSequenceController.h"
+#include "game/progression/christmas/ChristmasEventController.h"
 #include "game/rooms/HourlyGift.h"
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/RoomUIManager.h"
@@ -82,6 +83,7 @@ void RoomBase::UnloadAssetsAndGoToScene() {
 }
 
 void RoomBase::UnloadEventAssets() {
+  if (christmasEventController) christmasEventController->Unload(false);
   bdayController->TryUnloadHats();
   flyingHatSequenceController->ResetAnimalSkin();
 }

@@ -16,6 +16,8 @@
 #include "game/progression/celebrations/flyinghat/FlyingHatSequenceController.h"
 #include "game/progression/collectables/CollectablesManager.h"
 #include "game/progression/eggs/EggRewardsController.h"
+#include "game/progression/christmas/ChristmasEventController.h"
+#include "game/progression/christmas/ChristmasEventDataManager.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/rooms/HourlyGift.h"
 #include "game/rooms/RoomBase.h"
@@ -64,6 +66,19 @@ void RoomBase::PrepareForAnimalSpawn() {
   SetRoomAreaData();
   uiManager->ToggleUI(true);
   animalsManager->InitFirstAnimal();
+  InitChristmasEvent();
+}
+
+void RoomBase::InitChristmasEvent() {
+  if (ChristmasEventDataManager::Instance().IsChristmasEventEnabled()) return christmasEventController->Init(roomID);
+  popupsManager->RemovePopup(Popups::AdventCalendar);
+  std::exchange(christmasEventController, nullptr)->Unload(true);
+}
+
+void RoomBase::LoadChristmasEventDecorations() {
+  if (!christmasEventController) return;
+  christmasEventController->TrySpawnUnlockedGifts();
+  ExtendRoom(true);
 }
 
 void RoomBase::LoadItems() {
@@ -103,6 +118,7 @@ void RoomBase::LoadAnimals() {
 void RoomBase::InitEggRewards() { eggRewardsController->Init(collectablesManager->EggRewardsCollectableController()); }
 
 void RoomBase::OnAnimalSpawnCompleted() {
+  LoadChristmasEventDecorations();
   HourlyGift::TryCreateCoinRewardGift(*giftsManager, *gameParent);
   TryActivateFoodUI();
   MusicController::Instance().PlayMusic(Track::Main);

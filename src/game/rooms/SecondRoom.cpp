@@ -133,6 +133,7 @@ void SecondRoom::OnTeleportTutorialComplete() {
   RoomDoor()->TouchCollider().SetEnabled(true);
   PlayerDataManager::Instance().SetCompletedTeleportingTutorial(true);
   ItemsDisplay().DisplayItems();
+  LoadChristmasEventDecorations();
   InitCollectableControllers();
   TryInitKitchenGift();
 }
@@ -211,6 +212,10 @@ void SecondRoom::SetRoomAreaData() {
 
 Vec2 SecondRoom::GetRoomWidth(bool includeRoomExtensions) const {
   return LimitToMaxSize(RoomBase::GetRoomWidth(includeRoomExtensions));
+}
+
+bool SecondRoom::IsChristmasDecorationsBoundsCheckEnabled() const {
+  return RoomBase::IsChristmasDecorationsBoundsCheckEnabled() && IsTutorialCompleted();
 }
 
 void SecondRoom::ExtendRoom(bool includeRoomExtensions) {

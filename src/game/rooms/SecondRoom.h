@@ -36,6 +36,7 @@ class SecondRoom : public RoomBase {
   void UpdateAssets() override;
   void SetRoomAreaData() override;
   Vec2 GetRoomWidth(bool includeRoomExtensions) const override;
+  bool IsChristmasDecorationsBoundsCheckEnabled() const override;
 
  private:
   // A party near the kitchen hides its hover marker, and the balloons make way for its close-up.

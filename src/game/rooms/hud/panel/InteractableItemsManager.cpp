@@ -9,6 +9,8 @@
 #include "game/minigames/flying/FlyingGameRewards.h"
 #include "game/minigames/list/GamesManager.h"
 #include "game/progression/celebrations/flyinghat/ItemFlyingHat.h"
+#include "game/progression/christmas/ChristmasConsumableGiftsDataManager.h"
+#include "game/progression/christmas/unwrap/ItemConsumableGift.h"
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/hud/panel/ItemMilkBottle.h"
 #include "game/rooms/shop/ShopController.h"
@@ -81,8 +83,22 @@ void InteractableItemsManager::TryShowFoodBox(bool force) {
 }
 
 void InteractableItemsManager::TryShowSpecialItems() {
+  ShowConsumableGift();
   ShowFlyingHat();
   ShowBirthdayCake();
+}
+
+void InteractableItemsManager::SetConsumableGiftsDataManager(ChristmasConsumableGiftsDataManager& manager) {
+  consumableGiftsDataManager = manager;
+}
+
+void InteractableItemsManager::ShowConsumableGift() {
+  const Ref<ItemConsumableGift> item = FindItem(ItemType::ConsumableGift).As<ItemConsumableGift>();
+  if (!item || !consumableGiftsDataManager) return;
+  const auto gifts = consumableGiftsDataManager->GiftsData();
+  if (gifts.empty()) return;
+  item->SetData(gifts.back());
+  ShowItem(ItemType::ConsumableGift);
 }
 
 void InteractableItemsManager::ShowFlyingHat() {

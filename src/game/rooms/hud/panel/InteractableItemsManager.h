@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "game/rooms/hud/panel/ItemBehaviour.h"
 
+class ChristmasConsumableGiftsDataManager;
 class FlyingGameRewardsDataList;
 
 // The panel of things to give to the creatures: it decides which are on offer, and gives them their slots.
@@ -25,6 +26,8 @@ class InteractableItemsManager : public Component {
   void ShowItem(ItemType type);
   void HideItem(ItemType type);
 
+  // Only during the Christmas event.
+  void SetConsumableGiftsDataManager(ChristmasConsumableGiftsDataManager& manager);
   // As the room is left.
   void UnloadRewardsData() const;
 
@@ -41,6 +44,7 @@ class InteractableItemsManager : public Component {
  private:
   Ref<ItemBehaviour> FindItem(ItemType type) const;
   void ShowMilkBottleWithDelay();
+  void ShowConsumableGift();
   void ShowFlyingHat();
   void ShowBirthdayCake();
   void UpdateItemSlots(bool updateSpecialItems);
@@ -49,6 +53,7 @@ class InteractableItemsManager : public Component {
   std::vector<Ref<RectTransform>> uiSlots;
   Asset<FlyingGameRewardsDataList> flyingGameRewards;
 
+  Ref<ChristmasConsumableGiftsDataManager> consumableGiftsDataManager;
   bool foodBoxIsShown = false;
   bool isPanelHidden = false;
   DESIGNER_FIELDS(InteractableItemsManager, Component, itemBehaviours, uiSlots, flyingGameRewards)
