@@ -72,4 +72,7 @@ void ChristmasGiftsManagerBase::SpawnChristmasDecoration(const ChristmasDecorati
 
 void ChristmasGiftsManagerBase::LetItSnow() const {
   backgroundLoader->LoadSnowBackground();
+  const Ref<SecondRoom> room = RoomBase::Current().As<SecondRoom>();
+  if (room && PlayerDataManager::Instance().IsSecondRoomAreaUnlocked(RoomAreas::Beach))
+    room->ShowSteamParticlesInPool();
 }

@@ -35,7 +35,8 @@ Routine ChristmasPartyController::StartCoreCelebrationSequence() {
   PrepareAnimalForSequence(*animal);
   PlayOpeningDances(CELEBRATE_ANIM_DURATION);
   co_await Seconds(CELEBRATE_ANIM_DURATION);
-  co_await PlayAnimationWhile(animal, [this] { return walkingAnimals > 0; }, GetDefaultTrack());
+  co_await PlayAnimationWhile(
+      animal, [this] { return walkingAnimals > 0; }, GetDefaultTrack());
   PlayClosingDances(CELEBRATE_ANIM_DURATION);
   co_await Seconds(CELEBRATE_ANIM_DURATION);
   soundController->PlaySound(CelebrationSounds::EndBirthday, eventPositionX);

@@ -129,7 +129,8 @@ Routine ChristmasConsumableGiftSequenceController::StartCoreCelebrationSequence(
   PlaySoundAt(*giftBox, AnimalSounds::AnimalBirthday);
   co_await Seconds(CELEBRATE_ANIM_DURATION);
 
-  co_await PlayAnimationWhile(animal, [this] { return walkingAnimals > 0; }, GetDefaultTrack());
+  co_await PlayAnimationWhile(
+      animal, [this] { return walkingAnimals > 0; }, GetDefaultTrack());
   PlayClosingDances(CELEBRATE_ANIM_DURATION);
   co_await Seconds(CELEBRATE_ANIM_DURATION);
 

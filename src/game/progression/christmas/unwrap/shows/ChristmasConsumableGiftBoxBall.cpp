@@ -1,5 +1,5 @@
-#include "engine/physics/3d/Rigidbody.h"
 #include "engine/physics/3d/Collider.h"
+#include "engine/physics/3d/Rigidbody.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/progression/christmas/unwrap/ChristmasConsumableGiftBoxAsset.h"
 #include "game/toys/ball/ToyBall.h"

@@ -17,7 +17,8 @@ class ChristmasConsumableGiftBoxBoombox : public ChristmasConsumableGiftBoxAsset
   AnimationRef playAnimation;
   Ref<GameObject> movePoint1;
   Ref<GameObject> movePoint2;
-  DESIGNER_FIELDS(ChristmasConsumableGiftBoxBoombox, ChristmasConsumableGiftBoxAsset, skeleton, showUpAnimation, playAnimation, movePoint1, movePoint2)
+  DESIGNER_FIELDS(ChristmasConsumableGiftBoxBoombox, ChristmasConsumableGiftBoxAsset, skeleton, showUpAnimation,
+                  playAnimation, movePoint1, movePoint2)
 };
 
 REGISTER(ChristmasConsumableGiftBoxBoombox)

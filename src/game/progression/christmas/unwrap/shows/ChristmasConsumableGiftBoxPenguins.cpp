@@ -39,7 +39,9 @@ class ChristmasConsumableGiftBoxPenguins : public ChristmasConsumableGiftBoxAsse
   Ref<GameObject> movePoint1;
   Ref<GameObject> movePoint2;
   Ref<GameObject> movePoint3;
-  DESIGNER_FIELDS(ChristmasConsumableGiftBoxPenguins, ChristmasConsumableGiftBoxAsset, penguinsParent, penguinLeft, penguinRight, idleAnimation, jumpAnimation, danceAnimation, runAnimation, movePoint1, movePoint2, movePoint3)
+  DESIGNER_FIELDS(ChristmasConsumableGiftBoxPenguins, ChristmasConsumableGiftBoxAsset, penguinsParent, penguinLeft,
+                  penguinRight, idleAnimation, jumpAnimation, danceAnimation, runAnimation, movePoint1, movePoint2,
+                  movePoint3)
 };
 
 REGISTER(ChristmasConsumableGiftBoxPenguins)

@@ -24,9 +24,10 @@ class ChristmasConsumableGiftBoxPluskie : public ChristmasConsumableGiftBoxAsset
     skeleton->Play(jumpAnimation);
     skeleton->State().AddAnimation(0, danceAnimation, true);
     skeleton->GetSkeleton().SetSlotAttachment(SHADOW_SLOT_NAME, nullptr);
-    Tween::Move(skeleton, landingPoint->Position(), 0.3f).Ease(EaseType::easeOutQuad).Delay(1.6f).OnComplete(this, [this] {
-      skeleton->GetSkeleton().SetSlotsToSetupPose();
-    });
+    Tween::Move(skeleton, landingPoint->Position(), 0.3f)
+        .Ease(EaseType::easeOutQuad)
+        .Delay(1.6f)
+        .OnComplete(this, [this] { skeleton->GetSkeleton().SetSlotsToSetupPose(); });
     PlaySoundAt(*this, AnimalSounds::RollDown, {.volume = 0.5f});
     PlaySoundAt(*this, MainRoomToysSounds::SlideDown, {.delay = 1.3f});
   }
@@ -43,7 +44,8 @@ class ChristmasConsumableGiftBoxPluskie : public ChristmasConsumableGiftBoxAsset
   AnimationRef danceAnimation;
   std::vector<Asset<ClothData>> christmasClothes;
   Ref<GameObject> landingPoint;
-  DESIGNER_FIELDS(ChristmasConsumableGiftBoxPluskie, ChristmasConsumableGiftBoxAsset, skeleton, jumpAnimation, danceAnimation, christmasClothes, landingPoint)
+  DESIGNER_FIELDS(ChristmasConsumableGiftBoxPluskie, ChristmasConsumableGiftBoxAsset, skeleton, jumpAnimation,
+                  danceAnimation, christmasClothes, landingPoint)
 };
 
 REGISTER(ChristmasConsumableGiftBoxPluskie)

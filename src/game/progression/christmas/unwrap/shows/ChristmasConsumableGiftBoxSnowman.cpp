@@ -37,7 +37,8 @@ class ChristmasConsumableGiftBoxSnowman : public ChristmasConsumableGiftBoxAsset
   Ref<GameObject> insideBoxMovePoint2;
   Ref<GameObject> outJumpPoint1;
   Ref<GameObject> outJumpPoint2;
-  DESIGNER_FIELDS(ChristmasConsumableGiftBoxSnowman, ChristmasConsumableGiftBoxAsset, skeleton, jumpAnimation, danceAnimation, waveAnimation, insideBoxMovePoint1, insideBoxMovePoint2, outJumpPoint1, outJumpPoint2)
+  DESIGNER_FIELDS(ChristmasConsumableGiftBoxSnowman, ChristmasConsumableGiftBoxAsset, skeleton, jumpAnimation,
+                  danceAnimation, waveAnimation, insideBoxMovePoint1, insideBoxMovePoint2, outJumpPoint1, outJumpPoint2)
 };
 
 REGISTER(ChristmasConsumableGiftBoxSnowman)
