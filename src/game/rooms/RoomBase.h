@@ -249,6 +249,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
                   restricedAreas, roomAreasData, paintings, leftWall, rightWall, gameParent, groundMask, starEffect,
                   poofEffect, camMovement, uiManager, popupsManager, animalsManager, customizationSkinsManager,
                   itemsDisplay, giftsManager, gamesManager, collectablesManager, eggRewardsController, shopController,
-                  trashManager, bdayController, flyingHatSequenceController, hoverFeedbackController, backgroundLoader, christmasEventController)
+                  trashManager, bdayController, flyingHatSequenceController, hoverFeedbackController, backgroundLoader,
+                  christmasEventController)
   SHOWN_STATE(RoomEdgeLeft(), RoomEdgeRight(), MaxRoomAnimalCapacity(), playScene)
 };
