@@ -36,7 +36,8 @@ float CameraMovement::MovePosition(float dx) {
 void CameraMovement::PanAtScreenEdge(float fingerX, float bandPixels) {
   constexpr float SPEED_AT_EDGE = 16;
   const float intoEdge = fingerX - Math::Clamp(fingerX, bandPixels, cameraToMove->PixelSize().x - bandPixels);
-  if (intoEdge != 0) MovePosition(intoEdge / bandPixels * SPEED_AT_EDGE * Time::Delta());
+  // A mouse can leave the window, but scrolls no faster there.
+  if (intoEdge != 0) MovePosition(Math::Clamp(intoEdge / bandPixels, -1, 1) * SPEED_AT_EDGE * Time::Delta());
 }
 
 // Not std::clamp: in a room narrower than the view the two limits cross.

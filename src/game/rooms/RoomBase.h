@@ -92,7 +92,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   GameObject& LeftWall() const { return *leftWall; }
   GameObject& RightWall() const { return *rightWall; }
   const Asset<Template>& StarEffect() const { return starEffect; }
-  const Asset<Template>& PoofEffect() const { return poofEffect; }
+  const Asset<Template>& PoofEffect() const { return poofFX; }
   LayerMask GroundMask() const { return groundMask; }
   ::RoomID RoomID() const { return roomID; }
   float TimeInRoom() const { return timeInRoom; }
@@ -219,7 +219,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   Ref<GameObject> gameParent;
   LayerMask groundMask;
   Asset<Template> starEffect;
-  Asset<Template> poofEffect;
+  Asset<Template> poofFX;
   Ref<::CameraMovement> camMovement;
   Ref<RoomUIManager> uiManager;
   Ref<::PopupsManager> popupsManager;
@@ -247,9 +247,10 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   Scenes playScene = Scenes::None;  // Where the room is being left for.
   DESIGNER_FIELDS(RoomBase, AspectRatioManager, roomID, maxAnimalCount, maxRoomSizeLeft, maxRoomSizeRight,
                   restricedAreas, roomAreasData, paintings, leftWall, rightWall, gameParent, groundMask, starEffect,
-                  poofEffect, camMovement, uiManager, popupsManager, animalsManager, customizationSkinsManager,
+                  poofFX, camMovement, uiManager, popupsManager, animalsManager, customizationSkinsManager,
                   itemsDisplay, giftsManager, gamesManager, collectablesManager, eggRewardsController, shopController,
                   trashManager, bdayController, flyingHatSequenceController, hoverFeedbackController, backgroundLoader,
                   christmasEventController)
-  SHOWN_STATE(RoomEdgeLeft(), RoomEdgeRight(), MaxRoomAnimalCapacity(), playScene)
+  SHOWN_STATE(RoomEdgeLeft(), RoomEdgeRight(), RoomEdgeLeftWithoutExt(), RoomEdgeRightWithoutExt(),
+              MaxRoomAnimalCapacity(), activeMaxAnimalCount, timeInRoom, roomDoor, playScene)
 };

@@ -8,8 +8,6 @@
 #include "game/core/data/TempDataManager.h"
 #include "game/core/popups/PopupsManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
-#include "game/creatures/beds/BedBehaviour.h"
-#include "game/creatures/machines/Machine.h"
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/progression/celebrations/birthday/BirthdayController.h"
@@ -106,8 +104,8 @@ void RoomBase::LoadAnimals() {
   }
   animalsManager->FinishAnimalSpawning();
   balancer.FinishSpawnAndUnloadSkinNotInRoom();
-  for (const Ref<BedBehaviour>& bed : itemsDisplay->GetItems<BedBehaviour>()) bed->TryInitBedWithAnimal();
-  if (const Ref<Machine> machine = Machine::InRoom()) machine->TryBeginMatchingSequence();
+  itemsDisplay->TryInitBeds();
+  itemsDisplay->TryBeginMatchingMachineSequence();
   animalsManager->TryBeginAnimalReplacement();
   trashManager->SpawnRandomTrash(animalsManager->GetTrashCount());
   PlayerDataManager::Instance().SetLastTime(DateTime::Now());

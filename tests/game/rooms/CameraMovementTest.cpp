@@ -41,6 +41,14 @@ TEST_F(CameraMovementTest, NeverShowsWhatLiesBeyondTheBounds) {
   EXPECT_FLOAT_EQ(movement->ClampX(7), -6);
 }
 
+TEST_F(CameraMovementTest, CarryingPansFasterTowardsTheSideButNoFasterBeyondIt) {
+  for (const auto& [fingerX, speed] : {std::pair{500.f, 0.f}, {936, 8}, {1000, 16}, {1600, 16}, {-600, -16}}) {
+    movement->SetPosition(0);
+    movement->PanAtScreenEdge(fingerX);
+    EXPECT_NEAR(X() / FRAME, speed, 0.01f) << fingerX;
+  }
+}
+
 TEST_F(CameraMovementTest, TheRoomFollowsTheFirstFingerAndStopsWithIt) {
   Press({4, 0});
   Press({0, 3}, 1);

@@ -22,6 +22,7 @@ namespace {
 
 constexpr float LOST_BELOW_Y = -100;
 constexpr float RESCUE_Z = 1;
+constexpr float RESCUE_MARGIN = 2.5f;
 
 }  // namespace
 
@@ -60,14 +61,24 @@ void AnimalBehaviour::OnUpdate() {
   if (state == AnimalState::None) return;
   if (state == AnimalState::Dragging) UpdateDrag();
   if (state == AnimalState::InToy) CheckForSwipeOut();
-  if (Object().Position().y < LOST_BELOW_Y) {
-    Object().SetPosition(RoomBase::FloorPoint(0, RESCUE_Z));
-    body->SetVelocity(Vec3(0));
-  }
+  ComeBackIfLost();
   swimmer->Update();
   needs->Update();
   walker->Update();
   UpdateState();
+}
+
+void AnimalBehaviour::ComeBackIfLost() {
+  const Vec3 position = Object().Position();
+  const RoomBase& room = RoomBase::Instance();
+  if (position.y < LOST_BELOW_Y) {
+    Object().SetPosition(RoomBase::FloorPoint(0, RESCUE_Z));
+    body->SetVelocity(Vec3(0));
+  } else if (IsWalkingOrWaiting() && (position.x < room.RoomEdgeLeft() || position.x > room.RoomEdgeRight())) {
+    // The room narrows when its outermost egg has grown up, and a wall would shut out whoever stood beyond.
+    const float x = Math::Clamp(position.x, room.RoomEdgeLeft() + RESCUE_MARGIN, room.RoomEdgeRight() - RESCUE_MARGIN);
+    Object().SetPosition({x, position.y, position.z});
+  }
 }
 
 void AnimalBehaviour::OnFixedUpdate() {

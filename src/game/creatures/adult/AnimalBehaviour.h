@@ -131,6 +131,7 @@ class AnimalBehaviour : public AnimalFigure, public ContactListener {
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
+  void ComeBackIfLost();
   void OnStateEnd(AnimalState oldState);
   void UpdateState();
   void StandStill();
@@ -164,7 +165,8 @@ class AnimalBehaviour : public AnimalFigure, public ContactListener {
   float defaultMass = 1;
   Ref<AnimalPod> pod;
   Ref<TrackEntry> mealEnd;
-  SHOWN_STATE(State(), lifeType, isGrounded, toy, animalBedState)
+  SHOWN_STATE(State(), lifeType, isGrounded, toy, animalBedState, interact_type, interestedInBall, CanBeTeleported(),
+              IsInBeachPool())
   DESIGNER_FIELDS(AnimalBehaviour, AnimalFigure, mindBubble, sphereCollider, collideableCollider, followComponent,
                   coolDownTimer, body, walker, needs, meetings, swimmer, normalMaterial, ragdollMaterial,
                   maxThrowVelocity, affectionTime, poopTime)

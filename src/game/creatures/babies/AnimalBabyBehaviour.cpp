@@ -66,9 +66,14 @@ void AnimalBabyBehaviour::Init() {
   } else {
     InitNewborn();
   }
+  ChangeType(lifeType);
+}
+
+void AnimalBabyBehaviour::ChangeType(AnimalLifeTypes stage) {
+  if (stage == AnimalLifeTypes::Egg) StartEggTimer();
   // Nobody is kept waiting for an egg, so its countdown runs unseen.
   timer->Hide();
-  Record().BabyLifeType = lifeType;
+  Record().BabyLifeType = stage;
   AnimalDataManager::Instance().SaveAnimalData(animalType);
 }
 

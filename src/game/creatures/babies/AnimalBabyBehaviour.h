@@ -59,6 +59,7 @@ class AnimalBabyBehaviour : public Touchable {
 
   AnimalData& Record() const;
   void Init();
+  void ChangeType(AnimalLifeTypes stage);
   void ShowSkeleton(SkeletonAnimation& skeleton) const;
   void PlaceBubble(const SkeletonAnimation& skeleton) const;
   void SpawnEffect(const Asset<Template>& effect) const;
@@ -114,5 +115,5 @@ class AnimalBabyBehaviour : public Touchable {
                   minSleepTime, maxSleepTime, affectionTime, animator, FXStarExplosion, eggEffect, hatchEffect,
                   growEffect, mindBubble, circleCollider, babyCollider, eggIdle, eggHatch, newbornAwake, newbornEat,
                   newbornSleep, newbornEatEnd, newbornSleepEnd)
-  SHOWN_STATE(animalType, lifeType, state, status, eatState, tapToHatchCounter)
+  SHOWN_STATE(animalType, spawnId, lifeType, state, status, eatState, tapToHatchCounter, feedToGrowCounter)
 };

@@ -26,7 +26,6 @@ void AnimalBabyBehaviour::InitEgg() {
   eggAnimations->PlayAnimation(eggIdle, true);
   ShowSkeleton(*eggSkeleton);
   ShowCracks();
-  StartEggTimer();
 }
 
 float AnimalBabyBehaviour::GetHatchTime() const {

@@ -136,5 +136,5 @@ class AnimalsManager : public Component {
   int spawnedAnimalOrder = 1;  // Counts through one load of the room.
   DESIGNER_FIELDS(AnimalsManager, Component, adultTemplate, eggTemplate, hatchTimesData, specialHatchTimeData,
                   animalsFXManager)
-  SHOWN_STATE(SpawnedAnimalCount(), SpawnedBabyAnimalsCount())
+  SHOWN_STATE(animals, babyAnimals, HasNewborns(), SpawnedAnimalCount(), SpawnedBabyAnimalsCount())
 };

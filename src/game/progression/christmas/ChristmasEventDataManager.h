@@ -52,12 +52,15 @@ class ChristmasEventDataManager : public Singleton<ChristmasEventDataManager> {
   void DebugClearGiftsData();
 
  private:
+  static constexpr const char* GIFTS_DATA_KEY = "ChristmasGifts";
+  static constexpr const char* CONSUMALBE_GIFTS_DATA_KEY = "ConsumableChristmasGifts";
+  static constexpr const char* CALENDAR_DATA_KEY = "AdventCalendarUnlocked";
   static constexpr DateParts XMAS_EVENT_DATE = {2022, 12, 1};
   static std::string KeyOf(const char* prefix) { return prefix + std::to_string(XMAS_EVENT_DATE.year); }
 
   DateTime customEventDate{XMAS_EVENT_DATE};
   int skippedDays = 0;
-  Saved<bool> isCalendarUnlocked{KeyOf("AdventCalendarUnlocked")};
-  Saved<std::vector<int>> unlockedGifts{KeyOf("ChristmasGifts")};
-  Saved<std::vector<ChristmasGiftTypes>> unlockedConsumableGifts{KeyOf("ConsumableChristmasGifts")};
+  Saved<bool> isCalendarUnlocked{KeyOf(CALENDAR_DATA_KEY)};
+  Saved<std::vector<int>> unlockedGifts{KeyOf(GIFTS_DATA_KEY)};
+  Saved<std::vector<ChristmasGiftTypes>> unlockedConsumableGifts{KeyOf(CONSUMALBE_GIFTS_DATA_KEY)};
 };

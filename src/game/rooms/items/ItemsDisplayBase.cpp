@@ -5,6 +5,8 @@
 #include "game/core/feedback/HoverFeedback.h"
 #include "game/core/feedback/HoverFeedbackController.h"
 #include "game/creatures/animation/SpineObjectOptimiser.h"
+#include "game/creatures/beds/BedBehaviour.h"
+#include "game/creatures/machines/Machine.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/progression/gifts/GiftsDataManager.h"
 #include "game/progression/gifts/GiftsManager.h"
@@ -37,6 +39,14 @@ void ItemsDisplayBase::TryGiveAnimalItems() {
   }
   if (isAnyGiven) GiftsDataManager::Instance().SaveGifts();
   DisplayItems();
+}
+
+void ItemsDisplayBase::TryInitBeds() const {
+  for (const Ref<BedBehaviour>& bed : GetItems<BedBehaviour>()) bed->TryInitBedWithAnimal();
+}
+
+void ItemsDisplayBase::TryBeginMatchingMachineSequence() const {
+  if (const Ref<Machine> machine = GetItem<Machine>()) machine->TryBeginMatchingSequence();
 }
 
 void ItemsDisplayBase::UnlockAnimalItem(GiftboxType type) {

@@ -21,6 +21,9 @@ class ItemsDisplayBase : public Component {
   virtual void DisplayItems();
   // Puts out the gift boxes that the number of adults has earned.
   void TryGiveAnimalItems();
+  // Once the creatures are in the room: these take up the sleep or the match that was going on when it was left.
+  void TryInitBeds() const;
+  void TryBeginMatchingMachineSequence() const;
 
   void UnlockAnimalItem(GiftboxType type);
   void UnlockSpecialItem(SpecialUnlockableItems itemType);

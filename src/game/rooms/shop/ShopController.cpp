@@ -12,7 +12,7 @@
 #include "game/creatures/machines/MatchingSchemeData.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
-#include "game/minigames/framework/MinigamesLockData.h"
+#include "game/minigames/list/GamesManager.h"
 #include "game/progression/badges/NewItemNotification.h"
 #include "game/progression/badges/NotificationDataManager.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"
@@ -43,9 +43,8 @@ void ShopController::Initialize() {
   AddEggsOwnedFromStart();
   isChristmasEvent = ChristmasEventDataManager::Instance().IsChristmasEventEnabled();
   animalsData = HandleChristmasEggData(animalsData);
-  for (const LockedGames& lock : lockData->GameLocksList()) {
-    if (lock.game == GamesList::Food) animalUnlockFood = lock.lockItem;
-  }
+  const GamesManager& games = RoomBase::Instance().GamesManager();
+  animalUnlockFood = games.TryGetRequiredAnimalType(GamesList::Food).value_or(AnimalTypes::None);
   for (const Asset<AnimalSpawnData>& entry : animalsData) {
     if (!IsPurchasableInShop(*entry)) continue;
     shopAnimals[entry->AnimalType()] = {entry, entry->OwnedByDefault() || IsAnimalUnlocked(entry->AnimalType())};
@@ -83,6 +82,10 @@ bool ShopController::IsRestaurantReward(AnimalTypes kind) const {
   return eggRewardsData->LockedAnimals().contains(kind);
 }
 
+bool ShopController::IsRestaurantOpen() const {
+  return AnimalDataManager::Instance().AnimalExists(animalUnlockFood, AnimalLifeTypes::Adult);
+}
+
 bool ShopController::BringsKey(AnimalTypes kind) const {
   if (kind == portalData->UnlockAfterAnimal1() || kind == portalData->UnlockAfterAnimal2()) return true;
   const Ref<MainRoom> mainRoom = RoomBase::Current().As<MainRoom>();
@@ -104,7 +107,6 @@ void ShopController::ShowShop() {
 }
 
 void ShopController::RefreshShop() {
-  const bool isRestaurantOpen = AnimalDataManager::Instance().AnimalExists(animalUnlockFood, AnimalLifeTypes::Adult);
   for (size_t i = 0; i < shopButtons.size(); ++i) {
     ShopItemButton& button = *shopButtons[i];
     button.Object().SetActive(i < animalsData.size());
@@ -115,7 +117,7 @@ void ShopController::RefreshShop() {
     button.SetAnimalData(entry, {.isPurchasableInShop = IsPurchasableInShop(*entry),
                                  .isPurchased = IsPurchased(*entry),
                                  .showKey = BringsKey(kind),
-                                 .showHat = isRestaurantOpen && IsRestaurantReward(kind)});
+                                 .showHat = IsRestaurantOpen() && IsRestaurantReward(kind)});
     button.OnClick().Add(this, [this, entry] { OnEntryClick(*entry); });
   }
 }
@@ -129,9 +131,17 @@ void ShopController::OnEntryClick(const AnimalSpawnData& entry) {
   const AnimalTypes kind = entry.AnimalType();
   if (IsPurchasableInShop(entry)) {
     OnBuy(kind);
-  } else if (!IsRestaurantReward(kind) && !IsAnimalUnlocked(kind)) {
+  } else if (IsRestaurantReward(kind)) {
+    GoToFoodGame(kind);
+  } else if (!IsAnimalUnlocked(kind)) {
     ShowAnimalCombinationHint(kind);
   }
+}
+
+void ShopController::GoToFoodGame(AnimalTypes kind) const {
+  if (IsAnimalUnlocked(kind) || !IsRestaurantOpen()) return;
+  TempDataManager::Instance().SelectedLockedAnimalForHint = kind;
+  RoomBase::Instance().GamesManager().PlayGame(GamesList::Food);
 }
 
 void ShopController::OnBuy(AnimalTypes kind) {

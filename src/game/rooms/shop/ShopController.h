@@ -11,7 +11,6 @@ class AnimalSpawnData;
 class CoinsBar;
 class EggRewardsData;
 class MatchingSchemeData;
-class MinigamesLockData;
 class NewItemNotification;
 class PopupsManager;
 class PortalData;
@@ -45,6 +44,8 @@ class ShopController : public PopupController {
   void TryShowKeyHint(AnimalTypes kind) const;
   // Points out the two whose match gives this kind.
   void ShowAnimalCombinationHint(AnimalTypes kind);
+  // To the restaurant that gives this kind's egg, once the restaurants are open.
+  void GoToFoodGame(AnimalTypes kind) const;
 
   bool IsPurchasableInShop(const AnimalSpawnData& entry) const;
   bool IsPurchased(const AnimalSpawnData& entry) const;
@@ -59,6 +60,7 @@ class ShopController : public PopupController {
   void RefreshShop();
   bool BringsKey(AnimalTypes kind) const;
   bool IsRestaurantReward(AnimalTypes kind) const;
+  bool IsRestaurantOpen() const;
   Ref<ShopItemButton> FindButton(AnimalTypes kind) const;
   void OnEntryClick(const AnimalSpawnData& entry);
 
@@ -67,7 +69,6 @@ class ShopController : public PopupController {
   Asset<PortalData> portalData;
   Asset<EggRewardsData> eggRewardsData;
   Asset<MatchingSchemeData> matchingSchemeData;
-  Asset<MinigamesLockData> lockData;
   // In the order shown.
   std::vector<Asset<AnimalSpawnData>> animalsData;
   Ref<CoinsBar> coinsBar;
@@ -78,6 +79,6 @@ class ShopController : public PopupController {
   AnimalTypes animalUnlockFood = AnimalTypes::None;
   bool isChristmasEvent = false;
   DESIGNER_FIELDS(ShopController, PopupController, shopButtons, newItemNotification, portalData, eggRewardsData,
-                  matchingSchemeData, lockData, animalsData, coinsBar, popupManager, content)
+                  matchingSchemeData, animalsData, coinsBar, popupManager, content)
   DESIGNER_ACTIONS(&ShopController::ShowShop)
 };

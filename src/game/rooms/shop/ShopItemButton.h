@@ -83,5 +83,5 @@ class ShopItemButton : public Component {
                   keyImage, shadowImage, chefHatIcon, notification, mergeHintHighlight, inactiveIconColor,
                   mergeHintInitScale, mergeHintScale, buttonHintScale, keyHintScale, initButtonPosition,
                   grownUpIconSizeDelta)
-  SHOWN_STATE(AnimalType())
+  SHOWN_STATE(AnimalType(), animalData, iconColor)
 };

@@ -155,7 +155,7 @@ class ToyBase : public UnlockableItem, public ContactListener {
   bool isOccupied = false;
   bool isCarrying = false;
   bool isPivotRaised = false;
-  SHOWN_STATE(state, animal, equipType, clickCounter)
+  SHOWN_STATE(state, animal, equipType, jumpState, equipedTimer, clickCounter)
   DESIGNER_FIELDS(ToyBase, UnlockableItem, toySnapPosition, animator, toyCollider, toyInteractFXPrefab, jumpHeight,
                   timeInToy, smoothTime, freezeRotation, playEquipLand, shouldHideHatWhileInUse,
                   shouldDisableCollideableWhileInUse, animalCanBeRemovedManually, animalCanBeTeleportedOut,

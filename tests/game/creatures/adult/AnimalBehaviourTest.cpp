@@ -86,6 +86,21 @@ TEST_F(CreatureTest, AThrowIsCappedAndEndsOnItsFeetWithoutALongSlide) {
   EXPECT_LE(animal->RigidBody().Speed(), 2.01f);
 }
 
+TEST_F(CreatureTest, ARoomThatNarrowsDoesNotShutItOut) {
+  const auto animal = OpenWithOne();
+  RoomBase& room = RoomBase::Instance();
+  for (const float x : {-30.f, 24.f}) {
+    room.ExtendRoomWidth(x);
+    Stand(ONE, x);
+    RunFrames(2);
+    ASSERT_NEAR(animal->Object().Position().x, x, 0.1f);
+    room.ExtendRoom(true);
+    RunSeconds(5);
+    EXPECT_GT(animal->Object().Position().x, room.LeftWall().Position().x);
+    EXPECT_LT(animal->Object().Position().x, room.RightWall().Position().x);
+  }
+}
+
 TEST_F(CreatureTest, OnlyAFreeCreatureCanBePickedUp) {
   const auto animal = OpenWithOne();
   for (const auto& [state, free] : {std::pair{Talking, true},

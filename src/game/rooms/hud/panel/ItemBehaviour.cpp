@@ -87,9 +87,7 @@ void ItemBehaviour::Glide() {
 float ItemBehaviour::WidthOffset() { return Screen::Size().x * EDGE_BAND; }
 
 void ItemBehaviour::UpdateCameraPosition() {
-  // A mouse can leave the window, but scrolls no faster there.
-  const float x = Math::Clamp(activeTouch->screenPos.x, 0.f, Screen::Size().x);
-  RoomBase::Instance().CameraMovement().PanAtScreenEdge(x, WidthOffset());
+  RoomBase::Instance().CameraMovement().PanAtScreenEdge(activeTouch->screenPos.x, WidthOffset());
 }
 
 void ItemBehaviour::UpdateDraggingLogic() {
