@@ -9,6 +9,7 @@
 #include "engine/app/Installation.h"
 #include "engine/assets/Content.h"
 #include "engine/base/Random.h"
+#include "engine/platform/ThreadClock.h"
 #include "engine/platform/window/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -52,6 +53,7 @@ int main() {
   Content::Instance().Mount(Installation::ContentFolder());
   Graphics::AttachContext();
   Graphics::SetDrawsScreen(true);
+  Graphics::PoolPages();
   GameObject::Create("Camera")->AddComponent<Camera>()->Object().SetPosition({0, 0, -10});
 
   const Clock::time_point loading = Clock::now();
@@ -63,9 +65,10 @@ int main() {
   std::vector<double> updateMs, frameMs;
   for (int frame = -WARM_UP_FRAMES; frame < MEASURED_FRAMES; frame++) {
     const Clock::time_point start = Clock::now();
+    const double workedBefore = ThreadMilliseconds();
     Play(*Random::Pick(creatures), Random::Range(0, TRACKS));
     engine.RunFrame(FRAME);
-    if (frame >= 0) updateMs.push_back(MillisecondsSince(start) - Graphics::Stats().deviceMilliseconds);
+    if (frame >= 0) updateMs.push_back(ThreadMilliseconds() - workedBefore - Graphics::Stats().deviceMilliseconds);
     Graphics::Finish();
     if (frame >= 0) frameMs.push_back(MillisecondsSince(start));
   }

@@ -9,6 +9,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/base/Random.h"
+#include "engine/platform/ThreadClock.h"
 #include "engine/platform/window/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -80,11 +81,13 @@ int main() {
   std::vector<double> frameMs;
   for (int frame = -WARM_UP_FRAMES; frame < MEASURED_FRAMES; ++frame) {
     const auto start = std::chrono::steady_clock::now();
+    const double workedBefore = ThreadMilliseconds();
     engine.RunFrame(FRAME);
+    const double worked = ThreadMilliseconds() - workedBefore - Graphics::Stats().deviceMilliseconds;
     Graphics::Finish();
     if (frame < 0) continue;
     frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    updateMs.push_back(frameMs.back() - Graphics::Stats().deviceMilliseconds);
+    updateMs.push_back(worked);
   }
   fmt::print(R"({{"sprites":{},"update_ms_p50":{:.3f},"update_ms_p99":{:.3f},"frame_ms_p50":{:.3f},"draw_calls":{}}})"
              "\n",

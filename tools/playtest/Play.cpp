@@ -84,6 +84,7 @@ void Play::Frame() {
   if (!IsRunning()) return;
   game->Frame();
   if (afterFrame) afterFrame();
+  if (stats) stats->Add(game->LastFrameCost());
   journal.ThrowIfErrors();
   if (game->WantsToQuit()) Quit();
 }
@@ -100,6 +101,16 @@ void Play::SetClock(DateTime utc) {
 void Play::Resize(WindowSize size) {
   progress.size = size;
   if (IsRunning()) game->Resize(size);
+}
+
+void Play::BeginMeasuring() {
+  RunningGame().SetDrawsEveryFrame(true);
+  if (!stats) stats.emplace();
+}
+
+Stats Play::EndMeasuring() {
+  RunningGame().SetDrawsEveryFrame(false);
+  return std::exchange(stats, std::nullopt).value();
 }
 
 void Play::SavePicture(std::string_view name, const Bitmap& picture) const {

@@ -12,6 +12,7 @@
 #include "playtest/game/Game.h"
 #include "playtest/game/Hand.h"
 #include "playtest/game/Journal.h"
+#include "playtest/game/Stats.h"
 #include "playtest/process/Progress.h"
 
 class Bitmap;
@@ -43,6 +44,10 @@ class Play {
   void SetClock(DateTime utc);
   void Resize(WindowSize size);
 
+  // In between, every frame is drawn and counted. Beginning twice changes nothing.
+  void BeginMeasuring();
+  Stats EndMeasuring();
+
   // Into the out folder, as NAME.png.
   void SavePicture(std::string_view name, const Bitmap& picture) const;
 
@@ -62,6 +67,7 @@ class Play {
 
   State state = State::NotYetLaunched;
   std::unique_ptr<Game> game;
+  std::optional<Stats> stats;
 };
 
 }  // namespace Playtest

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
@@ -17,6 +18,8 @@ constexpr int FIRST_SCENE = 0;
 }  // namespace
 
 Application::Application(const ApplicationSettings& settings) {
+  if (!getenv("NOTUNE"))  // TEMP
+  TuneHeap();
   if (!settings.dataFolder.empty()) DataFolder::SetPath(settings.dataFolder);
   Content::Instance().Mount(Installation::ContentFolder());
   for (const std::filesystem::path& folder : settings.extraContent) Content::Instance().Mount(folder);

@@ -81,6 +81,8 @@ Json Json::Parse(std::string_view text) {
     if (depth > DEEPEST_NESTING) throw JsonError("Nested too deeply");
     return true;
   };
+  // Saved files are mostly padding, which the parser would take in letter by letter.
+  text = text.substr(0, text.find_last_not_of(' ') + 1);
   try {
     return Convert(Parsed::parse(text, limitNesting));
   } catch (const Parsed::exception& error) {

@@ -1,9 +1,10 @@
 #include <algorithm>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/pages/TextureUse.h"
 
-// A creature takes its pictures from several pages in turn, but creatures side by side take turns alike. So a batch
-// is drawn with an earlier one of its kind whenever nothing between the two lies under it.
+// A batch is drawn with an earlier one of its kind whenever nothing between the two lies under it.
 namespace {
 
 // In clip space: left, bottom, right, top.
@@ -15,14 +16,25 @@ struct Run {
   size_t joined;  // Its place among the batches that are left.
 };
 
+Box FlatBoxOf(std::span<const Vertex> vertices, const View& view) {
+  Vec3 low(Math::INFINITE), high(-Math::INFINITE);
+  for (const Vertex& vertex : vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  const Bounds clip = TransformedBounds(view.worldToClip, Bounds::Around((low + high) / 2.f, high - low));
+  return {Vec2(clip.Center() - clip.Extents()), Vec2(clip.Center() + clip.Extents())};
+}
+
 Box BoxOf(const DrawList& list, const DrawList::Batch& batch) {
   // Nothing may pass a change of masks, nor a shader, which can read what has been painted anywhere.
   const Material* material = batch.state.surface.material;
   if (batch.state.stencilOp != DrawList::StencilOp::Test || (material && material->shader)) return EVERYWHERE;
 
-  const auto [first, last] = std::ranges::minmax(list.Indices().subspan(batch.firstIndex, batch.indexCount));
+  const std::span<const Vertex> vertices = VerticesOf(list, batch);
+  if (IsOrthographic(list.GetView())) return FlatBoxOf(vertices, list.GetView());
   Vec2 low(Math::INFINITE), high(-Math::INFINITE);
-  for (const Vertex& vertex : list.Vertices().subspan(first, last - first + 1)) {
+  for (const Vertex& vertex : vertices) {
     const Vec4 clip = list.GetView().worldToClip * Vec4(vertex.position, 1);
     if (clip.w <= 0) return EVERYWHERE;
     low = glm::min(low, Vec2(clip) / clip.w);
@@ -33,9 +45,23 @@ Box BoxOf(const DrawList& list, const DrawList::Batch& batch) {
 
 bool Overlap(const Box& a, const Box& b) { return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w; }
 
+// Batches that have come to draw from the pool have often become alike.
+void JoinNeighbours(std::vector<DrawList::Batch>& batches) {
+  size_t kept = 0;
+  for (const DrawList::Batch& batch : batches) {
+    if (kept > 0 && batches[kept - 1].state == batch.state) {
+      batches[kept - 1].indexCount += batch.indexCount;
+    } else {
+      batches[kept++] = batch;
+    }
+  }
+  batches.resize(kept);
+}
+
 }  // namespace
 
 void DrawList::JoinBatches() {
+  JoinNeighbours(batches);
   std::vector<Run> runs;
   std::vector<Batch> joined;
   runs.reserve(batches.size());

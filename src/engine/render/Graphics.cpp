@@ -10,3 +10,4 @@ void Graphics::RenderFrame() { Painter::Instance().RenderFrame(); }
 Bitmap Graphics::Screenshot() { return Painter::Instance().Screenshot(); }
 void Graphics::Finish() { Painter::Instance().Finish(); }
 RenderStats Graphics::Stats() { return Painter::Instance().Stats(); }
+void Graphics::PoolPages() { Painter::Instance().PoolPages(); }

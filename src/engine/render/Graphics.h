@@ -10,7 +10,7 @@ struct RenderStats {
   int triangles = 0;
   int visibleRenderers = 0;
   size_t textureBytes = 0;
-  double deviceMilliseconds = 0;  // of the frame's time, what was spent inside the graphics driver
+  double deviceMilliseconds = 0;  // of the thread's work, what was done inside the graphics driver
 };
 
 // The renderer's doors. Until it is given a context it touches no OpenGL: scenes still run, and cameras still cull.
@@ -25,6 +25,10 @@ class Graphics {
   // Off, a frame draws only the cameras that have a target texture. Off at first.
   static bool DrawsScreen();
   static void SetDrawsScreen(bool value);
+
+  // From now on, pages share one large texture, so that a crowd costs few draw calls. It takes 32 MiB on a screen of
+  // 720 lines, which a scene with few things in it does not need to spend.
+  static void PoolPages();
 
   // The drawing step of a frame: pre-render notices, culling, drawing, then visibility notices. The game sees no
   // difference between a frame that drew the screen and one that did not.

@@ -1,44 +1,17 @@
 #include "engine/render/Texture.h"
 
 #include <fmt/format.h>
-#include <webp/decode.h>
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 #include "engine/assets/Content.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/gl/GlTextures.h"
+#include "engine/render/frame/Painter.h"
+#include "engine/render/pages/PageDecoding.h"
 
 REGISTER(Texture)
-
-namespace {
-
-// Premultiplied, as it was baked. Empty when the file is missing, broken or of another size.
-Bitmap DecodePage(const std::filesystem::path& path, int width, int height) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) return {};
-  std::vector<uint8_t> bytes(size);
-  std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-
-  WebPDecoderConfig config;
-  if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(bytes.data(), size, &config.input) != VP8_STATUS_OK) return {};
-  if (config.input.width != width || config.input.height != height) return {};
-  Bitmap page(width, height);
-  config.options.flip = true;
-  config.output.colorspace = MODE_RGBA;
-  config.output.is_external_memory = true;
-  config.output.u.RGBA = {reinterpret_cast<uint8_t*>(page.Pixels().data()), width * static_cast<int>(sizeof(Color32)),
-                          page.Pixels().size_bytes()};
-  if (WebPDecode(bytes.data(), size, &config) != VP8_STATUS_OK) return {};
-  return page;
-}
-
-}  // namespace
 
 Asset<Texture> Texture::Create(int width, int height, Color32 fill) { return Create(Bitmap(width, height, fill)); }
 
@@ -72,13 +45,14 @@ const Bitmap& Texture::Pixels() const {
 
 Bitmap& Texture::EditPixels() {
   Pixels();
+  if (IsPage()) gpu.reset();  // which may be only a smaller copy
   file.clear();  // from now on the file is out of date
   edited = true;
   return bitmap;
 }
 
 void Texture::SetBitmap(Bitmap value) {
-  if (value.Width() != width || value.Height() != height) gpu.reset();
+  if (IsPage() || value.Width() != width || value.Height() != height) gpu.reset();
   width = value.Width();
   height = value.Height();
   bitmap = std::move(value);
@@ -115,9 +89,7 @@ void Texture::SetPixels(std::span<const Color> colors) {
   std::transform(colors.begin(), colors.end(), pixels.begin(), [](Color color) { return Color32(color); });
 }
 
-void Texture::Prefetch() const {
-  if (Graphics::DrawsScreen()) GlTextures::Prepare(*this);
-}
+void Texture::Prefetch() const { Painter::Instance().Prefetch(*this); }
 
 void Texture::Release() {
   gpu.reset();
@@ -136,7 +108,7 @@ void Texture::BeginDecoding() const {
   if (decoding.valid()) return;
   std::filesystem::path path;
   Guard(this, [&] { path = Content::Instance().DataFile(file); });
-  decoding = std::async(std::launch::async, DecodePage, path, width, height);
+  decoding = std::async(std::launch::deferred, DecodePage, path, Vec2i(width, height));
 }
 
 Bitmap Texture::TakeDecodedPage() const {

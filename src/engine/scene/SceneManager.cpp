@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/assets/Content.h"
+#include "engine/platform/Heap.h"
 #include "engine/scene/Lifecycle.h"
 
 namespace {
@@ -65,6 +66,8 @@ SceneManager::Operation SceneManager::Unload(std::string_view name) {
 SceneManager::Operation SceneManager::UnloadUnusedAssets() {
   return Enqueue([](SceneOperation& operation) {
     Resources::UnloadUnused();
+    if (!getenv("NOTRIM"))  // TEMP
+    TrimHeap();
     operation.progress = 1;
   });
 }

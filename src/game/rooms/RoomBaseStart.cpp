@@ -1,6 +1,7 @@
 // A room's start-up. All of it runs inside OnStart, behind the loading screen.
 
 #include "engine/physics/3d/Physics.h"
+#include "engine/render/Graphics.h"
 #include "game/activities/coloring/Painting.h"
 #include "game/core/audio/MusicController.h"
 #include "game/core/audio/SoundController.h"
@@ -41,6 +42,7 @@ constexpr float SHOW_OFF_DELAY = 1.3f;
 
 void RoomBase::OnStart() {
   Time::SetTargetFrameRate(FRAME_RATE);
+  Graphics::PoolPages();
   Physics::SetGravity(GRAVITY);
   itemsDisplay->Init();
   popupsManager->Init();

@@ -2,7 +2,6 @@
 #include "playtest/Play.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/game/Film.h"
-#include "playtest/game/Stats.h"
 #include "playtest/inspect/Finder.h"
 #include "playtest/inspect/Tree.h"
 
@@ -35,8 +34,14 @@ Action Tree(Words& words) {
   };
 }
 
-Action Stats(Words& words) {
-  return [seconds = words.NextSeconds()](Play& play) { fmt::print("{}\n", MeasureStats(play, seconds)); };
+Action Measure(Words&) { return &Play::BeginMeasuring; }
+
+Action PrintStats(Words& words) {
+  return [seconds = words.NextSeconds()](Play& play) {
+    play.BeginMeasuring();
+    play.Frames(std::max(1, FramesIn(seconds)));
+    fmt::print("{}\n", play.EndMeasuring().Report());
+  };
 }
 
 }  // namespace
@@ -46,7 +51,8 @@ std::vector<Command> LookCommands() {
       {"shot", "NAME", Shot},
       {"film", "NAME SECONDS [T]", Film},
       {"tree", "[T]", Tree},
-      {"stats", "SECONDS", Stats},
+      {"measure", "", Measure},
+      {"stats", "SECONDS", PrintStats},
   };
 }
 

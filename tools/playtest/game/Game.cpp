@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/ThreadClock.h"
 #include "engine/platform/WallClock.h"
 #include "engine/platform/Workers.h"
 #include "engine/render/Graphics.h"
@@ -39,9 +40,10 @@ Game::Game(const GameSetup& setup, Journal& journal)
 
 void Game::Frame() {
   const auto start = std::chrono::steady_clock::now();
+  const double workedBefore = ThreadMilliseconds();
   application.RunFrame(1.f / FRAME_RATE);
-  lastFrameCost.updateMs = Milliseconds(std::chrono::steady_clock::now() - start).count();
-  lastFrameCost.updateMs -= Graphics::Stats().deviceMilliseconds;
+  lastFrameCost.threadMs = ThreadMilliseconds() - workedBefore;
+  lastFrameCost.updateMs = lastFrameCost.threadMs - Graphics::Stats().deviceMilliseconds;
   if (Graphics::DrawsScreen()) Graphics::Finish();
   lastFrameCost.totalMs = Milliseconds(std::chrono::steady_clock::now() - start).count();
 

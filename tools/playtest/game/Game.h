@@ -32,9 +32,9 @@ struct GameSetup {
 };
 
 struct FrameCost {
-  // On the game's thread, without what the graphics driver took.
-  double updateMs = 0;
-  double totalMs = 0;
+  double threadMs = 0;  // what the game's thread worked
+  double updateMs = 0;  // the same without the graphics driver's share
+  double totalMs = 0;   // by the wall clock, until the picture was finished
 };
 
 // One run of the real game, cut off from all that would make two runs differ: it has a fixed step, a set clock, no

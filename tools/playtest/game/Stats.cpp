@@ -2,44 +2,48 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/platform/Device.h"
 #include "engine/render/Graphics.h"
-#include "playtest/Play.h"
+#include "playtest/inspect/SceneState.h"
 
 namespace Playtest {
 namespace {
 
 constexpr double KILO = 1024;
+// What the game's thread spends on a frame that only shows the loading screen stays below this.
+constexpr double IDLE_FRAME_MS = 4;
 
 double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0;
   std::ranges::sort(values);
   return values[std::lround(fraction * static_cast<double>(values.size() - 1))];
 }
 
 }  // namespace
 
-std::string MeasureStats(Play& play, double seconds) {
-  std::vector<double> updateMs;
-  std::vector<double> frameMs;
-  std::vector<double> drawCalls;
-
-  play.RunningGame().SetDrawsEveryFrame(true);
-  for (int frame = 0; frame < std::max(1, FramesIn(seconds)); ++frame) {
-    play.Frame();
-    const FrameCost cost = play.RunningGame().LastFrameCost();
-    updateMs.push_back(cost.updateMs);
-    frameMs.push_back(cost.totalMs);
-    drawCalls.push_back(Graphics::Stats().drawCalls);
+void Stats::Add(const FrameCost& cost) {
+  mostMemoryKb = std::max<double>(mostMemoryKb, Device::UsedMemoryKb());
+  if (LoadingScreenShows()) {
+    if (cost.threadMs > IDLE_FRAME_MS) loadMs += cost.threadMs;
+    longestLoadMs = std::max(longestLoadMs, loadMs);
+    return;
   }
-  play.RunningGame().SetDrawsEveryFrame(false);
+  loadMs = 0;
+  updateMs.push_back(cost.updateMs);
+  frameMs.push_back(cost.totalMs);
+  drawCalls.push_back(Graphics::Stats().drawCalls);
+  if (getenv("SLOW") && cost.threadMs > atof(getenv("SLOW"))) fmt::print("  slow frame {} update {:.1f} thread {:.1f} total {:.1f}\n", updateMs.size(), cost.updateMs, cost.threadMs, cost.totalMs);  // TEMP
+}
 
-  return fmt::format(R"({{"update_ms_p50":{:.3f},"update_ms_p99":{:.3f},"frame_ms_p50":{:.3f},)"
-                     R"("draw_calls":{},"texture_mb":{:.1f},"rss_mb":{:.1f}}})",
-                     Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(frameMs, 0.5),
-                     Percentile(drawCalls, 0.5), static_cast<double>(Graphics::Stats().textureBytes) / KILO / KILO,
-                     Device::UsedMemoryKb() / KILO);
+std::string Stats::Report() const {
+  return fmt::format(R"({{"frames":{},"update_ms_p50":{:.3f},"update_ms_p99":{:.3f},)"
+                     R"("frame_ms_p50":{:.1f},"frame_ms_p99":{:.1f},"frame_ms_max":{:.1f},"load_ms":{:.0f},)"
+                     R"("draw_calls":{},"draw_calls_max":{},"texture_mb":{:.1f},"rss_mb":{:.1f},"rss_mb_max":{:.1f}}})",
+                     frameMs.size(), Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(frameMs, 0.5),
+                     Percentile(frameMs, 0.99), Percentile(frameMs, 1), longestLoadMs, Percentile(drawCalls, 0.5),
+                     Percentile(drawCalls, 1), static_cast<double>(Graphics::Stats().textureBytes) / KILO / KILO,
+                     Device::UsedMemoryKb() / KILO, mostMemoryKb / KILO);
 }
 
 }  // namespace Playtest

@@ -1,12 +1,27 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "playtest/game/Game.h"
 
 namespace Playtest {
 
-class Play;
+// The figures of a stretch of frames. Those behind a loading screen are counted apart.
+class Stats {
+ public:
+  // Call it after each frame.
+  void Add(const FrameCost& cost);
+  // One line of JSON.
+  std::string Report() const;
 
-// Lets the game run with every frame drawn, and gives its figures as one line of JSON.
-std::string MeasureStats(Play& play, double seconds);
+ private:
+  std::vector<double> updateMs;
+  std::vector<double> frameMs;
+  std::vector<double> drawCalls;
+  double loadMs = 0;  // of the loading screen that shows now
+  double longestLoadMs = 0;
+  double mostMemoryKb = 0;
+};
 
 }  // namespace Playtest

@@ -1,27 +1,30 @@
 #include "engine/render/frame/Painter.h"
 
-#include <chrono>
 #include <stdexcept>
 
+#include "engine/base/Time.h"
+#include "engine/platform/ThreadClock.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/frame/RenderWorld.h"
 
 namespace {
 
 constexpr Color BLANK_SCREEN{0, 0, 0, 1};
+// In heights of the screen. A larger screen needs larger pages.
+constexpr float POOL_SIDE = 3.6f;
+constexpr int FRAMES_BETWEEN_LOOKS_AHEAD = 8;
 
-// Adds the time until it goes out of scope to a total.
+// Adds what the thread works until it goes out of scope to a total.
 class Stopwatch {
  public:
   explicit Stopwatch(double& milliseconds) : milliseconds(milliseconds) {}
-  ~Stopwatch() { milliseconds += std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+  ~Stopwatch() { milliseconds += ThreadMilliseconds() - start; }
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   double& milliseconds;
-  Clock::time_point start = Clock::now();
+  double start = ThreadMilliseconds();
 };
 
 }  // namespace
@@ -33,6 +36,7 @@ void Painter::Attach(std::function<void()> value) {
 }
 
 void Painter::Detach() {
+  pages.reset();
   device.reset();
   attached = false;
 }
@@ -44,6 +48,17 @@ GlDevice& Painter::Device() {
     device = std::make_unique<GlDevice>();
   }
   return *device;
+}
+
+PageKeeper& Painter::Pages() {
+  GlTextures& textures = Device().Textures();
+  if (poolsPages && !textures.Pool()) textures.OpenPool(static_cast<int>(POOL_SIDE * Screen::Size().y));
+  if (!pages) pages = std::make_unique<PageKeeper>(Device());
+  return *pages;
+}
+
+void Painter::Prefetch(const Texture& texture) {
+  if (attached && drawsScreen) Pages().Expect(texture);
 }
 
 void Painter::RenderFrame() {
@@ -60,12 +75,17 @@ void Painter::RenderFrame() {
       PaintTarget(*camera);
     } else if (attached && drawsScreen) {
       PaintScreen(camera.Get(), screen);
+      if (Time::FrameCount() % FRAMES_BETWEEN_LOOKS_AHEAD == 0) LookAhead(*camera);
     }
   }
   world.FindOverlays(found);
   world.MarkSeen(found);
   if (attached && drawsScreen) PaintScreen(nullptr, screen);
-  if (device) device->Textures().CollectGarbage();
+  if (pages) {
+    const Stopwatch stopwatch(stats.deviceMilliseconds);
+    pages->Update();
+    device->Textures().CollectGarbage();
+  }
   stats.visibleRenderers = world.PublishVisibility();
 }
 
@@ -80,7 +100,7 @@ void Painter::Stretch(const Texture& source, const RenderTexture& target) {
   quad.Reset(View::OfPixels(target.Size()));
   quad.AddQuad({.texture = &source, .blend = BlendMode::Opaque}, Mat4(1), Rect::FromMinMax({}, target.Size()), WHOLE,
                Color32(Color::WHITE));
-  Device().Execute(quad, {.target = &target});
+  Execute(quad, {.target = &target});
 }
 
 Bitmap Painter::Screenshot() {
@@ -115,11 +135,29 @@ void Painter::PaintScreen(const Camera* camera, Pass& screen) {
 void Painter::Paint(const Camera* camera, const Pass& pass) {
   list.Reset(camera ? camera->GetView() : View::OfPixels(Screen::Size()));
   order.Fill(list, found, camera);
-  list.JoinBatches();
-  stats.drawCalls += static_cast<int>(list.Batches().size());
-  stats.triangles += static_cast<int>(list.Indices().size() / 3);
+  Execute(list, pass);
+}
+
+// What is about to come into sight fills a list that is never painted, which tells its pages and how large they show.
+void Painter::LookAhead(const Camera& camera) {
+  list.Reset(camera.GetView());
+  RenderWorld::Instance().FindNear(camera, list.GetView(), found);
+  for (Renderer* renderer : found) Guard(*renderer, [&] { list.AddRenderer(*renderer); });
+  Pages().Expect(list);
+}
+
+void Painter::Execute(DrawList& filled, const Pass& pass) {
+  PageKeeper& keeper = Pages();
+  if (keeper.Expect(filled)) {
+    const Stopwatch stopwatch(stats.deviceMilliseconds);
+    keeper.Provide(pass.target != nullptr);
+  }
+  keeper.Redirect(filled);
+  filled.JoinBatches();
+  stats.drawCalls += static_cast<int>(filled.Batches().size());
+  stats.triangles += static_cast<int>(filled.Indices().size() / 3);
   const Stopwatch stopwatch(stats.deviceMilliseconds);
-  Device().Execute(list, pass);
+  device->Execute(filled, pass);
 }
 
 Bitmap Painter::Read(const RenderTexture& texture) { return Device().Textures().Read(texture); }

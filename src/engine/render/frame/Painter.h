@@ -9,6 +9,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/frame/DrawOrder.h"
 #include "engine/render/gl/GlDevice.h"
+#include "engine/render/pages/PageKeeper.h"
 
 // Turns the cameras and the overlay into passes. Graphics is its public face.
 class Painter : public Singleton<Painter> {
@@ -18,6 +19,8 @@ class Painter : public Singleton<Painter> {
   bool HasContext() const { return attached; }
   bool DrawsScreen() const { return drawsScreen; }
   void SetDrawsScreen(bool value) { drawsScreen = value; }
+  void PoolPages() { poolsPages = true; }
+  void Prefetch(const Texture& texture);
 
   void RenderFrame();
   void RenderToTarget(const Camera& camera);
@@ -34,12 +37,17 @@ class Painter : public Singleton<Painter> {
   void PaintScreen(const Camera* camera, Pass& screen);
   void Paint(const Camera* camera, const Pass& pass);
   void Cull(const Camera& camera);
+  void LookAhead(const Camera& camera);
+  void Execute(DrawList& filled, const Pass& pass);
   GlDevice& Device();
+  PageKeeper& Pages();
 
   bool attached = false;
   bool drawsScreen = false;
+  bool poolsPages = false;
   std::function<void()> makeCurrent;
   std::unique_ptr<GlDevice> device;
+  std::unique_ptr<PageKeeper> pages;
   std::vector<Renderer*> found;
   DrawOrder order;
   DrawList list;

@@ -2,12 +2,16 @@
 
 #include <array>
 #include <glm/gtc/matrix_access.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
 namespace {
+
+// How far ahead FindNear looks, in sizes of the view: a whole width to each side, for a room that is flung along.
+constexpr Vec3 NEAR_REACH{3, 2, 1};
 
 class Frustum {
  public:
@@ -37,6 +41,7 @@ void Announce(Renderer& renderer, bool visible) {
 }  // namespace
 
 void RenderWorld::Add(Renderer& renderer) {
+  std::erase_if(resting, [&](const Ref<Renderer>& ref) { return !ref || ref.Get() == &renderer; });
   renderer.worldIndex = renderers.size();
   renderers.push_back(&renderer);
 }
@@ -47,6 +52,7 @@ void RenderWorld::Remove(Renderer& renderer) {
   renderers.back()->worldIndex = index;
   renderers[index] = renderers.back();
   renderers.pop_back();
+  if (!renderer.IsEnabled()) resting.push_back(&renderer);
   renderer.seen = false;
   if (std::exchange(renderer.visible, false) && renderer.Object().IsActiveInHierarchy()) Announce(renderer, false);
 }
@@ -61,6 +67,19 @@ void RenderWorld::Cull(const Camera& camera, const View& view, std::vector<Rende
       if (renderer.IsOverlay() || !renderer.ShowsTo(camera)) return;
       if (frustum.Touches(renderer.WorldBounds())) found.push_back(&renderer);
     });
+  }
+}
+
+void RenderWorld::FindNear(const Camera& camera, const View& view, std::vector<Renderer*>& found) const {
+  const Frustum around(glm::scale(Mat4(1), 1.f / NEAR_REACH) * view.worldToClip);
+  found.clear();
+  for (const auto* group : {&renderers, &resting}) {
+    for (const Ref<Renderer>& ref : *group) {
+      if (!ref || ref->seen || ref->drawnByParent || !ref->Object().IsActiveInHierarchy()) continue;
+      Guard(ref, [&] {
+        if (!ref->IsOverlay() && ref->ShowsTo(camera) && around.Touches(ref->WorldBounds())) found.push_back(ref.Get());
+      });
+    }
   }
 }
 

@@ -20,6 +20,8 @@ class RenderWorld : public Singleton<RenderWorld> {
 
   // These replace the contents of `found`, which is good until game code next runs.
   void Cull(const Camera& camera, const View& view, std::vector<Renderer*>& found) const;
+  // Those beside the view, which may soon be in it, also if they are switched off until then.
+  void FindNear(const Camera& camera, const View& view, std::vector<Renderer*>& found) const;
   void FindOverlays(std::vector<Renderer*>& found) const;
 
   static void MarkSeen(const std::vector<Renderer*>& found);
@@ -32,5 +34,6 @@ class RenderWorld : public Singleton<RenderWorld> {
 
  private:
   std::vector<Ref<Renderer>> renderers;
+  std::vector<Ref<Renderer>> resting;  // switched off, but not their objects
   uint64_t lastSerial = 0;
 };

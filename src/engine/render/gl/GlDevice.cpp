@@ -7,6 +7,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/render/gl/GlState.h"
+#include "engine/render/pages/TextureUse.h"
 
 namespace {
 
@@ -57,16 +58,8 @@ void SetUniform(const GpuProgram::Uniform& uniform, Vec4 value) {
 // pixel cost half as much again on a software rasteriser.
 bool ShowsSmall(const Texture& texture, const DrawList& list, const DrawList::Batch& batch) {
   constexpr float MOST_TEXELS_PER_PIXEL = 1.9f;
-  const View& view = list.GetView();
-  const std::span<const uint32_t> corners = list.Indices().subspan(batch.firstIndex, batch.indexCount);
-  for (size_t i = 0; i + 1 < corners.size(); ++i) {
-    if (i % 3 == 2) continue;  // two edges of each triangle will do
-    const Vertex& from = list.Vertices()[corners[i]];
-    const Vertex& to = list.Vertices()[corners[i + 1]];
-    const float pixels = glm::distance(view.WorldToPixel(from.position), view.WorldToPixel(to.position));
-    if (glm::length((to.uv - from.uv) * texture.Size()) > pixels * MOST_TEXELS_PER_PIXEL) return true;
-  }
-  return false;
+  const GpuTexture* gpu = GlTextures::Find(texture);
+  return gpu && gpu->levels > 1 && TextureUse::Of(list, batch, gpu->size).mostDensity > MOST_TEXELS_PER_PIXEL;
 }
 
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -108,18 +101,27 @@ void GlDevice::Execute(const DrawList& list, const Pass& pass) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+std::vector<const Texture*> GlDevice::ShaderTextures(const DrawList& list) {
+  std::vector<const Texture*> found;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (ShaderOf(batch.state)) AddTexturesOf(batch.state, found);
+  }
+  return found;
+}
+
+void GlDevice::AddTexturesOf(const State& state, std::vector<const Texture*>& found) {
+  for (const auto& uniform : programs.Get(ShaderOf(state), AlphaClipOf(state) > 0).uniforms) {
+    const Texture* texture = uniform.type == GL_SAMPLER_2D ? TextureOf(uniform.name, state) : nullptr;
+    if (texture && std::ranges::find(found, texture) == found.end()) found.push_back(texture);
+  }
+}
+
 void GlDevice::Finish() { glFinish(); }
 
-// Done before the pass begins, since uploading and clearing may disturb it, and so that pages decode side by side.
+// Done before the pass begins, since uploading and clearing may disturb it.
 void GlDevice::MakeTexturesResident(const DrawList& list) {
   std::vector<const Texture*> needed;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    for (const auto& uniform : programs.Get(ShaderOf(batch.state), AlphaClipOf(batch.state) > 0).uniforms) {
-      const Texture* texture = uniform.type == GL_SAMPLER_2D ? TextureOf(uniform.name, batch.state) : nullptr;
-      if (texture && std::find(needed.begin(), needed.end(), texture) == needed.end()) needed.push_back(texture);
-    }
-  }
-  for (const Texture* texture : needed) GlTextures::Prepare(*texture);
+  for (const DrawList::Batch& batch : list.Batches()) AddTexturesOf(batch.state, needed);
   for (const Texture* texture : needed) textures.Bind(*texture);
   textures.Bind(*white);
 }

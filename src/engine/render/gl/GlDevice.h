@@ -20,11 +20,15 @@ class GlDevice {
   GlDevice(const GlDevice&) = delete;
   ~GlDevice();
 
+  // What the materials' own shaders sample.
+  std::vector<const Texture*> ShaderTextures(const DrawList& list);
+  // The list's pages must be on the device; see PageKeeper.
   void Execute(const DrawList& list, const Pass& pass);
   void Finish();
   GlTextures& Textures() { return textures; }
 
  private:
+  void AddTexturesOf(const DrawList::State& state, std::vector<const Texture*>& found);
   void MakeTexturesResident(const DrawList& list);
   void UploadGeometry(const DrawList& list);
   void Begin(const DrawList& list, const Pass& pass);

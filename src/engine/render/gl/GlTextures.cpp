@@ -7,74 +7,57 @@
 #include <utility>
 
 #include "engine/render/RenderTexture.h"
+#include "engine/render/pages/PageDecoding.h"
 
 namespace {
 
-// Pictures on a page are only a few pixels apart: in still smaller copies they would run into each other.
-constexpr int MOST_LEVELS = 3;
+// Whatever is shown smaller still is kept at half its size, and so has one more.
+constexpr int POOL_LEVELS = 2;
+// Of the pool's area, the most that one page may take.
+constexpr int POOL_SHARES = 6;
 
-void Delete(GpuTexture& gpu) {
-  glDeleteTextures(1, &gpu.name);
-  glDeleteFramebuffers(1, &gpu.framebuffer);
-  glDeleteRenderbuffers(1, &gpu.depthStencil);
-  gpu = {};
-}
+Vec2i SizeOf(const Bitmap& bitmap) { return {bitmap.Width(), bitmap.Height()}; }
 
-int LevelsOf(const GpuTexture& gpu) {
-  const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(gpu.width, gpu.height)));
-  return gpu.mipmapped ? std::min(MOST_LEVELS, possibleLevels) : 1;
-}
-
-Color32 Average(Color32 a, Color32 b, Color32 c, Color32 d) {
-  const auto mean = [&](uint8_t Color32::*channel) {
-    return static_cast<uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
-  };
-  return {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
-}
-
-// Made here, because a software driver spends a tenth of a second getting ready for its first glGenerateMipmap.
-void UploadSmallerCopies(const GpuTexture& gpu, std::span<const Color32> whole) {
-  Vec2i size(gpu.width, gpu.height);
-  std::vector<Color32> last;
-  for (int level = 1; level < LevelsOf(gpu); ++level) {
-    const Vec2i half = size / 2;
-    std::vector<Color32> smaller(static_cast<size_t>(half.x) * half.y);
-    for (int y = 0; y < half.y; ++y) {
-      for (int x = 0; x < half.x; ++x) {
-        const Color32* block = &whole[2 * (y * size.x + x)];
-        smaller[y * half.x + x] = Average(block[0], block[1], block[size.x], block[size.x + 1]);
-      }
-    }
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, half.x, half.y, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
-    last = std::move(smaller);
-    whole = last;
-    size = half;
+void Upload(std::span<const Bitmap> levels, Vec2i corner = {}) {
+  for (int level = 0; level < std::ssize(levels); ++level) {
+    const Bitmap& picture = levels[level];
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, picture.Width(), picture.Height(),
+                    GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
   }
 }
 
-void Upload(const GpuTexture& gpu, int firstRow, std::span<const Color32> premultiplied) {
-  const int rows = static_cast<int>(premultiplied.size()) / gpu.width;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, gpu.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
-  if (!gpu.mipmapped) return;
-  // Dropping an odd row or column would shift the smaller copies.
-  constexpr int BLOCK = 1 << (MOST_LEVELS - 1);
-  const bool halvesEvenly = rows == gpu.height && gpu.width % BLOCK == 0 && gpu.height % BLOCK == 0;
-  halvesEvenly ? UploadSmallerCopies(gpu, premultiplied) : glGenerateMipmap(GL_TEXTURE_2D);
+}  // namespace
+
+size_t GpuTexture::Bytes() const {
+  if (poolCorner) return 0;
+  const size_t whole = sizeof(Color32) * size.x * size.y;
+  size_t total = depthStencil ? whole : 0;
+  for (int level = 0; level < levels; ++level) total += whole >> 2 * level;
+  return total;
 }
 
-}  // namespace
+GlTextures::GlTextures() = default;
 
 GlTextures::~GlTextures() {
   for (const auto& gpu : all) Delete(*gpu);
 }
 
-void GlTextures::Prepare(const Texture& texture) {
-  if (texture.IsPage() && !texture.IsResident()) texture.BeginDecoding();
+void GlTextures::Delete(GpuTexture& gpu) {
+  gpu.poolCorner ? poolGrid.GiveBack(*gpu.poolCorner, gpu.size) : glDeleteTextures(1, &gpu.name);
+  glDeleteFramebuffers(1, &gpu.framebuffer);
+  glDeleteRenderbuffers(1, &gpu.depthStencil);
+  gpu = {};
 }
+
+const std::string& GlTextures::FileOf(const Texture& texture) { return texture.file; }
+
+const GpuTexture* GlTextures::Find(const Texture& texture) { return texture.IsResident() ? texture.gpu.get() : nullptr; }
+
+void GlTextures::GiveBack(const Texture& page) { page.gpu.reset(); }
 
 GpuTexture& GlTextures::Bind(const Texture& texture, bool smallerCopies) {
   const auto* asTarget = dynamic_cast<const RenderTexture*>(&texture);
-  GpuTexture& gpu = texture.IsResident() ? *texture.gpu : Allocate(texture, asTarget);
+  GpuTexture& gpu = texture.IsResident() ? *texture.gpu : AllocateEmpty(texture, asTarget);
   glBindTexture(GL_TEXTURE_2D, gpu.name);
   if (asTarget) ApplyPendingClear(*asTarget);
   UploadStaleRows(texture);
@@ -82,26 +65,63 @@ GpuTexture& GlTextures::Bind(const Texture& texture, bool smallerCopies) {
   return gpu;
 }
 
-GpuTexture& GlTextures::Allocate(const Texture& texture, const RenderTexture* asTarget) {
-  texture.gpu = all.emplace_back(std::make_shared<GpuTexture>());
-  GpuTexture& gpu = *texture.gpu;
-  gpu.width = std::max(texture.width, 1);
-  gpu.height = std::max(texture.height, 1);
-  gpu.mipmapped = texture.filter == FilterMode::Trilinear && !asTarget;
-  glGenTextures(1, &gpu.name);
-  glBindTexture(GL_TEXTURE_2D, gpu.name);
-  glTexStorage2D(GL_TEXTURE_2D, LevelsOf(gpu), GL_RGBA8, gpu.width, gpu.height);
+GpuTexture& GlTextures::Allocate(const Texture& texture, Vec2i size, int levels) {
+  texture.gpu = all.emplace_back(std::make_shared<GpuTexture>(GpuTexture{.size = size, .levels = levels}));
+  glGenTextures(1, &texture.gpu->name);
+  glBindTexture(GL_TEXTURE_2D, texture.gpu->name);
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  return *texture.gpu;
+}
+
+GpuTexture& GlTextures::AllocateEmpty(const Texture& texture, const RenderTexture* asTarget) {
+  const Vec2i size = glm::max(Vec2i(texture.width, texture.height), 1);
+  const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
+  const bool hasCopies = texture.filter == FilterMode::Trilinear && !asTarget;
+  GpuTexture& gpu = Allocate(texture, size, hasCopies ? std::min(MOST_LEVELS, possibleLevels) : 1);
   if (asTarget) {
     if (!asTarget->pendingClear) asTarget->pendingClear = Color::CLEAR;
     glGenFramebuffers(1, &gpu.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.name, 0);
-  } else if (texture.IsPage()) {
-    Upload(gpu, 0, texture.TakeDecodedPage().Pixels());
   } else {
     texture.stale = {0, texture.height};
   }
   return gpu;
+}
+
+void GlTextures::OpenPool(int side) {
+  GLint longestSide = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
+  // An odd number of cells: rows that lie a power of two apart crowd each other out of a processor's cache.
+  const int cells = std::min({side, PoolGrid::LONGEST_SIDE, longestSide}) / PoolGrid::CELL;
+  side = ((cells - 1) | 1) * PoolGrid::CELL;
+  pool = Asset<Texture>::Make();
+  pool->width = pool->height = side;
+  poolGrid = PoolGrid(side);
+  Allocate(*pool, Vec2i(side), POOL_LEVELS);
+}
+
+bool GlTextures::SuitsPool(std::span<const Bitmap> levels) const {
+  if (!pool || std::ssize(levels) < POOL_LEVELS) return false;
+  const Vec2i size = SizeOf(levels.front());
+  return std::max(size.x, size.y) <= pool->width && size.x * size.y <= pool->width * pool->height / POOL_SHARES;
+}
+
+bool GlTextures::PutInPool(const Texture& page, std::span<const Bitmap> levels) {
+  const Vec2i size = SizeOf(levels.front());
+  const std::optional<Vec2i> corner = poolGrid.Take(size);
+  if (!corner) return false;
+  page.gpu = all.emplace_back(std::make_shared<GpuTexture>(
+      GpuTexture{.name = pool->gpu->name, .size = size, .halved = size != Vec2i(page.Size()), .poolCorner = corner}));
+  glBindTexture(GL_TEXTURE_2D, pool->gpu->name);
+  Upload(levels.first(POOL_LEVELS), *corner);
+  return true;
+}
+
+void GlTextures::PutAlone(const Texture& page, std::span<const Bitmap> levels) {
+  GpuTexture& gpu = Allocate(page, SizeOf(levels.front()), static_cast<int>(levels.size()));
+  gpu.halved = gpu.size != Vec2i(page.Size());
+  Upload(levels);
 }
 
 void GlTextures::UploadStaleRows(const Texture& texture) {
@@ -109,7 +129,10 @@ void GlTextures::UploadStaleRows(const Texture& texture) {
   if (begin >= end || texture.bitmap.Empty()) return;
   Bitmap rows = texture.bitmap.Cropped(0, begin, texture.width, end - begin);
   Premultiply(rows.Pixels());
-  Upload(*texture.gpu, begin, rows.Pixels());
+  // The copies are made here where they can be: a software driver takes a tenth of a second to get ready for it.
+  if (rows.Height() == texture.height) return Upload(WithSmallerCopies(std::move(rows), texture.gpu->levels));
+  Upload({&rows, 1}, {0, begin});
+  if (texture.gpu->levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlTextures::ApplyPendingClear(const RenderTexture& target) {
@@ -125,7 +148,7 @@ void GlTextures::ApplyPendingClear(const RenderTexture& target) {
 void GlTextures::ApplySampling(const Texture& texture, bool smallerCopies) {
   const bool smooth = texture.filter != FilterMode::Point;
   const bool repeats = texture.wrap == WrapMode::Repeat;
-  const bool mipmaps = smooth && smallerCopies && texture.gpu->mipmapped;
+  const bool mipmaps = smooth && smallerCopies && texture.gpu->levels > 1;
   const int sampling = smooth + 2 * repeats + 4 * mipmaps;
   if (std::exchange(texture.gpu->sampling, sampling) == sampling) return;
   const GLint enlarging = smooth ? GL_LINEAR : GL_NEAREST;
@@ -145,7 +168,7 @@ void GlTextures::BindTarget(const RenderTexture& target, bool withDepthStencil) 
   if (!withDepthStencil || gpu.depthStencil) return;
   glGenRenderbuffers(1, &gpu.depthStencil);
   glBindRenderbuffer(GL_RENDERBUFFER, gpu.depthStencil);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, gpu.width, gpu.height);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, gpu.size.x, gpu.size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gpu.depthStencil);
 }
 
@@ -157,7 +180,7 @@ Bitmap GlTextures::Read(const RenderTexture& target) {
 }
 
 void GlTextures::CollectGarbage() {
-  std::erase_if(all, [](const std::shared_ptr<GpuTexture>& gpu) {
+  std::erase_if(all, [this](const std::shared_ptr<GpuTexture>& gpu) {
     if (gpu.use_count() > 1) return false;
     Delete(*gpu);
     return true;
@@ -166,9 +189,6 @@ void GlTextures::CollectGarbage() {
 
 size_t GlTextures::Bytes() const {
   size_t total = 0;
-  for (const auto& gpu : all) {
-    const size_t level = sizeof(Color32) * gpu->width * gpu->height;
-    total += level + (gpu->mipmapped ? level / 4 + level / 16 : 0) + (gpu->depthStencil ? level : 0);
-  }
+  for (const auto& gpu : all) total += gpu->Bytes();
   return total;
 }

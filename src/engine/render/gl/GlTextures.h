@@ -2,7 +2,12 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/render/pages/PoolGrid.h"
 
 class Bitmap;
 class RenderTexture;
@@ -13,36 +18,57 @@ struct GpuTexture {
   unsigned name = 0;
   unsigned framebuffer = 0;
   unsigned depthStencil = 0;
-  int width = 0;
-  int height = 0;
-  bool mipmapped = false;
-  int sampling = -1;  // the filter and wrap that it was last given
+  Vec2i size{0};
+  int levels = 1;
+  bool halved = false;              // it begins with its texture's half-size copy
+  std::optional<Vec2i> poolCorner;  // with one, `name` is the pool's
+  int sampling = -1;                // the filter and wrap that it was last given
+
+  size_t Bytes() const;
 };
 
 // Keeps the device's copies of textures up to date, and deletes those whose texture has let go of them.
 class GlTextures {
  public:
-  GlTextures() = default;
+  GlTextures();
   GlTextures(const GlTextures&) = delete;
   ~GlTextures();
 
-  // Has a page decoded in the background unless it is on the device already.
-  static void Prepare(const Texture& texture);
-  // Uploads whatever is missing and binds it to the active texture unit. May change the bound framebuffer.
+  // The baked file, relative to the content; empty for a texture that is no page.
+  static const std::string& FileOf(const Texture& texture);
+  // None unless it is on the device.
+  static const GpuTexture* Find(const Texture& texture);
+  static void GiveBack(const Texture& page);
+
+  // Uploads whatever is missing and binds it to the active texture unit. May change the bound framebuffer. A page must
+  // have been put here first.
   // Without `smallerCopies` only the full-size picture is sampled, which is faster.
   GpuTexture& Bind(const Texture& texture, bool smallerCopies = true);
   void BindTarget(const RenderTexture& target, bool withDepthStencil);
   // Premultiplied, as the device holds it.
   Bitmap Read(const RenderTexture& target);
 
+  // The pool is one large texture on which pages lie side by side, so that one draw call can take from all of them.
+  void OpenPool(int side);
+  const Texture* Pool() const { return pool.Get(); }
+  // `levels` are a page and its smaller copies, or only those.
+  bool SuitsPool(std::span<const Bitmap> levels) const;
+  // False when there is no room.
+  bool PutInPool(const Texture& page, std::span<const Bitmap> levels);
+  void PutAlone(const Texture& page, std::span<const Bitmap> levels);
+
   void CollectGarbage();
   size_t Bytes() const;
 
  private:
-  GpuTexture& Allocate(const Texture& texture, const RenderTexture* asTarget);
+  GpuTexture& Allocate(const Texture& texture, Vec2i size, int levels);
+  void Delete(GpuTexture& gpu);
+  GpuTexture& AllocateEmpty(const Texture& texture, const RenderTexture* asTarget);
   static void UploadStaleRows(const Texture& texture);
   static void ApplyPendingClear(const RenderTexture& target);
   static void ApplySampling(const Texture& texture, bool smallerCopies);
 
   std::vector<std::shared_ptr<GpuTexture>> all;
+  Asset<Texture> pool;
+  PoolGrid poolGrid{0};
 };

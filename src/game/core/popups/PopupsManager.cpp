@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/ui/Image.h"
+
 REGISTER(PopupsManager)
 
 // The walks over `popups` go over a copy, because a popup's listeners may remove one.
@@ -17,7 +19,14 @@ PopupsManager::PopupsMap PopupsManager::BuildMap() const {
 }
 
 void PopupsManager::Init() {
-  if (!popupsMap) popupsMap = BuildMap();
+  if (popupsMap) return;
+  popupsMap = BuildMap();
+  // A popup is not seen coming, as a toy is: its first opening would have to wait for its pictures.
+  for (const PopupKeyValue& entry : popups) {
+    for (const Ref<Image>& image : entry.popup->Object().GetComponentsInChildren<Image>(Inactive::Include)) {
+      if (image->GetSprite()) image->GetSprite()->GetTexture()->Prefetch();
+    }
+  }
 }
 
 void PopupsManager::OnEnable() {

@@ -6,10 +6,7 @@ REGISTER(RoomBackgroundPart)
 
 void RoomBackgroundPart::LoadSprite(bool isSnowBackgroundEnabled) {
   showsWinter = isSnowBackgroundEnabled && isCustomizable;
-  const Asset<Sprite> sprite = Resources::Load<Sprite>(SpritePath(showsWinter));
-  // Decoded ahead of time, it costs no frame when it scrolls into view.
-  sprite->GetTexture()->Prefetch();
-  spriteRenderer->SetSprite(sprite);
+  spriteRenderer->SetSprite(Resources::Load<Sprite>(SpritePath(showsWinter)));
   onSpriteLoad.Raise();
 }
 

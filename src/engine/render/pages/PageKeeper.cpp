@@ -1,0 +1,192 @@
+#include "engine/render/pages/PageKeeper.h"
+
+#include <algorithm>
+
+#include "engine/assets/Content.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/render/pages/PageDecoding.h"
+#include "engine/render/pages/TextureUse.h"
+
+namespace {
+
+// In texels to a pixel. Sampling turns to the half-size copy at 1.93; a little before that nobody can tell.
+constexpr float HALF_IS_ENOUGH = 1.8f;
+
+constexpr int FRAMES_UNTIL_SPARE = 30;
+constexpr size_t MOST_SPARE_BYTES = 16 << 20;
+// Each takes twice its page's memory while it runs.
+constexpr int MOST_DECODINGS_AHEAD = 2;
+
+template <class T>
+bool IsReady(const std::future<T>& future) {
+  return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// A draw list lends out its parts for reading only, so that no renderer changes what another has added.
+template <class T>
+std::span<T> Editable(std::span<const T> parts) {
+  return {const_cast<T*>(parts.data()), parts.size()};
+}
+
+bool IsPage(const Texture& texture) { return !GlTextures::FileOf(texture).empty(); }
+
+// For one that is on the device.
+const GpuTexture& GpuOf(const Texture* texture) { return *GlTextures::Find(*texture); }
+
+}  // namespace
+
+PageKeeper::PageKeeper(GlDevice& device) : device(device), textures(device.Textures()) {}
+
+void PageKeeper::Expect(const Texture& texture) {
+  if (IsPage(texture)) Want(texture, {});
+}
+
+void PageKeeper::Redirect(DrawList& list) const {
+  const Texture* pool = textures.Pool();
+  if (!pool) return;
+  for (DrawList::Batch& batch : Editable(list.Batches())) {
+    const Texture* texture = PlainTextureOf(batch.state);
+    const GpuTexture* gpu = texture ? GlTextures::Find(*texture) : nullptr;
+    if (!gpu || !gpu->poolCorner) continue;
+    const Vec2 corner = Vec2(*gpu->poolCorner) / pool->Size(), size = Vec2(gpu->size) / pool->Size();
+    for (Vertex& vertex : Editable(VerticesOf(list, batch))) vertex.uv = corner + vertex.uv * size;
+    batch.state.surface.texture = pool;
+  }
+}
+
+PageKeeper::Page& PageKeeper::Want(const Texture& texture, PageNeed need) {
+  Page& page = pages[&texture];
+  if (page.owner.expired()) page = {.owner = texture.weak_from_this(), .texture = &texture};
+  if (!texture.IsResident() && !page.awaited) page.need = {};
+  const bool hasCopies = texture.Filter() == FilterMode::Trilinear;
+  page.need.whole |= need.whole || !hasCopies;
+  page.need.alone |= need.alone || !hasCopies || texture.Wrap() != WrapMode::Clamp;
+  page.wantedFrame = Time::FrameCount();
+  page.awaited = !IsAsWanted(page);
+  return page;
+}
+
+bool PageKeeper::Expect(DrawList& list) {
+  missing.clear();
+  const auto want = [&](const Texture& texture, PageNeed need) {
+    if (!IsPage(texture)) return;
+    if (Page& page = Want(texture, need); page.awaited) missing.push_back(&page);
+  };
+  // There is no telling where a material's own shader samples.
+  for (const Texture* texture : device.ShaderTextures(list)) want(*texture, {.whole = true, .alone = true});
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Texture* texture = PlainTextureOf(batch.state);
+    if (!texture || !IsPage(*texture)) continue;
+    const TextureUse use = TextureUse::Of(list, batch, texture->Size());
+    // Nothing would batch with an opaque backdrop, and it would fill the pool.
+    const bool alone = use.reachesEdge || batch.state.surface.blend == BlendMode::Opaque || texture != batch.state.surface.texture ||
+                       (batch.state.overrides && batch.state.overrides->FindTexture(MAIN_TEXTURE_PROPERTY));
+    want(*texture, {.whole = use.leastDensity < HALF_IS_ENOUGH, .alone = alone});
+  }
+  return !missing.empty();
+}
+
+// All are begun before any is waited for, so that they decode side by side.
+void PageKeeper::Provide(bool exact) {
+  const auto willDo = [&](const Page& page) { return exact ? IsAsWanted(page) : IsUsable(page); };
+  for (Page* page : missing) {
+    if (!willDo(*page)) BeginDecoding(*page);
+  }
+  for (Page* page : missing) {
+    while (!willDo(*page)) Upload(*page);
+  }
+}
+
+bool PageKeeper::IsUsable(const Page& page) {
+  return page.texture->IsResident() && !(page.need.alone && GpuOf(page.texture).poolCorner);
+}
+
+bool PageKeeper::IsAsWanted(const Page& page) {
+  return IsUsable(page) && !(page.need.whole && GpuOf(page.texture).halved);
+}
+
+bool PageKeeper::IsSpare(const Page& page) {
+  return !page.owner.expired() && IsPage(*page.texture) && page.texture->IsResident() &&
+         Time::FrameCount() - page.wantedFrame > FRAMES_UNTIL_SPARE;
+}
+
+void PageKeeper::BeginDecoding(Page& page) {
+  if (page.decoding.valid()) return;
+  const Texture& texture = *page.texture;
+  const int count = texture.Filter() == FilterMode::Trilinear ? MOST_LEVELS : 1;
+  std::filesystem::path path;
+  Guard(&texture, [&] { path = Content::Instance().DataFile(GlTextures::FileOf(texture)); });
+  const auto decode = [path, size = Vec2i(texture.Size()), count, whole = page.need.whole] {
+    std::vector<Bitmap> levels = WithSmallerCopies(DecodePage(path, size), count);
+    if (!whole && levels.size() > 1) levels.erase(levels.begin());
+    return levels;
+  };
+  page.decoding = std::async(std::launch::async, decode);
+}
+
+void PageKeeper::Upload(Page& page) {
+  BeginDecoding(page);
+  const Texture& texture = *page.texture;
+  std::vector<Bitmap> levels = page.decoding.get();
+  if (levels.front().Empty()) {
+    Log::Error("Cannot read the picture file '{}'", GlTextures::FileOf(texture));
+    levels = {Bitmap(texture.Width(), texture.Height())};
+  }
+
+  GlTextures::GiveBack(texture);
+  textures.CollectGarbage();
+  if (!page.need.alone && textures.SuitsPool(levels)) {
+    while (!textures.PutInPool(texture, levels) && MakeRoomInPool()) {
+    }
+  }
+  if (!texture.IsResident()) textures.PutAlone(texture, levels);
+  page.awaited = !IsAsWanted(page);
+}
+
+bool PageKeeper::MakeRoomInPool() {
+  const Page* oldest = nullptr;
+  for (const auto& [texture, page] : pages) {
+    if (IsSpare(page) && GpuOf(texture).poolCorner && (!oldest || page.wantedFrame < oldest->wantedFrame)) oldest = &page;
+  }
+  if (!oldest) return false;
+  GlTextures::GiveBack(*oldest->texture);
+  textures.CollectGarbage();
+  return true;
+}
+
+void PageKeeper::Update() {
+  missing.clear();
+  const auto isGone = [](const Page& page) { return page.owner.expired() || !IsPage(*page.texture); };
+  std::erase_if(pages, [&](const auto& entry) {
+    return isGone(entry.second) && (!entry.second.decoding.valid() || IsReady(entry.second.decoding));
+  });
+
+  int decodings = 0;
+  Page* decoded = nullptr;
+  Page* next = nullptr;
+  for (auto& [texture, page] : pages) {
+    if (isGone(page)) continue;
+    decodings += page.decoding.valid();
+    if (IsReady(page.decoding)) decoded = &page;
+    if (page.awaited && !page.decoding.valid() && (!next || page.wantedFrame > next->wantedFrame)) next = &page;
+  }
+  GiveBackSpare();
+  if (decoded) Upload(*decoded);
+  if (next && decodings - (decoded != nullptr) < MOST_DECODINGS_AHEAD) BeginDecoding(*next);
+}
+
+// The largest goes first: that is a stretch of backdrop, which is seen coming, rather than a popup, which is not.
+void PageKeeper::GiveBackSpare() {
+  size_t spareBytes = 0;
+  const Texture* largest = nullptr;
+  for (const auto& [texture, page] : pages) {
+    if (!IsSpare(page) || GpuOf(texture).poolCorner) continue;
+    spareBytes += GpuOf(texture).Bytes();
+    if (!largest || GpuOf(texture).Bytes() > GpuOf(largest).Bytes()) largest = texture;
+  }
+  if (spareBytes > MOST_SPARE_BYTES) GlTextures::GiveBack(*largest);
+}

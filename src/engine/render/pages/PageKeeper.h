@@ -1,0 +1,64 @@
+#pragma once
+
+#include <future>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+class DrawList;
+class GlDevice;
+class GlTextures;
+class Resource;
+class Texture;
+
+// What a page is wanted for. Where wishes differ, the more demanding one holds.
+struct PageNeed {
+  bool whole = false;  // Shown so large that its half-size copy would look soft.
+  bool alone = false;  // Must not lie in the pool.
+};
+
+// Decides which baked pages are on the device, and how. A page comes when it is wanted, at half its size while that is
+// enough, and goes when it has not been wanted for a while and its memory is.
+class PageKeeper {
+ public:
+  explicit PageKeeper(GlDevice& device);
+
+  // For what will probably be drawn soon: it is decoded in the background.
+  void Expect(const Texture& texture);
+  // Answers whether any of the list's pages is not as it should be.
+  bool Expect(DrawList& list);
+  // Waits for the pages of the list that was expected last. Unless they must be `exact`, one that has come closer is
+  // shown at half its size until the whole is decoded.
+  void Provide(bool exact);
+  // Once they are there: makes the list's batches draw from where and how the pages are kept.
+  void Redirect(DrawList& list) const;
+
+  // Once a frame: takes in what was expected, a little at a time, and gives back what is spare.
+  void Update();
+
+ private:
+  struct Page {
+    std::weak_ptr<const Resource> owner;
+    const Texture* texture = nullptr;
+    PageNeed need;
+    int64_t wantedFrame = 0;
+    bool awaited = false;
+    std::future<std::vector<Bitmap>> decoding;
+  };
+
+  Page& Want(const Texture& texture, PageNeed need);
+  static bool IsUsable(const Page& page);
+  static bool IsAsWanted(const Page& page);
+  static bool IsSpare(const Page& page);
+  static void BeginDecoding(Page& page);
+  void Upload(Page& page);
+  bool MakeRoomInPool();
+  void GiveBackSpare();
+
+  GlDevice& device;
+  GlTextures& textures;
+  std::unordered_map<const Texture*, Page> pages;
+  std::vector<Page*> missing;  // of the last list
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+// How a batch's triangles sample their texture.
+struct TextureUse {
+  // Texels to a pixel.
+  float leastDensity = Math::INFINITE;
+  float mostDensity = 0;
+  // Otherwise it would never notice what lies beside the texture.
+  bool reachesEdge = false;
+
+  static TextureUse Of(const DrawList& list, const DrawList::Batch& batch, Vec2 textureSize);
+};
+
+// What a batch shows, if no shader of its material's own has a say in it.
+const Texture* PlainTextureOf(const DrawList::State& state);
+// Good until the batches are joined.
+std::span<const Vertex> VerticesOf(const DrawList& list, const DrawList::Batch& batch);
+bool IsOrthographic(const View& view);

@@ -1,0 +1,109 @@
+#include <fmt/format.h>
+
+#include <fstream>
+#include <thread>
+
+#include "StageTest.h"
+#include "bake/Bakery.h"
+#include "engine/assets/Content.h"
+#include "engine/render/pages/PoolGrid.h"
+
+namespace {
+
+class PageKeeperTest : public StageTest {
+ protected:
+  // Bakes a sheet of these groups, named `sheet`.
+  void Bake(const std::string& groups) {
+    std::ofstream(sources.Path() / "sheet.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg">)" << groups << "</svg>";
+    std::filesystem::create_directory(sources.Path() / "art");
+    std::ofstream(sources.Path() / "art/_palette.svg") << "<svg/>";
+    ASSERT_THAT(Bakery({sources.Path()}, baked.Path() / "content").Run(), testing::IsEmpty());
+    Content::Instance().Mount(baked.Path() / "content");
+  }
+
+  // A square about its pivot, on a page of its own, with a white top left quarter.
+  static std::string Square(std::string_view name, std::string_view color, int side, float scale) {
+    return fmt::format(R"(<g id="{0}" data-page="of-{0}" data-scale="{4}">
+                          <rect x="-{3}" y="-{3}" width="{2}" height="{2}" fill="{1}"/>
+                          <rect x="-{3}" y="-{3}" width="{3}" height="{3}" fill="#fff"/></g>)",
+                       name, color, side, side / 2, scale);
+  }
+
+  const Texture& Show(std::string_view name, float x) {
+    const auto yaml = fmt::format("{{position: [{}, 0], SpriteRenderer: sheet#{}}}", x, name);
+    return *Spawn<SpriteRenderer>(yaml)->GetSprite()->GetTexture();
+  }
+
+  // Frames go by until the background's work shows.
+  bool SoonHolds(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 3000 && !condition(); ++tries) {
+      RunFrames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return condition();
+  }
+
+  TemporaryFolder sources;
+  TemporaryFolder baked;
+};
+
+TEST_F(PageKeeperTest, PooledPagesAreOneDrawCallAndLookAsTheyDidApart) {
+  Bake(Square("red", "#f00", 400, 0.25f) + Square("green", "#0f0", 400, 0.1f) + Square("blue", "#00f", 400, 0.3f));
+  std::vector<const Texture*> pages{&Show("red", -2), &Show("green", 0), &Show("blue", 2), &Show("red", 4)};
+  Graphics::SetDrawsScreen(true);
+  RunFrames();
+  EXPECT_EQ(Graphics::Stats().drawCalls, 4);
+  const Bitmap apart = Graphics::Screenshot();
+
+  for (const Texture* page : pages) Resources::Unload(Resources::Load<Texture>(page->ResourcePath()));
+  Graphics::PoolPages();
+  RunFrames();
+  EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+  const Bitmap pooled = Graphics::Screenshot();
+  for (int y = 2; y < 100; y += 5) {
+    for (int x = 2; x < 100; x += 5) ASSERT_THAT(pooled.At(x, y), LooksLike(apart.At(x, y).ToColor())) << x << "," << y;
+  }
+}
+
+TEST_F(PageKeeperTest, APageShownSmallIsKeptAtHalfItsSizeUntilTheCameraClosesIn) {
+  Bake(R"(<g id="stripe"><rect x="-200" y="-200" width="400" height="400"/>
+          <rect y="-200" width="1" height="400" fill="#fff"/></g>)");
+  const Texture& page = Show("stripe", 0);
+  const size_t wholeBytes = 4 * page.Width() * page.Height();
+  Graphics::SetDrawsScreen(true);
+  RunFrames();
+  EXPECT_LT(Graphics::Stats().textureBytes, wholeBytes / 2);
+
+  camera->SetOrthographicSize(0.5f);
+  EXPECT_TRUE(SoonHolds([&] { return Graphics::Stats().textureBytes > wholeBytes; }));
+  EXPECT_THAT(Graphics::Screenshot().At(50, 50), LooksLike(Color::WHITE));
+}
+
+TEST_F(PageKeeperTest, PagesComeAheadOfTheCameraAndGoBehindIt) {
+  Bake(Square("huge", "#f00", 20, 105) + Square("far", "#00f", 200, 1));
+  const Texture& huge = Show("huge", 0);
+  const Texture& far = Show("far", 40);
+  Graphics::SetDrawsScreen(true);
+  camera->SetOrthographicSize(0.005f);
+  RunFrames(20);
+  EXPECT_TRUE(huge.IsResident());
+
+  camera->SetOrthographicSize(5);
+  RunFrames(20);
+  EXPECT_FALSE(far.IsResident());
+  camera->Object().SetPosition({30, 0, -10});
+  EXPECT_TRUE(SoonHolds([&] { return far.IsResident() && !huge.IsResident(); }));
+}
+
+TEST(PoolGridTest, NeverGivesAPlaceTwiceAndReusesWhatIsGivenBack) {
+  constexpr int CELL = PoolGrid::CELL;
+  PoolGrid grid(3 * CELL);
+  EXPECT_EQ(grid.Take({CELL + 1, 2 * CELL}), Vec2i(0, 0));
+  EXPECT_EQ(grid.Take({2 * CELL, 1}), Vec2i(0, 2 * CELL));
+  EXPECT_EQ(grid.Take({2 * CELL, 1}), std::nullopt);
+  EXPECT_EQ(grid.Take({CELL, 3 * CELL}), Vec2i(2 * CELL, 0));
+  grid.GiveBack({0, 0}, {CELL + 1, 2 * CELL});
+  EXPECT_EQ(grid.Take({2 * CELL, 2 * CELL}), Vec2i(0, 0));
+}
+
+}  // namespace
