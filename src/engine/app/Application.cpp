@@ -18,7 +18,6 @@ constexpr int FIRST_SCENE = 0;
 }  // namespace
 
 Application::Application(const ApplicationSettings& settings) {
-  if (!getenv("NOTUNE"))  // TEMP
   TuneHeap();
   if (!settings.dataFolder.empty()) DataFolder::SetPath(settings.dataFolder);
   Content::Instance().Mount(Installation::ContentFolder());

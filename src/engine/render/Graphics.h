@@ -26,7 +26,7 @@ class Graphics {
   static bool DrawsScreen();
   static void SetDrawsScreen(bool value);
 
-  // From now on, pages share one large texture, so that a crowd costs few draw calls. It takes 32 MiB on a screen of
+  // From now on, pages share one large texture, so that a crowd costs few draw calls. It takes 40 MiB on a screen of
   // 720 lines, which a scene with few things in it does not need to spend.
   static void PoolPages();
 

@@ -46,7 +46,7 @@ const Bitmap& Texture::Pixels() const {
 Bitmap& Texture::EditPixels() {
   Pixels();
   if (IsPage()) gpu.reset();  // which may be only a smaller copy
-  file.clear();  // from now on the file is out of date
+  file.clear();               // from now on the file is out of date
   edited = true;
   return bitmap;
 }

@@ -66,7 +66,6 @@ SceneManager::Operation SceneManager::Unload(std::string_view name) {
 SceneManager::Operation SceneManager::UnloadUnusedAssets() {
   return Enqueue([](SceneOperation& operation) {
     Resources::UnloadUnused();
-    if (!getenv("NOTRIM"))  // TEMP
     TrimHeap();
     operation.progress = 1;
   });

@@ -75,7 +75,8 @@ TEST_F(TextureTest, ABakedPictureLoadsWhenSeenAndComesBackAfterRelease) {
   const size_t bytesWithPage = Graphics::Stats().textureBytes;
   Resources::Unload(page);
   RunFrames();
-  EXPECT_LE(Graphics::Stats().textureBytes + 4 * page->Width() * page->Height(), bytesWithPage);
+  const size_t halfSizeBytes = 4 * (page->Width() / 2) * (page->Height() / 2);
+  EXPECT_LE(Graphics::Stats().textureBytes + halfSizeBytes, bytesWithPage);
   EXPECT_THAT(SeenAt(1, 3), LooksLike(RED));
 }
 

@@ -48,11 +48,8 @@ Action PrintStats(Words& words) {
 
 std::vector<Command> LookCommands() {
   return {
-      {"shot", "NAME", Shot},
-      {"film", "NAME SECONDS [T]", Film},
-      {"tree", "[T]", Tree},
-      {"measure", "", Measure},
-      {"stats", "SECONDS", PrintStats},
+      {"shot", "NAME", Shot},   {"film", "NAME SECONDS [T]", Film}, {"tree", "[T]", Tree},
+      {"measure", "", Measure}, {"stats", "SECONDS", PrintStats},
   };
 }
 

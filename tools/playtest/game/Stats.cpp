@@ -33,7 +33,6 @@ void Stats::Add(const FrameCost& cost) {
   updateMs.push_back(cost.updateMs);
   frameMs.push_back(cost.totalMs);
   drawCalls.push_back(Graphics::Stats().drawCalls);
-  if (getenv("SLOW") && cost.threadMs > atof(getenv("SLOW"))) fmt::print("  slow frame {} update {:.1f} thread {:.1f} total {:.1f}\n", updateMs.size(), cost.updateMs, cost.threadMs, cost.totalMs);  // TEMP
 }
 
 std::string Stats::Report() const {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Color BLANK_SCREEN{0, 0, 0, 1};
 // In heights of the screen. A larger screen needs larger pages.
-constexpr float POOL_SIDE = 3.6f;
+constexpr float POOL_SIDE = 4;
 constexpr int FRAMES_BETWEEN_LOOKS_AHEAD = 8;
 
 // Adds what the thread works until it goes out of scope to a total.

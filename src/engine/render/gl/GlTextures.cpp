@@ -51,7 +51,9 @@ void GlTextures::Delete(GpuTexture& gpu) {
 
 const std::string& GlTextures::FileOf(const Texture& texture) { return texture.file; }
 
-const GpuTexture* GlTextures::Find(const Texture& texture) { return texture.IsResident() ? texture.gpu.get() : nullptr; }
+const GpuTexture* GlTextures::Find(const Texture& texture) {
+  return texture.IsResident() ? texture.gpu.get() : nullptr;
+}
 
 void GlTextures::GiveBack(const Texture& page) { page.gpu.reset(); }
 

@@ -49,7 +49,8 @@ Bitmap DecodePage(const std::filesystem::path& path, Vec2i size) {
   std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes));
 
   WebPDecoderConfig config;
-  if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(bytes.data(), length, &config.input) != VP8_STATUS_OK) return {};
+  if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(bytes.data(), length, &config.input) != VP8_STATUS_OK)
+    return {};
   if (Vec2i(config.input.width, config.input.height) != size) return {};
   Bitmap page(size.x, size.y);
   config.options.flip = true;

@@ -34,6 +34,12 @@ std::span<T> Editable(std::span<const T> parts) {
 
 bool IsPage(const Texture& texture) { return !GlTextures::FileOf(texture).empty(); }
 
+// Each piece of clothing has such a material, only to be told from the others.
+bool ChangesNothing(const Material& material) {
+  return material.blend == BlendMode::Alpha && material.alphaClip == 0 && !material.depthTest && !material.depthWrite &&
+         material.FindValue(COLOR_PROPERTY).value_or(Vec4(1)) == Vec4(1);
+}
+
 // For one that is on the device.
 const GpuTexture& GpuOf(const Texture* texture) { return *GlTextures::Find(*texture); }
 
@@ -41,8 +47,11 @@ const GpuTexture& GpuOf(const Texture* texture) { return *GlTextures::Find(*text
 
 PageKeeper::PageKeeper(GlDevice& device) : device(device), textures(device.Textures()) {}
 
+// A mere guess is spare from the start, so it takes the place of nothing that is in sight.
 void PageKeeper::Expect(const Texture& texture) {
-  if (IsPage(texture)) Want(texture, {});
+  if (!IsPage(texture) || texture.IsResident()) return;
+  Page& page = Want(texture, {});
+  page.wantedFrame -= FRAMES_UNTIL_SPARE + 1;
 }
 
 void PageKeeper::Redirect(DrawList& list) const {
@@ -55,6 +64,8 @@ void PageKeeper::Redirect(DrawList& list) const {
     const Vec2 corner = Vec2(*gpu->poolCorner) / pool->Size(), size = Vec2(gpu->size) / pool->Size();
     for (Vertex& vertex : Editable(VerticesOf(list, batch))) vertex.uv = corner + vertex.uv * size;
     batch.state.surface.texture = pool;
+    if (const Material*& material = batch.state.surface.material; material && ChangesNothing(*material))
+      material = nullptr;
   }
 }
 
@@ -83,7 +94,8 @@ bool PageKeeper::Expect(DrawList& list) {
     if (!texture || !IsPage(*texture)) continue;
     const TextureUse use = TextureUse::Of(list, batch, texture->Size());
     // Nothing would batch with an opaque backdrop, and it would fill the pool.
-    const bool alone = use.reachesEdge || batch.state.surface.blend == BlendMode::Opaque || texture != batch.state.surface.texture ||
+    const bool alone = use.reachesEdge || batch.state.surface.blend == BlendMode::Opaque ||
+                       texture != batch.state.surface.texture ||
                        (batch.state.overrides && batch.state.overrides->FindTexture(MAIN_TEXTURE_PROPERTY));
     want(*texture, {.whole = use.leastDensity < HALF_IS_ENOUGH, .alone = alone});
   }
@@ -105,13 +117,19 @@ bool PageKeeper::IsUsable(const Page& page) {
   return page.texture->IsResident() && !(page.need.alone && GpuOf(page.texture).poolCorner);
 }
 
-bool PageKeeper::IsAsWanted(const Page& page) {
-  return IsUsable(page) && !(page.need.whole && GpuOf(page.texture).halved);
+bool PageKeeper::IsAsWanted(const Page& page) const {
+  if (!IsUsable(page)) return false;
+  const GpuTexture& gpu = GpuOf(page.texture);
+  const bool belongsInPool = textures.Pool() && !page.need.alone && !page.triedPool;
+  return !(page.need.whole && gpu.halved) && !(belongsInPool && !gpu.poolCorner);
+}
+
+bool PageKeeper::WasWantedLately(const Page& page) {
+  return Time::FrameCount() - page.wantedFrame <= FRAMES_UNTIL_SPARE;
 }
 
 bool PageKeeper::IsSpare(const Page& page) {
-  return !page.owner.expired() && IsPage(*page.texture) && page.texture->IsResident() &&
-         Time::FrameCount() - page.wantedFrame > FRAMES_UNTIL_SPARE;
+  return !page.owner.expired() && IsPage(*page.texture) && page.texture->IsResident() && !WasWantedLately(page);
 }
 
 void PageKeeper::BeginDecoding(Page& page) {
@@ -139,18 +157,21 @@ void PageKeeper::Upload(Page& page) {
 
   GlTextures::GiveBack(texture);
   textures.CollectGarbage();
+  const bool isUrgent = WasWantedLately(page);
+  page.triedPool = isUrgent && textures.Pool();
   if (!page.need.alone && textures.SuitsPool(levels)) {
-    while (!textures.PutInPool(texture, levels) && MakeRoomInPool()) {
+    while (!textures.PutInPool(texture, levels) && isUrgent && MakeRoomInPool()) {
     }
   }
   if (!texture.IsResident()) textures.PutAlone(texture, levels);
-  page.awaited = !IsAsWanted(page);
+  page.awaited = isUrgent && !IsAsWanted(page);
 }
 
 bool PageKeeper::MakeRoomInPool() {
   const Page* oldest = nullptr;
   for (const auto& [texture, page] : pages) {
-    if (IsSpare(page) && GpuOf(texture).poolCorner && (!oldest || page.wantedFrame < oldest->wantedFrame)) oldest = &page;
+    if (IsSpare(page) && GpuOf(texture).poolCorner && (!oldest || page.wantedFrame < oldest->wantedFrame))
+      oldest = &page;
   }
   if (!oldest) return false;
   GlTextures::GiveBack(*oldest->texture);

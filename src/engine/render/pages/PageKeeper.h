@@ -45,12 +45,14 @@ class PageKeeper {
     PageNeed need;
     int64_t wantedFrame = 0;
     bool awaited = false;
+    bool triedPool = false;  // If it lies alone all the same, there was no room.
     std::future<std::vector<Bitmap>> decoding;
   };
 
   Page& Want(const Texture& texture, PageNeed need);
   static bool IsUsable(const Page& page);
-  static bool IsAsWanted(const Page& page);
+  bool IsAsWanted(const Page& page) const;
+  static bool WasWantedLately(const Page& page);
   static bool IsSpare(const Page& page);
   static void BeginDecoding(Page& page);
   void Upload(Page& page);
