@@ -15,6 +15,7 @@ class ItemsPanelTest : public UiTest {
   InteractableItemsManager:
     itemBehaviours: [MilkBottle, FoodBox, FlyingHat, BirthdayCake]
     uiSlots: [Slot1, Slot2, Slot3]
+    flyingGameRewards: minigames/flying/rewards
 )";
     for (int slot = 1; slot <= 3; ++slot) {
       children += fmt::format("- {{name: Slot{0}, position: [{0}, 0], RectTransform: 1}}\n", slot);
