@@ -9,10 +9,12 @@ mkdir -p "$out"
 unset DISPLAY WAYLAND_DISPLAY
 export ALSOFT_DRIVERS=null UBSAN_OPTIONS=print_stacktrace=1
 
-# Prints the lines that set the stage: new, half-way or full-house, each also as christmas-NAME.
+christmas="clock 2022-12-20T10:00:00"
+
+# Prints the lines that set the stage: new, half-way, full-house or busy-house, each also as christmas-NAME.
 stage() {
   [ "${1#christmas-}" = new ] || echo "include $stages/${1#christmas-}.play"
-  [ "${1#christmas-}" = "$1" ] || echo "clock 2022-12-20T10:00:00"
+  [ "${1#christmas-}" = "$1" ] || echo "$christmas"
 }
 
 # play NAME [OPTION...] runs the script on its input. The script, the log and any report stay in $out/NAME.
@@ -41,12 +43,14 @@ finish() {
   [ "$failures" -eq 0 ]
 }
 
-# Leaves in $out/data the files of a full house that has been played in for a while.
+# Leaves in $out/data the files of a full house that has been played in for a while, and was left busy.
 make_lived_in_house() {
   play lived-in --data "$out/data" <<END
 $(stage full-house)
 monkey 300
 settle
+quit
+$(stage busy-house)
 END
   [ ! -f "$out/failures" ]
 }

@@ -10,9 +10,13 @@
 #include "game/core/data/TempDataManager.h"
 #include "game/core/popups/PopupsManager.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/minigames/jumper/JumperControllerV2.h"
+#include "game/minigames/jumper/world/JumperGrid.h"
 #include "game/rooms/RoomBase.h"
 #include "game/toys/framework/ToyBase.h"
 #include "playtest/Play.h"
+#include "playtest/inspect/Finder.h"
+#include "playtest/inspect/Inspection.h"
 #include "playtest/inspect/Reach.h"
 #include "playtest/inspect/SceneState.h"
 
@@ -73,6 +77,24 @@ std::vector<Ref<GameObject>> AttractionsByDistance() {
   }
   std::ranges::stable_sort(areas, {}, [](const auto& area) { return std::abs(OffsetFromView(*area)); });
   return areas;
+}
+
+std::vector<Vec2> PlacesOf(std::string_view className) {
+  std::vector<Vec2> places;
+  for (const Ref<GameObject>& object : AllObjects()) {
+    if (!ComponentOfClass(*object, className)) continue;
+    if (const auto place = ReachablePoint(*object)) places.push_back(*place);
+  }
+  return places;
+}
+
+std::optional<Vec2> SafeJumpButton() {
+  using MiniGames::Jumper::JumperControllerV2;
+  const Ref<JumperControllerV2> jumper = FindComponent<JumperControllerV2>();
+  if (!jumper || jumper->State() != JumperControllerV2::JumperState::GAMEPLAY || Time::Scale() == 0) return std::nullopt;
+  const std::optional<int> column = jumper->Grid().CorrectColumn(jumper->Row() + 1);
+  const auto button = column ? FindObject(Target::Parse(*column < jumper->Column() ? "JumpLeft" : "JumpRight")) : nullptr;
+  return button ? ReachablePoint(*button) : std::nullopt;
 }
 
 bool TryPickUp(Play& play, Ref<AnimalBehaviour> creature) {

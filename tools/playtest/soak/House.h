@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ std::vector<std::string> Sights();
 std::vector<Ref<AnimalBehaviour>> CreaturesByDistance();
 // Toys, beds, machines, gift boxes, eggs: all in the room that takes touches but the creatures.
 std::vector<Ref<GameObject>> AttractionsByDistance();
+
+// Of those with such a component that are on screen.
+std::vector<Vec2> PlacesOf(std::string_view className);
+// The button that leads up the safe path, while a run of the jumper is on.
+std::optional<Vec2> SafeJumpButton();
 
 // Leaves the finger down only if the creature then hangs from it.
 bool TryPickUp(Play& play, Ref<AnimalBehaviour> creature);

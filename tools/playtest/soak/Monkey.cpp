@@ -39,7 +39,7 @@ class Monkey {
       std::string_view name;
       int weight;
       void (Monkey::*perform)();
-      bool needsRoom = false;
+      bool (*isPossible)() = [] { return true; };
     };
     static constexpr Trick TRICKS[] = {
         {"tap", 44, &Monkey::Tap},
@@ -50,14 +50,16 @@ class Monkey {
         {"back key", 3, &Monkey::Back},
         {"resize", 2, &Monkey::Resize},
         {"lose focus", 2, &Monkey::LoseFocus},
-        {"visit", 3, &Monkey::Visit, true},
-        {"bring", 9, &Monkey::Bring, true},
-        {"watch", 2, &Monkey::Watch, true},
-        {"take a break", 1, &Monkey::TakeBreak, true},
+        {"visit", 3, &Monkey::Visit, IsRoomInReach},
+        {"bring", 9, &Monkey::Bring, IsRoomInReach},
+        {"give", 6, &Monkey::Give, IsRoomInReach},
+        {"climb", 4, &Monkey::Climb, [] { return SafeJumpButton().has_value(); }},
+        {"watch", 2, &Monkey::Watch, IsRoomInReach},
+        {"take a break", 1, &Monkey::TakeBreak, IsRoomInReach},
     };
     ChangeMood();
     std::vector<int> weights;
-    for (const Trick& trick : TRICKS) weights.push_back(!trick.needsRoom || IsRoomInReach() ? trick.weight : 0);
+    for (const Trick& trick : TRICKS) weights.push_back(trick.isPossible() ? trick.weight : 0);
     const Trick& trick = TRICKS[std::discrete_distribution(weights.begin(), weights.end())(chance)];
 
     play.journal.Note(fmt::format("(monkey: {})", trick.name));
@@ -175,6 +177,25 @@ class Monkey {
     if (!ReachablePoint(creature->Object())) PanTowards(play, creature->Object());
     if (!TryPickUp(play, creature)) return;
     CarryTo(play, creature, SomeAttraction());
+  }
+
+  // The food, the bottle, the cake or whatever else is on offer.
+  void Give() {
+    const std::vector<Vec2> gifts = PlacesOf("ItemBehaviour");
+    const std::vector<Vec2> takers = PlacesOf(Heads() ? "AnimalBehaviour" : "AnimalBabyBehaviour");
+    if (gifts.empty() || takers.empty()) return;
+    play.hand.Press(gifts[Below(gifts.size())]);
+    play.hand.MoveTo(takers[Below(takers.size())], 0.3);
+    play.Frames(FramesIn(Between(0, 1)));
+    play.hand.Release();
+  }
+
+  // By chance alone it would hardly ever win.
+  void Climb() {
+    for (size_t jumps = Below(60); jumps > 0 && SafeJumpButton(); --jumps) {
+      play.hand.Tap(*SafeJumpButton());
+      play.Frames(FramesIn(0.5));
+    }
   }
 
   void Watch() { play.Frames(FramesIn(Between(1, 8))); }
