@@ -1,5 +1,8 @@
 #include "game/core/data/PlayerDataManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/core/data/TempDataManager.h"
 #include "game/core/util/StringExtensions.h"
 
@@ -40,7 +43,9 @@ PlayerDataManager::PlayerDataManager() {
 
 void PlayerDataManager::AddCoins(int amount, bool granted) {
   if (amount > 0 && !granted) TempDataManager::Instance().CoinsGainedInScene += amount;
-  coins.Set(Coins() + amount);
+  // A damaged save may hold any number, which must not wrap round.
+  using Limits = std::numeric_limits<int>;
+  coins.Set(static_cast<int>(std::clamp<int64_t>(int64_t{Coins()} + amount, Limits::min(), Limits::max())));
 }
 
 int PlayerDataManager::GetCurrentPresetJumperLevel(JumperPresetTypes preset) const {

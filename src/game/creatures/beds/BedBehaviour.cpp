@@ -53,8 +53,9 @@ void BedBehaviour::Init() {
 void BedBehaviour::TryInitBedWithAnimal() {
   for (int seat = 0; seat < std::ssize(seats); ++seat) {
     if (RestoreSeat(seat)) continue;
-    Log::Error("Error while getting bed seat times. Bed type: {}", EnumName(bedType));
-    return;
+    // Left as it is, the record would count the creature as asleep for ever.
+    Log::Warning("Error while getting bed seat times. Bed type: {}", EnumName(bedType));
+    BedDataManager::Instance().SetIfBedSeatIsActive(bedType, seat, false);
   }
 }
 

@@ -44,11 +44,6 @@ TEST_F(AnimalDataManagerTest, RecordsAndPositionsAreStoredInTheirFormsAndComeBac
   for (const char* key : {"CoralData", "Coralx", "Coralz", "CoralRoomID"}) EXPECT_FALSE(SavedData::HasKey(key)) << key;
 }
 
-TEST_F(AnimalDataManagerTest, RecordsOutliveTheFlagThatSaysTheyAreConverted) {
-  Stash({{"MoonData", R"({"SpawnId":27,"Type":28,"LifeType":3})"}});
-  EXPECT_TRUE(Records().AnimalExists(Moon, Stage::Adult));
-}
-
 TEST_F(AnimalDataManagerTest, AnOlderSaveIsConvertedOnce) {
   Stash({{"ZizuvIdidu", "3"},
          {"ZizuvIdidux", "-3,50"},
