@@ -91,9 +91,11 @@ std::vector<Vec2> PlacesOf(std::string_view className) {
 std::optional<Vec2> SafeJumpButton() {
   using MiniGames::Jumper::JumperControllerV2;
   const Ref<JumperControllerV2> jumper = FindComponent<JumperControllerV2>();
-  if (!jumper || jumper->State() != JumperControllerV2::JumperState::GAMEPLAY || Time::Scale() == 0) return std::nullopt;
+  if (!jumper || jumper->State() != JumperControllerV2::JumperState::GAMEPLAY || Time::Scale() == 0)
+    return std::nullopt;
   const std::optional<int> column = jumper->Grid().CorrectColumn(jumper->Row() + 1);
-  const auto button = column ? FindObject(Target::Parse(*column < jumper->Column() ? "JumpLeft" : "JumpRight")) : nullptr;
+  const auto button =
+      column ? FindObject(Target::Parse(*column < jumper->Column() ? "JumpLeft" : "JumpRight")) : nullptr;
   return button ? ReachablePoint(*button) : std::nullopt;
 }
 

@@ -20,6 +20,7 @@ constexpr double GRACE_SECONDS = 2;
 constexpr double LONGEST_LEAD_SECONDS = 10;
 constexpr int LONGEST_FUSE_MICROSECONDS = 20'000;
 constexpr const char* LEDGER_FILE = "ledger";
+constexpr const char* PLAYER_KEY = "player_id";
 constexpr const char* NO_VALUE = "(no such key)";
 
 // Writes down each change as `FRAME "KEY" "VALUE"`.
@@ -86,7 +87,10 @@ void CutPower(Play& play) {
 }
 
 void CheckNothingLost(Play& play) {
-  play.RunningGame();
+  // Read before the launch, which has values of its own to write.
+  const Quobblix::SavedPairs kept = Quobblix::SavedDataFile(play.options.dataFolder).GetSavedData();
+  play.Launch("");
+
   std::ifstream file(play.scratchFolder / LEDGER_FILE);
   if (!file) throw PlayFailure("a `power-cut` before this", "none");
   std::map<std::string, std::vector<Change>> histories;
@@ -101,11 +105,11 @@ void CheckNothingLost(Play& play) {
     const auto recent = std::ranges::lower_bound(history, lastFrame - FramesIn(GRACE_SECONDS), {}, &Change::frame);
     if (recent == history.begin()) continue;
     const auto due = std::prev(recent);
-    const std::string found = SavedData::GetString(key, NO_VALUE);
+    const std::string found = key == PLAYER_KEY ? SavedData::GetString(key, NO_VALUE) : kept.GetOr(key, NO_VALUE);
     const auto isFound = [&found](const Change& each) { return each.value == found; };
     if (std::any_of(due, history.end(), isFound)) continue;
-    // A value that was never noted comes from the cut's own frame, or from this launch.
-    if (found == NO_VALUE || key == "player_id" || std::any_of(history.begin(), due, isFound)) {
+    // A value that was never noted comes from the cut's own frame.
+    if (found == NO_VALUE || key == PLAYER_KEY || std::any_of(history.begin(), due, isFound)) {
       throw PlayFailure(fmt::format("{} = {}", key, due->value), found);
     }
   }

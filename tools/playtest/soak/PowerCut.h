@@ -8,7 +8,7 @@ class Play;
 // in the middle of a frame or of a write, as it comes. This is the one command that is not the same from run to run.
 [[noreturn]] void CutPower(Play& play);
 
-// After the next launch: throws a PlayFailure unless it is the same player, with all that was stored more than two
+// Launches the game again. Throws a PlayFailure unless it is the same player, with all that was stored more than two
 // seconds before the cut.
 void CheckNothingLost(Play& play);
 
