@@ -166,6 +166,7 @@ void Machine::OnUpdate() {
 void Machine::AbortMatching() {
   matchingInProgress = false;
   TempDataManager::Instance().AnimalMergingInProgress = AnimalTypes::None;
+  RoomBase::Instance().ShopController().UpdateShopAnimal(matchingResult, IsOwned(matchingResult));
   PlayerDataManager::Instance().SetMatchingMachineActive(false);
   for (const Ref<MachinePod>& pod : Pods()) {
     if (pod->Animal()) pod->Animal()->TouchCollider().SetEnabled(true);
