@@ -65,7 +65,7 @@ TEST_F(RoomBaseTest, TheSecondRoomsWalkablePartLiesBetweenItsEdges) {
   Player().SetKitchenDoorState(RoomDoorState::Open);
   Open(BEACH);
   ASSERT_TRUE(Room().RoomDoor());
-  EXPECT_EQ(Room().RoomEdgeLeft(), -14);
+  EXPECT_EQ(Room().RoomEdgeLeft(), -17);  // The last reward egg lies a little beyond the door.
 }
 
 TEST_F(RoomBaseTest, AStripHoldsItsEndsEvenWhileItIsInactive) {

@@ -20,6 +20,8 @@ class ToyTest : public HouseTest {
     AddCreature(OTHER);
     PlayerDataManager::Instance().SetAnimalClothing(ONE, {{ClothType::Hat, "SunHat"}});
     OpenRoom();
+    // A piece that chance puts in front of the rider would take the finger.
+    for (const Ref<GameObject>& trash : FindObject("Trash")->Children()) trash->SetActive(false);
     Stand(OTHER, -15)->SetEnabled(false);
     rider = Stand(ONE, -2);
   }
