@@ -22,8 +22,8 @@ constexpr size_t MOST_SPARE_BYTES = 16 << 20;
 constexpr int MOST_DECODINGS_AHEAD = 2;
 
 template <class T>
-bool IsReady(const std::future<T>& future) {
-  return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+bool IsReady(const std::optional<WorkerTask<T>>& task) {
+  return task && task->IsDone();
 }
 
 // A draw list lends out its parts for reading only, so that no renderer changes what another has added.
@@ -133,23 +133,24 @@ bool PageKeeper::IsSpare(const Page& page) {
 }
 
 void PageKeeper::BeginDecoding(Page& page) {
-  if (page.decoding.valid()) return;
+  if (page.decoding) return;
   const Texture& texture = *page.texture;
   const int count = texture.Filter() == FilterMode::Trilinear ? MOST_LEVELS : 1;
   std::filesystem::path path;
   Guard(&texture, [&] { path = Content::Instance().DataFile(GlTextures::FileOf(texture)); });
   const auto decode = [path, size = Vec2i(texture.Size()), count, whole = page.need.whole] {
-    std::vector<Bitmap> levels = WithSmallerCopies(DecodePage(path, size), count);
-    if (!whole && levels.size() > 1) levels.erase(levels.begin());
+    auto levels = std::make_shared<std::vector<Bitmap>>(WithSmallerCopies(DecodePage(path, size), count));
+    if (!whole && levels->size() > 1) levels->erase(levels->begin());
     return levels;
   };
-  page.decoding = std::async(std::launch::async, decode);
+  page.decoding = Workers::Instance().Run("", decode);
 }
 
 void PageKeeper::Upload(Page& page) {
   BeginDecoding(page);
   const Texture& texture = *page.texture;
-  std::vector<Bitmap> levels = page.decoding.get();
+  std::vector<Bitmap> levels = std::move(*page.decoding->Result());
+  page.decoding.reset();
   if (levels.front().Empty()) {
     Log::Error("Cannot read the picture file '{}'", GlTextures::FileOf(texture));
     levels = {Bitmap(texture.Width(), texture.Height())};
@@ -183,7 +184,7 @@ void PageKeeper::Update() {
   missing.clear();
   const auto isGone = [](const Page& page) { return page.owner.expired() || !IsPage(*page.texture); };
   std::erase_if(pages, [&](const auto& entry) {
-    return isGone(entry.second) && (!entry.second.decoding.valid() || IsReady(entry.second.decoding));
+    return isGone(entry.second) && (!entry.second.decoding || IsReady(entry.second.decoding));
   });
 
   int decodings = 0;
@@ -191,9 +192,9 @@ void PageKeeper::Update() {
   Page* next = nullptr;
   for (auto& [texture, page] : pages) {
     if (isGone(page)) continue;
-    decodings += page.decoding.valid();
+    decodings += page.decoding.has_value();
     if (IsReady(page.decoding)) decoded = &page;
-    if (page.awaited && !page.decoding.valid() && (!next || page.wantedFrame > next->wantedFrame)) next = &page;
+    if (page.awaited && !page.decoding && (!next || page.wantedFrame > next->wantedFrame)) next = &page;
   }
   GiveBackSpare();
   if (decoded) Upload(*decoded);

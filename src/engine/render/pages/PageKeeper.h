@@ -1,10 +1,11 @@
 #pragma once
 
-#include <future>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/Workers.h"
 #include "engine/render/Bitmap.h"
 
 class DrawList;
@@ -46,7 +47,8 @@ class PageKeeper {
     int64_t wantedFrame = 0;
     bool awaited = false;
     bool triedPool = false;  // If it lies alone all the same, there was no room.
-    std::future<std::vector<Bitmap>> decoding;
+    // On the workers, so that whoever waits for background work at a frame's end also waits for this.
+    std::optional<WorkerTask<std::shared_ptr<std::vector<Bitmap>>>> decoding;
   };
 
   Page& Want(const Texture& texture, PageNeed need);
