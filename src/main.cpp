@@ -7,7 +7,7 @@
 #include "engine/app/Arguments.h"
 #include "engine/app/WindowLoop.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/platform/AppInfo.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/app/Engine.h"
-#include "engine/base/Random.h"
-#include "engine/platform/ThreadClock.h"
+#include "engine/base/maths/Random.h"
+#include "engine/platform/clock/ThreadClock.h"
 #include "engine/platform/window/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "bake/yaml/Yaml.h"
 #include "engine/assets/Content.h"
-#include "engine/base/Random.h"
-#include "engine/platform/DataFolder.h"
+#include "engine/base/maths/Random.h"
+#include "engine/platform/files/DataFolder.h"
 
 EngineTest::EngineTest()
     : errorListener([this](LogLevel level, std::string_view message) {

@@ -7,7 +7,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/platform/TemporaryFolder.h"
+#include "engine/platform/files/TemporaryFolder.h"
 #include "engine/scene/SceneManager.h"
 
 // A fresh engine with the game's baked content and no window. A logged error fails the test unless it is taken.

@@ -4,7 +4,7 @@
 
 #include "engine/platform/window/Window.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "support/EngineTest.h"
 
 // An engine that can rasterise, for tests that look at pixels: `Graphics::Screenshot().At(x, y)`.

@@ -3,8 +3,8 @@
 #include <thread>
 
 #include "engine/platform/Device.h"
-#include "engine/platform/Http.h"
-#include "engine/platform/WallClock.h"
+#include "engine/platform/clock/WallClock.h"
+#include "engine/platform/network/Http.h"
 
 using namespace std::chrono_literals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/DateTime.h"
+#include "engine/platform/clock/DateTime.h"
 #include "support/EngineTest.h"
 
 // For the services that the first scene starts. The clock stands at noon on 1 June 2024, and the device is always

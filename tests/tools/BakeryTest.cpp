@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/platform/TemporaryFolder.h"
+#include "engine/platform/files/TemporaryFolder.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

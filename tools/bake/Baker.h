@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Node.h"
+#include "engine/base/documents/Node.h"
 
 // One source file on its way through a baker. Jobs run side by side, each on a thread of its own.
 class BakeJob {

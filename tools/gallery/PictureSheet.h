@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Bitmap.h"
+#include "engine/render/textures/Bitmap.h"
 
 // A page of pictures with captions. Places are pixels from the top left.
 class PictureSheet {

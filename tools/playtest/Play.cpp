@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/render/Bitmap.h"
+#include "engine/render/textures/Bitmap.h"
 
 namespace Playtest {
 

@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/scene/Scene.h"
-#include "engine/scene/TreeContext.h"
+#include "engine/scene/building/TreeContext.h"
 
 REGISTER(Animator)
 

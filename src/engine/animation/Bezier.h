@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 
 // A cubic curve. Name the points when you write one: `{.start = a, .startControl = b, .endControl = c, .end = d}`.
 struct Bezier {

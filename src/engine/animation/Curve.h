@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/Ease.h"
-#include "engine/base/Node.h"
+#include "engine/base/documents/Node.h"
 
 // A number that changes over time, and stays at its ends outside its keys. Content writes a constant, the name of an
 // ease (from 0 to 1 in one second), a list of values spread evenly over 0..1, or keys:

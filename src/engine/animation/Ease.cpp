@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 
 namespace {
 

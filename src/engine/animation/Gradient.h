@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/base/Color.h"
-#include "engine/base/Node.h"
+#include "engine/base/documents/Node.h"
+#include "engine/base/maths/Color.h"
 
 // A colour that changes from 0 to 1, and stays at its ends beyond. Content writes one colour, a list of colours spread
 // evenly, or stops: `{0: "#FFD95E", 0.8: "#FF9E8A", 1: "#FF9E8A00"}`.

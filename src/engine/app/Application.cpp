@@ -4,10 +4,10 @@
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Heap.h"
-#include "engine/platform/Preferences.h"
+#include "engine/platform/files/DataFolder.h"
+#include "engine/platform/files/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 

@@ -2,14 +2,14 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/base/Scheduler.h"
+#include "engine/base/routines/Scheduler.h"
 #include "engine/input/Input.h"
 #include "engine/physics/2d/PhysicsWorld2D.h"
 #include "engine/physics/3d/PhysicsWorld.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/pointer/PointerSystem.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
+#include "engine/base/routines/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/window/FramePacer.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 namespace {
 

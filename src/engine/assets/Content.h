@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/Node.h"
 #include "engine/base/Singleton.h"
+#include "engine/base/documents/Node.h"
 
 // The baked content: which assets there are, their documents and their data files. Game code asks Resources.
 //

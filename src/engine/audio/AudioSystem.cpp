@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/device/AudioDevice.h"
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
+#include "engine/base/routines/Time.h"
 
 AudioSystem::AudioSystem() = default;
 AudioSystem::~AudioSystem() = default;

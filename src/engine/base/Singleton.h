@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Owner.h"
+#include "engine/base/routines/Owner.h"
 
 namespace Singletons {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/reflect/Fields.h"
 
 // A number that is drawn anew for each particle. Content writes one number, or [min, max].

@@ -8,7 +8,7 @@
 #include "engine/effects/FlatScale.h"
 #include "engine/effects/ParticleSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 // A swarm of small pictures in its object's x-y plane. Lengths are the object's own, so scaling it scales the whole
 // effect. The settings may be changed at any time; those of birth hold for the particles born afterwards.

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 namespace {
 

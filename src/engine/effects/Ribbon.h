@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/frame/DrawList.h"
 
 class Sprite;
 

@@ -6,7 +6,7 @@
 #include "engine/animation/Gradient.h"
 #include "engine/effects/FlatScale.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 // How a line and a trail look. Colour and width are measured along the band, from 0 at its start to 1 at its end.
 class RibbonRenderer : public Renderer, public Tintable {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/base/Enum.h"
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 #include "engine/input/InputEvent.h"
 
 NAMED_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled)

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "engine/base/Enum.h"
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 
 // Escape is the back key.
 NAMED_ENUM(KeyCode, Escape, Space, Enter, Backspace, Left, Right, Up, Down)

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Color.h"
 #include "engine/base/Enum.h"
-#include "engine/base/Math.h"
-#include "engine/base/Node.h"
 #include "engine/base/Ref.h"
+#include "engine/base/documents/Node.h"
+#include "engine/base/maths/Color.h"
+#include "engine/base/maths/Math.h"
 
 // Makes a plain struct loadable, inspectable and storable as JSON. Content gives it as a map, as a list of its fields
 // in order, or as just its first field. If it has an OnLoaded(), that is called after reading.

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Owner.h"
+#include "engine/base/routines/Owner.h"
 #include "engine/reflect/Fields.h"
 
 // Every component and asset class ends with this line, which names its base and the fields that content sets.

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/base/Event.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/View.h"
+#include "engine/render/textures/RenderTexture.h"
 #include "engine/scene/Component.h"
 
 // Looks along its object's +z. Cameras draw by rising depth, onto the screen or into their target texture.

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/render/Bitmap.h"
+#include "engine/render/textures/Bitmap.h"
 
 struct RenderStats {
   int drawCalls = 0;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/render/DrawList.h"
-#include "engine/render/Material.h"
+#include "engine/render/frame/DrawList.h"
+#include "engine/render/materials/Material.h"
 #include "engine/scene/Component.h"
 
 class Camera;

@@ -4,7 +4,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 
 // How the picture is turned, and how the device itself is held.
 NAMED_ENUM(ScreenOrientation, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
-#include "engine/base/Time.h"
+#include "engine/base/routines/Time.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/GameObject.h"
 

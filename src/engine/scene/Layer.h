@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/base/Node.h"
+#include "engine/base/documents/Node.h"
 
 // Cameras and physics pick objects by layer. Besides Default and UI, the content declares its layers in `layers.yaml`.
 class Layer {

@@ -1,7 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/Lifecycle.h"
-#include "engine/scene/TreeBuilder.h"
+#include "engine/scene/building/TreeBuilder.h"
 
 REGISTER(SceneTemplate)
 

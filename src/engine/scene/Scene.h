@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 
 // A scene as content describes it: `{type: SceneTemplate, name:, index:, children:}`. It may extend another through
 // `template` and `override`; one without an index can only be loaded by name.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 
 // An object's place: the half of GameObject that is geometry. What is not called local is in world space.
 // A scale may be negative or zero; along a flattened axis, world to local gives 0.

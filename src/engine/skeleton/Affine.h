@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 
 // A placement in the plane: where the two axes point and where the origin lies.
 struct Affine {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
-#include "engine/base/Color.h"
+#include "engine/base/maths/Color.h"
 #include "engine/skeleton/Pose.h"
 #include "engine/skeleton/skins/Skin.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/frame/DrawList.h"
 
 class FontFace;
 

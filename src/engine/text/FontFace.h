@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 #include "engine/text/DistanceField.h"
 
 // A font file, read through FreeType. Lengths are in ems, y up from the base line.

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Color.h"
+#include "engine/base/maths/Color.h"
 
 // One character or inline picture, with what the tags round it ask for.
 struct StyledCharacter {

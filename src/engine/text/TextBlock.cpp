@@ -1,6 +1,6 @@
 #include "engine/text/TextBlock.h"
 
-#include "engine/render/SpriteGeometry.h"
+#include "engine/render/sprites/SpriteGeometry.h"
 
 namespace {
 

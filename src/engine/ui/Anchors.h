@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Math.h"
-#include "engine/base/Node.h"
+#include "engine/base/documents/Node.h"
+#include "engine/base/maths/Math.h"
 
 // Where a rectangle hangs in its parent, as fractions of it. On an axis where the two differ it stretches.
 // Content writes [x, y], [left, bottom, right, top], an Alignment, `Stretch`, `StretchX`, `StretchY`, or the edge to

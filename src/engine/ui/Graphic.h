@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
+#include "engine/render/frame/DrawList.h"
 #include "engine/ui/RectTransform.h"
 
 // The base of what a canvas draws and fingers hit. An object has at most one, and always a RectTransform with it.

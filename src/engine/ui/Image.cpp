@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include "engine/render/SpriteGeometry.h"
+#include "engine/render/sprites/SpriteGeometry.h"
 
 REGISTER(Image)
 

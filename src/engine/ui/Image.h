@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 // Solid is a plain rectangle of the image's colour; in the other modes an image with no picture shows nothing.

@@ -1,6 +1,6 @@
 #include "engine/ui/InCanvas.h"
 
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 
 REGISTER(InCanvas)
 

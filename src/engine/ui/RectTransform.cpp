@@ -1,8 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/canvas/Canvas.h"
 
 REGISTER(RectTransform)
 

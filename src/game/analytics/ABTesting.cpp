@@ -1,8 +1,8 @@
 #include "game/analytics/ABTesting.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/base/maths/Random.h"
 #include "game/config/AppConfig.h"
 #include "game/storage/SavedData.h"
 

@@ -1,10 +1,10 @@
 #include "game/analytics/GoogleAnalytics.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Http.h"
+#include "engine/platform/network/Http.h"
 #include "game/analytics/ABTesting.h"
 #include "game/analytics/InstallSample.h"
 #include "game/bridges/SystemUtils.h"

@@ -1,6 +1,6 @@
 #include "game/analytics/InstallSample.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "game/storage/SavedData.h"
 
 namespace Quobblix {

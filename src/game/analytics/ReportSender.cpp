@@ -1,7 +1,7 @@
 #include "game/analytics/ReportSender.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/Http.h"
+#include "engine/platform/network/Http.h"
 
 namespace Quobblix {
 

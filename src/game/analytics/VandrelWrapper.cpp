@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
-#include "engine/platform/Http.h"
+#include "engine/platform/network/Http.h"
 #include "game/analytics/InstallSample.h"
 #include "game/analytics/ReportSender.h"
 #include "game/bridges/SystemUtils.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/DateTime.h"
+#include "engine/platform/clock/DateTime.h"
 
 namespace Quobblix {
 

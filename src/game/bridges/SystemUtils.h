@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/DateTime.h"
+#include "engine/platform/clock/DateTime.h"
 
 namespace Quobblix::SystemUtils {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/base/Time.h"
+#include "engine/base/routines/Time.h"
 #include "game/config/AppConfig.h"
 
 namespace Quobblix::TimeUtils {

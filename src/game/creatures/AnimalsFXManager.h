@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/creatures/AnimalTypes.h"
 
 // Some kinds trail sparks, snow or bubbles wherever they are. A scene that shows creatures has one of these: the

@@ -1,8 +1,8 @@
 #include "game/creatures/MindBubble.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/physics/2d/Collider2D.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 REGISTER(MindBubble)
 

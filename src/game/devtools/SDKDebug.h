@@ -7,7 +7,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
 #include "engine/base/Singleton.h"
-#include "engine/platform/DateTime.h"
+#include "engine/platform/clock/DateTime.h"
 
 namespace Quobblix::Utils::Debug {
 

@@ -1,6 +1,6 @@
 #include "game/rooms/HourlyGift.h"
 
-#include "engine/platform/DateTime.h"
+#include "engine/platform/clock/DateTime.h"
 #include "game/progression/gifts/GiftboxBase.h"
 #include "game/progression/gifts/GiftsDataManager.h"
 #include "game/progression/gifts/GiftsManager.h"

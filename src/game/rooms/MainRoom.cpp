@@ -1,6 +1,6 @@
 #include "game/rooms/MainRoom.h"
 
-#include "engine/platform/Preferences.h"
+#include "engine/platform/files/Preferences.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/creatures/adult/AnimalBehaviour.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 #include "engine/reflect/Fields.h"
 
 // A strip of a room where only part of the floor may be used. Both ranges are (from, to) and include their ends.

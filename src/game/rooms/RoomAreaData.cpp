@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "game/creatures/babies/EggSpawnPositionsData.h"
 
 REGISTER(RoomAreaData)

@@ -2,7 +2,7 @@
 
 #include "engine/base/Singleton.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/activities/coloring/Painting.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"

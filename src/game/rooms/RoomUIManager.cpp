@@ -1,6 +1,6 @@
 #include "game/rooms/RoomUIManager.h"
 
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/core/popups/PopupsManager.h"
 #include "game/progression/collectables/CollectablesBar.h"

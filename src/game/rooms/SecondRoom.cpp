@@ -1,8 +1,8 @@
 #include "game/rooms/SecondRoom.h"
 
 #include "engine/physics/2d/Collider2D.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/Sprite.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"

@@ -1,7 +1,7 @@
 #include "game/skins/AnimalsMasksManager.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/DataFolder.h"
+#include "engine/platform/files/DataFolder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Singleton.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "game/creatures/AnimalTypes.h"
 
 // The masks that the child has decorated: at most one for each kind, a PNG file in the data folder.

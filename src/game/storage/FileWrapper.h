@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/json/JsonConvert.h"
-#include "engine/platform/FileSystem.h"
 #include "engine/platform/Workers.h"
+#include "engine/platform/files/FileSystem.h"
 #include "engine/scene/SingleInstance.h"
 
 namespace Quobblix {

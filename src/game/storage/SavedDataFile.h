@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
-#include "engine/platform/FileSystem.h"
+#include "engine/platform/files/FileSystem.h"
 
 namespace Quobblix {
 

@@ -7,7 +7,7 @@
 #include "bake/Baker.h"
 #include "bake/audio/Wave.h"
 #include "engine/audio/device/SoundFile.h"
-#include "engine/platform/TemporaryFolder.h"
+#include "engine/platform/files/TemporaryFolder.h"
 
 namespace {
 

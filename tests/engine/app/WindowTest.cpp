@@ -6,7 +6,7 @@
 #include "engine/app/WindowLoop.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
-#include "engine/platform/TemporaryFolder.h"
+#include "engine/platform/files/TemporaryFolder.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Component.h"
 #include "support/VirtualDisplay.h"

@@ -2,7 +2,7 @@
 
 #include "engine/physics/2d/PolygonCollider2D.h"
 #include "engine/physics/2d/Rigidbody2D.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
 namespace {

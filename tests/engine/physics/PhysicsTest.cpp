@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/physics/3d/Rigidbody.h"
 #include "engine/physics/3d/SpringJoint.h"
 #include "support/EngineTest.h"

@@ -1,6 +1,6 @@
-#include "engine/platform/DateTime.h"
+#include "engine/platform/clock/DateTime.h"
 
-#include "engine/platform/WallClock.h"
+#include "engine/platform/clock/WallClock.h"
 #include "support/EngineTest.h"
 
 namespace {

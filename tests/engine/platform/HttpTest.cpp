@@ -1,4 +1,4 @@
-#include "engine/platform/Http.h"
+#include "engine/platform/network/Http.h"
 
 #include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"

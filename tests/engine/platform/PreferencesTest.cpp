@@ -1,7 +1,7 @@
-#include "engine/platform/Preferences.h"
+#include "engine/platform/files/Preferences.h"
 
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/FaultyFileSystem.h"
+#include "engine/platform/files/DataFolder.h"
+#include "engine/platform/files/FaultyFileSystem.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "support/GraphicsTest.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/render/DrawList.h"
+#include "engine/render/frame/DrawList.h"
 
-#include "engine/render/Texture.h"
+#include "engine/render/textures/Texture.h"
 #include "support/EngineTest.h"
 
 class DrawListTest : public EngineTest {

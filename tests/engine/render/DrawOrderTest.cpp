@@ -1,5 +1,5 @@
 #include "StageTest.h"
-#include "engine/render/SpriteMask.h"
+#include "engine/render/sprites/SpriteMask.h"
 
 namespace {
 

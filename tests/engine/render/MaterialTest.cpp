@@ -1,5 +1,5 @@
 #include "StageTest.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "support/GraphicsTest.h"
 
 // A black screen of 100 x 100 pixels that shows the world from (-5, -5) to (5, 5).

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/DesignerEvent.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 
 // Writes its hooks into a journal as "name.hook", and runs what a test hangs on them.
 class Probe : public Component {

@@ -1,4 +1,4 @@
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonTest.h"
 #include "engine/skeleton/components/BoneLinks.h"
 #include "engine/skeleton/components/SkeletonGraphic.h"

@@ -1,7 +1,7 @@
 #include "engine/animation/Tween.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "support/UiTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasScaler.h"
 #include "support/UiTest.h"
 
 using RectTransformTest = UiTest;

@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/activities/coloring/ColoringBackground.h"
 #include "game/activities/coloring/ColoringPart.h"
 #include "game/activities/coloring/ColoringShapesPool.h"

@@ -1,4 +1,4 @@
-#include "engine/render/Texture.h"
+#include "engine/render/textures/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/ui/widgets/Button.h"

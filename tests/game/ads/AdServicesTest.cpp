@@ -1,6 +1,6 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/AppInfo.h"
-#include "engine/platform/WallClock.h"
+#include "engine/platform/clock/WallClock.h"
 #include "game/ads/ScriptedAds.h"
 #include "game/config/GameSettings.h"
 #include "game/storage/SavedData.h"

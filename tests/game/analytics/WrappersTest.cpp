@@ -1,5 +1,5 @@
 #include "engine/platform/AppInfo.h"
-#include "engine/platform/WallClock.h"
+#include "engine/platform/clock/WallClock.h"
 #include "game/analytics/VandrelWrapper.h"
 #include "game/analytics/wrappers/AnalyticsHelper.h"
 #include "game/analytics/wrappers/StagixAnalyticsWrapper.h"

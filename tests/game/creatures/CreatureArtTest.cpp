@@ -1,5 +1,5 @@
 #include "engine/assets/Resources.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "game/activities/ClothType.h"
 #include "game/activities/MakeUpType.h"

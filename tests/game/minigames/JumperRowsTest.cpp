@@ -1,6 +1,6 @@
 #include "game/minigames/jumper/world/JumperRows.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "support/EngineTest.h"
 

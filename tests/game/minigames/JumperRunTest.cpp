@@ -1,4 +1,4 @@
-#include "engine/base/Time.h"
+#include "engine/base/routines/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/ui/widgets/Button.h"

@@ -1,4 +1,4 @@
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "game/minigames/flying/FlyingGameDataManager.h"
 #include "game/minigames/flying/FlyingGameRewards.h"
 #include "game/minigames/restaurant/FoodGameDataManager.h"

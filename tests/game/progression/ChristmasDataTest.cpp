@@ -1,4 +1,4 @@
-#include "engine/platform/WallClock.h"
+#include "engine/platform/clock/WallClock.h"
 #include "game/progression/christmas/ChristmasConsumableGiftsDataManager.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"
 #include "support/EngineTest.h"

@@ -1,6 +1,6 @@
 #include "engine/animation/Animator.h"
-#include "engine/platform/WallClock.h"
-#include "engine/render/Bitmap.h"
+#include "engine/platform/clock/WallClock.h"
+#include "engine/render/textures/Bitmap.h"
 #include "game/activities/coloring/Painting.h"
 #include "game/progression/gifts/GiftboxBase.h"
 #include "game/progression/gifts/GiftsDataManager.h"

@@ -1,6 +1,6 @@
 #include "game/skins/AnimalsMasksManager.h"
 
-#include "engine/platform/DataFolder.h"
+#include "engine/platform/files/DataFolder.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/storage/SavedData.h"
 
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/FaultyFileSystem.h"
-#include "engine/platform/Preferences.h"
+#include "engine/platform/files/DataFolder.h"
+#include "engine/platform/files/FaultyFileSystem.h"
+#include "engine/platform/files/Preferences.h"
 #include "game/config/GameSettings.h"
 #include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/rooms/RoomBase.h"
 #include "game/toys/vacuum/ToyVacuum.h"
 #include "game/toys/vacuum/VacuumingZoneManager.h"

@@ -1,5 +1,5 @@
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/toys/pool/WaterPool.h"
 #include "support/HouseTest.h"
 

@@ -2,7 +2,7 @@
 
 #include "bake/Baker.h"
 #include "bake/art/Atlas.h"
-#include "engine/platform/TemporaryFolder.h"
+#include "engine/platform/files/TemporaryFolder.h"
 
 namespace {
 

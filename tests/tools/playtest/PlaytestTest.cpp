@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
-#include "engine/platform/TemporaryFolder.h"
-#include "engine/render/Bitmap.h"
+#include "engine/platform/files/TemporaryFolder.h"
+#include "engine/render/textures/Bitmap.h"
 #include "support/Process.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/base/Node.h"
+#include "engine/base/documents/Node.h"
 
 namespace Art {
 

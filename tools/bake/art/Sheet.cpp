@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "engine/base/Node.h"
+#include "engine/base/documents/Node.h"
 
 namespace Art {
 

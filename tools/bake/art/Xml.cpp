@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "engine/base/Node.h"
+#include "engine/base/documents/Node.h"
 
 namespace Art {
 

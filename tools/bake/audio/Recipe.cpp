@@ -10,7 +10,7 @@
 
 #include "bake/audio/SoundFont.h"
 #include "bake/audio/Synth.h"
-#include "engine/base/Node.h"
+#include "engine/base/documents/Node.h"
 
 namespace {
 

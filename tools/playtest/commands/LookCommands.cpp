@@ -1,4 +1,4 @@
-#include "engine/render/Bitmap.h"
+#include "engine/render/textures/Bitmap.h"
 #include "playtest/Play.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/game/Film.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/render/Bitmap.h"
+#include "engine/render/textures/Bitmap.h"
 #include "playtest/script/Target.h"
 
 namespace Playtest {

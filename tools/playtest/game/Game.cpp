@@ -4,11 +4,11 @@
 
 #include "engine/app/Installation.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/base/Random.h"
-#include "engine/platform/Http.h"
-#include "engine/platform/ThreadClock.h"
-#include "engine/platform/WallClock.h"
+#include "engine/base/maths/Random.h"
 #include "engine/platform/Workers.h"
+#include "engine/platform/clock/ThreadClock.h"
+#include "engine/platform/clock/WallClock.h"
+#include "engine/platform/network/Http.h"
 #include "engine/render/Graphics.h"
 #include "playtest/game/Journal.h"
 

@@ -8,8 +8,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
-#include "engine/base/Owner.h"
-#include "engine/platform/DateTime.h"
+#include "engine/base/routines/Owner.h"
+#include "engine/platform/clock/DateTime.h"
 #include "engine/platform/window/Window.h"
 
 class Bitmap;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 #include "engine/input/InputEvent.h"
 
 namespace Playtest {

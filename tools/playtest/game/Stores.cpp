@@ -1,7 +1,7 @@
 #include "playtest/game/Stores.h"
 
 #include "engine/base/Strings.h"
-#include "engine/platform/Preferences.h"
+#include "engine/platform/files/Preferences.h"
 #include "game/storage/SavedData.h"
 #include "game/storage/SavedDataFile.h"
 #include "playtest/Play.h"

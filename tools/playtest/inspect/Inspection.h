@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Node.h"
+#include "engine/base/documents/Node.h"
 #include "engine/scene/Component.h"
 
 // Reading the game's objects by the names of their classes and fields, so that plays need no game code.

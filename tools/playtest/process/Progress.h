@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "engine/platform/DateTime.h"
+#include "engine/platform/clock/DateTime.h"
 #include "engine/platform/window/WindowSize.h"
 
 namespace Playtest {

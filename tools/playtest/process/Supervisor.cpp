@@ -13,7 +13,7 @@
 #include <type_traits>
 
 #include "engine/app/Installation.h"
-#include "engine/platform/TemporaryFolder.h"
+#include "engine/platform/files/TemporaryFolder.h"
 #include "playtest/Play.h"
 #include "playtest/commands/Commands.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/input/Input.h"
-#include "engine/platform/DateTime.h"
-#include "engine/platform/Preferences.h"
+#include "engine/platform/clock/DateTime.h"
+#include "engine/platform/files/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Component.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 
 namespace Playtest {
 

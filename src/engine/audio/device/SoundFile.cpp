@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/base/Node.h"
+#include "engine/base/documents/Node.h"
 
 SoundFile::SoundFile(const std::filesystem::path& file) {
   SF_INFO info = {};

@@ -1,7 +1,7 @@
 #include "engine/physics/2d/PolygonCollider2D.h"
 
 #include "engine/physics/2d/Silhouette.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 REGISTER(PolygonCollider2D)
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 
 // A convex piece of a 2D collider: all that lies within `radius` of the hull of its corners.
 // One corner makes a circle, two a capsule. The corners may wind either way.

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/physics/2d/Shape2D.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/textures/Bitmap.h"
 
 namespace {
 

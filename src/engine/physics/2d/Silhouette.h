@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 
 class Bitmap;
 

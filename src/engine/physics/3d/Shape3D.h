@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 
 // A place and an attitude, without scale.
 struct RigidPose {

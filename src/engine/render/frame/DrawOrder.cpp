@@ -6,9 +6,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SortingGroup.h"
-#include "engine/render/SpriteMask.h"
 #include "engine/render/frame/RenderWorld.h"
+#include "engine/render/sprites/SortingGroup.h"
+#include "engine/render/sprites/SpriteMask.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/base/Time.h"
-#include "engine/platform/ThreadClock.h"
+#include "engine/base/routines/Time.h"
+#include "engine/platform/clock/ThreadClock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"

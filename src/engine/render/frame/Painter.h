@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/base/Singleton.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/frame/DrawList.h"
 #include "engine/render/frame/DrawOrder.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/pages/PageKeeper.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/base/Time.h"
+#include "engine/base/routines/Time.h"
 #include "engine/render/gl/GlState.h"
 #include "engine/render/pages/TextureUse.h"
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "engine/render/DrawList.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/frame/DrawList.h"
 #include "engine/render/gl/GlPrograms.h"
 #include "engine/render/gl/GlTextures.h"
+#include "engine/render/textures/RenderTexture.h"
 
 // Where a draw list is painted.
 struct Pass {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/render/Shader.h"
+#include "engine/render/materials/Shader.h"
 
 namespace {
 

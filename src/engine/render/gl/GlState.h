@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
+#include "engine/render/frame/DrawList.h"
 
 // Sets blending, depth, stencil and scissor for one batch.
 void ApplyGlState(const DrawList::State& state);

@@ -6,8 +6,8 @@
 #include <bit>
 #include <utility>
 
-#include "engine/render/RenderTexture.h"
 #include "engine/render/pages/PageDecoding.h"
+#include "engine/render/textures/RenderTexture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/render/Bitmap.h"
+#include "engine/render/textures/Bitmap.h"
 
 // Pictures on a page are only a few pixels apart: in still smaller copies they would run into each other.
 constexpr int MOST_LEVELS = 3;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/platform/Workers.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/textures/Bitmap.h"
 
 class DrawList;
 class GlDevice;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 
 // Hands out the room on a square texture, in whole cells.
 class PoolGrid {

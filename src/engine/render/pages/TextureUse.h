@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
+#include "engine/render/frame/DrawList.h"
 
 // How a batch's triangles sample their texture.
 struct TextureUse {

@@ -1,6 +1,6 @@
 #include "engine/skeleton/components/SkeletonHost.h"
 
-#include "engine/render/SpriteGeometry.h"
+#include "engine/render/sprites/SpriteGeometry.h"
 #include "engine/skeleton/skins/Attachment.h"
 
 void SkeletonHost::SetData(Asset<SkeletonData> data) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/frame/DrawList.h"
 #include "engine/skeleton/AnimationRef.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"

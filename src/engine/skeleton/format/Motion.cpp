@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/animation/Ease.h"
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 
 namespace SkeletonFormat {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Node.h"
+#include "engine/base/documents/Node.h"
 #include "engine/skeleton/Rig.h"
 
 namespace SkeletonFormat {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Node.h"
+#include "engine/base/documents/Node.h"
 
 // The small pieces that the lines of a skeleton file are made of. What cannot be understood throws BadContent.
 namespace SkeletonFormat {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/skeleton/Rig.h"
 
 // A texture that attachments draw from, and the material that they draw it with (none: the skeleton's).

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/base/maths/Math.h"
 
 class GameObject;
 

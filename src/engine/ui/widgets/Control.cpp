@@ -1,6 +1,6 @@
 #include "engine/ui/widgets/Control.h"
 
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 
 REGISTER(Control)
 

@@ -1,6 +1,6 @@
 #include "engine/ui/widgets/RecyclingList.h"
 
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/ScrollView.h"
 

@@ -1,8 +1,8 @@
 #include "game/activities/coloring/ColoringBackground.h"
 
-#include "engine/base/Time.h"
+#include "engine/base/routines/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 REGISTER(ColoringBackground)
 

@@ -2,8 +2,8 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/2d/Collider2D.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 REGISTER(ColoringPart)
 REGISTER(PictureDrawArea)

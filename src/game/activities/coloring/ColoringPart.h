@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
+#include "engine/render/textures/RenderTexture.h"
 #include "engine/scene/Component.h"
 
 class Collider2D;

@@ -1,8 +1,8 @@
 #include "game/activities/coloring/ColoringShapesPool.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Template.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/scene/building/Template.h"
 
 REGISTER(ColoringShape)
 REGISTER(ColoringShapesPool)

@@ -1,8 +1,8 @@
 #include "game/activities/coloring/Painting.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/platform/files/DataFolder.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/rooms/RoomBase.h"
 
 REGISTER(Painting)

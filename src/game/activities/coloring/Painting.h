@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/FileSystem.h"
+#include "engine/platform/files/FileSystem.h"
 #include "engine/scene/Component.h"
 
 class SpriteRenderer;

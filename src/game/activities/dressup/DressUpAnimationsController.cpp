@@ -1,7 +1,7 @@
 #include "game/activities/dressup/DressUpAnimationsController.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/audio/SoundController.h"
 

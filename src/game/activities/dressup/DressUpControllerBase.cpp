@@ -3,7 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/animation/Tween.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"

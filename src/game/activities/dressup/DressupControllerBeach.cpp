@@ -2,8 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Template.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/scene/building/Template.h"
 #include "engine/ui/Image.h"
 #include "game/core/audio/MainGameMusic.h"
 #include "game/core/audio/MusicController.h"

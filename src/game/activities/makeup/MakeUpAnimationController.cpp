@@ -1,6 +1,6 @@
 #include "game/activities/makeup/MakeUpAnimationController.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/audio/SoundController.h"
 

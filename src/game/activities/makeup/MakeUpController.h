@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "game/activities/CustomizationControllerBase.h"
 #include "game/skins/cache/MakeUpPaintTarget.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/effects/LineRenderer.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 REGISTER(MakeUpPaintArea)
 

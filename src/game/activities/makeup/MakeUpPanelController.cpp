@@ -1,7 +1,7 @@
 #include "game/activities/makeup/MakeUpPanelController.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/activities/makeup/MakeUpTool.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/activities/makeup/MakeUpCamera.h"
 #include "game/activities/makeup/MakeUpToolCollider.h"
 

@@ -1,6 +1,6 @@
 #include "game/activities/makeup/MakeUpToolCollider.h"
 
-#include "engine/base/Time.h"
+#include "engine/base/routines/Time.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "game/activities/coloring/ColoringShapesPool.h"

@@ -1,7 +1,7 @@
 #include "game/ads/core/AdCatalog.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "game/analytics/VandrelWrapper.h"
 #include "game/config/AppConfig.h"
 

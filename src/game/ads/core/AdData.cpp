@@ -1,6 +1,6 @@
 #include "game/ads/core/AdData.h"
 
-#include "engine/base/Time.h"
+#include "engine/base/routines/Time.h"
 #include "game/ads/core/AdService.h"
 #include "game/analytics/VandrelWrapper.h"
 

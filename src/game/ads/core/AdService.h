@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/DateTime.h"
+#include "engine/platform/clock/DateTime.h"
 #include "engine/reflect/TypeInfo.h"
 #include "game/ads/core/AdData.h"
 #include "game/ads/core/AdNetworkIds.h"

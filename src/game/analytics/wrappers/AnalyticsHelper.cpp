@@ -1,7 +1,7 @@
 #include "game/analytics/wrappers/AnalyticsHelper.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/DateTime.h"
+#include "engine/platform/clock/DateTime.h"
 #include "game/ads/core/AdService.h"
 #include "game/analytics/wrappers/FirebaseWrapper.h"
 #include "game/analytics/wrappers/SingularWrapper.h"

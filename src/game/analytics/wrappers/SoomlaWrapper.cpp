@@ -1,7 +1,7 @@
 #include "game/analytics/wrappers/SoomlaWrapper.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "game/analytics/clients/AnalyticsClients.h"
 #include "game/config/AppConfig.h"
 #include "game/storage/SavedData.h"

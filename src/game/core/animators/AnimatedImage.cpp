@@ -1,6 +1,6 @@
 #include "game/core/animators/AnimatedImage.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "game/core/animators/LerpColor.h"
 #include "game/core/animators/LerpScale.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/animators/LerpPosition.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/ui/RectTransform.h"
 
 REGISTER(LerpPosition)

@@ -1,6 +1,6 @@
 #include "game/core/animators/LerpScale.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 
 REGISTER(LerpScale)
 

@@ -1,6 +1,6 @@
 #include "game/core/animators/LoopAlpha.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 
 REGISTER(LoopAlpha)
 

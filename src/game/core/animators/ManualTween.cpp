@@ -1,6 +1,6 @@
 #include "game/core/animators/ManualTween.h"
 
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 
 ManualTween::ManualTween(EaseType ease, float value, OnTween onUpdate, OnComplete onComplete)
     : currentEaseType(ease),

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Preferences.h"
+#include "engine/platform/files/Preferences.h"
 #include "game/core/audio/AudioLoadData.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"

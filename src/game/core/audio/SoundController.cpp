@@ -5,9 +5,9 @@
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
-#include "engine/platform/Preferences.h"
-#include "engine/scene/Template.h"
+#include "engine/base/maths/Random.h"
+#include "engine/platform/files/Preferences.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/audio/SoundLists.h"
 #include "game/core/audio/SoundSource.h"
 

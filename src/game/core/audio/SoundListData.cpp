@@ -1,5 +1,5 @@
 #include "game/core/audio/SoundListData.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 
 Asset<AudioClip> PickClip(const AudioClips& clips) { return clips.empty() ? nullptr : Random::Pick(clips); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/DateTime.h"
+#include "engine/platform/clock/DateTime.h"
 
 struct DateRange {
   DateTime start;

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/base/Color.h"
+#include "engine/base/maths/Color.h"
 #include "game/activities/ClothType.h"
 #include "game/activities/MakeUpType.h"
 #include "game/core/data/DateRepair.h"

@@ -5,7 +5,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/json/JsonConvert.h"
-#include "engine/platform/DateTime.h"
+#include "engine/platform/clock/DateTime.h"
 #include "game/storage/SavedData.h"
 
 // A key of the saved data, given as text or as an enumeration member, which stands for its name.

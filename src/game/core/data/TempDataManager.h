@@ -2,7 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Singleton.h"
-#include "engine/platform/DateTime.h"
+#include "engine/platform/clock/DateTime.h"
 #include "game/creatures/AnimalTypes.h"
 #include "game/rooms/RoomID.h"
 

@@ -1,7 +1,7 @@
 #include "game/core/feedback/Swell.h"
 
-#include "engine/base/Math.h"
-#include "engine/base/Time.h"
+#include "engine/base/maths/Math.h"
+#include "engine/base/routines/Time.h"
 
 namespace {
 

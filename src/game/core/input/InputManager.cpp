@@ -6,7 +6,7 @@
 #include "engine/physics/2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "game/core/input/CameraDrag.h"
 #include "game/core/input/InputBlocker.h"
 #include "game/creatures/AnimalBase.h"

@@ -1,10 +1,10 @@
 #include "game/core/scenes/AspectRatioManager.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/CanvasScaler.h"
 #include "game/core/screen/ImageExtension.h"
 #include "game/core/screen/SpriteRendererExtension.h"
 

@@ -1,7 +1,7 @@
 #include "game/core/screen/CanvasHelper.h"
 
 #include "engine/base/Singleton.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 
 using SdkCanvasHelper = Quobblix::CanvasHelper;
 

@@ -1,7 +1,7 @@
 #include "game/core/screen/SpriteRendererExtension.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 void SpriteRendererExtension::TryFillCameraWidth(SpriteRenderer& renderer, const Camera& camera, Vec3 originalScale,
                                                  const Bounds& originalBounds, bool preserveInitialHeight) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/DateTime.h"
+#include "engine/platform/clock/DateTime.h"
 #include "game/core/input/Touchable.h"
 
 class BoxCollider2D;

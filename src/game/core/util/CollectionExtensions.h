@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 
 // A pick from nothing gives the type's default value.
 namespace CollectionExtensions {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/sprites/Sprite.h"
 
 // For pictures that are no longer shown. Harmless when the asset is empty or still in use.
 namespace ResourcesManagementHelper {

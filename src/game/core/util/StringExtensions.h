@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Color.h"
+#include "engine/base/maths/Color.h"
 
 // Colours as they are saved: "RGBA(1.000, 0.500, 0.000, 1.000)".
 namespace StringExtensions {

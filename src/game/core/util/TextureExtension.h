@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/render/textures/Texture.h"
 
 // Tools that work on a readable texture's pixels. The fills write them back but do not Apply them, and throw for a
 // start outside the texture.

@@ -1,6 +1,6 @@
 #include "game/core/util/TextureScaler.h"
 
-#include "engine/render/RenderTexture.h"
+#include "engine/render/textures/RenderTexture.h"
 
 void TextureScaler::Scale(Texture& texture, int width, int height, FilterMode mode) {
   texture.SetFilter(mode);

@@ -1,6 +1,6 @@
 #include "game/core/visuals/HatFixes.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 REGISTER(HatScaleFix)
 REGISTER(HatFlipFix)

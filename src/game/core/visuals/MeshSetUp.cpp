@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 REGISTER(CustomMeshFilter)
 REGISTER(MeshRenderedLayer)

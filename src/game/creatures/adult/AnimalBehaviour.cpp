@@ -1,6 +1,6 @@
 #include "game/creatures/adult/AnimalBehaviour.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/motion/FollowObject.h"

@@ -1,8 +1,8 @@
 // What each state of a creature does as it begins, while it lasts and as it ends, and the contacts that change it.
 #include <utility>
 
-#include "engine/base/Random.h"
-#include "engine/scene/Template.h"
+#include "engine/base/maths/Random.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/adult/AnimalMeetings.h"

@@ -4,7 +4,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/effects/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/components/BoneLinks.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/audio/PlacedSound.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 
 // A machine's place for one creature, as that creature sees it. A component derives from it.
 class AnimalPod {

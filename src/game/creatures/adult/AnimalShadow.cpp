@@ -1,6 +1,6 @@
 #include "game/creatures/adult/AnimalShadow.h"
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/rooms/RoomBase.h"

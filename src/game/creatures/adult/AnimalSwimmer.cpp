@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Tween.h"
-#include "engine/render/SortingGroup.h"
+#include "engine/render/sprites/SortingGroup.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/skeleton/skins/Attachment.h"
 #include "game/core/audio/PlacedSound.h"

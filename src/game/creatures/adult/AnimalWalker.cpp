@@ -1,6 +1,6 @@
 #include "game/creatures/adult/AnimalWalker.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/adult/ChasedBall.h"
 #include "game/rooms/RoomBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 
 // What creatures run after when the child has just played with it. A component derives from it.
 class ChasedBall {

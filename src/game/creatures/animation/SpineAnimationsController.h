@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/skeleton/tracks/TrackEntry.h"
 #include "game/creatures/animation/SpineAni.h"
 

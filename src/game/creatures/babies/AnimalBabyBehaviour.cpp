@@ -4,7 +4,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/physics/3d/Collider.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/timers/Timer.h"
 #include "game/creatures/MindBubble.h"

@@ -1,4 +1,4 @@
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/TempDataManager.h"

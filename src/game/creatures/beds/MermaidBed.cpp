@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/physics/3d/Collider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/text/WorldText.h"
 #include "game/core/data/PlayerDataManager.h"

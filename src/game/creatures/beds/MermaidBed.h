@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Resources.h"
-#include "engine/base/Color.h"
+#include "engine/base/maths/Color.h"
 #include "engine/skeleton/AnimationRef.h"
 #include "game/creatures/beds/BedBehaviour.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/2d/Collider2D.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Template.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/scene/building/Template.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/core/data/SavedDataHelper.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/rooms/shop/AnimalSpawnData.h"
 

@@ -3,10 +3,10 @@
 #include <map>
 #include <vector>
 
-#include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Singleton.h"
-#include "engine/platform/DateTime.h"
+#include "engine/base/maths/Math.h"
+#include "engine/platform/clock/DateTime.h"
 #include "game/creatures/records/AnimalData.h"
 #include "game/rooms/RoomID.h"
 

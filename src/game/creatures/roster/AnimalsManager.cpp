@@ -4,7 +4,7 @@
 
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/physics/3d/Collider.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/creatures/AnimalsFXManager.h"

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "engine/render/Camera.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/analytics/tracking/TrackingManager.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/SingleInstance.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/devtools/SDKDebug.h"
 
 class ScrollView;

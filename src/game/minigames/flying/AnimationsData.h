@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "game/creatures/animation/SpineAni.h"
 
 // How a creature under a propeller hat shows its joy.

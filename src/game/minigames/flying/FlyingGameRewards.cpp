@@ -1,6 +1,6 @@
 #include "game/minigames/flying/FlyingGameRewards.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "game/skins/data/ClothData.h"
 
 REGISTER(FlyingGameRewardsDataList)

@@ -1,6 +1,6 @@
 #include "game/minigames/framework/MinigameUIManagerBase.h"
 
-#include "engine/base/Time.h"
+#include "engine/base/routines/Time.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/ads/ui/SimpleAdPopup.h"

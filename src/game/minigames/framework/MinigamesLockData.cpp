@@ -1,6 +1,6 @@
 #include "game/minigames/framework/MinigamesLockData.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 REGISTER(MinigamesLockData)
 

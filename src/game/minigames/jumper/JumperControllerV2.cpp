@@ -1,10 +1,10 @@
 #include "game/minigames/jumper/JumperControllerV2.h"
 
-#include "engine/base/Random.h"
-#include "engine/base/Time.h"
+#include "engine/base/maths/Random.h"
+#include "engine/base/routines/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/core/audio/MusicController.h"

@@ -1,9 +1,9 @@
 #include "game/minigames/jumper/JumperPresetData.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
-#include "engine/scene/Template.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/sprites/Sprite.h"
+#include "engine/scene/building/Template.h"
 #include "game/minigames/jumper/world/JumperRows.h"
 
 namespace MiniGames::Jumper {

@@ -1,7 +1,7 @@
 #include "game/minigames/jumper/JumperUIController.h"
 
-#include "engine/base/Time.h"
-#include "engine/render/Sprite.h"
+#include "engine/base/routines/Time.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -1,8 +1,8 @@
 #include "game/minigames/list/GameListGame.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/core/animators/LerpColor.h"
 #include "game/core/animators/LerpScale.h"

@@ -1,7 +1,7 @@
 #include "game/minigames/list/GamesManager.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/audio/SoundController.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 
 // What one day of the calendar adds to a room or to the tree. Its children are its parts: they pop in one by one, in
 // their order, and so must be of scale 1.

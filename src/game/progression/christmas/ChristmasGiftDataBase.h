@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 // In the order of the advent calendar's days.
 NAMED_ENUM(ChristmasGiftTypes, Tree, TreeToys, Coins5, Snow, Coins10, Wreaths, Coins15, TreeStar, Lights, Coins20,

@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/progression/christmas/ChristmasGiftKinds.h"
 #include "game/rooms/RoomID.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/core/audio/SoundController.h"

@@ -1,10 +1,10 @@
 #include "game/progression/collectables/CollectableItem.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/effects/TrailRenderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Template.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/audio/SoundController.h"
 
 REGISTER(CollectableItem)

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/assets/Resources.h"
-#include "engine/base/Color.h"
+#include "engine/base/maths/Color.h"
 #include "engine/reflect/DesignerEvent.h"
 #include "game/creatures/AnimalTypes.h"
 

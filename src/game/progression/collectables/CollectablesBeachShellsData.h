@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 // The shells that would open a locked beach, for the games that can hide one. The beach is open from the start, so no
 // room lays any out.

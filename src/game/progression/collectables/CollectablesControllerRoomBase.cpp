@@ -1,8 +1,8 @@
 #include "game/progression/collectables/CollectablesControllerRoomBase.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/scenes/SceneTransitionController.h"

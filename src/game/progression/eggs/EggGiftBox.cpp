@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/effects/TrailRenderer.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "engine/ui/Image.h"
 #include "game/core/audio/SoundController.h"
 

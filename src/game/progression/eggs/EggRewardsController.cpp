@@ -1,7 +1,7 @@
 #include "game/progression/eggs/EggRewardsController.h"
 
-#include "engine/base/Random.h"
-#include "engine/scene/Template.h"
+#include "engine/base/maths/Random.h"
+#include "engine/scene/building/Template.h"
 #include "game/analytics/GoogleAnalytics.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/records/AnimalDataManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/OrderedMap.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "game/creatures/AnimalTypes.h"
 
 // The pictures of a creature that is won in a restaurant.

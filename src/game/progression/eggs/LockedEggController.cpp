@@ -1,7 +1,7 @@
 #include "game/progression/eggs/LockedEggController.h"
 
-#include "engine/base/Random.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/base/maths/Random.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/text/WorldText.h"
 #include "game/core/audio/SoundController.h"

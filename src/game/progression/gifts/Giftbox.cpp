@@ -1,8 +1,8 @@
 #include "game/progression/gifts/Giftbox.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/base/Random.h"
-#include "engine/scene/Template.h"
+#include "engine/base/maths/Random.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/items/ItemsDisplayBase.h"

@@ -1,7 +1,7 @@
 #include "game/progression/gifts/GiftboxBase.h"
 
-#include "engine/base/Random.h"
-#include "engine/scene/Template.h"
+#include "engine/base/maths/Random.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/audio/SoundController.h"
 #include "game/progression/gifts/GiftsDataManager.h"
 #include "game/rooms/RoomBase.h"

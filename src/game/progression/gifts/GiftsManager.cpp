@@ -1,6 +1,6 @@
 #include "game/progression/gifts/GiftsManager.h"
 
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/creatures/records/AnimalDataManager.h"

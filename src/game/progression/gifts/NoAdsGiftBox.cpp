@@ -1,10 +1,10 @@
 #include "game/progression/gifts/NoAdsGiftBox.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/physics/2d/Collider2D.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/core/popups/PopupsManager.h"
 #include "game/progression/gifts/CoinGiftPopup.h"
 #include "game/progression/gifts/GiftsDataManager.h"

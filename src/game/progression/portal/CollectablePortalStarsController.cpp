@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/progression/collectables/CollectablesDataManager.h"

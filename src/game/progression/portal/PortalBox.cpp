@@ -1,7 +1,7 @@
 #include "game/progression/portal/PortalBox.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/core/input/InputManager.h"

@@ -1,7 +1,7 @@
 // A creature opens one of the box's locks.
 
 #include "engine/animation/Tween.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/roster/AnimalsManager.h"

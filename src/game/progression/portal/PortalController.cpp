@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/physics/2d/Collider2D.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/creatures/adult/AnimalBehaviour.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "game/creatures/AnimalTypes.h"
 
 // The designers' settings of the portal and its box.

@@ -1,6 +1,6 @@
 #include "game/rooms/items/ItemsDisplayBase.h"
 
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/analytics/GoogleAnalytics.h"
 #include "game/core/feedback/HoverFeedback.h"
 #include "game/core/feedback/HoverFeedbackController.h"

@@ -1,6 +1,6 @@
 #include "game/rooms/items/ToyData.h"
 
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"
 
 REGISTER(ToyDataBase)

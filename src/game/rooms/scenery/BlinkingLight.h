@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 // Blinks the sprite on its object: by changing between two pictures, or with `useShaderInstead` by setting up the
 // renderer's material, which must then be materials/blink.

@@ -1,6 +1,6 @@
 #include "game/rooms/scenery/RoomBackgroundPart.h"
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 REGISTER(RoomBackgroundPart)
 

@@ -1,7 +1,7 @@
 #include "game/rooms/scenery/ShipMover.h"
 
-#include "engine/base/Random.h"
-#include "engine/base/Time.h"
+#include "engine/base/maths/Random.h"
+#include "engine/base/routines/Time.h"
 
 REGISTER(ShipMover)
 

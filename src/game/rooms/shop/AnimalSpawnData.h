@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Resources.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "game/creatures/AnimalTypes.h"
 
 // Coins and CoinsOffer are sold in the shop. The player has the egg of a Gift or a GiftOffer from the start.

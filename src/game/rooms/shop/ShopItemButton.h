@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Resources.h"
-#include "engine/base/Color.h"
+#include "engine/base/maths/Color.h"
 #include "engine/reflect/DesignerEvent.h"
 #include "engine/scene/Component.h"
 #include "game/creatures/AnimalTypes.h"

@@ -1,6 +1,6 @@
 #include "game/rooms/trash/TrashBehaviour.h"
 
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/audio/SoundController.h"
 #include "game/rooms/RoomBase.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/Enum.h"
-#include "engine/base/Math.h"
+#include "engine/base/maths/Math.h"
 #include "engine/reflect/Fields.h"
 
 NAMED_ENUM(TrashType, Poop, Candy, Can, Coin, Watermelon, Carrot, Cup)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/base/Random.h"
-#include "engine/scene/Template.h"
+#include "engine/base/maths/Random.h"
+#include "engine/scene/building/Template.h"
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/trash/TrashDataManager.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/render/Material.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/textures/RenderTexture.h"
 #include "game/skins/data/SlotAttachments.h"
 
 // A part of the face that the child can paint, as the skins see it: it is handed the material that the creature wears

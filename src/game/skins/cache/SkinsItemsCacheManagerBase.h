@@ -7,7 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "game/skins/cache/ItemSkinCache.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 #include "game/progression/christmas/ChristmasGiftDataBase.h"
 #include "game/skins/data/ClothData.h"
 #include "game/skins/data/SlotAttachments.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "game/activities/makeup/MakeUpSounds.h"
 #include "game/skins/data/SlotAttachments.h"
 

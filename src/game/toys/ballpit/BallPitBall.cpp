@@ -1,8 +1,8 @@
 #include "game/toys/ballpit/BallPitBall.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/physics/3d/Rigidbody.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 REGISTER(BallPitBall)
 

@@ -1,8 +1,8 @@
 #include "game/toys/ballpit/ToyBallPit.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/base/Random.h"
-#include "engine/scene/Template.h"
+#include "engine/base/maths/Random.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/rooms/RoomBase.h"

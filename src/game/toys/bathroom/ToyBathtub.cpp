@@ -1,7 +1,7 @@
 #include "game/toys/bathroom/ToyBathtub.h"
 
 #include "engine/effects/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/visuals/ParticlesController.h"

@@ -1,7 +1,7 @@
 #include "game/toys/cannon/ToyCannon.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/audio/SoundController.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/rooms/CameraMovement.h"

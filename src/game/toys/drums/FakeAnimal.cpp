@@ -4,7 +4,7 @@
 
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/physics/2d/Physics2D.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/toys/framework/ToyBase.h"

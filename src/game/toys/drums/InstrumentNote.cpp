@@ -1,6 +1,6 @@
 #include "game/toys/drums/InstrumentNote.h"
 
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/animators/LerpScale.h"
 #include "game/core/audio/SoundController.h"
 #include "game/rooms/RoomBase.h"

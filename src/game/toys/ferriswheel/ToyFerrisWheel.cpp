@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/render/Camera.h"
 #include "game/core/audio/MusicController.h"
 #include "game/toys/ferriswheel/FerrisWheelSeatBase.h"

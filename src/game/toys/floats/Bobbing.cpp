@@ -1,6 +1,6 @@
 #include "game/toys/floats/Bobbing.h"
 
-#include "engine/base/Time.h"
+#include "engine/base/routines/Time.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/toys/floats/ToyFloat.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/base/Random.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/base/maths/Random.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/core/motion/FollowObject.h"
 #include "game/creatures/adult/AnimalBehaviour.h"

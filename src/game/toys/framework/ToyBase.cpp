@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation/Animator.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/core/feedback/HoverFeedback.h"
 #include "game/core/feedback/HoverFeedbackController.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
-#include "engine/base/Color.h"
 #include "engine/base/Enum.h"
-#include "engine/render/Sprite.h"
+#include "engine/base/maths/Color.h"
+#include "engine/render/sprites/Sprite.h"
 
 NAMED_ENUM(KitchenFoodType, Burger, Hotdog, Taco, Pizza, Pancake, Pasta, Salad, Cake, MainCourse, Eggs, Sushi, Ham,
            Gummy, Donut, Waffles, Gingerbread, Corn, Fries, IceCream, Vegetables, ChocolateCandy, HeartCandy, Sweets,

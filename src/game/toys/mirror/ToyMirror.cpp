@@ -1,6 +1,6 @@
 #include "game/toys/mirror/ToyMirror.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/input/InputManager.h"

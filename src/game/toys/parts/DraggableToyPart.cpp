@@ -3,7 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/physics/2d/Physics2D.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/core/feedback/HoverFeedback.h"
 #include "game/toys/framework/ToyBase.h"
 #include "game/toys/parts/DraggableToyPartTarget.h"

@@ -4,9 +4,9 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/effects/ParticleSystem.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Sprite.h"
-#include "engine/scene/Template.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/sprites/Sprite.h"
+#include "engine/scene/building/Template.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/rooms/RoomBase.h"

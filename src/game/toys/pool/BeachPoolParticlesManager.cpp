@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/base/Time.h"
+#include "engine/base/routines/Time.h"
 #include "engine/effects/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 REGISTER(BeachPoolParticlesManager)
 

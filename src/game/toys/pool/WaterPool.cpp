@@ -4,9 +4,9 @@
 #include <limits>
 #include <utility>
 
-#include "engine/base/Time.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/base/routines/Time.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 REGISTER(WaterPool)
 

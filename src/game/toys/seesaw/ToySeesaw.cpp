@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/core/feedback/HoverFeedback.h"
 #include "game/core/util/MathHelper.h"

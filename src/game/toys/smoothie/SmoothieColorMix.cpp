@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 
 namespace {
 

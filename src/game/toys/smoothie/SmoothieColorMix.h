@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/base/Color.h"
 #include "engine/base/Enum.h"
+#include "engine/base/maths/Color.h"
 #include "engine/reflect/Fields.h"
 
 NAMED_ENUM(SmoothieFruitColor, Red, Yellow, Blue, Pink, Purple, Green, Orange)

@@ -1,6 +1,6 @@
 #include "game/toys/smoothie/SmoothieMakerParts.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/toys/smoothie/ToySmoothieMaker.h"
 

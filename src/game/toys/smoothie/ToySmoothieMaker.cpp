@@ -3,7 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/2d/Collider2D.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/core/data/PlayerDataManager.h"

@@ -1,6 +1,6 @@
 #include "game/toys/teatable/TeaTableSeat.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/toys/teatable/ToyTeaTable.h"

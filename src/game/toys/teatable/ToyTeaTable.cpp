@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/effects/ParticleSystem.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/adult/AnimalBehaviour.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/animation/Animator.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/core/util/MathHelper.h"
 #include "game/creatures/adult/AnimalBehaviour.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/physics/3d/Physics.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/core/input/Touchable.h"
 
 REGISTER(VacuumCollectable)

@@ -1,6 +1,6 @@
 #include "game/toys/vacuum/VacuumRoute.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/toys/vacuum/VacuumingZoneManager.h"
 
-#include "engine/base/Random.h"
-#include "engine/scene/Template.h"
+#include "engine/base/maths/Random.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"
 #include "game/rooms/RoomBase.h"

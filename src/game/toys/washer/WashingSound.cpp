@@ -1,6 +1,6 @@
 #include "game/toys/washer/WashingSound.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "game/core/audio/SoundController.h"
 
 namespace {

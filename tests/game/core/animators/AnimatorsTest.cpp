@@ -1,4 +1,4 @@
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/core/animators/LerpColor.h"
 #include "game/core/animators/LerpScale.h"
 #include "game/core/animators/ManualTween.h"

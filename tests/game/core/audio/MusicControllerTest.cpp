@@ -1,8 +1,8 @@
 #include "game/core/audio/MusicController.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Preferences.h"
-#include "engine/platform/WallClock.h"
+#include "engine/platform/clock/WallClock.h"
+#include "engine/platform/files/Preferences.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "support/EngineTest.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/platform/Preferences.h"
+#include "engine/platform/files/Preferences.h"
 #include "game/core/audio/SoundListDataExtensions.h"
 #include "game/core/audio/SoundLists.h"
 #include "support/EngineTest.h"

@@ -1,7 +1,7 @@
 #include "game/core/input/InputManager.h"
 
 #include "engine/physics/3d/Rigidbody.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/pointer/PointerSystem.h"
 #include "game/core/feedback/HoverFeedback.h"
 #include "game/core/feedback/HoverFeedbackController.h"

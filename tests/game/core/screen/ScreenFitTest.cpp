@@ -1,5 +1,5 @@
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/core/screen/CanvasHelper.h"
 #include "game/core/screen/DeviceOrientationChange.h"

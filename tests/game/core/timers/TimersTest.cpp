@@ -1,5 +1,5 @@
 #include "engine/physics/2d/Physics2D.h"
-#include "engine/platform/WallClock.h"
+#include "engine/platform/clock/WallClock.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/Text.h"
 #include "game/core/timers/CoolDownTimer.h"

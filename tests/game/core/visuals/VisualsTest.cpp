@@ -1,6 +1,6 @@
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/TrailRenderer.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/core/visuals/ParticlesController.h"
 #include "support/EngineTest.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/rooms/scenery/CommandBufferBlurRefraction.h"
 #include "game/rooms/scenery/RoomBackgroundLoader.h"
 #include "game/rooms/scenery/RoomBackgroundPart.h"

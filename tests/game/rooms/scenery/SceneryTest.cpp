@@ -1,6 +1,6 @@
 #include <set>
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/rooms/RoomBase.h"
 #include "game/rooms/scenery/characters/ParrotAnimator.h"

@@ -1,6 +1,6 @@
 #include "game/activities/dressup/panel/ClothScrolls.h"
 
-#include "engine/base/Time.h"
+#include "engine/base/routines/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/activities/dressup/DressUpControllerBase.h"

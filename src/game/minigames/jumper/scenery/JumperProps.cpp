@@ -1,6 +1,6 @@
 #include "game/minigames/jumper/scenery/JumperProps.h"
 
-#include "engine/base/Time.h"
+#include "engine/base/routines/Time.h"
 
 REGISTER(JumperCoinV2)
 REGISTER(JumperRocket)

@@ -3,8 +3,8 @@
 #include "engine/animation/Tween.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MaterialProperties.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/materials/MaterialProperties.h"
 #include "game/minigames/jumper/scenery/BackgroundChunk.h"
 
 namespace MiniGames::Jumper {

@@ -1,6 +1,6 @@
 #include "game/minigames/jumper/world/JumperGrid.h"
 
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/minigames/jumper/world/JumperPlatformV2.h"
 #include "game/minigames/jumper/world/JumperPowerUp.h"

@@ -1,8 +1,8 @@
 #include "game/minigames/jumper/world/JumperPlatformV2.h"
 
-#include "engine/base/Time.h"
+#include "engine/base/routines/Time.h"
 #include "engine/physics/2d/Rigidbody2D.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/audio/SoundController.h"
 
 namespace MiniGames::Jumper {

@@ -2,7 +2,7 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/2d/Collider2D.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/rooms/RoomBase.h"

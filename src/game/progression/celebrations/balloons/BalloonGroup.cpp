@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/base/Random.h"
-#include "engine/render/Sprite.h"
+#include "engine/base/maths/Random.h"
+#include "engine/render/sprites/Sprite.h"
 #include "game/progression/celebrations/balloons/Balloon.h"
 
 std::vector<Ref<Balloon>> BalloonGroup::Balloons() const { return groupAnchor->GetComponentsInChildren<Balloon>(); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Tween.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/analytics/GoogleAnalytics.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/creatures/adult/AnimalBehaviour.h"

@@ -1,6 +1,6 @@
 #include "game/progression/celebrations/effects/CelebrationAnimationData.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 
 REGISTER(CelebrationAnimationData)
 

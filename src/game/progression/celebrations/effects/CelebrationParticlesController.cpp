@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/effects/ParticleSystem.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/visuals/ParticlesController.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 

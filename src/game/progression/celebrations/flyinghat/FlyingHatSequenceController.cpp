@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/effects/ParticleSystem.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/adult/AnimalBehaviour.h"

@@ -1,7 +1,7 @@
 #include "game/progression/christmas/calendar/AdventDay.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/platform/DateTime.h"
+#include "engine/platform/clock/DateTime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"

@@ -1,7 +1,7 @@
 #include "game/progression/christmas/calendar/SnowflakeParticles.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/ui/RectTransform.h"
 
 REGISTER(SnowflakeParticles)

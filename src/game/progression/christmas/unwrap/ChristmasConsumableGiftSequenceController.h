@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/progression/celebrations/CelebrationSequenceBase.h"
 #include "game/progression/christmas/ChristmasConsumableGiftData.h"
 

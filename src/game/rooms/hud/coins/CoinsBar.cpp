@@ -1,6 +1,6 @@
 #include "game/rooms/hud/coins/CoinsBar.h"
 
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"

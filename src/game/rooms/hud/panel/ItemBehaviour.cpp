@@ -3,7 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/feedback/UIAnimatedButton.h"

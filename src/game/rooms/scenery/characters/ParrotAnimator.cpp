@@ -1,6 +1,6 @@
 #include "game/rooms/scenery/characters/ParrotAnimator.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/audio/SoundListDataExtensions.h"
 

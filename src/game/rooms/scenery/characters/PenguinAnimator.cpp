@@ -1,6 +1,6 @@
 #include "game/rooms/scenery/characters/PenguinAnimator.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/maths/Random.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/creatures/animation/SpineObjectOptimiser.h"
 

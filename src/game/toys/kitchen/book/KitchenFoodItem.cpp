@@ -6,7 +6,7 @@
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/physics/2d/Physics2D.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/adult/AnimalBehaviour.h"

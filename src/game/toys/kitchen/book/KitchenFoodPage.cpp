@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Template.h"
+#include "engine/scene/building/Template.h"
 #include "game/toys/kitchen/book/KitchenFoodItem.h"
 
 REGISTER(KitchenFoodPage)

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/util/CollectionExtensions.h"

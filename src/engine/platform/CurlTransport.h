@@ -1,6 +1,0 @@
-#pragma once
-
-#include "engine/platform/Http.h"
-
-// The real network. All its work, name look-ups and handshakes included, happens on a thread of its own.
-std::unique_ptr<HttpTransport> CreateCurlTransport();

@@ -1,0 +1,111 @@
+#include "engine/platform/files/FileSystem.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "engine/base/Singleton.h"
+
+namespace {
+
+constexpr mode_t NEW_FILE_MODE = 0644;
+constexpr size_t READ_CHUNK = 64 * 1024;
+
+struct FileSystemInUse : Singleton<FileSystemInUse> {
+  std::shared_ptr<FileSystem> files = std::make_shared<FileSystem>();
+};
+
+[[noreturn]] void Fail(std::string_view action, const FilePath& path, int error = errno) {
+  throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
+}
+
+struct OpenFile {
+  OpenFile(const FilePath& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, NEW_FILE_MODE)) {
+    if (descriptor < 0) Fail("open", path);
+  }
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile() { close(descriptor); }
+
+  const int descriptor;
+};
+
+// A new name lasts through a power cut only once its folder is on the disk. Some file systems cannot say so.
+void SyncFolderOf(const FilePath& path) {
+  const FilePath folder = path.has_parent_path() ? path.parent_path() : ".";
+  const OpenFile file(folder, O_RDONLY | O_DIRECTORY);
+  if (fsync(file.descriptor) != 0 && errno != EINVAL) Fail("sync", folder);
+}
+
+void Store(const FilePath& path, std::string_view bytes, int mode) {
+  const OpenFile file(path, O_WRONLY | O_CREAT | mode);
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) Fail("write", path);
+    if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  if (fsync(file.descriptor) != 0) Fail("sync", path);
+}
+
+}  // namespace
+
+std::shared_ptr<FileSystem> FileSystem::Current() { return FileSystemInUse::Instance().files; }
+
+void FileSystem::Use(std::shared_ptr<FileSystem> files) { FileSystemInUse::Instance().files = std::move(files); }
+
+bool FileSystem::Exists(const FilePath& path) const { return access(path.c_str(), F_OK) == 0; }
+
+std::string FileSystem::Read(const FilePath& path) {
+  const OpenFile file(path, O_RDONLY);
+  std::string bytes;
+  std::array<char, READ_CHUNK> chunk;
+  while (const ssize_t count = read(file.descriptor, chunk.data(), chunk.size())) {
+    if (count < 0 && errno != EINTR) Fail("read", path);
+    if (count > 0) bytes.append(chunk.data(), static_cast<size_t>(count));
+  }
+  return bytes;
+}
+
+void FileSystem::Write(const FilePath& path, std::string_view bytes) { Store(path, bytes, O_TRUNC); }
+
+void FileSystem::Append(const FilePath& path, std::string_view bytes) { Store(path, bytes, O_APPEND); }
+
+void FileSystem::Delete(const FilePath& path) {
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
+}
+
+void FileSystem::CreateFolder(const FilePath& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error) Fail("create", path, error.value());
+}
+
+void FileSystem::Rename(const FilePath& from, const FilePath& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) Fail("rename", from);
+  SyncFolderOf(to);
+}
+
+void FileSystem::Link(const FilePath& from, const FilePath& to) {
+  if (link(from.c_str(), to.c_str()) != 0) Copy(from, to);
+}
+
+void FileSystem::Copy(const FilePath& from, const FilePath& to) {
+  Write(to, Read(from));
+  SyncFolderOf(to);
+}
+
+void FileSystem::Replace(const FilePath& fresh, const FilePath& target, const FilePath& backup) {
+  if (Exists(target)) {
+    Delete(backup);
+    Link(target, backup);
+  }
+  Rename(fresh, target);
+}
+
+void FileSystem::WriteAtomically(const FilePath& path, std::string_view bytes) {
+  const FilePath fresh = path.string() + ".new";
+  Write(fresh, bytes);
+  Rename(fresh, path);
+}

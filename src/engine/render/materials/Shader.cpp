@@ -1,0 +1,10 @@
+#include "engine/render/materials/Shader.h"
+
+REGISTER(Shader)
+
+Asset<Shader> Shader::Create(std::string fragment, MaterialProperties defaults) {
+  auto shader = Asset<Shader>::Make();
+  shader->fragment = std::move(fragment);
+  shader->defaults = std::move(defaults);
+  return shader;
+}

@@ -1,3 +1,0 @@
-#include "engine/ui/CanvasGroup.h"
-
-REGISTER(CanvasGroup)

@@ -1,0 +1,3 @@
+#include "engine/ui/canvas/CanvasGroup.h"
+
+REGISTER(CanvasGroup)

@@ -1,0 +1,132 @@
+#include "engine/ui/canvas/CanvasTree.h"
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/widgets/Control.h"
+
+namespace {
+
+// The enabled components of one object that a canvas cares about.
+struct Parts {
+  explicit Parts(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+      const TypeInfo& type = component->TypeOf();
+      if (type.Is(Canvas::StaticType())) isCanvas = true;
+      if (!component->IsActiveAndEnabled()) continue;
+      const auto take = [&]<class T>(T*& part) {
+        if (type.Is(T::StaticType())) part = static_cast<T*>(component.get());
+      };
+      take(graphic);
+      take(group);
+      take(control);
+      take(mask);
+      take(rectMask);
+      take(renderer);
+    }
+    if (!graphic) mask = nullptr;
+  }
+
+  bool isCanvas = false;
+  Graphic* graphic = nullptr;
+  CanvasGroup* group = nullptr;
+  Control* control = nullptr;
+  Mask* mask = nullptr;
+  RectMask* rectMask = nullptr;
+  Renderer* renderer = nullptr;
+};
+
+// What an object inherits from those above it.
+struct Shade {
+  Color tint;
+  const Graphic* singledOut = nullptr;  // a control's target, which alone takes the second tint
+  Color singledOutTint;
+};
+
+template <class Visitor>
+void VisitGroupsAbove(const GameObject& top, Visitor visit) {
+  for (Ref<GameObject> above = top.Parent(); above; above = above->Parent()) {
+    if (const CanvasGroup* group = Parts(*above).group) visit(*group);
+  }
+}
+
+void DrawRenderers(const GameObject& object, DrawList& list) {
+  for (const Ref<Renderer>& renderer : object.GetComponents<Renderer>()) {
+    if (renderer->IsActiveAndEnabled() && renderer->DrawnByParent()) list.AddRenderer(*renderer);
+  }
+}
+
+void DrawObject(const GameObject& object, const Parts& parts, Shade shade, DrawList& list) {
+  if (parts.group) shade.tint.a *= parts.group->Alpha();
+  if (shade.tint.a <= 0 || object.LocalScale().x == 0 || object.LocalScale().y == 0) return;
+  if (parts.control && parts.control->Target()) {
+    shade.singledOut = parts.control->Target().Get();
+    shade.singledOutTint = parts.control->StateColor();
+  } else if (parts.control) {
+    shade.tint = shade.tint * parts.control->StateColor();
+  }
+
+  if (parts.graphic && parts.graphic->Alpha() > 0 && (!parts.mask || parts.mask->ShowsGraphic())) {
+    parts.graphic->Draw(list, parts.graphic == shade.singledOut ? shade.tint * shade.singledOutTint : shade.tint);
+  }
+  if (parts.renderer) DrawRenderers(object, list);
+
+  if (parts.rectMask) list.PushClip(object.GetComponent<RectTransform>()->WorldCorners());
+  if (parts.mask) {
+    list.BeginMask(parts.mask->IsInverted());
+    parts.graphic->Draw(list, Color::WHITE);
+    list.EndMask();
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    const GameObject& child = object.Child(i);
+    if (!child.IsActiveSelf()) continue;
+    if (const Parts childParts(child); !childParts.isCanvas) DrawObject(child, childParts, shade, list);
+  }
+  if (parts.mask) list.PopMask();
+  if (parts.rectMask) list.PopClip();
+}
+
+struct Probe {
+  const View& view;
+  Vec2 pixel;
+  std::vector<PointerHit>& hits;
+
+  bool IsIn(const RectTransform& rectangle, const Rect& area) const {
+    const std::optional<Vec2> local = rectangle.ScreenToLocal(pixel, view);
+    return local && area.Contains(*local);
+  }
+
+  bool PassesMask(const GameObject& object, const Parts& parts) const {
+    if (!parts.rectMask && (!parts.mask || parts.mask->IsInverted())) return true;
+    const RectTransform& rectangle = *object.GetComponent<RectTransform>();
+    return IsIn(rectangle, rectangle.LocalRect());
+  }
+
+  void Visit(const GameObject& object, const Parts& parts) const {
+    if (parts.group && !parts.group->BlocksRaycasts()) return;
+    for (int i = PassesMask(object, parts) ? object.ChildCount() : 0; i-- > 0;) {
+      const GameObject& child = object.Child(i);
+      if (!child.IsActiveSelf()) continue;
+      if (const Parts childParts(child); !childParts.isCanvas) Visit(child, childParts);
+    }
+    const Graphic* graphic = parts.graphic;
+    if (graphic && graphic->IsRaycastTarget() && IsIn(graphic->Rectangle(), graphic->TouchRect())) {
+      hits.push_back({graphic->Object()});
+    }
+  }
+};
+
+}  // namespace
+
+void CanvasTree::Draw(const GameObject& top, DrawList& list) {
+  Shade shade;
+  VisitGroupsAbove(top, [&](const CanvasGroup& group) { shade.tint.a *= group.Alpha(); });
+  DrawObject(top, Parts(top), shade, list);
+}
+
+void CanvasTree::Raycast(const GameObject& top, const View& view, Vec2 pixel, std::vector<PointerHit>& hits) {
+  bool blocks = true;
+  VisitGroupsAbove(top, [&](const CanvasGroup& group) { blocks &= group.BlocksRaycasts(); });
+  if (blocks) Probe{view, pixel, hits}.Visit(top, Parts(top));
+}
