@@ -105,6 +105,23 @@ void DrawList::AddRenderer(Renderer& renderer) {
   state.overrides = outer;
 }
 
+std::span<const Vertex> DrawList::VerticesOf(const Batch& batch) const {
+  uint32_t first = UINT32_MAX, last = 0;
+  for (const uint32_t index : Indices().subspan(batch.firstIndex, batch.indexCount)) {
+    first = std::min(first, index);
+    last = std::max(last, index);
+  }
+  return Vertices().subspan(first, last - first + 1);
+}
+
+void DrawList::MoveOntoTexture(size_t index, const Surface& surface, Vec2 uvCorner, Vec2 uvSize) {
+  Batch& batch = batches.at(index);
+  const std::span<const Vertex> used = VerticesOf(batch);
+  for (Vertex& vertex : std::span(vertices).subspan(used.data() - vertices.data(), used.size()))
+    vertex.uv = uvCorner + vertex.uv * uvSize;
+  batch.state.surface = surface;
+}
+
 void DrawList::PushClip(const std::array<Vec3, 4>& worldCorners) {
   BoxBuilder builder(view);
   for (Vec3 corner : worldCorners) builder.Add(corner);

@@ -89,6 +89,11 @@ class DrawList {
   std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
   std::span<const uint32_t> Indices() const { return {indices.data(), indexCount}; }
   std::span<const Batch> Batches() const { return batches; }
+  // The vertices that a batch's triangles use. Good until the batches are joined.
+  std::span<const Vertex> VerticesOf(const Batch& batch) const;
+  // For the device, before the batches are joined: the batch at `index` draws with `surface` from now on, from a
+  // texture that holds its old one at `uvCorner` with `uvSize`, both as fractions of the new one.
+  void MoveOntoTexture(size_t index, const Surface& surface, Vec2 uvCorner, Vec2 uvSize);
 
  private:
   struct Mask {

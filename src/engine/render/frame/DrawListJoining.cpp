@@ -31,7 +31,7 @@ Box BoxOf(const DrawList& list, const DrawList::Batch& batch) {
   const Material* material = batch.state.surface.material;
   if (batch.state.stencilOp != DrawList::StencilOp::Test || (material && material->shader)) return EVERYWHERE;
 
-  const std::span<const Vertex> vertices = VerticesOf(list, batch);
+  const std::span<const Vertex> vertices = list.VerticesOf(batch);
   if (IsOrthographic(list.GetView())) return FlatBoxOf(vertices, list.GetView());
   Vec2 low(Math::INFINITE), high(-Math::INFINITE);
   for (const Vertex& vertex : vertices) {

@@ -26,12 +26,6 @@ bool IsReady(const std::optional<WorkerTask<T>>& task) {
   return task && task->IsDone();
 }
 
-// A draw list lends out its parts for reading only, so that no renderer changes what another has added.
-template <class T>
-std::span<T> Editable(std::span<const T> parts) {
-  return {const_cast<T*>(parts.data()), parts.size()};
-}
-
 bool IsPage(const Texture& texture) { return !GlTextures::FileOf(texture).empty(); }
 
 // Each piece of clothing has such a material, only to be told from the others.
@@ -57,15 +51,15 @@ void PageKeeper::Expect(const Texture& texture) {
 void PageKeeper::Redirect(DrawList& list) const {
   const Texture* pool = textures.Pool();
   if (!pool) return;
-  for (DrawList::Batch& batch : Editable(list.Batches())) {
-    const Texture* texture = PlainTextureOf(batch.state);
+  for (size_t index = 0; index < list.Batches().size(); ++index) {
+    const DrawList::State& state = list.Batches()[index].state;
+    const Texture* texture = PlainTextureOf(state);
     const GpuTexture* gpu = texture ? GlTextures::Find(*texture) : nullptr;
     if (!gpu || !gpu->poolCorner) continue;
-    const Vec2 corner = Vec2(*gpu->poolCorner) / pool->Size(), size = Vec2(gpu->size) / pool->Size();
-    for (Vertex& vertex : Editable(VerticesOf(list, batch))) vertex.uv = corner + vertex.uv * size;
-    batch.state.surface.texture = pool;
-    if (const Material*& material = batch.state.surface.material; material && ChangesNothing(*material))
-      material = nullptr;
+    Surface surface = state.surface;
+    surface.texture = pool;
+    if (surface.material && ChangesNothing(*surface.material)) surface.material = nullptr;
+    list.MoveOntoTexture(index, surface, Vec2(*gpu->poolCorner) / pool->Size(), Vec2(gpu->size) / pool->Size());
   }
 }
 

@@ -51,15 +51,6 @@ const Texture* PlainTextureOf(const DrawList::State& state) {
   return found ? found->Get() : nullptr;
 }
 
-std::span<const Vertex> VerticesOf(const DrawList& list, const DrawList::Batch& batch) {
-  uint32_t first = UINT32_MAX, last = 0;
-  for (const uint32_t index : list.Indices().subspan(batch.firstIndex, batch.indexCount)) {
-    first = std::min(first, index);
-    last = std::max(last, index);
-  }
-  return list.Vertices().subspan(first, last - first + 1);
-}
-
 bool IsOrthographic(const View& view) {
   return view.worldToClip[0].w == 0 && view.worldToClip[1].w == 0 && view.worldToClip[2].w == 0;
 }

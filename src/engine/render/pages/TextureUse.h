@@ -15,6 +15,4 @@ struct TextureUse {
 
 // What a batch shows, if no shader of its material's own has a say in it.
 const Texture* PlainTextureOf(const DrawList::State& state);
-// Good until the batches are joined.
-std::span<const Vertex> VerticesOf(const DrawList& list, const DrawList::Batch& batch);
 bool IsOrthographic(const View& view);
