@@ -92,7 +92,7 @@ void PlayInWindow(const ApplicationSettings& settings, const WindowSettings& win
   Application application(settings);
   window.emplace(windowSettings);
 
-  Device::Instance().graphicsDevice = window->GraphicsDevice();
+  Device::Instance().graphicsDevice = Graphics::DeviceName();
   Graphics::AttachContext();
   Graphics::SetDrawsScreen(true);
   WindowLoop(application, *window).Run();

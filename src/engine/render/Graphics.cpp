@@ -1,9 +1,11 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/render/frame/Painter.h"
+#include "engine/render/gl/GlDevice.h"
 
 void Graphics::AttachContext(std::function<void()> makeCurrent) { Painter::Instance().Attach(std::move(makeCurrent)); }
 void Graphics::DetachContext() { Painter::Instance().Detach(); }
+std::string Graphics::DeviceName() { return GlDevice::Name(); }
 bool Graphics::DrawsScreen() { return Painter::Instance().DrawsScreen(); }
 void Graphics::SetDrawsScreen(bool value) { Painter::Instance().SetDrawsScreen(value); }
 void Graphics::RenderFrame() { Painter::Instance().RenderFrame(); }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include "engine/render/textures/Bitmap.h"
 
@@ -21,6 +22,8 @@ class Graphics {
   static void AttachContext(std::function<void()> makeCurrent = {});
   // Call it while the context still exists.
   static void DetachContext();
+  // The current context's device, as its driver names it.
+  static std::string DeviceName();
 
   // Off, a frame draws only the cameras that have a target texture. Off at first.
   static bool DrawsScreen();

@@ -1,29 +1,11 @@
 #include "engine/physics/3d/Shape3D.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <btBulletCollisionCommon.h>
 
 #include <algorithm>
 
 #include "engine/physics/3d/BulletShapes.h"
-
-namespace {
-
-// Bullet rounds a box's edges by its margin; the default of 0.04 would show.
-constexpr float BOX_MARGIN = 0.005f;
-constexpr float MIN_EXTENT = 2 * BOX_MARGIN;
-
-}  // namespace
-
-std::unique_ptr<btConvexShape> MakeBulletShape(const Shape3D& shape) {
-  const Vec3 extents = glm::max(shape.extents, MIN_EXTENT);
-  if (shape.kind == Shape3D::Kind::Sphere) return std::make_unique<btSphereShape>(extents.x);
-  if (shape.kind == Shape3D::Kind::Capsule) {
-    return std::make_unique<btCapsuleShape>(extents.x, 2 * std::max(extents.y - extents.x, 0.0f));
-  }
-  auto box = std::make_unique<btBoxShape>(ToBullet(extents));
-  box->setMargin(BOX_MARGIN);
-  return box;
-}
 
 bool Shape3D::IsEmpty() const {
   const float area = extents.x * extents.y + extents.y * extents.z + extents.z * extents.x;

@@ -1,6 +1,5 @@
 #include "engine/platform/window/Window.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -141,11 +140,6 @@ int Window::SyncRate() const {
   SDL_DisplayMode mode{};
   if (!native->synced) return 0;
   return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(native->window.get()), &mode) == 0 ? mode.refresh_rate : 0;
-}
-
-std::string Window::GraphicsDevice() const {
-  const GLubyte* name = glGetString(GL_RENDERER);
-  return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 bool Window::HasFocus() const { return native->focused; }

@@ -36,8 +36,6 @@ class Window {
   float Dpi() const;
   // The display's frames a second if `Present` waits for them, else 0.
   int SyncRate() const;
-  // As the driver names it.
-  std::string GraphicsDevice() const;
   bool HasFocus() const;
   bool IsMinimized() const;
   // The close button was pressed, or the process got SIGTERM or SIGINT.

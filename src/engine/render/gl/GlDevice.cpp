@@ -88,6 +88,11 @@ GlDevice::~GlDevice() {
   glDeleteVertexArrays(1, &vertexArray);
 }
 
+std::string GlDevice::Name() {
+  const GLubyte* name = glGetString(GL_RENDERER);
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 void GlDevice::Execute(const DrawList& list, const Pass& pass) {
   MakeTexturesResident(list);
   UploadGeometry(list);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/render/frame/DrawList.h"
 #include "engine/render/gl/GlPrograms.h"
@@ -19,6 +20,9 @@ class GlDevice {
   GlDevice();
   GlDevice(const GlDevice&) = delete;
   ~GlDevice();
+
+  // Of the current context.
+  static std::string Name();
 
   // What the materials' own shaders sample.
   std::vector<const Texture*> ShaderTextures(const DrawList& list);
