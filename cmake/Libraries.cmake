@@ -9,10 +9,9 @@ find_package(PNG REQUIRED)
 find_package(box2d REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CURL REQUIRED)
-find_package(OpenSSL REQUIRED)
 pkg_check_modules(engine_packages REQUIRED IMPORTED_TARGET glesv2 libwebp stb bullet openal sndfile)
 set(ENGINE_LIBRARIES Threads::Threads SDL2::SDL2 Freetype::Freetype PNG::PNG box2d::box2d
-    nlohmann_json::nlohmann_json CURL::libcurl OpenSSL::Crypto PkgConfig::engine_packages)
+    nlohmann_json::nlohmann_json CURL::libcurl PkgConfig::engine_packages)
 
 find_package(yaml-cpp REQUIRED)
 pkg_check_modules(bake_packages REQUIRED IMPORTED_TARGET librsvg-2.0 libwebp stb sndfile)
