@@ -111,12 +111,13 @@ void PortalBox::OnTouchEnd() {
 
 void PortalBox::FlyUp() {
   isFlying = true;
-  RoomBase::Instance().GiftsManager().CreateCoinsGift(noAdsOpenCoinsReward);
   PlaySoundAt(*this, MainRoomToysSounds::PortalBoxUp);
   Tween::MoveY(this, initialY + FLY_HEIGHT, FLY_TIME).Ease(EaseType::easeInBack).OnComplete(this, [this] {
     OnBoxOpen.Raise();
   });
 }
+
+void PortalBox::GiveOpeningCoins() const { RoomBase::Instance().GiftsManager().CreateCoinsGift(noAdsOpenCoinsReward); }
 
 // It is down again before the wiggle ends, and so before the next tap counts.
 void PortalBox::Hop() {

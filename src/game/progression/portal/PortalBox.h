@@ -38,6 +38,9 @@ class PortalBox : public Touchable {
   // The way along x from the box to the middle of the room: 1 or -1.
   float Inwards() const { return Object().Position().x < 0 ? 1 : -1; }
   Ref<SpineObjectOptimiser> SpineOptimizer() const { return spineOptimizer; }
+  // Paid as the portal takes its place, in the same step as that is saved: a box left in mid-air is still shut when
+  // the game comes back, and pays on its next opening only.
+  void GiveOpeningCoins() const;
 
   // It has been opened, and has flown up out of the view.
   Event<> OnBoxOpen;

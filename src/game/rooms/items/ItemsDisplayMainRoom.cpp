@@ -123,6 +123,7 @@ void ItemsDisplayMainRoom::OpenBox() {
 void ItemsDisplayMainRoom::EnablePortal() {
   const bool hasPrize = AnimalDataManager::Instance().AnimalExists(CollectablePortalStarsController::PORTAL_ANIMAL);
   PlayerDataManager::Instance().SetPortalState(hasPrize ? PortalStates::SpawnCoins : PortalStates::SpawnEgg);
+  portalBox->GiveOpeningCoins();
   UnlockSpecialItem(SpecialUnlockableItems::PortalToy);
 }
 
