@@ -27,8 +27,6 @@ constexpr float SCROLL_TIME = 0.4f;
 
 std::string PlayedKey(GamesList game) { return EnumName(game) + "_isPlayed"; }
 
-bool HasScene(GamesList game) { return SceneManager::Instance().Exists(EnumName(GamesManager::GetGameScene(game))); }
-
 bool HasItsCreature(const LockedGames& lock) {
   return lock.game == GamesList::Flying ||
          AnimalDataManager::Instance().AnimalExists(lock.lockItem, AnimalLifeTypes::Adult);
@@ -54,6 +52,8 @@ Scenes GamesManager::GetGameScene(GamesList game) {
   }
   return Scenes::QuobblixIntro;
 }
+
+bool GamesManager::HasScene(GamesList game) { return SceneManager::Instance().Exists(EnumName(GetGameScene(game))); }
 
 bool GamesManager::IsGamePlayed(GamesList game) { return SavedDataHelper::GetBool(PlayedKey(game)); }
 

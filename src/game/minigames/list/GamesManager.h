@@ -25,6 +25,8 @@ class GamesManager : public Component {
   static constexpr float POPUP_VIEWPORT_HEIGHT = 942;
 
   static Scenes GetGameScene(GamesList game);
+  // Whether the game is in this build at all. What leads only to a game without one is never shown.
+  static bool HasScene(GamesList game);
   // Whether it has ever been started.
   static bool IsGamePlayed(GamesList game);
 

@@ -60,7 +60,7 @@ void CollectablesControllerRoomBase::Init() {
   availableCollectables = AvailableCollectablesData();
   EnableController(Popups::CollectableHints, hintsPopup);
   hintsPopup->ToggleMapButton(!availableCollectables.empty());
-  hintsPopup->ToggleMiniGamesButton(!HasObtainedAllCollectablesInMinigames());
+  hintsPopup->ToggleMiniGamesButton(!HasObtainedAllCollectablesInMinigames() && CanPointToAGame());
   if (availableCollectables.empty() && HasObtainedAllCollectablesInMinigames()) return;
   CreateCollectables(false);
   ShowGamesPopupStickers();
@@ -71,7 +71,7 @@ void CollectablesControllerRoomBase::SpawnCollectables() {
   EnableController(Popups::CollectableHints, hintsPopup);
   collectableBarIcon = CollectableBarIcon();
   hintsPopup->ToggleMapButton(true);
-  hintsPopup->ToggleMiniGamesButton(true);
+  hintsPopup->ToggleMiniGamesButton(CanPointToAGame());
 }
 
 // A saved spot that the room no longer has wraps round, so that its collectable can still be found.
@@ -90,9 +90,10 @@ void CollectablesControllerRoomBase::UpdateBar() {
   CollectablesControllerBase::UpdateBar();
 }
 
+// With no hint left to give, the bar only flashes: a popup of nothing but its close button would be a dead end.
 void CollectablesControllerRoomBase::OnCollectablesBarClick() {
   CollectablesControllerBase::OnCollectablesBarClick();
-  ShowHintsPopup(Popups::CollectableHints);
+  hintsPopup->HasAnyHint() ? ShowHintsPopup(Popups::CollectableHints) : FlashCollectablesBar();
 }
 
 void CollectablesControllerRoomBase::OnLockedObjectTouch() {
@@ -188,6 +189,11 @@ void CollectablesControllerRoomBase::ShowGamesPopupStickers() const {
     SetGameSticker(game, CollectableSticker(), hidesOne);
 }
 
+bool CollectablesControllerRoomBase::CanPointToAGame() const {
+  return std::ranges::any_of(CollectableUnlockingMinigames(),
+                             [](const auto& place) { return place.second && GamesManager::HasScene(place.first); });
+}
+
 // The last of the list is shown only once it is the only one left.
 void CollectablesControllerRoomBase::ShowMapHint() {
   if (const auto count = static_cast<int>(availableCollectables.size()); count > 0) {
@@ -198,6 +204,6 @@ void CollectablesControllerRoomBase::ShowMapHint() {
 }
 
 void CollectablesControllerRoomBase::ShowMiniGameHint() {
-  if (HasObtainedAllCollectablesInMinigames()) return hintsPopup->Close();
+  if (HasObtainedAllCollectablesInMinigames() || !CanPointToAGame()) return hintsPopup->Close();
   SelectRandomAvailableGame(CollectableUnlockingMinigames());
 }

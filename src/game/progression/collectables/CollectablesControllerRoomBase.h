@@ -66,6 +66,8 @@ class CollectablesControllerRoomBase : public CollectablesControllerBase {
   void ShowGamesPopupStickers() const;
   void ShowMapHint();
   void ShowMiniGameHint();
+  // Some may lie in games that are not in this build yet; the hint leads only to those that are.
+  bool CanPointToAGame() const;
 
   Ref<CameraMovement> cameraMovement;
   Asset<Template> collectableTemplate;

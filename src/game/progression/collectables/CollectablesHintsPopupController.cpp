@@ -11,3 +11,7 @@ void CollectablesHintsPopupController::ToggleMapButton(bool isOn) { mapHintsButt
 void CollectablesHintsPopupController::ToggleMiniGamesButton(bool isOn) {
   miniGameHintsButton->Object().SetActive(isOn);
 }
+
+bool CollectablesHintsPopupController::HasAnyHint() const {
+  return mapHintsButton->Object().IsActiveSelf() || miniGameHintsButton->Object().IsActiveSelf();
+}

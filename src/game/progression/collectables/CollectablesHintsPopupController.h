@@ -12,6 +12,7 @@ class CollectablesHintsPopupController : public PopupController {
   DesignerEvent<>& OnMiniGameHintClick() const;
   void ToggleMapButton(bool isOn);
   void ToggleMiniGamesButton(bool isOn);
+  bool HasAnyHint() const;
 
  private:
   Ref<Button> miniGameHintsButton;

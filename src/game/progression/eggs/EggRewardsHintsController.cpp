@@ -2,8 +2,14 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/minigames/list/GamesManager.h"
 
 REGISTER(EggRewardsHintsController)
+
+void EggRewardsHintsController::OnEnable() {
+  PopupController::OnEnable();
+  foodMiniGameButton->Object().SetActive(GamesManager::HasScene(GamesList::Food));
+}
 
 void EggRewardsHintsController::SetPopup(const Asset<Sprite>& label, const Asset<Sprite>& sticker) {
   labelImage->SetSprite(label);

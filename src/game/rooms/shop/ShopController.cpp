@@ -82,8 +82,10 @@ bool ShopController::IsRestaurantReward(AnimalTypes kind) const {
   return eggRewardsData->LockedAnimals().contains(kind);
 }
 
+// Not before the restaurants are in the game: the chef's hat and a tap on the egg would lead nowhere.
 bool ShopController::IsRestaurantOpen() const {
-  return AnimalDataManager::Instance().AnimalExists(animalUnlockFood, AnimalLifeTypes::Adult);
+  return GamesManager::HasScene(GamesList::Food) &&
+         AnimalDataManager::Instance().AnimalExists(animalUnlockFood, AnimalLifeTypes::Adult);
 }
 
 bool ShopController::BringsKey(AnimalTypes kind) const {
