@@ -52,4 +52,21 @@ TEST_F(CreatureArtTest, NoTemplateSharesAKeyWithAnotherSkin) {
   }
 }
 
+// A sleeve or a mitten that stayed straight would come apart from a bending arm.
+TEST_F(CreatureArtTest, WhatAnArmCarriesBendsWithIt) {
+  const Rig& rig = Resources::Load<SkeletonData>("creatures/adult/Adult")->GetRig();
+  for (const char* side : {"L", "R"}) {
+    const int arm = rig.FindBone(std::string("arm") + side);
+    const int elbow = rig.FindBone(std::string("elbow") + side);
+    ASSERT_NE(elbow, NO_INDEX) << side;
+    int carried = 0;
+    for (const SlotData& slot : rig.slots) {
+      if (slot.bone != arm) continue;
+      EXPECT_EQ(slot.bend, elbow) << slot.name;
+      carried++;
+    }
+    EXPECT_GE(carried, 6) << side;
+  }
+}
+
 }  // namespace
