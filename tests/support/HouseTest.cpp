@@ -4,7 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/framework/UnlockableItem.h"
 
 namespace {

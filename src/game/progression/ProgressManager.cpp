@@ -4,10 +4,10 @@
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/progression/gifts/GiftsDataManager.h"
 #include "game/progression/gifts/GiftsManager.h"
-#include "game/rooms/MainRoom.h"
-#include "game/rooms/RoomUIManager.h"
-#include "game/rooms/SecondRoom.h"
+#include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/items/ItemsDisplayMainRoom.h"
+#include "game/rooms/scenes/MainRoom.h"
+#include "game/rooms/scenes/SecondRoom.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game/progression/celebrations/effects/CelebrationAnimationData.h"
 #include "game/progression/celebrations/effects/CelebrationHatsManager.h"
 #include "game/progression/celebrations/effects/CelebrationParticlesController.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "support/HouseTest.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "game/core/data/TempDataManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/ball/ToyBall.h"
 #include "game/toys/ballpit/BallPitBall.h"
 #include "game/toys/ballpit/ToyBallPit.h"

@@ -3,7 +3,7 @@
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/timers/CoolDownTimer.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/trampoline/ToyTrampoline.h"
 #include "support/HouseTest.h"
 

@@ -1,4 +1,4 @@
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/framework/ToyBase.h"
 #include "support/HouseTest.h"
 

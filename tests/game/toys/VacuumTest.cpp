@@ -1,7 +1,7 @@
 #include <set>
 
 #include "engine/render/sprites/SpriteRenderer.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/vacuum/ToyVacuum.h"
 #include "game/toys/vacuum/VacuumingZoneManager.h"
 #include "support/HouseTest.h"

@@ -12,7 +12,7 @@
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/minigames/jumper/JumperControllerV2.h"
 #include "game/minigames/jumper/world/JumperGrid.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/framework/ToyBase.h"
 #include "playtest/Play.h"
 #include "playtest/inspect/Finder.h"

@@ -7,7 +7,7 @@
 
 #include "engine/render/Screen.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "playtest/Play.h"
 #include "playtest/game/Pan.h"
 #include "playtest/inspect/Reach.h"

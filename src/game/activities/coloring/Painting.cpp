@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/files/DataFolder.h"
 #include "engine/render/sprites/SpriteRenderer.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(Painting)
 

@@ -3,7 +3,7 @@
 #include "engine/base/OrderedMap.h"
 #include "game/activities/CustomizationControllerBase.h"
 #include "game/activities/dressup/panel/ClothTypeButtonDataHolder.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 #include "game/skins/data/ClothData.h"
 
 class AnimalAnimationsData;

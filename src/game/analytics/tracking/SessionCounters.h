@@ -5,7 +5,7 @@
 #include "engine/base/OrderedMap.h"
 #include "game/core/scenes/Scenes.h"
 #include "game/creatures/AnimalTypes.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 
 // Counts by name, in the order in which each was first seen.
 using Counts = OrderedMap<std::string, int>;

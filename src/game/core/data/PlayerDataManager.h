@@ -10,7 +10,7 @@
 #include "game/core/data/SavedStates.h"
 #include "game/creatures/AnimalTypes.h"
 #include "game/minigames/jumper/JumperPresetTypes.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 
 // As a room's extension: x is its left end and y its right.
 struct SerializableVector2 {

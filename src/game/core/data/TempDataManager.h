@@ -4,7 +4,7 @@
 #include "engine/base/Singleton.h"
 #include "engine/platform/clock/DateTime.h"
 #include "game/creatures/AnimalTypes.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 
 class FoodLevelData;
 

@@ -5,7 +5,7 @@
 #include "engine/animation/Ease.h"
 #include "engine/scene/SingleInstance.h"
 #include "game/core/scenes/Scenes.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 
 class Canvas;
 class Image;

@@ -13,7 +13,7 @@
 #include "game/creatures/adult/ChasedBall.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/progression/ProgressManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/framework/ToyBase.h"
 
 REGISTER(AnimalBehaviour)

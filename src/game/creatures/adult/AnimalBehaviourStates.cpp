@@ -8,7 +8,7 @@
 #include "game/creatures/adult/AnimalMeetings.h"
 #include "game/creatures/adult/AnimalNeeds.h"
 #include "game/creatures/adult/AnimalWalker.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 using enum AnimalState;
 

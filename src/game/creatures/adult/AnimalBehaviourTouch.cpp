@@ -11,8 +11,8 @@
 #include "game/creatures/adult/AnimalPod.h"
 #include "game/creatures/adult/AnimalWalker.h"
 #include "game/creatures/roster/AnimalBalancer.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/framework/ToyBase.h"
 
 using enum AnimalState;

@@ -10,8 +10,8 @@
 #include "game/core/audio/PlacedSound.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/creatures/animation/SpineObjectOptimiser.h"
-#include "game/rooms/RoomBase.h"
-#include "game/rooms/ScaleByZ.h"
+#include "game/rooms/camera/ScaleByZ.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/skins/AnimalsMasksManager.h"
 #include "game/skins/CustomizationSkinsManager.h"
 

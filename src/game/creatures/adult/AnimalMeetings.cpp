@@ -2,7 +2,7 @@
 
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/adult/AnimalDialog.h"
-#include "game/rooms/SecondRoom.h"
+#include "game/rooms/scenes/SecondRoom.h"
 
 REGISTER(AnimalMeetings)
 

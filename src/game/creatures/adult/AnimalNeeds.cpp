@@ -3,8 +3,8 @@
 #include "engine/base/maths/Random.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/records/AnimalDataManager.h"
-#include "game/rooms/RoomBase.h"
-#include "game/rooms/RoomUIManager.h"
+#include "game/rooms/core/RoomBase.h"
+#include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/trash/TrashManager.h"
 #include "game/storage/SavedData.h"
 

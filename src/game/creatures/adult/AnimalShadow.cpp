@@ -3,7 +3,7 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/pool/BeachPoolController.h"
 
 REGISTER(AnimalShadow)

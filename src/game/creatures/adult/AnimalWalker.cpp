@@ -3,7 +3,7 @@
 #include "engine/base/maths/Random.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/adult/ChasedBall.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(AnimalWalker)
 

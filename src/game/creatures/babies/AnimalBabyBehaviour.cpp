@@ -9,7 +9,7 @@
 #include "game/core/timers/Timer.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/records/AnimalDataManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(AnimalBabyBehaviour)
 

@@ -11,7 +11,7 @@
 #include "game/creatures/machines/PopupMatchingHint.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 namespace {
 

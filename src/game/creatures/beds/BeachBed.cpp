@@ -5,7 +5,7 @@
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/data/SavedDataHelper.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/rooms/ScaleByZ.h"
+#include "game/rooms/camera/ScaleByZ.h"
 
 REGISTER(BeachBed)
 

@@ -9,7 +9,7 @@
 #include "game/core/timers/Timer.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/roster/AnimalsManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(BedBehaviour)
 

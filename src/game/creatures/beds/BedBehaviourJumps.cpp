@@ -2,7 +2,7 @@
 #include "game/core/util/MathHelper.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/beds/BedBehaviour.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/core/input/InputManager.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/machines/MachinePod.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(DemaskingMachine)
 

@@ -5,7 +5,7 @@
 #include "game/core/util/MathHelper.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/machines/MachineToy.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(MachinePod)
 

@@ -8,7 +8,7 @@
 #include "game/bridges/MathUtils.h"
 #include "game/core/data/SavedDataHelper.h"
 #include "game/creatures/records/LegacyAnimalData.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 namespace {
 

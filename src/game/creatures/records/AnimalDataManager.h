@@ -8,7 +8,7 @@
 #include "engine/base/maths/Math.h"
 #include "engine/platform/clock/DateTime.h"
 #include "game/creatures/records/AnimalData.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 
 struct EggTimes {
   DateTime start;

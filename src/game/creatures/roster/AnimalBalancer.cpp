@@ -12,7 +12,7 @@
 #include "game/creatures/beds/BedDataManager.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/skins/AnimalSkinsManager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/base/Singleton.h"
 #include "game/creatures/AnimalTypes.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 
 // Chooses which adults the open room shows, since a room and a device can each take only so many, and lets those that
 // are seldom played with make way for those that wait. It lasts for the run; nothing of it is saved.

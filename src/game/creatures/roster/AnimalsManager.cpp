@@ -16,7 +16,7 @@
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/minigames/list/GamesManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/rooms/shop/ShopController.h"
 #include "game/skins/AnimalSkinsManager.h"
 

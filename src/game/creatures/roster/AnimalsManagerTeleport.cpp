@@ -8,7 +8,7 @@
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/creatures/roster/AnimalsManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/skins/AnimalSkinsManager.h"
 #include "game/skins/CustomizationSkinsManager.h"
 #include "game/toys/framework/ToyBase.h"

@@ -4,7 +4,7 @@
 
 #include "game/core/scenes/AspectRatioManager.h"
 #include "game/minigames/framework/MinigameUIManagerBase.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 
 class RewardsData;
 

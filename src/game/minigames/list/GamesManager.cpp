@@ -16,7 +16,7 @@
 #include "game/minigames/list/GamesPopup.h"
 #include "game/progression/badges/NewItemNotification.h"
 #include "game/progression/badges/NotificationController.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/skins/AnimalSkinsManager.h"
 
 REGISTER(GamesManager)

@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/animators/LerpScale.h"
 #include "game/minigames/list/GamesManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/rooms/shop/ShopController.h"
 #include "game/storage/SavedData.h"
 

@@ -10,7 +10,7 @@
 #include "game/progression/celebrations/effects/CelebrationHatsManager.h"
 #include "game/progression/celebrations/effects/CelebrationParticlesController.h"
 #include "game/progression/celebrations/effects/CelebrationSoundsController.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/rooms/items/ItemsDisplayMainRoom.h"
 
 REGISTER(CelebrationSequenceBase)

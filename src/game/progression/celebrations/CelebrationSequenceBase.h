@@ -6,7 +6,7 @@
 
 #include "game/creatures/animation/SpineAni.h"
 #include "game/creatures/roster/AnimalsFormation.h"
-#include "game/rooms/SequenceControllerBase.h"
+#include "game/rooms/core/SequenceControllerBase.h"
 
 class AnimalAnimationsData;
 class Camera;

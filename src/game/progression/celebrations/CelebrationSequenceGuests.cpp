@@ -8,7 +8,7 @@
 #include "game/progression/celebrations/CelebrationSequenceBase.h"
 #include "game/progression/celebrations/effects/CelebrationHatsManager.h"
 #include "game/progression/celebrations/effects/CelebrationParticlesController.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 namespace {
 

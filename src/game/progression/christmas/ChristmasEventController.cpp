@@ -15,9 +15,9 @@
 #include "game/progression/christmas/tree/ToyChristmasGiftbox.h"
 #include "game/progression/christmas/tree/ToyChristmasTree.h"
 #include "game/progression/christmas/unwrap/ChristmasConsumableGiftSequenceController.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
-#include "game/rooms/RoomUIManager.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
+#include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/hud/coins/CoinsBar.h"
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
 

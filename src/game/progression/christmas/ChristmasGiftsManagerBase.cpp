@@ -4,9 +4,9 @@
 
 #include "game/core/data/PlayerDataManager.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"
-#include "game/rooms/SecondRoom.h"
 #include "game/rooms/items/ItemsDisplaySecondRoom.h"
 #include "game/rooms/scenery/RoomBackgroundLoader.h"
+#include "game/rooms/scenes/SecondRoom.h"
 
 REGISTER(ChristmasGiftsManagerBase)
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/building/Template.h"
 #include "game/progression/christmas/ChristmasGiftKinds.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 
 class RoomBackgroundLoader;
 

@@ -11,8 +11,8 @@
 #include "game/progression/collectables/CollectableItem.h"
 #include "game/progression/collectables/CollectablesBar.h"
 #include "game/progression/collectables/CollectablesHintsPopupController.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(CollectablesControllerRoomBase)
 

@@ -8,7 +8,7 @@
 #include "game/progression/collectables/CollectablesDataManager.h"
 #include "game/progression/eggs/CollectableEggRewardsSticker.h"
 #include "game/progression/eggs/EggRewardsHintsController.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(EggRewardsCollectablesController)
 

@@ -10,8 +10,8 @@
 #include "game/progression/collectables/EggRewardsAnimalsData.h"
 #include "game/progression/eggs/EggRewardsCollectablesController.h"
 #include "game/progression/eggs/LockedEggController.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(EggRewardsController)
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/reflect/Fields.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 
 class GameObject;
 

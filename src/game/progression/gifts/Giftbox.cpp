@@ -4,7 +4,7 @@
 #include "engine/base/maths/Random.h"
 #include "engine/scene/building/Template.h"
 #include "game/core/data/TempDataManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
 
 REGISTER(Giftbox)

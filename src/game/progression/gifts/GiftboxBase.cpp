@@ -4,8 +4,8 @@
 #include "engine/scene/building/Template.h"
 #include "game/core/audio/SoundController.h"
 #include "game/progression/gifts/GiftsDataManager.h"
-#include "game/rooms/RoomBase.h"
-#include "game/rooms/ScaleByZ.h"
+#include "game/rooms/camera/ScaleByZ.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(GiftboxBase)
 

@@ -1,6 +1,6 @@
 #include "game/progression/gifts/GiftsDataManager.h"
 
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 namespace {
 

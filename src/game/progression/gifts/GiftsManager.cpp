@@ -7,7 +7,7 @@
 #include "game/progression/gifts/GiftboxBase.h"
 #include "game/progression/gifts/GiftsDataManager.h"
 #include "game/progression/rewards/RewardsData.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
 
 REGISTER(GiftsManager)

@@ -8,7 +8,7 @@
 #include "game/core/popups/PopupsManager.h"
 #include "game/progression/gifts/CoinGiftPopup.h"
 #include "game/progression/gifts/GiftsDataManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(NoAdsGiftBox)
 

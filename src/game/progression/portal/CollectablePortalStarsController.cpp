@@ -9,7 +9,7 @@
 #include "game/progression/eggs/LockedEggController.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/progression/portal/PortalData.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(CollectablePortalStarsController)
 

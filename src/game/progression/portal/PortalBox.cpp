@@ -10,8 +10,8 @@
 #include "game/progression/christmas/ChristmasEventDataManager.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/progression/portal/PortalData.h"
-#include "game/rooms/RoomBase.h"
-#include "game/rooms/RoomUIManager.h"
+#include "game/rooms/core/RoomBase.h"
+#include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/shop/ShopController.h"
 
 REGISTER(PortalBox)

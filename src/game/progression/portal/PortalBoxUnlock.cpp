@@ -7,8 +7,8 @@
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/progression/badges/NewItemNotification.h"
 #include "game/progression/portal/PortalBox.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/progression/collectables/CollectablesDataManager.h"
 #include "game/progression/portal/CollectablePortalStarsController.h"
 #include "game/progression/portal/PortalData.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(PortalController)
 

@@ -1,7 +1,7 @@
 #include "game/progression/trophies/Trophies.h"
 
 #include "game/core/data/PlayerDataManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(Trophies)
 

@@ -17,9 +17,9 @@
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/progression/badges/NewItemNotification.h"
-#include "game/rooms/RoomUIManager.h"
-#include "game/rooms/SecondRoom.h"
+#include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/hud/coins/CoinsBar.h"
+#include "game/rooms/scenes/SecondRoom.h"
 #include "game/rooms/shop/ShopController.h"
 
 REGISTER(RoomDoor)

@@ -4,7 +4,7 @@
 
 #include "engine/skeleton/AnimationRef.h"
 #include "game/core/data/SavedStates.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 #include "game/toys/framework/SpineToyBase.h"
 
 class TrackEntry;

@@ -10,7 +10,7 @@
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/progression/gifts/GiftsDataManager.h"
 #include "game/progression/gifts/GiftsManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/framework/UnlockableItem.h"
 
 REGISTER(ItemsDisplayBase)

@@ -11,8 +11,8 @@
 #include "game/progression/portal/PortalBox.h"
 #include "game/progression/portal/PortalController.h"
 #include "game/progression/portal/PortalData.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(ItemsDisplayMainRoom)
 

@@ -1,6 +1,6 @@
 #include "game/rooms/scenery/OnTheFloor.h"
 
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(Shadow)
 REGISTER(PutObjectOnGround)

@@ -1,6 +1,6 @@
 #include "game/rooms/scenery/RoomBackgroundLoader.h"
 
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/rooms/scenery/RoomBackgroundPart.h"
 
 REGISTER(RoomBackgroundLoader)

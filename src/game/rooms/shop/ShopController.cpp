@@ -18,9 +18,9 @@
 #include "game/progression/christmas/ChristmasEventDataManager.h"
 #include "game/progression/eggs/EggRewardsData.h"
 #include "game/progression/portal/PortalData.h"
-#include "game/rooms/MainRoom.h"
-#include "game/rooms/SecondRoom.h"
 #include "game/rooms/hud/coins/CoinsBar.h"
+#include "game/rooms/scenes/MainRoom.h"
+#include "game/rooms/scenes/SecondRoom.h"
 #include "game/rooms/shop/AnimalSpawnData.h"
 #include "game/rooms/shop/ShopItemButton.h"
 

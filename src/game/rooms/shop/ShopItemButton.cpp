@@ -16,7 +16,7 @@
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/progression/badges/NotificationController.h"
 #include "game/progression/badges/NotificationKeys.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/rooms/shop/AnimalSpawnData.h"
 #include "game/rooms/tutorial/TeleportTutorial.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/base/Singleton.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 #include "game/rooms/trash/TrashData.h"
 
 // The saved trash of the main and the second room; no other has any.

@@ -4,7 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/OrderedMap.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 #include "game/rooms/trash/TrashBehaviour.h"
 
 class Template;

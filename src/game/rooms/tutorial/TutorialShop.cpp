@@ -6,7 +6,7 @@
 #include "engine/ui/layout/GridLayout.h"
 #include "game/core/animators/PulsateAnimation.h"
 #include "game/core/audio/SoundController.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/rooms/shop/AnimalSpawnData.h"
 #include "game/rooms/shop/ShopController.h"
 #include "game/rooms/shop/ShopItemButton.h"

@@ -2,8 +2,8 @@
 
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/framework/Throwing.h"
 
 REGISTER(ToyBall)

@@ -4,8 +4,8 @@
 #include "engine/scene/building/Template.h"
 #include "game/core/audio/SoundController.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(ToyCannon)
 

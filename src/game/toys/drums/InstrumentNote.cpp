@@ -3,7 +3,7 @@
 #include "engine/scene/building/Template.h"
 #include "game/core/animators/LerpScale.h"
 #include "game/core/audio/SoundController.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(InstrumentNote)
 

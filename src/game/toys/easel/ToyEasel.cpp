@@ -3,7 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/minigames/list/GamesManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(ToyEasel)
 REGISTER(ToyEaselSeat)

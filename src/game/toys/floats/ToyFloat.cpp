@@ -7,8 +7,8 @@
 #include "game/core/motion/FollowObject.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/roster/AnimalsManager.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/framework/Throwing.h"
 #include "game/toys/pool/BeachPoolParticlesManager.h"
 

@@ -11,7 +11,7 @@
 #include "game/core/timers/CoolDownTimer.h"
 #include "game/core/util/MathHelper.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(ToyBase)
 

@@ -7,7 +7,7 @@
 #include "game/core/data/TempDataManager.h"
 #include "game/core/feedback/HoverFeedback.h"
 #include "game/core/input/InputManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(UnlockableItem)
 

@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/timers/CoolDownTimer.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(IceCreamQueue)
 

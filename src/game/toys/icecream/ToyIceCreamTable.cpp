@@ -7,7 +7,7 @@
 #include "game/core/timers/CoolDownTimer.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/roster/AnimalsManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/icecream/IceCreamQueue.h"
 
 REGISTER(ToyIceCreamTable)

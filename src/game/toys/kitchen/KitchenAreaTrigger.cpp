@@ -2,7 +2,7 @@
 
 #include "engine/physics/2d/Collider2D.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(KitchenAreaTrigger)
 

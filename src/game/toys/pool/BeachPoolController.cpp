@@ -9,7 +9,7 @@
 #include "engine/scene/building/Template.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/roster/AnimalsManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/pool/WaterPool.h"
 
 REGISTER(BeachPoolController)

@@ -5,7 +5,7 @@
 #include "game/core/motion/FollowObject.h"
 #include "game/core/visuals/ParticlesController.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/vacuum/VacuumCollectable.h"
 
 REGISTER(ToyVacuum)

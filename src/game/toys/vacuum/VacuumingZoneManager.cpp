@@ -4,7 +4,7 @@
 #include "engine/scene/building/Template.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(VacuumingZoneManager)
 

@@ -4,7 +4,7 @@
 #include "game/activities/dressup/WardrobeAnimationsData.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(WardrobeController)
 

@@ -5,8 +5,8 @@
 #include "game/core/input/InputManager.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/progression/badges/NotificationController.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/skins/AnimalSkinsManager.h"
 
 REGISTER(WardrobeToyBase)

@@ -10,7 +10,7 @@
 #include "game/core/timers/Timer.h"
 #include "game/core/visuals/ParticlesController.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/rooms/SecondRoom.h"
+#include "game/rooms/scenes/SecondRoom.h"
 
 REGISTER(ToyWashingMachine)
 

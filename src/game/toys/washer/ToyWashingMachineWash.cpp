@@ -10,7 +10,7 @@
 #include "game/core/visuals/ParticlesController.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/roster/AnimalsManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/toys/washer/ToyWashingMachine.h"
 
 namespace {

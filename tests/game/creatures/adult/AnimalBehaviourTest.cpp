@@ -7,7 +7,7 @@
 #include "game/creatures/adult/AnimalSwimmer.h"
 #include "game/creatures/adult/ChasedBall.h"
 #include "game/creatures/records/AnimalDataManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "support/HouseTest.h"
 
 namespace {

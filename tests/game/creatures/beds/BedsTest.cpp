@@ -2,7 +2,7 @@
 #include "game/core/feedback/HoverFeedback.h"
 #include "game/core/timers/Timer.h"
 #include "game/creatures/beds/BedBehaviour.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "support/HouseTest.h"
 
 namespace {

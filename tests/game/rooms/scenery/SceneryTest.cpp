@@ -2,7 +2,7 @@
 
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/rooms/scenery/characters/ParrotAnimator.h"
 #include "support/EngineTest.h"
 

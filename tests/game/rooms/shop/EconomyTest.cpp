@@ -4,7 +4,7 @@
 #include "game/progression/eggs/EggRewardsData.h"
 #include "game/progression/portal/PortalData.h"
 #include "game/progression/rewards/RewardsData.h"
-#include "game/rooms/SecondRoom.h"
+#include "game/rooms/scenes/SecondRoom.h"
 #include "game/rooms/shop/AnimalSpawnData.h"
 #include "support/EngineTest.h"
 

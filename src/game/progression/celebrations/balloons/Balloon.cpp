@@ -5,7 +5,7 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(Balloon)
 

@@ -10,8 +10,8 @@
 #include "game/progression/celebrations/birthday/BirthdayCake.h"
 #include "game/progression/celebrations/effects/CelebrationParticlesController.h"
 #include "game/progression/celebrations/effects/CelebrationSoundsController.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(BirthdayBalloonGroupManager)
 REGISTER(BirthdayController)

@@ -1,7 +1,7 @@
 #include "game/progression/celebrations/birthday/ItemBirthdayCake.h"
 
 #include "game/progression/celebrations/birthday/BirthdayController.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(ItemBirthdayCake)
 

@@ -1,7 +1,7 @@
 #include "game/progression/celebrations/effects/CelebrationHatsManager.h"
 
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/skins/CustomizationSkinsManager.h"
 #include "game/skins/data/ClothData.h"
 

@@ -11,8 +11,8 @@
 #include "game/minigames/flying/FlyingGameRewards.h"
 #include "game/progression/celebrations/effects/CelebrationParticlesController.h"
 #include "game/progression/celebrations/effects/CelebrationSoundsController.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/skins/AnimalSkinsManager.h"
 
 REGISTER(FlyingHatBalloonGroupManager)

@@ -3,7 +3,7 @@
 #include "game/creatures/Direction.h"
 #include "game/minigames/flying/LevelType.h"
 #include "game/progression/celebrations/balloons/BalloonGroupManager.h"
-#include "game/rooms/SequenceControllerBase.h"
+#include "game/rooms/core/SequenceControllerBase.h"
 
 class AnimationsData;
 class AudioSource;

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/progression/celebrations/flyinghat/FlyingHatSequenceController.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(ItemFlyingHat)
 

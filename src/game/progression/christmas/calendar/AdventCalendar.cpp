@@ -7,8 +7,8 @@
 #include "game/progression/christmas/ChristmasEventDataManager.h"
 #include "game/progression/christmas/calendar/AdventDay.h"
 #include "game/progression/christmas/calendar/ChristmasEgg.h"
-#include "game/rooms/RoomBase.h"
-#include "game/rooms/RoomUIManager.h"
+#include "game/rooms/core/RoomBase.h"
+#include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
 
 REGISTER(AdventCalendar)

@@ -5,8 +5,8 @@
 #include "game/progression/celebrations/effects/CelebrationParticlesController.h"
 #include "game/progression/celebrations/effects/CelebrationSoundsController.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(ChristmasPartyController)
 

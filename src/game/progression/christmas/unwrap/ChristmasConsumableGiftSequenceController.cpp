@@ -11,9 +11,9 @@
 #include "game/progression/celebrations/effects/CelebrationSoundsController.h"
 #include "game/progression/christmas/ChristmasConsumableGiftsDataManager.h"
 #include "game/progression/christmas/unwrap/ChristmasConsumableGiftBox.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
-#include "game/rooms/RoomUIManager.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
+#include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
 
 REGISTER(ChristmasConsumableGiftSequenceController)

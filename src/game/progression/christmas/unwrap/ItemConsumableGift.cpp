@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/progression/christmas/unwrap/ChristmasConsumableGiftSequenceController.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(ItemConsumableGift)
 

@@ -6,10 +6,10 @@
 #include "game/core/data/TempDataManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/progression/gifts/GiftsDataManager.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomAreaData.h"
-#include "game/rooms/RoomBase.h"
-#include "game/rooms/RoomUIManager.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomAreaData.h"
+#include "game/rooms/core/RoomBase.h"
+#include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/hud/map/MapPopupAreaButton.h"
 
 REGISTER(MapPopup)

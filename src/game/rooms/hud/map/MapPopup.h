@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/popups/PopupController.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 #include "game/rooms/hud/map/MapButtonLockSprite.h"
 
 class Button;

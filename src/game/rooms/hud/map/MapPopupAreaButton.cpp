@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/core/audio/SoundController.h"
-#include "game/rooms/RoomAreaData.h"
+#include "game/rooms/core/RoomAreaData.h"
 
 REGISTER(MapPopupAreaButton)
 

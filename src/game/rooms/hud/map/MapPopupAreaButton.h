@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 #include "game/rooms/hud/map/MapButtonLockSprite.h"
 
 class Button;

@@ -11,7 +11,7 @@
 #include "game/progression/celebrations/flyinghat/ItemFlyingHat.h"
 #include "game/progression/christmas/ChristmasConsumableGiftsDataManager.h"
 #include "game/progression/christmas/unwrap/ItemConsumableGift.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/rooms/hud/panel/ItemMilkBottle.h"
 #include "game/rooms/shop/ShopController.h"
 

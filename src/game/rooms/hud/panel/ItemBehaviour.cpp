@@ -9,8 +9,8 @@
 #include "game/core/feedback/UIAnimatedButton.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/roster/AnimalsManager.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(ItemBehaviour)
 

@@ -1,7 +1,7 @@
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/progression/christmas/unwrap/ChristmasConsumableGiftBoxAsset.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/skins/AnimalSkinsManager.h"
 #include "game/skins/CustomizationSkinsManager.h"
 #include "game/skins/data/ClothData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 class BeachPoolController;
 class Sprite;

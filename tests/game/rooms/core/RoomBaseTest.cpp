@@ -3,8 +3,8 @@
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/progression/gifts/GiftsDataManager.h"
-#include "game/rooms/SecondRoom.h"
 #include "game/rooms/items/ToyTypes.h"
+#include "game/rooms/scenes/SecondRoom.h"
 #include "support/ServicesTest.h"
 
 namespace {

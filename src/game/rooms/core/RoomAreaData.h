@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RoomID.h"
 #include "game/rooms/hud/map/MapButtonLockSprite.h"
 
 class EggSpawnPositionsData;

@@ -1,4 +1,4 @@
-#include "game/rooms/RoomAreaData.h"
+#include "game/rooms/core/RoomAreaData.h"
 
 #include <set>
 

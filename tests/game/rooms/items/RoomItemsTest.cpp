@@ -5,7 +5,7 @@
 #include "game/progression/gifts/GiftboxBase.h"
 #include "game/progression/gifts/GiftsDataManager.h"
 #include "game/progression/gifts/GiftsManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
 #include "game/toys/framework/UnlockableItem.h"
 #include "support/EngineTest.h"

@@ -1,4 +1,4 @@
-#include "game/rooms/CameraMovement.h"
+#include "game/rooms/camera/CameraMovement.h"
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Screen.h"

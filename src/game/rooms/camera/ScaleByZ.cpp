@@ -1,4 +1,4 @@
-#include "game/rooms/ScaleByZ.h"
+#include "game/rooms/camera/ScaleByZ.h"
 
 #include "engine/base/Singleton.h"
 

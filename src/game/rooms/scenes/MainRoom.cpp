@@ -1,4 +1,4 @@
-#include "game/rooms/MainRoom.h"
+#include "game/rooms/scenes/MainRoom.h"
 
 #include "engine/platform/files/Preferences.h"
 #include "game/core/data/PlayerDataManager.h"
@@ -12,10 +12,10 @@
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/progression/portal/PortalController.h"
 #include "game/progression/trophies/Trophies.h"
-#include "game/rooms/RoomUIManager.h"
-#include "game/rooms/SecondRoom.h"
 #include "game/rooms/door/RoomDoor.h"
+#include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
+#include "game/rooms/scenes/SecondRoom.h"
 #include "game/rooms/shop/ShopController.h"
 #include "game/toys/ball/ToyBall.h"
 #include "game/toys/tunnel/ToyTunnel.h"

@@ -10,9 +10,9 @@
 #include "game/progression/christmas/ChristmasEventController.h"
 #include "game/progression/gifts/GiftsDataManager.h"
 #include "game/progression/gifts/GiftsManager.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomAreaData.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomAreaData.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
 #include "game/rooms/scenery/RoomBackgroundLoader.h"
 

@@ -1,4 +1,4 @@
-#include "game/rooms/SecondRoom.h"
+#include "game/rooms/scenes/SecondRoom.h"
 
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/render/sprites/Sprite.h"
@@ -14,9 +14,9 @@
 #include "game/progression/celebrations/flyinghat/FlyingHatSequenceController.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"
 #include "game/progression/gifts/GiftsManager.h"
-#include "game/rooms/CameraMovement.h"
-#include "game/rooms/RoomUIManager.h"
+#include "game/rooms/camera/CameraMovement.h"
 #include "game/rooms/door/RoomDoor.h"
+#include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
 #include "game/rooms/items/ItemsDisplaySecondRoom.h"
 #include "game/rooms/shop/ShopController.h"

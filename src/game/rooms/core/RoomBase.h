@@ -9,8 +9,8 @@
 #include "game/core/scenes/AspectRatioManager.h"
 #include "game/core/scenes/Scenes.h"
 #include "game/creatures/AnimalTypes.h"
-#include "game/rooms/RestricedArea.h"
-#include "game/rooms/RoomID.h"
+#include "game/rooms/core/RestricedArea.h"
+#include "game/rooms/core/RoomID.h"
 
 class AnimalsManager;
 class BirthdayController;

@@ -1,4 +1,4 @@
-#include "game/rooms/SequenceControllerBase.h"
+#include "game/rooms/core/SequenceControllerBase.h"
 
 #include "engine/animation/Tween.h"
 #include "engine/physics/2d/Collider2D.h"

@@ -1,11 +1,11 @@
-#include "game/rooms/RoomUIManager.h"
+#include "game/rooms/hud/RoomUIManager.h"
 
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/core/popups/PopupsManager.h"
 #include "game/progression/collectables/CollectablesBar.h"
 #include "game/progression/collectables/CollectablesManager.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/rooms/hud/coins/CoinsBar.h"
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/rooms/RoomMusicLayout.h"
+#include "game/rooms/scenes/RoomMusicLayout.h"
 
 #include "game/core/audio/MainGameMusic.h"
 #include "game/core/audio/MusicController.h"

@@ -1,4 +1,4 @@
-#include "game/rooms/HourlyGift.h"
+#include "game/progression/gifts/HourlyGift.h"
 
 #include "engine/platform/clock/DateTime.h"
 #include "game/progression/gifts/GiftboxBase.h"

@@ -1,8 +1,8 @@
-#include "game/rooms/CameraMovement.h"
+#include "game/rooms/camera/CameraMovement.h"
 
 #include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
-#include "game/rooms/RoomBase.h"
+#include "game/rooms/core/RoomBase.h"
 
 REGISTER(CameraMovement)
 
