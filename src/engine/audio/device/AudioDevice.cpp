@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/device/AudioBuffer.h"
 #include "engine/audio/device/SoundFile.h"
+#include "engine/platform/SoundOutput.h"
 
 struct AudioDevice::Handles {
   explicit Handles(ALCdevice* device) : device(device) {}
@@ -30,6 +31,7 @@ AudioDevice::~AudioDevice() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSoundCard() {
+  if (!SoundOutput::MayExist()) return nullptr;
   return Start(std::make_unique<Handles>(alcOpenDevice(nullptr)), nullptr);
 }
 

@@ -45,6 +45,8 @@ void CanvasContainerResize::OnUpdate() {
   rectangle.SetSize({rectangle.Size().x, yMax - yMin});
 }
 
+void MatchSizeDelta::OnStart() { rect = &RectTransform::Of(Object()); }
+
 void MatchSizeDelta::OnLateUpdate() {
-  if (transformToMatch) RectTransform::Of(Object()).SetSize(transformToMatch->Size() * sizeMultiplier);
+  if (transformToMatch) transformToMatch->SetSize(rect->Size() * sizeMultiplier);
 }

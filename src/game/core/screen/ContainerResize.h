@@ -38,13 +38,15 @@ class CanvasContainerResize : public Component {
   DESIGNER_FIELDS(CanvasContainerResize, Component, contentTransform)
 };
 
-// Keeps its rectangle's size a multiple of another's.
+// Keeps another rectangle's size a multiple of its own.
 class MatchSizeDelta : public Component {
  public:
+  void OnStart() override;
   void OnLateUpdate() override;
 
  private:
   OptionalRef<RectTransform> transformToMatch;
   float sizeMultiplier = 1;
+  Ref<RectTransform> rect;
   DESIGNER_FIELDS(MatchSizeDelta, Component, transformToMatch, sizeMultiplier)
 };

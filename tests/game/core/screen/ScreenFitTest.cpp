@@ -90,10 +90,11 @@ TEST_F(ScreenFitTest, PanelsTakeTheirSizeFromOthers) {
       RectTransform: [200, 100]
       ContainerResize: {rTransform: ., aspectRatio: true, aspectTarget: A, aspectTarget2: B, aspectPadding: 30}
     - {name: Spread, RectTransform: 10, CanvasContainerResize: {contentTransform: ..}}
-    - {name: Twin, MatchSizeDelta: {transformToMatch: Stack, sizeMultiplier: 2}})");
+    - {name: Model, RectTransform: [30, 12], MatchSizeDelta: {transformToMatch: Copy, sizeMultiplier: 2}}
+    - {name: Copy, RectTransform: 10})");
   RunFrames();
   const std::pair<const char*, Vec2> sizes[] = {
-      {"Stack", {10, 45}}, {"Shaped", {150, 75}}, {"Spread", {10, 80}}, {"Twin", {20, 90}}};
+      {"Stack", {10, 45}}, {"Shaped", {150, 75}}, {"Spread", {10, 80}}, {"Model", {30, 12}}, {"Copy", {60, 24}}};
   for (const auto& [name, size] : sizes) EXPECT_THAT(Named<RectTransform>(name).Size(), IsNear(size)) << name;
 }
 
