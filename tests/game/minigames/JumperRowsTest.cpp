@@ -55,6 +55,33 @@ TEST_F(JumperRowsTest, ThereIsAlwaysAWayUpToTheGoalAndOnThroughSpace) {
   }
 }
 
+// A child who only ever jumps where something stands never has to fall, and in a level always comes to the gift.
+TEST_F(JumperRowsTest, NoPlatformThatCanBeStoodOnLeadsNowhere) {
+  PlayerDataManager::Instance().SetUnlockedJumperPlatformTypes(FAKE);
+  const auto standable = [](const RowPlan& plan, int column) {
+    return column >= 0 && column < std::ssize(plan.columns) && plan.columns[column] &&
+           plan.columns[column]->type != FAKE;
+  };
+  for (int seed = 0; seed < 2000; ++seed) {
+    Random::Seed(seed);
+    const int level = seed % 21;
+    const bool endless = level == 20;
+    const int goal = endless ? JumperRows::NO_GOAL : level < 18 ? normal->LevelDistance(level) : 270;
+    JumperRows rows = Climb(level, goal);
+    RowPlan below{.columns = std::vector<std::optional<PlatformPlan>>(7)};
+    below.columns[JumperRows::START_COLUMN] = PlatformPlan{};
+    for (int row = 1; row <= (endless ? 150 : goal); ++row) {
+      const RowPlan plan = rows.GenerateRow().value();
+      for (int column = 0; column < 7; ++column) {
+        if (standable(below, column))
+          ASSERT_TRUE(standable(plan, column - 1) || standable(plan, column + 1))
+              << "seed " << seed << ", row " << row << ", column " << column;
+      }
+      below = plan;
+    }
+  }
+}
+
 TEST_F(JumperRowsTest, TheFirstLevelsHaveOnlyPlainPlatformsAndLaterOnesBringTheOthersForGood) {
   const PlayerDataManager& player = PlayerDataManager::Instance();
   for (int level = 0; level < 9; ++level) {

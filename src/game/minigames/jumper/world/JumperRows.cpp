@@ -20,13 +20,31 @@ int RandomStep() { return Random::Range(0, 2) == 0 ? 1 : -1; }
 
 bool OneInFour() { return Random::Range(0, 4) == 0; }
 
+int FirstColumn(int row) { return row < FIRST_WIDE_ROW ? 1 : 0; }
+
+int NextPathColumn(int column, int firstColumn, int lastColumn) {
+  return column + (column <= firstColumn ? 1 : column >= lastColumn ? -1 : RandomStep());
+}
+
 }  // namespace
 
-JumperRows::JumperRows(Climb climb) : climb(std::move(climb)), rowBelow(Preset().gridWidth) {
+JumperRows::JumperRows(Climb climb)
+    : climb(std::move(climb)), rowBelow(Preset().gridWidth), standableBelow(Preset().gridWidth) {
   SetPowerupSpawnMap();
-  rowBelow[START_COLUMN] = true;
+  rowBelow[START_COLUMN] = standableBelow[START_COLUMN] = true;
   correctPathX += RandomStep();
   scoreModif = RowsAhead(Preset()) + 1;
+  PlanPathToGoal();
+}
+
+// The path is drawn whole beforehand, so that every row knows where the goal will be.
+void JumperRows::PlanPathToGoal() {
+  if (climb.levelTopRow == NO_GOAL) return;
+  plannedPath.assign(climb.levelTopRow + 1, START_COLUMN);
+  for (int row = 1, column = correctPathX; row <= climb.levelTopRow; ++row) {
+    plannedPath[row] = column;
+    column = NextPathColumn(column, FirstColumn(row), Preset().gridWidth - 1 - FirstColumn(row));
+  }
 }
 
 bool JumperRows::CanDoSpaceTransition() const {
@@ -58,13 +76,18 @@ std::optional<RowPlan> JumperRows::GenerateRow() {
     --scoreModif;
     return std::nullopt;
   }
-  const int firstColumn = gridTopIndex < FIRST_WIDE_ROW ? 1 : 0;
+  const int firstColumn = FirstColumn(gridTopIndex);
   const int lastColumn = Preset().gridWidth - 1 - firstColumn;
+  if (gridTopIndex < std::ssize(plannedPath)) correctPathX = plannedPath[gridTopIndex];
   RowPlan plan{.row = gridIndex, .columns = std::vector<std::optional<PlatformPlan>>(Preset().gridWidth)};
   for (int column = firstColumn; column <= lastColumn; ++column) {
     if (IsReachable(column)) plan.columns[column] = TrySpawnPlatform(column);
   }
-  for (size_t column = 0; column < rowBelow.size(); ++column) rowBelow[column] = plan.columns[column].has_value();
+  if (gridTopIndex != climb.levelTopRow) GiveEachPlatformAWayOn(plan, firstColumn, lastColumn);
+  for (size_t column = 0; column < rowBelow.size(); ++column) {
+    rowBelow[column] = plan.columns[column].has_value();
+    standableBelow[column] = rowBelow[column] && plan.columns[column]->type != BARE_PLATFORM_TYPE;
+  }
   StepCorrectPath(firstColumn, lastColumn);
   ++gridTopIndex;
   ++gridIndex;
@@ -77,6 +100,12 @@ bool JumperRows::IsReachable(int column) const {
   return column == correctPathX || standsBelow(column - 1) || standsBelow(column + 1);
 }
 
+// Within as many columns of the goal as there are rows left to it.
+bool JumperRows::LeadsToGoal(int column) const {
+  if (plannedPath.empty() || gridTopIndex > climb.levelTopRow) return true;
+  return std::abs(column - plannedPath[climb.levelTopRow]) <= climb.levelTopRow - gridTopIndex;
+}
+
 std::optional<PlatformPlan> JumperRows::TrySpawnPlatform(int column) const {
   PlatformPlan platform{.isCorrectPath = column == correctPathX};
   if (gridTopIndex == climb.levelTopRow) {
@@ -87,19 +116,53 @@ std::optional<PlatformPlan> JumperRows::TrySpawnPlatform(int column) const {
   const int types = static_cast<int>(Preset().platformPrefabs.size());
   if (!platform.isCorrectPath) {
     if (OneInFour()) return std::nullopt;
-    platform.type = Random::Range(1, types);
-  } else if (OneInFour()) {
-    platform.type = Random::Range(0, types - 1);
+    platform = SidePlatform(column, 1, types);
+    if (platform.type != BARE_PLATFORM_TYPE && !LeadsToGoal(column)) return std::nullopt;
+    return platform;
   }
+  if (OneInFour()) platform.type = Random::Range(0, types - 1);
   platform.type = std::clamp(PlayerDataManager::Instance().UnlockedJumperPlatformTypes(), 0, platform.type);
+  LoadPlatform(platform);
+  return platform;
+}
 
-  if (platform.type == BARE_PLATFORM_TYPE) return platform;
+// Of a type from the range, as far as the player has come.
+PlatformPlan JumperRows::SidePlatform(int column, int firstType, int lastType) const {
+  PlatformPlan platform{.type = Random::Range(firstType, lastType), .isCorrectPath = column == correctPathX};
+  platform.type = std::clamp(PlayerDataManager::Instance().UnlockedJumperPlatformTypes(), 0, platform.type);
+  LoadPlatform(platform);
+  return platform;
+}
+
+void JumperRows::LoadPlatform(PlatformPlan& platform) const {
+  if (platform.type == BARE_PLATFORM_TYPE) return;
   if (platform.isCorrectPath && climb.level >= Preset().powerupSpawnLevel && IsPowerUpRow()) {
     platform.load = PlatformLoad::PowerUp;
   } else if (Random::Value() < CoinSpawnChance()) {
     platform.load = PlatformLoad::Coin;
   }
-  return platform;
+}
+
+// A platform below with nothing to stand on above it gets one, on the side that is nearer the goal.
+void JumperRows::GiveEachPlatformAWayOn(RowPlan& plan, int firstColumn, int lastColumn) const {
+  const auto standable = [&](int column) {
+    return column >= firstColumn && column <= lastColumn && plan.columns[column] &&
+           plan.columns[column]->type != BARE_PLATFORM_TYPE;
+  };
+  const int goal = plannedPath.empty() ? -1 : plannedPath[climb.levelTopRow];
+  const int types = static_cast<int>(Preset().platformPrefabs.size());
+  for (int below = 0; below < std::ssize(standableBelow); ++below) {
+    if (!standableBelow[below] || standable(below - 1) || standable(below + 1)) continue;
+    std::vector<int> sides;
+    for (const int side : {below - 1, below + 1}) {
+      if (side >= firstColumn && side <= lastColumn && LeadsToGoal(side)) sides.push_back(side);
+    }
+    if (sides.empty()) continue;
+    int column = sides[Random::Range(0, static_cast<int>(sides.size()))];
+    if (goal >= 0)
+      column = std::abs(sides.front() - goal) <= std::abs(sides.back() - goal) ? sides.front() : sides.back();
+    plan.columns[column] = SidePlatform(column, 1, types - 1);
+  }
 }
 
 bool JumperRows::IsPowerUpRow() const {
@@ -110,7 +173,7 @@ bool JumperRows::IsPowerUpRow() const {
 }
 
 void JumperRows::StepCorrectPath(int firstColumn, int lastColumn) {
-  correctPathX += correctPathX <= firstColumn ? 1 : correctPathX >= lastColumn ? -1 : RandomStep();
+  correctPathX = NextPathColumn(correctPathX, firstColumn, lastColumn);
 }
 
 void JumperRows::CheckForNewPlatformTypeUnlock() const {

@@ -23,6 +23,8 @@ struct RowPlan {
 
 // Decides what each row of a climb holds, from the ground (row 0) upwards. The correct path steps one column to the
 // left or right with each row, so there is always a way up; any other platform lies diagonally above another.
+// Nor does a side path end in nothing: each platform that can be stood on has another diagonally above it, and in a
+// climb to a goal every such platform lies where the goal can still be reached from it. Only the fakes are traps.
 class JumperRows {
  public:
   static constexpr int START_COLUMN = 3;
@@ -58,8 +60,11 @@ class JumperRows {
   std::optional<RowPlan> GenerateRow();
   // Goes on without end in the portal's world, from one lone platform.
   void ContinueInSpace(Asset<JumperPresetData> preset);
-  // For testers: the following rows count as that much higher.
-  void SkipRowNumbers(int rows) { gridTopIndex += rows; }
+  // For testers: the following rows count as that much higher. The path goes on from where it is, unplanned.
+  void SkipRowNumbers(int rows) {
+    gridTopIndex += rows;
+    plannedPath.clear();
+  }
   int GridTopIndex() const { return gridTopIndex; }
 
  private:
@@ -67,8 +72,13 @@ class JumperRows {
   static constexpr int ROWS_KEPT = 4;
 
   void SetPowerupSpawnMap();
+  void PlanPathToGoal();
   bool IsReachable(int column) const;
+  bool LeadsToGoal(int column) const;
   std::optional<PlatformPlan> TrySpawnPlatform(int column) const;
+  PlatformPlan SidePlatform(int column, int firstType, int lastType) const;
+  void LoadPlatform(PlatformPlan& platform) const;
+  void GiveEachPlatformAWayOn(RowPlan& plan, int firstColumn, int lastColumn) const;
   bool IsPowerUpRow() const;
   void StepCorrectPath(int firstColumn, int lastColumn);
   void CheckForNewPlatformTypeUnlock() const;
@@ -79,7 +89,9 @@ class JumperRows {
   int scoreModif = 0;
   int correctPathX = START_COLUMN;
   std::vector<bool> rowBelow;
+  std::vector<bool> standableBelow;  // Not a fake.
   std::vector<int> powerupSpawnDistances;
+  std::vector<int> plannedPath;  // The correct path's column by row number, up to the goal.
 };
 
 }  // namespace MiniGames::Jumper
