@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/skeleton/AnimationRef.h"
-#include "game/core/audio/SoundListData.h"
+#include "game/core/audio/lists/SoundListData.h"
 #include "game/skins/data/SlotAttachments.h"
 
 NAMED_ENUM(MakeUpAnimalSounds, None, Happy, Laugh)

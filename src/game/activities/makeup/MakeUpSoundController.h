@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/activities/makeup/MakeUpSounds.h"
-#include "game/core/audio/SoundListData.h"
+#include "game/core/audio/lists/SoundListData.h"
 
 class AudioSource;
 struct SoundSettings;

@@ -8,8 +8,8 @@
 #include "engine/base/maths/Random.h"
 #include "engine/platform/files/Preferences.h"
 #include "engine/scene/building/Template.h"
-#include "game/core/audio/SoundLists.h"
 #include "game/core/audio/SoundSource.h"
+#include "game/core/audio/lists/SoundLists.h"
 
 REGISTER(SoundController)
 

@@ -6,9 +6,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SingleInstance.h"
-#include "game/core/audio/SoundKinds.h"
-#include "game/core/audio/SoundListData.h"
 #include "game/core/audio/SoundSettings.h"
+#include "game/core/audio/lists/SoundKinds.h"
+#include "game/core/audio/lists/SoundListData.h"
 
 class AnimalSoundListData;
 class InteractionSoundListData;

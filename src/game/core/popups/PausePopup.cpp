@@ -2,8 +2,8 @@
 
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
-#include "game/core/audio/MusicController.h"
 #include "game/core/audio/SoundController.h"
+#include "game/core/audio/music/MusicController.h"
 
 REGISTER(PausePopup)
 

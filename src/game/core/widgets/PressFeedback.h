@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/pointer/PointerHandlers.h"
-#include "game/core/audio/SoundKinds.h"
+#include "game/core/audio/lists/SoundKinds.h"
 
 // Answers a finger the moment it comes down on a control, with a soft sound and a squash that wobbles back, even in a
 // paused game. It scales only its `body`, so the control's own object is free for other animations and its touch area

@@ -6,8 +6,8 @@
 #include "engine/physics/3d/Physics.h"
 #include "engine/physics/3d/Rigidbody.h"
 #include "game/creatures/MindBubble.h"
-#include "game/creatures/adult/AnimalFigure.h"
 #include "game/creatures/adult/AnimalState.h"
+#include "game/creatures/adult/body/AnimalFigure.h"
 
 class AnimalMeetings;
 class AnimalNeeds;

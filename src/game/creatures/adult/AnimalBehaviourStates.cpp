@@ -5,9 +5,9 @@
 #include "engine/scene/building/Template.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/creatures/adult/AnimalMeetings.h"
-#include "game/creatures/adult/AnimalNeeds.h"
-#include "game/creatures/adult/AnimalWalker.h"
+#include "game/creatures/adult/body/AnimalNeeds.h"
+#include "game/creatures/adult/body/AnimalWalker.h"
+#include "game/creatures/adult/meetings/AnimalMeetings.h"
 #include "game/rooms/core/RoomBase.h"
 
 using enum AnimalState;

@@ -7,7 +7,7 @@
 #include "engine/render/sprites/Sprite.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/core/audio/MusicController.h"
+#include "game/core/audio/music/MusicController.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/input/InputManager.h"

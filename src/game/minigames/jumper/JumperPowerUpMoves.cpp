@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
-#include "game/core/audio/MusicController.h"
+#include "game/core/audio/music/MusicController.h"
 #include "game/minigames/jumper/JumperControllerV2.h"
 #include "game/minigames/jumper/JumperPresetController.h"
 #include "game/minigames/jumper/scenery/JumperSky.h"

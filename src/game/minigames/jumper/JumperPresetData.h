@@ -5,7 +5,7 @@
 #include "engine/animation/Gradient.h"
 #include "engine/assets/Resource.h"
 #include "engine/assets/Resources.h"
-#include "game/core/audio/Track.h"
+#include "game/core/audio/music/Track.h"
 
 class AudioClip;
 class Material;

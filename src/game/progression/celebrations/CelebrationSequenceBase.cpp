@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "game/core/audio/MusicController.h"
+#include "game/core/audio/music/MusicController.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/progression/celebrations/effects/CelebrationAnimationData.h"
 #include "game/progression/celebrations/effects/CelebrationHatsManager.h"

@@ -1,7 +1,7 @@
 #include "game/rooms/scenes/RoomMusicLayout.h"
 
-#include "game/core/audio/MainGameMusic.h"
-#include "game/core/audio/MusicController.h"
+#include "game/core/audio/music/MainGameMusic.h"
+#include "game/core/audio/music/MusicController.h"
 
 REGISTER(RoomMusicLayout)
 

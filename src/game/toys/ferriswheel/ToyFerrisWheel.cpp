@@ -5,7 +5,7 @@
 
 #include "engine/base/maths/Random.h"
 #include "engine/render/Camera.h"
-#include "game/core/audio/MusicController.h"
+#include "game/core/audio/music/MusicController.h"
 #include "game/toys/ferriswheel/FerrisWheelSeatBase.h"
 
 REGISTER(ToyFerrisWheel)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/audio/SoundKinds.h"
+#include "game/core/audio/lists/SoundKinds.h"
 
 class AudioSource;
 

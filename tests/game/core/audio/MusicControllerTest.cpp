@@ -1,4 +1,4 @@
-#include "game/core/audio/MusicController.h"
+#include "game/core/audio/music/MusicController.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/clock/WallClock.h"

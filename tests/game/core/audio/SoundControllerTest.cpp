@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/files/Preferences.h"
-#include "game/core/audio/SoundListDataExtensions.h"
-#include "game/core/audio/SoundLists.h"
+#include "game/core/audio/lists/SoundListDataExtensions.h"
+#include "game/core/audio/lists/SoundLists.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/core/audio/SoundListData.h"
+#include "game/core/audio/lists/SoundListData.h"
 #include "game/progression/celebrations/effects/CelebrationSounds.h"
 
 class AudioSource;

@@ -2,7 +2,7 @@
 
 #include "engine/base/maths/Random.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
-#include "game/core/audio/SoundListDataExtensions.h"
+#include "game/core/audio/lists/SoundListDataExtensions.h"
 
 REGISTER(ParrotSoundListData)
 REGISTER(ParrotAnimator)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/audio/SoundListData.h"
+#include "game/core/audio/lists/SoundListData.h"
 #include "game/rooms/scenery/characters/BackgroundCharAnimator.h"
 
 NAMED_ENUM(ParrotSounds, None, WakeUp, AwakeIdle, FallAsleep, SleepIdle, Voice)

@@ -1,4 +1,4 @@
-#include "game/core/audio/SoundListData.h"
+#include "game/core/audio/lists/SoundListData.h"
 
 #include "engine/base/maths/Random.h"
 

@@ -1,4 +1,4 @@
-#include "game/creatures/adult/AnimalNeeds.h"
+#include "game/creatures/adult/body/AnimalNeeds.h"
 
 #include "engine/base/maths/Random.h"
 #include "game/creatures/adult/AnimalBehaviour.h"

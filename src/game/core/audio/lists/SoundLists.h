@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/audio/SoundKinds.h"
-#include "game/core/audio/SoundListData.h"
+#include "game/core/audio/lists/SoundKinds.h"
+#include "game/core/audio/lists/SoundListData.h"
 
 // The six tables that the SoundController plays from.
 

@@ -1,4 +1,4 @@
-#include "game/core/audio/AudioLoadData.h"
+#include "game/core/audio/music/AudioLoadData.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"

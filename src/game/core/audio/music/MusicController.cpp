@@ -1,10 +1,10 @@
-#include "game/core/audio/MusicController.h"
+#include "game/core/audio/music/MusicController.h"
 
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/files/Preferences.h"
-#include "game/core/audio/AudioLoadData.h"
 #include "game/core/audio/SoundController.h"
+#include "game/core/audio/music/AudioLoadData.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"
 

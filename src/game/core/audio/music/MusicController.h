@@ -4,8 +4,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/SingleInstance.h"
-#include "game/core/audio/MainGameMusic.h"
-#include "game/core/audio/Track.h"
+#include "game/core/audio/music/MainGameMusic.h"
+#include "game/core/audio/music/Track.h"
 #include "game/minigames/flying/LevelType.h"
 #include "game/minigames/restaurant/RestaurantType.h"
 #include "game/progression/celebrations/CelebrationTypes.h"

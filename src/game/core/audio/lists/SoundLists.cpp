@@ -1,4 +1,4 @@
-#include "game/core/audio/SoundLists.h"
+#include "game/core/audio/lists/SoundLists.h"
 
 REGISTER(AnimalSoundListData)
 REGISTER(InteractionSoundListData)

@@ -1,4 +1,4 @@
-#include "game/creatures/adult/AnimalShadow.h"
+#include "game/creatures/adult/body/AnimalShadow.h"
 
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"

@@ -1,4 +1,4 @@
-#include "game/creatures/adult/AnimalWalker.h"
+#include "game/creatures/adult/body/AnimalWalker.h"
 
 #include "engine/base/maths/Random.h"
 #include "game/creatures/adult/AnimalBehaviour.h"

@@ -1,4 +1,4 @@
-#include "game/creatures/adult/AnimalDialog.h"
+#include "game/creatures/adult/meetings/AnimalDialog.h"
 
 #include "engine/base/maths/Random.h"
 #include "game/core/audio/PlacedSound.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/core/audio/Track.h"
+#include "game/core/audio/music/Track.h"
 
 class AudioSource;
 

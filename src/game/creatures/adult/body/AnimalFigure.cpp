@@ -1,4 +1,4 @@
-#include "game/creatures/adult/AnimalFigure.h"
+#include "game/creatures/adult/body/AnimalFigure.h"
 
 #include <algorithm>
 

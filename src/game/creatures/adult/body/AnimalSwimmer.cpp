@@ -1,4 +1,4 @@
-#include "game/creatures/adult/AnimalSwimmer.h"
+#include "game/creatures/adult/body/AnimalSwimmer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/core/audio/MainGameMusic.h"
+#include "game/core/audio/music/MainGameMusic.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "game/creatures/adult/AnimalSway.h"
+#include "game/creatures/adult/body/AnimalSway.h"
 
 #include "engine/effects/ParticleSystem.h"
 #include "game/creatures/adult/AnimalBehaviour.h"

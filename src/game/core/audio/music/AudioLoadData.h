@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Resource.h"
-#include "game/core/audio/Track.h"
+#include "game/core/audio/music/Track.h"
 #include "game/minigames/flying/LevelType.h"
 #include "game/minigames/restaurant/RestaurantType.h"
 

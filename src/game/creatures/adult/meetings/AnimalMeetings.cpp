@@ -1,7 +1,7 @@
-#include "game/creatures/adult/AnimalMeetings.h"
+#include "game/creatures/adult/meetings/AnimalMeetings.h"
 
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/creatures/adult/AnimalDialog.h"
+#include "game/creatures/adult/meetings/AnimalDialog.h"
 #include "game/rooms/scenes/SecondRoom.h"
 
 REGISTER(AnimalMeetings)

@@ -1,4 +1,4 @@
-#include "game/core/audio/SoundListDataExtensions.h"
+#include "game/core/audio/lists/SoundListDataExtensions.h"
 
 #include "engine/base/Log.h"
 
