@@ -1,6 +1,7 @@
 #include "game/core/scenes/AspectRatioManager.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -32,10 +33,17 @@ void AspectRatioManager::OnCreate() {
   for (const Ref<Image>& image : imageBackground) originalImageSizes.push_back(image->Rectangle().LocalRect().Size());
 }
 
-// A window can be resized at any time, so every scene keeps watch, whatever it has to fit.
+// A window can be resized at any time, so every scene keeps watch, whatever it has to fit. It fits at once when the
+// window changes; the poll stays for a camera whose picture changes shape without the window's doing so.
 void AspectRatioManager::OnEnable() {
   TryUpdateAssets();
+  Screen::Resized().Add(this, &AspectRatioManager::TryUpdateAssets);
   if (!aspectListener.IsRunning()) aspectListener = StartRoutine(AspectListener());
+}
+
+void AspectRatioManager::OnDisable() {
+  aspectListener.Stop();
+  Screen::Resized().Remove(this);
 }
 
 Routine AspectRatioManager::AspectListener() {

@@ -17,7 +17,7 @@ class AspectRatioManager : public Component {
 
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override { aspectListener.Stop(); }
+  void OnDisable() override;
 
  protected:
   // Every fit starts from the sizes at creation, so fitting never adds up.
@@ -51,4 +51,5 @@ class AspectRatioManager : public Component {
   float currentAspect = 0;
   DESIGNER_FIELDS(AspectRatioManager, Component, mainCamera, scalers, imageBackground, spriteBackgrounds,
                   preservableSpriteBackgrounds)
+  SHOWN_STATE(CurrentAspect())
 };
