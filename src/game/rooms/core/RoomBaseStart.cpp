@@ -118,6 +118,7 @@ void RoomBase::LoadAnimals() {
 void RoomBase::InitEggRewards() { eggRewardsController->Init(collectablesManager->EggRewardsCollectableController()); }
 
 void RoomBase::OnAnimalSpawnCompleted() {
+  uiManager->ToggleGamesButton(true);
   LoadChristmasEventDecorations();
   HourlyGift::TryCreateCoinRewardGift(*giftsManager, *gameParent);
   TryActivateFoodUI();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/core/data/SavedDataHelper.h"
 #include "game/core/popups/PopupsManager.h"
 #include "game/progression/collectables/CollectablesBar.h"
 #include "game/progression/collectables/CollectablesManager.h"
@@ -37,7 +38,9 @@ void RoomUIManager::ToggleAllButtons(bool isOn) {
   ToggleMapButton(isOn);
 }
 
-void RoomUIManager::ToggleGamesButton(bool isOn) { gamesButton->Object().SetActive(isOn); }
+void RoomUIManager::ToggleGamesButton(bool isOn) {
+  gamesButton->Object().SetActive(isOn && SavedDataHelper::GetBool(RoomBase::GAMES_UNLOCKED));
+}
 
 void RoomUIManager::ToggleShopButton(bool isOn) {
   if (shopButton) shopButton->Object().SetActive(isOn);

@@ -30,6 +30,7 @@ class RoomUIManager : public UIManagerBase {
   void ToggleUI(bool isOn) { ui->SetActive(isOn); }
   void ToggleTopBars(bool isOn);
   void ToggleAllButtons(bool isOn);
+  // Shown only once the first creature has grown up, as before that there is no game to play.
   void ToggleGamesButton(bool isOn);
   void ToggleShopButton(bool isOn);
   void ToggleMapButton(bool isOn);

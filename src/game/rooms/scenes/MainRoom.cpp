@@ -51,7 +51,6 @@ void MainRoom::GameStarted() {
 }
 
 void MainRoom::OnAnimalSpawnCompleted() {
-  UIManager().ToggleGamesButton(SavedDataHelper::GetBool(GAMES_UNLOCKED));
   TryInitClothesRackGift();
   RoomBase::OnAnimalSpawnCompleted();
 }
