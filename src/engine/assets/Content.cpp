@@ -49,27 +49,36 @@ Node Content::Summarise(const std::string& path, const Node& document) {
   return summary;
 }
 
+// The game starts by this, so it does no more than it must for each of thousands of entries.
 void Content::Mount(const std::filesystem::path& folder) {
   const Node index = Node::Unpack(ReadWhole(folder / INDEX_FILE));
   folders.insert(folders.begin(), folder);
-  for (const Node& summary : index.Items()) AddSummary(summary, folder / summary.At("document").Text());
+  const std::string prefix = folder.native() + "/";
+  documents.reserve(documents.size() + index.Items().size());
+  for (const Node& summary : index.Items()) {
+    documents.push_back({prefix + summary.At("document").Text(), {}});
+    AddSummary(summary, documents.size() - 1);
+  }
 }
 
 void Content::AddDocument(const std::string& path, Node document) {
-  AddSummary(Summarise(path, document), {});
+  AddSummary(Summarise(path, document), UNBAKED);
   unbaked[path] = std::move(document);
 }
 
-void Content::AddSummary(const Node& summary, const std::filesystem::path& documentFile) {
+void Content::AddSummary(const Node& summary, size_t document) {
   const std::string& path = summary.At("path").Text();
   if (const Node* each = summary.Find("each")) {
     for (const Node& one : each->Entries()) {
-      const std::string full = path + "#" + one.Key();
-      entries[Normalised(full)] = {full, one.Text(), one.Key(), {}, documentFile};
+      std::string full = path + "#" + one.Key();
+      std::string key = Normalised(full);
+      entries.insert_or_assign(std::move(key), Entry{std::move(full), one.Text(), one.Key(), {}, document});
     }
     return;
   }
-  entries[Normalised(path)] = {path, summary.At("type").Text(), "", summary, documentFile};
+  // Only a scene's summary says more than its path and type.
+  Node kept = summary.Find("name") ? summary : Node();
+  entries.insert_or_assign(Normalised(path), Entry{path, summary.At("type").Text(), "", std::move(kept), document});
   if (const Node* names = summary.Find("names")) {
     for (const Node& name : names->Entries()) aliases[Normalised(name.Key())] = Normalised(name.Text());
   }
@@ -97,12 +106,12 @@ std::vector<std::string> Content::List(std::string_view folder) const {
 
 Node Content::Document(const Entry& entry) {
   const Node* whole = nullptr;
-  if (entry.documentFile.empty()) {
+  if (entry.document == UNBAKED) {
     whole = &unbaked.at(entry.name.empty() ? entry.path : entry.path.substr(0, entry.path.rfind('#')));
   } else {
-    Node& cached = documents[entry.documentFile.native()];
-    if (cached.IsNull()) cached = Node::Unpack(ReadWhole(entry.documentFile));
-    whole = &cached;
+    BakedDocument& baked = documents.at(entry.document);
+    if (baked.cached.IsNull()) baked.cached = Node::Unpack(ReadWhole(baked.file));
+    whole = &baked.cached;
   }
   // What stands beside `each` is shared by all its entries.
   Node fields = Node::Map().SetPlace(*whole);
@@ -115,6 +124,10 @@ Node Content::Document(const Entry& entry) {
   }
   fields.Erase("type");
   return fields;
+}
+
+void Content::ForgetDocuments() {
+  for (BakedDocument& document : documents) document.cached = {};
 }
 
 std::filesystem::path Content::DataFile(const std::string& file) const {

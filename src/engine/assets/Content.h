@@ -14,12 +14,14 @@
 // `#name`. Case does not matter, and `#` and `\` are the same as `/`, so a sheet is also a folder of its pictures.
 class Content : public Singleton<Content> {
  public:
+  static constexpr size_t UNBAKED = SIZE_MAX;
+
   struct Entry {
     std::string path;  // As written.
     std::string type;
-    std::string name;                    // Its key under `each`, if it is one of many in its file.
-    Node summary;                        // A scene's name and index.
-    std::filesystem::path documentFile;  // Empty for a document that was added from memory.
+    std::string name;           // Its key under `each`, if it is one of many in its file.
+    Node summary;               // A scene's name and index.
+    size_t document = UNBAKED;  // Which of the baked files holds it.
   };
 
   static constexpr const char* INDEX_FILE = "index.node";
@@ -39,18 +41,23 @@ class Content : public Singleton<Content> {
   std::vector<std::string> List(std::string_view folder) const;
   // The asset's fields.
   Node Document(const Entry& entry);
-  void ForgetDocuments() { documents.clear(); }
+  void ForgetDocuments();
 
   // Where a data file lies that a baker wrote and a document names. Throws BadContent if it is missing.
   std::filesystem::path DataFile(const std::string& file) const;
   std::string ReadDataFile(const std::string& file) const;
 
  private:
-  void AddSummary(const Node& summary, const std::filesystem::path& documentFile);
+  struct BakedDocument {
+    std::string file;
+    Node cached;  // Read when it is first asked for.
+  };
+
+  void AddSummary(const Node& summary, size_t document);
 
   std::vector<std::filesystem::path> folders;
   std::map<std::string, Entry> entries;
   std::map<std::string, std::string> aliases;
-  std::map<std::string, Node> documents;  // By file; a cache.
-  std::map<std::string, Node> unbaked;    // By path.
+  std::vector<BakedDocument> documents;
+  std::map<std::string, Node> unbaked;  // By path.
 };

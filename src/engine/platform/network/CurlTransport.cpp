@@ -1,6 +1,7 @@
 #include "engine/platform/network/CurlTransport.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -15,44 +16,86 @@ constexpr size_t LONGEST_ANSWER = 16 << 20;
 constexpr long MOST_REDIRECTS = 5;
 constexpr long MOST_CONNECTIONS_PER_HOST = 6;
 constexpr int IDLE_POLL_MS = 60'000;
+// Opened with the first request, since the game seldom needs the network and the library draws in dozens more.
+constexpr const char* LIBRARY = "libcurl.so.4";
+
+// clang-format off
+#define CURL_FUNCTIONS(X)                                                                                         \
+  X(curl_global_init)                                                                                             \
+  X(curl_easy_init) X(curl_easy_setopt) X(curl_easy_getinfo) X(curl_easy_strerror) X(curl_easy_cleanup)           \
+  X(curl_slist_append) X(curl_slist_free_all)                                                                     \
+  X(curl_mime_init) X(curl_mime_addpart) X(curl_mime_name) X(curl_mime_data) X(curl_mime_filename)                \
+  X(curl_mime_type) X(curl_mime_free)                                                                             \
+  X(curl_multi_init) X(curl_multi_setopt) X(curl_multi_add_handle) X(curl_multi_remove_handle)                    \
+  X(curl_multi_perform) X(curl_multi_poll) X(curl_multi_wakeup) X(curl_multi_info_read) X(curl_multi_cleanup)
+// clang-format on
+
+// libcurl's functions, under their own names.
+struct Curl {
+#define DECLARE(function) decltype(&::function) function = nullptr;
+  CURL_FUNCTIONS(DECLARE)
+#undef DECLARE
+
+  // Null, with the reason in `problem`, when the library or one of its functions is missing.
+  static const Curl* Open(std::string& problem) {
+    static Curl curl;
+    static const std::string reason = curl.Load();
+    problem = reason;
+    return reason.empty() ? &curl : nullptr;
+  }
+
+ private:
+  std::string Load() {
+    void* const library = dlopen(LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!library) return std::string("The network cannot be used: ") + dlerror();
+#define FIND(function)                                                        \
+  function = reinterpret_cast<decltype(function)>(dlsym(library, #function)); \
+  if (!function) return std::string("The network cannot be used: ") + LIBRARY + " lacks " #function;
+    CURL_FUNCTIONS(FIND)
+#undef FIND
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    return "";
+  }
+};
 
 // One request in libcurl's hands.
 class Transfer {
  public:
-  Transfer(CURLM* multi, std::shared_ptr<HttpRequest> started) : multi(multi), request(std::move(started)) {
+  Transfer(const Curl& curl, CURLM* multi, std::shared_ptr<HttpRequest> started)
+      : curl(curl), multi(multi), easy(curl.curl_easy_init()), request(std::move(started)) {
     const HttpOptions& options = request->Options();
-    curl_easy_setopt(easy, CURLOPT_URL, request->Url().c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutSeconds * 1000));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.curl_easy_setopt(easy, CURLOPT_URL, request->Url().c_str());
+    curl.curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+    curl.curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutSeconds * 1000));
+    curl.curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Otherwise giving up would wait for a name look-up that hangs.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    curl.curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl.curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
     for (const auto& [name, value] : options.headers) {
-      headers = curl_slist_append(headers, (name + ": " + value).c_str());
+      headers = curl.curl_slist_append(headers, (name + ": " + value).c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl.curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     if (!options.form.empty()) AttachForm(options.form);
-    curl_multi_add_handle(multi, easy);
+    curl.curl_multi_add_handle(multi, easy);
   }
   Transfer(const Transfer&) = delete;
 
   ~Transfer() {
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
-    curl_mime_free(form);
-    curl_slist_free_all(headers);
+    curl.curl_multi_remove_handle(multi, easy);
+    curl.curl_easy_cleanup(easy);
+    curl.curl_mime_free(form);
+    curl.curl_slist_free_all(headers);
   }
 
   CURL* Handle() const { return easy; }
 
   void Finish(CURLcode code) {
-    if (code != CURLE_OK) return request->Fail(curl_easy_strerror(code));
+    if (code != CURLE_OK) return request->Fail(curl.curl_easy_strerror(code));
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     request->Answer(static_cast<int>(status), std::move(body));
   }
 
@@ -65,19 +108,20 @@ class Transfer {
   }
 
   void AttachForm(const std::vector<HttpFormPart>& parts) {
-    form = curl_mime_init(easy);
+    form = curl.curl_mime_init(easy);
     for (const HttpFormPart& part : parts) {
-      curl_mimepart* field = curl_mime_addpart(form);
-      curl_mime_name(field, part.name.c_str());
-      curl_mime_data(field, part.bytes.data(), part.bytes.size());
-      if (!part.fileName.empty()) curl_mime_filename(field, part.fileName.c_str());
-      if (!part.contentType.empty()) curl_mime_type(field, part.contentType.c_str());
+      curl_mimepart* field = curl.curl_mime_addpart(form);
+      curl.curl_mime_name(field, part.name.c_str());
+      curl.curl_mime_data(field, part.bytes.data(), part.bytes.size());
+      if (!part.fileName.empty()) curl.curl_mime_filename(field, part.fileName.c_str());
+      if (!part.contentType.empty()) curl.curl_mime_type(field, part.contentType.c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_MIMEPOST, form);
+    curl.curl_easy_setopt(easy, CURLOPT_MIMEPOST, form);
   }
 
+  const Curl& curl;
   CURLM* multi;
-  CURL* easy = curl_easy_init();
+  CURL* easy;
   curl_slist* headers = nullptr;
   curl_mime* form = nullptr;
   std::shared_ptr<HttpRequest> request;
@@ -97,15 +141,16 @@ class CurlTransport : public HttpTransport {
     {
       const std::lock_guard lock(mutex);
       stopping = true;
-      if (multi) curl_multi_wakeup(multi);
+      if (multi) curl->curl_multi_wakeup(multi);
     }
     thread.join();
   }
 
   void Start(std::shared_ptr<HttpRequest> request) override {
     const std::lock_guard lock(mutex);
+    if (!unavailable.empty()) return request->Fail(unavailable);
     incoming.push_back(std::move(request));
-    if (multi) curl_multi_wakeup(multi);
+    if (multi) curl->curl_multi_wakeup(multi);
     if (!thread.joinable()) thread = std::thread(&CurlTransport::Serve, this);
   }
 
@@ -122,19 +167,29 @@ class CurlTransport : public HttpTransport {
 
  private:
   void Serve() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURLM* const handle = curl_multi_init();
-    curl_multi_setopt(handle, CURLMOPT_MAX_HOST_CONNECTIONS, MOST_CONNECTIONS_PER_HOST);
+    std::string problem;
+    curl = Curl::Open(problem);
+    if (!curl) return FailForever(problem);
+    CURLM* const handle = curl->curl_multi_init();
+    curl->curl_multi_setopt(handle, CURLMOPT_MAX_HOST_CONNECTIONS, MOST_CONNECTIONS_PER_HOST);
     Publish(handle);
     while (TakeIncoming()) {
       int running = 0;
-      curl_multi_perform(handle, &running);
+      curl->curl_multi_perform(handle, &running);
       FinishEndedTransfers();
-      curl_multi_poll(handle, nullptr, 0, IDLE_POLL_MS, nullptr);
+      curl->curl_multi_poll(handle, nullptr, 0, IDLE_POLL_MS, nullptr);
     }
     transfers.clear();
     Publish(nullptr);
-    curl_multi_cleanup(handle);
+    curl->curl_multi_cleanup(handle);
+  }
+
+  void FailForever(const std::string& problem) {
+    std::unique_lock lock(mutex);
+    unavailable = problem;
+    const auto requests = std::exchange(incoming, {});
+    lock.unlock();
+    for (const auto& request : requests) request->Fail(problem);
   }
 
   void Publish(CURLM* handle) {
@@ -149,7 +204,7 @@ class CurlTransport : public HttpTransport {
     const auto requests = std::exchange(incoming, {});
     lock.unlock();
     for (const auto& request : requests) {
-      auto transfer = std::make_unique<Transfer>(multi, request);
+      auto transfer = std::make_unique<Transfer>(*curl, multi, request);
       CURL* const easy = transfer->Handle();
       transfers[easy] = std::move(transfer);
     }
@@ -158,7 +213,7 @@ class CurlTransport : public HttpTransport {
 
   void FinishEndedTransfers() {
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (const CURLMsg* message = curl->curl_multi_info_read(multi, &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       const auto ended = transfers.extract(message->easy_handle);
       ended.mapped()->Finish(message->data.result);
@@ -167,8 +222,10 @@ class CurlTransport : public HttpTransport {
 
   std::mutex mutex;
   std::vector<std::shared_ptr<HttpRequest>> incoming;
+  const Curl* curl = nullptr;  // Set before `multi`.
   CURLM* multi = nullptr;
   bool stopping = false;
+  std::string unavailable;  // Why no request can be carried, once that is known.
   std::thread thread;
   // Only the thread touches these.
   std::map<CURL*, std::unique_ptr<Transfer>> transfers;
