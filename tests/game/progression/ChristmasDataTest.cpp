@@ -85,4 +85,12 @@ TEST_F(ChristmasDataTest, ConsumableGiftsAreHeldOnceAndFillTheLastFreedPlace) {
   EXPECT_EQ(SavedData::GetJSON("ConsumableChristmasGifts2022"), "[16,19]");
 }
 
+// The room would wait for ever for the end of a show that never comes.
+TEST_F(ChristmasDataTest, APresentWithNothingToShowIsRefused) {
+  const std::string onlyBalloons = R"({template: christmas/presents/Unwrapping,
+    ChristmasConsumableGiftSequenceController: {loadableGiftBoxAssets: [[ConsumableGiftBalloons, christmas/presents/Balloons]]}})";
+  EXPECT_THAT([&] { Spawn(onlyBalloons); },
+              testing::ThrowsMessage<BadContent>(testing::HasSubstr("ConsumableGiftPluskie has no template")));
+}
+
 }  // namespace
