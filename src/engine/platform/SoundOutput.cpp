@@ -1,5 +1,8 @@
 #include "engine/platform/SoundOutput.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -44,9 +47,12 @@ bool GivesAValue(const fs::path& file, std::initializer_list<std::string_view> k
 
 bool SoundServerListens(const fs::path& root, const SoundOutput::Environment& environment) {
   if (environment("PULSE_SERVER")) return true;
-  if (const auto runtime = environment("XDG_RUNTIME_DIR")) {
-    const fs::path folder = Under(root, *runtime);
-    if (Exists(folder / "pulse/native") || Exists(folder / "pipewire-0")) return true;
+  // The user's own server, also when the session's variables did not come along; or one for the whole system.
+  std::vector<fs::path> folders{Under(root, fmt::format("/run/user/{}", getuid())), Under(root, "/run/pulse"),
+                                Under(root, "/var/run/pulse")};
+  if (const auto runtime = environment("XDG_RUNTIME_DIR")) folders.push_back(Under(root, *runtime));
+  for (const fs::path& folder : folders) {
+    if (Exists(folder / "pulse/native") || Exists(folder / "native") || Exists(folder / "pipewire-0")) return true;
   }
   // A running sound server of the studio kind leaves its sockets here. Its clients leave only their database.
   std::error_code error;

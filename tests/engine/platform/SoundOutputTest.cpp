@@ -25,6 +25,7 @@ TEST(SoundOutputTest, OnlyAMachineWithPlainlyNothingHasNoWayOut) {
       {"a sound server", "run/user/7/pulse/native", "", {{"XDG_RUNTIME_DIR", "/run/user/7"}}, true},
       {"what a studio sound server's client leaves behind", "dev/shm/jack_db-0/metadata.db", "", {}, false},
       {"a studio sound server", "dev/shm/jack_default_0_0", "", {}, true},
+      {"a sound server for the whole system", "var/run/pulse/native", "", {}, true},
       {"a distant sound server", nullptr, nullptr, {{"PULSE_SERVER", "tcp:10.0.0.2"}}, true},
       {"a chosen driver", nullptr, nullptr, {{"ALSOFT_DRIVERS", "oss"}}, true},
       {"the sound library's settings as packaged",
