@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation/Animator.h"
+#include "engine/base/routines/Time.h"
 #include "engine/scene/building/Template.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/core/feedback/HoverFeedback.h"
@@ -28,6 +29,9 @@ constexpr float FURTHEST_LANDING_Z = 1.5f;
 // Keeps a landing on this side of the room's walls.
 constexpr float LANDING_EDGE_MARGIN = 2.25f;
 constexpr Vec3 INTERACT_FX_OFFSET{0, 0.6f, 0};
+// A rider laughs when touched, though not over its own laugh when the child taps on and on.
+constexpr float LAUGH_GAP = 0.8f;
+constexpr float LAUGH_VOLUME = 0.6f;
 
 bool MayWanderIn(const AnimalBehaviour& animal) {
   using enum AnimalState;
@@ -66,10 +70,19 @@ void ToyBase::OnTouch(const SharedTouch& touch) {
   if (animal) {
     inactivityTimer = 0;
     const Vec3 place = animal->Object().Position() + INTERACT_FX_OFFSET;
-    if (toyInteractFXPrefab) Instantiate(toyInteractFXPrefab, {.position = place});
+    if (toyInteractFXPrefab) {
+      Instantiate(toyInteractFXPrefab, {.position = place});
+      Laugh();
+    }
   } else if (hoverFeedback) {
     hoverFeedback->HoverWhileTouched(touch);
   }
+}
+
+void ToyBase::Laugh() {
+  if (Time::Now() - laughedAt < LAUGH_GAP) return;
+  laughedAt = Time::Now();
+  PlaySoundAt(*animal, AnimalSounds::AnimalLaugh, {.volume = LAUGH_VOLUME});
 }
 
 void ToyBase::OnTriggerEnter(Collider& other) {

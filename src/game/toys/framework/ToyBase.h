@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/physics/3d/Physics.h"
 #include "game/creatures/adult/AnimalState.h"
 #include "game/toys/framework/ToyState.h"
@@ -148,6 +150,7 @@ class ToyBase : public UnlockableItem, public ContactListener {
   void UpdateSquat();
   void SquatNearLanding();
   void Vacate();
+  void Laugh();
 
   Ref<GameObject> animalHome;  // Its parent before it was carried.
   Vec3 animalScale{1};
@@ -155,6 +158,7 @@ class ToyBase : public UnlockableItem, public ContactListener {
   bool isOccupied = false;
   bool isCarrying = false;
   bool isPivotRaised = false;
+  double laughedAt = -std::numeric_limits<double>::infinity();
   SHOWN_STATE(state, animal, equipType, jumpState, equipedTimer, clickCounter)
   DESIGNER_FIELDS(ToyBase, UnlockableItem, toySnapPosition, animator, toyCollider, toyInteractFXPrefab, jumpHeight,
                   timeInToy, smoothTime, freezeRotation, playEquipLand, shouldHideHatWhileInUse,
