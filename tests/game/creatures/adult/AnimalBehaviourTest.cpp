@@ -253,12 +253,13 @@ class MeetingTest : public HouseTest {
     OpenRoom();
   }
   // The one walks into the other, which stands at x -2 and depth 0.
-  void Bump(float fromX, float fromZ) {
+  void Bump(float fromX, float fromZ, bool otherHasJustTalked = false) {
     one = Stand(ONE, fromX, fromZ);
     other = Stand(OTHER, -2);
     for (const auto& animal : {one, other}) animal->mindBubble->Hide();
     one->SetWalkstate({-2, 0});
     one->GetComponent<AnimalMeetings>()->KeepQuiet(0);
+    other->GetComponent<AnimalMeetings>()->KeepQuiet(otherHasJustTalked ? AnimalMeetings::QUIET_AFTER_TALK : 0);
     RunSeconds(0.7f);
   }
   bool NobodyTalks() const { return (!one || one->State() != Talking) && (!other || other->State() != Talking); }
@@ -275,6 +276,14 @@ TEST_F(MeetingTest, TheyTalkOnlySideBySideAndAlwaysPart) {
     ASSERT_EQ(other->State(), Talking);
     EXPECT_TRUE(Within(20, [&] { return NobodyTalks(); }));
   }
+}
+
+// Or those in view would go from one talk into the next, and crowd together there.
+TEST_F(MeetingTest, OneThatHasJustTalkedIsNotDrawnIntoTheNextTalk) {
+  Bump(-3.6f, 0, true);
+  EXPECT_TRUE(NobodyTalks());
+  Bump(-3.6f, 0);
+  EXPECT_FALSE(NobodyTalks());
 }
 
 TEST_F(MeetingTest, WhoeverIsLeftBehindWalksOn) {

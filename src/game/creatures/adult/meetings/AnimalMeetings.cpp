@@ -17,6 +17,8 @@ void AnimalMeetings::Meet(AnimalBehaviour& other) {
   if (!other.IsEnabled() || !other.IsWalkingOrWaiting()) return;
   if (!room.ObjIsInCameraArea(Object()) || !room.ObjIsInCameraArea(other.Object())) return;
   if (animal->IsWalkingOrWaiting()) {
+    // One that has just talked is not drawn into the next talk either, or the creatures in view would never part.
+    if (other.GetComponent<AnimalMeetings>()->IsQuiet()) return;
     BeginCommunication(other);
   } else if (animal->State() == AnimalState::Dragging) {
     animal->AnimalCollision();
