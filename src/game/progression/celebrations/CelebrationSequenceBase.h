@@ -82,6 +82,8 @@ class CelebrationSequenceBase : public SequenceControllerBase {
   // last ends in a smile.
   void PlayOpeningDances(float time);
   void PlayClosingDances(float time);
+  // To be awaited: the main creature dances until every guest has come, then the last dances and the party's end.
+  Routine DanceUntilAllHaveComeAndClose(float danceTime);
 
   std::vector<AnimalsFormation> formations;  // The first that applies is taken.
   Ref<CelebrationHatsManager> hatManager;

@@ -77,3 +77,11 @@ void CelebrationSequenceBase::PlayClosingDances(float time) {
   animal->QueueAnimation(animal->Anims().happy, true);
   animal->QueueAnimation(GetIdleAnim(animal->Anims()), true);
 }
+
+Routine CelebrationSequenceBase::DanceUntilAllHaveComeAndClose(float danceTime) {
+  co_await PlayAnimationWhile(
+      animal, [this] { return walkingAnimals > 0; }, GetDefaultTrack());
+  PlayClosingDances(danceTime);
+  co_await Seconds(danceTime);
+  soundController->PlaySound(CelebrationSounds::EndBirthday, eventPositionX);
+}

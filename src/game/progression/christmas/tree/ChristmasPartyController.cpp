@@ -35,10 +35,6 @@ Routine ChristmasPartyController::StartCoreCelebrationSequence() {
   PrepareAnimalForSequence(*animal);
   PlayOpeningDances(CELEBRATE_ANIM_DURATION);
   co_await Seconds(CELEBRATE_ANIM_DURATION);
-  co_await PlayAnimationWhile(
-      animal, [this] { return walkingAnimals > 0; }, GetDefaultTrack());
-  PlayClosingDances(CELEBRATE_ANIM_DURATION);
-  co_await Seconds(CELEBRATE_ANIM_DURATION);
-  soundController->PlaySound(CelebrationSounds::EndBirthday, eventPositionX);
+  co_await DanceUntilAllHaveComeAndClose(CELEBRATE_ANIM_DURATION);
   EndSequence();
 }

@@ -129,12 +129,7 @@ Routine ChristmasConsumableGiftSequenceController::StartCoreCelebrationSequence(
   PlaySoundAt(*giftBox, AnimalSounds::AnimalBirthday);
   co_await Seconds(CELEBRATE_ANIM_DURATION);
 
-  co_await PlayAnimationWhile(
-      animal, [this] { return walkingAnimals > 0; }, GetDefaultTrack());
-  PlayClosingDances(CELEBRATE_ANIM_DURATION);
-  co_await Seconds(CELEBRATE_ANIM_DURATION);
-
-  soundController->PlaySound(CelebrationSounds::EndBirthday, eventPositionX);
+  co_await DanceUntilAllHaveComeAndClose(CELEBRATE_ANIM_DURATION);
   co_await UnloadAllGiftBoxAssets();
   EndSequence();
 }
