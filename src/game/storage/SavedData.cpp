@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <random>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/base/maths/Random.h"
 #include "engine/platform/clock/DateTime.h"
 #include "engine/platform/files/DataFolder.h"
 #include "engine/platform/files/Preferences.h"
@@ -44,9 +44,9 @@ void ReportRecovery(const char* cause) {
 std::string NewPlayerId(DateTime now) {
   constexpr int DRAWN_CHARACTERS = 13;
   constexpr std::string_view SYMBOLS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  std::mt19937_64 generator(static_cast<uint64_t>((now - DateTime::MinValue()).ticks));
+  RandomStream chance(static_cast<uint64_t>((now - DateTime::MinValue()).ticks));
   std::string id = fmt::format("{:03}", now.Millisecond());
-  for (int i = 0; i < DRAWN_CHARACTERS; ++i) id += SYMBOLS[generator() % SYMBOLS.size()];
+  for (int i = 0; i < DRAWN_CHARACTERS; ++i) id += SYMBOLS[chance.Range(0, static_cast<int>(SYMBOLS.size()))];
   return id;
 }
 
