@@ -92,6 +92,10 @@ void CollectablePortalStarsController::InitLockedEgg() {
 bool CollectablePortalStarsController::OnCollectableClick(int index, GameObject& item) {
   if (!CollectablesControllerRoomBase::OnCollectableClick(index, item)) return false;
   Stars().SetAvailablePortalStars(availableCollectables);
+  // Paid with the find that is saved, so that a game closed while the last star flies still pays. The egg needs no
+  // such care: the portal brings it at the next start.
+  if (HasObtainedAllCollectables())
+    RoomBase::Instance().GiftsManager().CreateCoinsGift(portalData->CollectStarsCoins());
   return true;
 }
 
@@ -101,5 +105,4 @@ void CollectablePortalStarsController::TryDisableController() {
   std::erase(Roster().LockedNewborns(), Ref<Component>(lockedEgg));
   std::exchange(lockedEgg, nullptr)->Object().Destroy();
   Roster().SpawnNewAnimal(portalData->SpawnEgg(), true, CameraMoveTypesOnSpawn::Animated);
-  RoomBase::Instance().GiftsManager().CreateCoinsGift(portalData->CollectStarsCoins());
 }
