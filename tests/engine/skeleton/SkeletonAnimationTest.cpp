@@ -61,6 +61,20 @@ TEST_F(SkeletonAnimationTest, OnDemandPagesAreCounted) {
   EXPECT_FALSE(data.IsSkinLoaded(cat)) << "by force, whatever the count";
 }
 
+TEST_F(SkeletonAnimationTest, OnlyASkinWithOnDemandPagesIsLoadedAndAdded) {
+  SpawnDoll("");
+  const SharedSkin worn = doll->GetSkeleton().GetSkin()->Copy("worn");
+  doll->LoadSkin(worn);
+  doll->LoadAndAddSkin("default");
+  EXPECT_EQ(worn->Revision(), 0) << "its pages are always there, so it is not added";
+  doll->LoadAndAddSkin("no such skin");
+  EXPECT_EQ(worn->Revision(), 0);
+
+  doll->LoadAndAddSkin("hatted");
+  EXPECT_EQ(Shown("hat"), "red_hat");
+  EXPECT_TRUE(doll->Data()->IsSkinLoaded(doll->Data()->FindSkin("hatted")));
+}
+
 TEST_F(SkeletonAnimationTest, ALaggingBoneTrailsAndSettles) {
   SpawnDoll("animations: {dash: {root.x: .2 100}}");
   doll->Play("dash");
