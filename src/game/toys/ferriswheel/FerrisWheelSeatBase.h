@@ -9,8 +9,10 @@ class ToyFerrisWheel;
 // A gondola. Its origin is the pin that it hangs from.
 class FerrisWheelSeatBase : public ToySeat {
  public:
-  // A touch is no business of the seat's, and goes on to the wheel behind it.
-  void OnTouch(const SharedTouch& /*touch*/) override {}
+  // A touch goes on to the wheel behind the seat, and changes nothing here; the rider only cheers.
+  void OnTouch(const SharedTouch& /*touch*/) override {
+    if (animal) CheerRider();
+  }
   bool TransferTouch() const override { return true; }
   bool CameraMovementAllowed() const override { return false; }
 

@@ -69,17 +69,15 @@ void ToyBase::OnTouch(const SharedTouch& touch) {
   UnlockableItem::OnTouch(touch);
   if (animal) {
     inactivityTimer = 0;
-    const Vec3 place = animal->Object().Position() + INTERACT_FX_OFFSET;
-    if (toyInteractFXPrefab) {
-      Instantiate(toyInteractFXPrefab, {.position = place});
-      Laugh();
-    }
+    CheerRider();
   } else if (hoverFeedback) {
     hoverFeedback->HoverWhileTouched(touch);
   }
 }
 
-void ToyBase::Laugh() {
+void ToyBase::CheerRider() {
+  if (!toyInteractFXPrefab) return;
+  Instantiate(toyInteractFXPrefab, {.position = animal->Object().Position() + INTERACT_FX_OFFSET});
   if (Time::Now() - laughedAt < LAUGH_GAP) return;
   laughedAt = Time::Now();
   PlaySoundAt(*animal, AnimalSounds::AnimalLaugh, {.volume = LAUGH_VOLUME});

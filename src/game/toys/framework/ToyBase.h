@@ -111,6 +111,8 @@ class ToyBase : public UnlockableItem, public ContactListener {
   void SetTouchAreaEnabled(bool isOn);
 
   Routine DropAnyDraggingAnimals();
+  // Stars and a laugh for a touch on the rider.
+  void CheerRider();
 
   OptionalRef<GameObject> toySnapPosition;  // Where the feet go, and how they are turned. None: the toy's origin.
   OptionalRef<Animator> animator;
@@ -150,7 +152,6 @@ class ToyBase : public UnlockableItem, public ContactListener {
   void UpdateSquat();
   void SquatNearLanding();
   void Vacate();
-  void Laugh();
 
   Ref<GameObject> animalHome;  // Its parent before it was carried.
   Vec3 animalScale{1};
