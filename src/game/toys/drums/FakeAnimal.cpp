@@ -25,9 +25,10 @@ void FakeAnimal::ActivateWithData(const AnimalBehaviour& animal) {
   spineObj->Advance(0);
 }
 
-void FakeAnimal::PlayAnimation(AnimationDirection direction) {
-  if (trackEntry || direction == AnimationDirection::None) return;
+bool FakeAnimal::PlayAnimation(AnimationDirection direction) {
+  if (trackEntry || direction == AnimationDirection::None) return false;
   trackEntry = spineObj->Play(animsRef[static_cast<size_t>(direction) - 1]);
+  return true;
 }
 
 void FakeAnimal::PlayIdleAnimations() {

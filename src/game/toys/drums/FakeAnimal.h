@@ -20,8 +20,8 @@ class FakeAnimal : public Component {
  public:
   // Takes on the creature's skin, size and mask.
   void ActivateWithData(const AnimalBehaviour& animal);
-  // Does not cut short a stroke that is under way.
-  void PlayAnimation(AnimationDirection direction);
+  // Does not cut short a stroke that is under way. True when a stroke begins.
+  bool PlayAnimation(AnimationDirection direction);
   bool IsAt(Vec2 point) const;
   void OnTouch(const SharedTouch& newTouch) { touch = newTouch; }
 

@@ -1,7 +1,12 @@
 #include "game/toys/drums/ToyXylophone.h"
 
+#include <algorithm>
+
+#include "engine/physics/2d/Collider2D.h"
+#include "engine/physics/2d/Physics2D.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/toys/drums/FakeAnimal.h"
+#include "game/toys/drums/InstrumentNote.h"
 
 REGISTER(ToyXylophone)
 REGISTER(ToyDrums)
@@ -24,7 +29,16 @@ void ToyXylophone::OnTouch(const SharedTouch& touch) {
 void ToyXylophone::UpdateAnimOnTouch(const QuobTouch& touch) {
   using enum AnimationDirection;
   const float offset = touch.pos.x - Object().Position().x;
-  fakeAnimal->PlayAnimation(offset < -CENTER_REACH ? Left : offset > CENTER_REACH ? Right : Center);
+  const AnimationDirection direction = offset < -CENTER_REACH ? Left : offset > CENTER_REACH ? Right : Center;
+  if (!fakeAnimal->PlayAnimation(direction)) return;
+  // A note under the finger sounds by itself.
+  const auto isNote = [](const Ref<Collider2D>& collider) {
+    return static_cast<bool>(collider->GetComponent<InstrumentNote>());
+  };
+  const size_t stroke = static_cast<size_t>(direction) - 1;
+  if (stroke < strokeNotes.size() && std::ranges::none_of(Physics2D::OverlapPointAll(touch.pos), isNote)) {
+    strokeNotes[stroke]->Play();
+  }
 }
 
 void ToyXylophone::EndEquip() {

@@ -3,6 +3,7 @@
 #include "game/toys/framework/SpineToyBase.h"
 
 class FakeAnimal;
+class InstrumentNote;
 
 // An instrument. A puppet in its skin stands in for the creature, and plays towards each touch.
 class ToyXylophone : public SpineToyBase {
@@ -22,7 +23,9 @@ class ToyXylophone : public SpineToyBase {
   void UpdateAnimOnTouch(const QuobTouch& touch);
 
   Ref<FakeAnimal> fakeAnimal;
-  DESIGNER_FIELDS(ToyXylophone, SpineToyBase, fakeAnimal)
+  // Left, centre and right: what a stroke sounds when the finger is on none of the notes, as on the puppet.
+  std::vector<Ref<InstrumentNote>> strokeNotes;
+  DESIGNER_FIELDS(ToyXylophone, SpineToyBase, fakeAnimal, strokeNotes)
 };
 
 class ToyDrums : public ToyXylophone {
