@@ -22,6 +22,9 @@ constexpr float RISE_TIME = 0.5f;
 constexpr float SPLASH_VOLUME = 0.7f;
 // Fainter pixels leave no depth, so that the water has no hole around the outline.
 constexpr float ALPHA_CLIP = 0.5f;
+// The pool's water reaches this high. A rider above it, up the palm or at the top of a bounce, leaves the ripples
+// and bubbles behind, or they would hang in the air about its feet.
+constexpr float WATER_LINE_Y = 0.6f;
 
 }  // namespace
 
@@ -82,7 +85,9 @@ void AnimalSwimmer::ForgetMaterials() {
 }
 
 bool AnimalSwimmer::IsInWater() const {
-  return hasEntered && (IsOnPoolGround() || (animal->toy && animal->toy->Object().GetLayer() == poolLayer));
+  if (!hasEntered) return false;
+  const bool ridesInPool = animal->toy && animal->toy->Object().GetLayer() == poolLayer;
+  return IsOnPoolGround() || (ridesInPool && Object().Position().y <= WATER_LINE_Y);
 }
 
 bool AnimalSwimmer::IsWet() const { return poolParticles->IsWet(); }

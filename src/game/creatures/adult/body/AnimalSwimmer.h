@@ -33,7 +33,7 @@ class AnimalSwimmer : public Component {
   void ForgetMaterials();
 
   bool HasEntered() const { return hasEntered; }
-  // In the pool and wet: on its ground, or in one of its toys.
+  // In the pool and wet: on its ground, or in one of its toys and no higher than the water.
   bool IsInWater() const;
   // In the water, or still dripping.
   bool IsWet() const;
