@@ -33,7 +33,11 @@ void VandrelWrapper::Init() {
 }
 
 void VandrelWrapper::Log(const Report& report) {
-  if (report.type != LOG_TYPE_AD_LOADED) Instance().LogEvent(report);
+  if (report.type == LOG_TYPE_AD_LOADED) return;
+  // Plays see the report even when no server is set or this install is not in the sample.
+  Log::Debug("Event log: {} {} {} \"{}\" {:.2f}", report.category, report.object, report.type, report.message,
+             report.value);
+  Instance().LogEvent(report);
 }
 
 void VandrelWrapper::LogAdEvent(int adNetworkId, const char* type, const std::string& message, double value) {

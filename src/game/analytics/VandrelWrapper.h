@@ -35,7 +35,7 @@ class VandrelWrapper : public Singleton<VandrelWrapper> {
   // Needs the configuration's settings. Until then nothing is reported.
   static void Init();
 
-  // Ad loads are too frequent to be reported, and are dropped.
+  // Ad loads are too frequent to be reported, and are dropped. Each other report is also written to the debug log.
   static void Log(const Report& report);
   static void LogAdEvent(int adNetworkId, const char* type, const std::string& message, double value = 0);
   static std::string GetAdNetworkObjectByServiceID(int adNetworkId);

@@ -11,7 +11,8 @@
 
 namespace {
 
-using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::MatchesRegex, testing::SizeIs;
+using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::MatchesRegex, testing::SizeIs,
+    testing::StartsWith;
 using namespace Quobblix;
 using namespace std::chrono_literals;
 
@@ -39,6 +40,7 @@ TEST_F(AppConfigTest, AsShippedItLoadsInTheFirstFrameAndNothingLeavesTheMachine)
   EXPECT_TRUE(AppConfig::IsLoaded());
   EXPECT_TRUE(AppConfig::Instance().using_embeded_config);
   EXPECT_EQ(Country(), "XX");
+  EXPECT_THAT(Logged("Event log: "), ElementsAre(StartsWith(R"(app_config none config_loaded "source embedded")")));
   GoogleAnalytics::TrackEvent("Door");
   RunSeconds(65);
   EXPECT_THAT(*sent, IsEmpty());
