@@ -51,8 +51,9 @@ void CameraMovement::UpdateBounds(float left, float right) {
   rightBound = right;
 }
 
+// While it is switched off, nothing that a finger does then is made up for once it is on again.
 void CameraMovement::BeginDragging(const SharedTouch& finger) {
-  if (isMovingTransition || (touch && touch->active)) return;
+  if (!IsActiveAndEnabled() || isMovingTransition || (touch && touch->active)) return;
   touch = finger;
   lastX = FingerOffset();
 }

@@ -59,6 +59,7 @@ class CameraMovement : public Component, public CameraDrag {
 
   void OnCreate() override;
   void OnUpdate() override;
+  void OnDisable() override { ClearTouch(); }
 
   Event<> OnZoomReset;
 

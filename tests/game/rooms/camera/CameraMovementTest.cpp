@@ -68,6 +68,22 @@ TEST_F(CameraMovementTest, TheRoomFollowsTheFirstFingerAndStopsWithIt) {
   EXPECT_FALSE(movement->IsDragging());
 }
 
+// The room is switched off while a show holds the view: a finger then, or one that was dragging, is let go.
+TEST_F(CameraMovementTest, ASwitchedOffRoomDoesNotCatchUpWithTheFingerWhenItIsOnAgain) {
+  Press({4, 0});
+  Move({3, 0});
+  movement->SetEnabled(false);
+  Move({-2, 0});
+  Lift({-2, 0});
+  Press({4, 0});
+  Move({0, 0});
+  Lift({0, 0});
+  movement->SetEnabled(true);
+  RunFrames(2);
+  EXPECT_NEAR(X(), 1, 0.01);
+  EXPECT_FALSE(movement->IsDragging());
+}
+
 TEST_F(CameraMovementTest, AMoveTakesItsShareOfTheTimeAndRefusesAllElse) {
   MoveTo(20, "first");
   MoveTo(-20, "refused");
