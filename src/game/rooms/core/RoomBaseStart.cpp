@@ -65,6 +65,8 @@ void RoomBase::GameStarted() {
 void RoomBase::PrepareForAnimalSpawn() {
   SetRoomAreaData();
   uiManager->ToggleUI(true);
+  // Before anything that takes the controls over for a while, such as the second room's tutorial, hides it again.
+  uiManager->ToggleGamesButton(true);
   animalsManager->InitFirstAnimal();
   InitChristmasEvent();
 }
@@ -118,7 +120,6 @@ void RoomBase::LoadAnimals() {
 void RoomBase::InitEggRewards() { eggRewardsController->Init(collectablesManager->EggRewardsCollectableController()); }
 
 void RoomBase::OnAnimalSpawnCompleted() {
-  uiManager->ToggleGamesButton(true);
   LoadChristmasEventDecorations();
   HourlyGift::TryCreateCoinRewardGift(*giftsManager, *gameParent);
   TryActivateFoodUI();
