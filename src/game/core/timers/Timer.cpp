@@ -73,16 +73,17 @@ void Timer::OnStart() {
 
 void Timer::OnUpdate() {
   timerCollider->SetEnabled(isShowing);
-  updateTimer += Time::Delta();
-  if (updateTimer >= TIMER_UPDATE_INTERVAL) {
-    updateTimer = 0;
-    UpdateText();
-  }
+  UpdateText();
   UpdateBar();
 }
 
+// Rebuilt only when the whole seconds change. Counting a second of frames instead would drift by up to a frame each
+// time, and every minute or so a number would be missed.
 void Timer::UpdateText() {
-  timerText->SetText(FIXED_ADVANCE + CountdownText(Math::ToInt((targetTime - Clock()).TotalSeconds())));
+  const int secondsLeft = std::max(Math::ToInt((targetTime - Clock()).TotalSeconds()), 0);
+  if (secondsLeft == shownSeconds) return;
+  shownSeconds = secondsLeft;
+  timerText->SetText(FIXED_ADVANCE + CountdownText(secondsLeft));
 }
 
 void Timer::UpdateBar() {

@@ -10,8 +10,6 @@ class WorldText;
 // dates and decides what its end means.
 class Timer : public Touchable {
  public:
-  static constexpr float TIMER_UPDATE_INTERVAL = 1;
-
   void SetTime(DateTime target, DateTime start);
   // True once for each countdown, when its time is up.
   bool IsDone();
@@ -59,7 +57,7 @@ class Timer : public Touchable {
   DateTime startTime;
   DateTime targetTime;
   float totalTimeInSeconds = 0;
-  float updateTimer = 0;
+  int shownSeconds = -1;  // None yet.
   int skipMinutes = 0;
   bool started = false;
   bool isShowing = false;

@@ -36,6 +36,19 @@ TEST_F(TimersTest, TheRoomRoundsDownAndThePopupRoundsUp) {
   }
 }
 
+TEST_F(TimersTest, TheRoomShowsEachSecondOnceAndInTurn) {
+  CountDown(100.5);
+  std::vector<std::string> shown{Shown()};
+  for (int frame = 0; frame < 90 * 60; ++frame) {
+    WallClock::Instance().Advance(TimeSpan::FromSeconds(FRAME));
+    RunFrames();
+    if (Shown() != shown.back()) shown.push_back(Shown());
+  }
+  std::vector<std::string> expected;
+  for (int left = 100; left >= 10; --left) expected.push_back("<mspace=0.6em>" + CountdownText(left));
+  EXPECT_EQ(shown, expected);
+}
+
 TEST_F(TimersTest, ItGoesByTheWallClockEndsOnceAndIsTouchableOnlyWhileShown) {
   CountDown(640);
   WallClock::Instance().Advance(TimeSpan::FromSeconds(160));
