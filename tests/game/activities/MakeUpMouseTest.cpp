@@ -10,7 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
-#include "game/activities/makeup/MakeUpPaintArea.h"
+#include "game/activities/makeup/tools/MakeUpPaintArea.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/skins/editing/CustomizationItemsSkinManager.h"

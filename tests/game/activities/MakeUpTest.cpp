@@ -5,9 +5,9 @@
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/activities/makeup/MakeUpAnimationController.h"
 #include "game/activities/makeup/MakeUpController.h"
-#include "game/activities/makeup/MakeUpPaintArea.h"
 #include "game/activities/makeup/MakeUpPanelController.h"
-#include "game/activities/makeup/MakeUpTool.h"
+#include "game/activities/makeup/tools/MakeUpPaintArea.h"
+#include "game/activities/makeup/tools/MakeUpTool.h"
 #include "game/core/data/TempDataManager.h"
 #include "support/GraphicsTest.h"
 

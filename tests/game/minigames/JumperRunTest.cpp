@@ -8,7 +8,7 @@
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/minigames/jumper/JumperControllerV2.h"
 #include "game/minigames/jumper/world/JumperGrid.h"
-#include "game/progression/collectables/CollectablesDataManager.h"
+#include "game/progression/collectables/data/CollectablesDataManager.h"
 #include "game/progression/gifts/GiftsDataManager.h"
 #include "support/EngineTest.h"
 

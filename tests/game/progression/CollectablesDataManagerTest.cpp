@@ -1,4 +1,4 @@
-#include "game/progression/collectables/CollectablesDataManager.h"
+#include "game/progression/collectables/data/CollectablesDataManager.h"
 
 #include "game/creatures/records/AnimalDataManager.h"
 #include "support/EngineTest.h"

@@ -5,10 +5,10 @@
 #include "game/activities/makeup/MakeUpAnimationController.h"
 #include "game/activities/makeup/MakeUpCamera.h"
 #include "game/activities/makeup/MakeUpController.h"
-#include "game/activities/makeup/MakeUpPaintArea.h"
 #include "game/activities/makeup/MakeUpPanelController.h"
 #include "game/activities/makeup/MakeUpSoundController.h"
-#include "game/activities/makeup/MakeUpTool.h"
+#include "game/activities/makeup/tools/MakeUpPaintArea.h"
+#include "game/activities/makeup/tools/MakeUpTool.h"
 #include "game/core/audio/SoundController.h"
 #include "game/skins/editing/CustomizationItemsSkinManager.h"
 

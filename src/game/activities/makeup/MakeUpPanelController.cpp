@@ -4,7 +4,7 @@
 #include "engine/base/maths/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/activities/makeup/MakeUpTool.h"
+#include "game/activities/makeup/tools/MakeUpTool.h"
 #include "game/core/audio/SoundController.h"
 #include "game/skins/cache/MakeUpSkinsCacheManager.h"
 

@@ -12,7 +12,7 @@
 #include "game/minigames/jumper/world/JumperGrid.h"
 #include "game/minigames/jumper/world/JumperPlatformV2.h"
 #include "game/minigames/jumper/world/JumperPowerUp.h"
-#include "game/progression/collectables/CollectablesDataManager.h"
+#include "game/progression/collectables/data/CollectablesDataManager.h"
 #include "game/progression/gifts/GiftsDataManager.h"
 #include "game/progression/portal/PortalData.h"
 #include "game/progression/rewards/RewardsData.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/core/audio/SoundController.h"
-#include "game/progression/collectables/CollectablesBar.h"
+#include "game/progression/collectables/ui/CollectablesBar.h"
 
 REGISTER(CollectablesControllerBase)
 

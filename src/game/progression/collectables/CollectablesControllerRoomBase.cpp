@@ -8,9 +8,9 @@
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/core/util/MathHelper.h"
 #include "game/minigames/list/GamesManager.h"
-#include "game/progression/collectables/CollectableItem.h"
-#include "game/progression/collectables/CollectablesBar.h"
-#include "game/progression/collectables/CollectablesHintsPopupController.h"
+#include "game/progression/collectables/ui/CollectableItem.h"
+#include "game/progression/collectables/ui/CollectablesBar.h"
+#include "game/progression/collectables/ui/CollectablesHintsPopupController.h"
 #include "game/rooms/camera/CameraMovement.h"
 #include "game/rooms/core/RoomBase.h"
 

@@ -5,7 +5,7 @@
 #include "engine/scene/building/Template.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
-#include "game/progression/collectables/CollectablesDataManager.h"
+#include "game/progression/collectables/data/CollectablesDataManager.h"
 #include "game/progression/eggs/LockedEggController.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/progression/portal/PortalData.h"

@@ -9,7 +9,7 @@
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/minigames/list/GamesManager.h"
-#include "game/progression/collectables/CollectablesDataManager.h"
+#include "game/progression/collectables/data/CollectablesDataManager.h"
 #include "game/progression/portal/CollectablePortalStarsController.h"
 #include "game/progression/portal/PortalData.h"
 #include "game/rooms/camera/CameraMovement.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/core/data/PlayerDataManager.h"
-#include "game/progression/collectables/CollectablesDataManager.h"
+#include "game/progression/collectables/data/CollectablesDataManager.h"
 
 REGISTER(TrophyForPopUp)
 

@@ -1,11 +1,11 @@
-#include "game/activities/makeup/MakeUpToolCollider.h"
+#include "game/activities/makeup/tools/MakeUpToolCollider.h"
 
 #include "engine/base/routines/Time.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "game/activities/coloring/ColoringShapesPool.h"
-#include "game/activities/makeup/MakeUpPaintArea.h"
 #include "game/activities/makeup/MakeUpSoundController.h"
+#include "game/activities/makeup/tools/MakeUpPaintArea.h"
 #include "game/core/audio/SoundController.h"
 
 REGISTER(MakeUpToolCollider)

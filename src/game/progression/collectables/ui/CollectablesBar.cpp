@@ -1,4 +1,4 @@
-#include "game/progression/collectables/CollectablesBar.h"
+#include "game/progression/collectables/ui/CollectablesBar.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,9 +1,9 @@
-#include "game/progression/collectables/CollectablesDataManager.h"
+#include "game/progression/collectables/data/CollectablesDataManager.h"
 
 #include "engine/assets/Resources.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/creatures/records/AnimalDataManager.h"
-#include "game/progression/collectables/EggRewardsAnimalsData.h"
+#include "game/progression/collectables/data/EggRewardsAnimalsData.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "game/activities/makeup/MakeUpTool.h"
+#include "game/activities/makeup/tools/MakeUpTool.h"
 
 #include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/activities/makeup/MakeUpCamera.h"
-#include "game/activities/makeup/MakeUpToolCollider.h"
+#include "game/activities/makeup/tools/MakeUpToolCollider.h"
 
 REGISTER(MakeUpTool)
 

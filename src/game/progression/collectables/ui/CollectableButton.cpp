@@ -1,4 +1,4 @@
-#include "game/progression/collectables/CollectableButton.h"
+#include "game/progression/collectables/ui/CollectableButton.h"
 
 #include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"

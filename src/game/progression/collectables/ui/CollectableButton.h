@@ -3,7 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
-#include "game/progression/collectables/CollectablesDataManager.h"
+#include "game/progression/collectables/data/CollectablesDataManager.h"
 
 class Button;
 class Camera;

@@ -1,4 +1,4 @@
-#include "game/progression/collectables/CollectablesHintsPopupController.h"
+#include "game/progression/collectables/ui/CollectablesHintsPopupController.h"
 
 #include "engine/ui/widgets/Button.h"
 

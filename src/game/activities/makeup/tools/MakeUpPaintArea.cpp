@@ -1,4 +1,4 @@
-#include "game/activities/makeup/MakeUpPaintArea.h"
+#include "game/activities/makeup/tools/MakeUpPaintArea.h"
 
 #include "engine/animation/Tween.h"
 #include "engine/effects/LineRenderer.h"

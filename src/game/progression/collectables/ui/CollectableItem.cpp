@@ -1,4 +1,4 @@
-#include "game/progression/collectables/CollectableItem.h"
+#include "game/progression/collectables/ui/CollectableItem.h"
 
 #include "engine/animation/Tween.h"
 #include "engine/base/maths/Random.h"

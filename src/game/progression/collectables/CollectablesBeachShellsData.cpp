@@ -1,3 +1,0 @@
-#include "game/progression/collectables/CollectablesBeachShellsData.h"
-
-REGISTER(CollectablesBeachShellsData)

@@ -1,3 +1,0 @@
-#include "game/progression/collectables/EggRewardsAnimalsData.h"
-
-REGISTER(EggRewardsAnimalsData)

@@ -1,0 +1,3 @@
+#include "game/progression/collectables/data/CollectablesBeachShellsData.h"
+
+REGISTER(CollectablesBeachShellsData)

@@ -1,0 +1,3 @@
+#include "game/progression/collectables/data/EggRewardsAnimalsData.h"
+
+REGISTER(EggRewardsAnimalsData)
