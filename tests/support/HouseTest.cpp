@@ -23,8 +23,8 @@ void HouseTest::AddCreature(AnimalTypes kind, AnimalLifeTypes stage) {
   AnimalDataManager::Instance().AddNewAnimalData(kind, {.Type = kind, .LifeType = stage, .HasAdultAppeared = true});
 }
 
-void HouseTest::OpenRoom() {
-  SceneManager::Instance().Load("MainRoom");
+void HouseTest::OpenRoom(const std::string& scene) {
+  SceneManager::Instance().Load(scene);
   while (SceneManager::Instance().IsBusy()) RunFrames();
   RunSeconds(2);  // Until the loading screen lets fingers through.
 }

@@ -5,14 +5,14 @@
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "support/ServicesTest.h"
 
-// The real main room, with creatures and toys put where the test wants them.
+// A real room, the main one unless told otherwise, with creatures and toys put where the test wants them.
 class HouseTest : public ServicesTest {
  protected:
   HouseTest();
 
   // Before the room opens.
   static void AddCreature(AnimalTypes kind, AnimalLifeTypes stage = AnimalLifeTypes::Adult);
-  void OpenRoom();
+  void OpenRoom(const std::string& scene = "MainRoom");
 
   // Stands one of the room's creatures on the floor there, waiting.
   static Ref<AnimalBehaviour> Stand(AnimalTypes kind, float x, float z = 0);

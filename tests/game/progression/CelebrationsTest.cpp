@@ -69,6 +69,24 @@ TEST_F(BirthdayTest, APlaceBeyondTheRoomsEdgeIsNotTakenAndNobodyWaitsForIt) {
   EXPECT_TRUE(Within(25, [&] { return star->IsEnabled(); }));
 }
 
+// At the pool's edge the places over the water go unused: a guest sent there would swim off, and sink while held.
+TEST_F(BirthdayTest, APlaceOverThePoolIsNotTakenAndNobodyWaitsForIt) {
+  PlayerDataManager::Instance().SetCompletedTeleportingTutorial(true);
+  for (const AnimalTypes kind : {ZizuvIdidu, StrawberryFluff, DragonFluff}) AddCreature(kind);
+  OpenRoom("SecondRoom");
+  const float poolEdge = 28.45f;
+  const auto star = Stand(ZizuvIdidu, poolEdge - 1.5f);
+  const auto beside = Stand(StrawberryFluff, poolEdge - 5), sentAway = Stand(DragonFluff, poolEdge - 9);
+  ASSERT_FALSE(RoomBase::Instance().IsInPool(star->Object().Position()));
+  ASSERT_TRUE(RoomBase::Instance().IsInPool(RoomBase::FloorPoint(poolEdge + 0.1f, 0)));
+  ASSERT_TRUE(Start(star));
+  EXPECT_FALSE(beside->IsEnabled());
+  EXPECT_TRUE(sentAway->IsEnabled());
+  EXPECT_EQ(HatsWorn(), 2);
+  EXPECT_TRUE(Within(25, [&] { return star->IsEnabled(); }));
+  EXPECT_FALSE(RoomBase::Instance().IsInPool(beside->Object().Position()));
+}
+
 TEST_F(BirthdayTest, WhileTheGardenIsShutThePicnicIsHeldIndoorsAndItsBalloonsStayUntilClearedNearby) {
   OpenRoomWith({ZizuvIdidu});
   RoomBase::Instance().ExtendRoomWidth(-50);

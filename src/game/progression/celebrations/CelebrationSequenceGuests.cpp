@@ -77,15 +77,19 @@ std::optional<Vec3> CelebrationSequenceBase::TakeNextPlace(AnimalBehaviour& part
   const RoomBase& room = RoomBase::Instance();
   const Vec3 position = participant.Object().Position();
   const std::vector<Ref<GameObject>>& slots = CurrentFormation().AnimalPositions();
+  // A guest sent into the pool would swim off, and sink out of sight while it is held for the party.
   if (positionSlot >= slots.size()) {
     if (!room.ObjIsInCameraArea(participant.Object())) return {};
-    return GetRandomPosition(position.x);
+    const Vec3 place = GetRandomPosition(position.x);
+    if (room.IsInPool(place)) return {};
+    return place;
   }
 
   const Vec3 slot = slots[positionSlot++]->Position();
   if (slot.x < room.RoomEdgeLeftWithoutExt() || slot.x > room.RoomEdgeRightWithoutExt()) return {};
   const Vec3 place =
       RoomBase::FloorPoint(slot.x, IsInOpenGarden() ? std::max(slot.z, MIN_ANIMAL_POS_Z_PICNIC) : slot.z);
+  if (room.IsInPool(place)) return {};
   if (glm::distance(place, position) >= TELEPORT_DISTANCE) TeleportParticipant(participant);
   return place;
 }

@@ -115,6 +115,8 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   // The first strip that holds the position's x, active or not; null when there is none. For use on the spot.
   const RestricedArea* IsInRestrictedArea(Vec3 position) const;
   bool IsInValidPosition(Vec3 position) const;
+  // Over water that would make a swimmer of a creature standing there.
+  virtual bool IsInPool(Vec3 /*position*/) const { return false; }
 
   void SetCameraX(float x, bool clamp = true);
   bool ObjIsInCameraArea(const GameObject& object, float padding = 0) const;

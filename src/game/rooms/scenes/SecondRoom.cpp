@@ -116,6 +116,8 @@ void SecondRoom::TryInitBeachBedGift() { TryGive(BEACH_BED, *this); }
 
 void SecondRoom::ShowSteamParticlesInPool() const { beachPoolController->SpawnSteamParticles(GameParent()); }
 
+bool SecondRoom::IsInPool(Vec3 position) const { return beachPoolController->IsAnimalWithinPoolBounds(position); }
+
 void SecondRoom::UnloadAssetsAndGoToScene() {
   beachPoolController->Unload();
   RoomBase::UnloadAssetsAndGoToScene();

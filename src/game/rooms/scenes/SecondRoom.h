@@ -26,6 +26,7 @@ class SecondRoom : public RoomBase {
   void OpenWatchAdToSkipWashing(ToyWashingMachine& machine);
 
   void ExtendRoom(bool includeRoomExtensions) override;
+  bool IsInPool(Vec3 position) const override;
   void OnItemLoaded(UnlockableItem& item) override;
   bool ShouldLoadSpecialItem(const SpecialUnlockableToyData& itemData) const override;
   void OnLoaded() override;
