@@ -100,6 +100,12 @@ void SecondRoom::StartWithKitchen() {
   OnAnimalSpawnCompleted();
 }
 
+// The teleport tutorial keeps every button but the shop's away until it ends.
+void SecondRoom::OnAnimalSpawnCompleted() {
+  RoomBase::OnAnimalSpawnCompleted();
+  if (teleportTutorial->IsRunning()) UIManager().ToggleGamesButton(false);
+}
+
 void SecondRoom::InitCollectableControllers() {
   if (!IsTutorialCompleted()) return;
   InitEggRewards();

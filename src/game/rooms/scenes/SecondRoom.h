@@ -38,6 +38,7 @@ class SecondRoom : public RoomBase {
   void SetRoomAreaData() override;
   Vec2 GetRoomWidth(bool includeRoomExtensions) const override;
   bool IsChristmasDecorationsBoundsCheckEnabled() const override;
+  void OnAnimalSpawnCompleted() override;
 
  private:
   // A party near the kitchen hides its hover marker, and the balloons make way for its close-up.
