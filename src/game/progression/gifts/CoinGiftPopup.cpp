@@ -2,16 +2,18 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/data/PlayerDataManager.h"
+#include "game/progression/gifts/GiftsDataManager.h"
 
 REGISTER(CoinGiftPopup)
 
-void CoinGiftPopup::SetReward(int coins) {
-  rewardCoins += coins;
+void CoinGiftPopup::SetReward(SharedGift gift) {
+  rewardCoins += gift->coinAmount;
+  owed.push_back(std::move(gift));
   txtCoinsLabel->SetText(std::to_string(rewardCoins));
 }
 
 void CoinGiftPopup::OnClose() {
-  AddCoins(std::exchange(rewardCoins, 0));
+  if (!owed.empty()) AddCoins(Settle());
   CoinsPopupBase::OnClose();
 }
 
@@ -21,7 +23,18 @@ void CoinGiftPopup::OnDisable() {
 }
 
 void CoinGiftPopup::PayQuietly() {
-  if (rewardCoins == 0) return;
-  PlayerDataManager::Instance().AddCoins(std::exchange(rewardCoins, 0));
+  if (owed.empty()) return;
+  PlayerDataManager::Instance().AddCoins(Settle());
   SavedData::Save();
+}
+
+// Coins that joined a gift while it was shown are paid with it.
+int CoinGiftPopup::Settle() {
+  int coins = 0;
+  for (const SharedGift& gift : std::exchange(owed, {})) {
+    coins += gift->coinAmount;
+    GiftsDataManager::Instance().RemoveGiftAndSave(*gift);
+  }
+  rewardCoins = 0;
+  return coins;
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <vector>
+
+#include "game/progression/gifts/GiftData.h"
 #include "game/rooms/hud/coins/CoinsPopupBase.h"
 
-// Shows what a coin box held, and pays it as it closes.
+// Shows what a coin box held, and pays it as it closes. Until then the gift stays on the saved list, so that a game
+// that ends unawares finds the box again.
 class CoinGiftPopup : public CoinsPopupBase {
  public:
-  void SetReward(int coins);
+  // The gift leaves the list in the step that pays its coins.
+  void SetReward(SharedGift gift);
 
  private:
   void OnButtonClick() override { Close(); }
@@ -14,9 +19,12 @@ class CoinGiftPopup : public CoinsPopupBase {
   void OnDisable() override;
   void OnApplicationQuit() override { PayQuietly(); }
   void PayQuietly();
+  // Takes the gifts off the list and gives what they hold.
+  int Settle();
 
   Ref<Text> txtCoinsLabel;
-  int rewardCoins = 0;  // Still owed.
+  std::vector<SharedGift> owed;
+  int rewardCoins = 0;  // As shown.
   DESIGNER_FIELDS(CoinGiftPopup, CoinsPopupBase, txtCoinsLabel)
   SHOWN_STATE(rewardCoins)
 };

@@ -88,14 +88,14 @@ Routine NoAdsGiftBox::PayOut() {
   Vanish();
 }
 
-// The gift leaves the list in the same step as its amount is handed on, so that no coin is paid twice or not at all.
+// The gift leaves the list in the same step as its coins are paid, so that no coin is paid twice or not at all.
 void NoAdsGiftBox::OnCoinsBoxOpen() {
-  Claim();
   SavedData::SetInt(GiftsDataManager::COINS_GIFT_ACTIVE_KEY, 0);
   RoomBase& room = RoomBase::Instance();
   if (const Ref<CoinGiftPopup> popup = room.ShowPopup(Popups::BonusCoins).As<CoinGiftPopup>()) {
-    popup->SetReward(giftData->coinAmount);
+    popup->SetReward(giftData);
   } else {
     room.AddCoinsFromWorld(giftData->coinAmount, Object().Position(), nullptr);
+    Claim();
   }
 }
