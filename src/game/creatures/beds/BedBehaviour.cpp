@@ -16,6 +16,7 @@ REGISTER(BedBehaviour)
 namespace {
 
 constexpr int SLEEP_TIME_STEP = 10;
+constexpr float JUMP_ANIMATION_SPEED = 2;
 
 bool MayWanderIn(const AnimalBehaviour& animal) {
   using enum AnimalState;
@@ -131,6 +132,8 @@ void BedBehaviour::BeginEquip(AnimalBehaviour& animal, bool equipLoad) {
   if (!animal.CanInteract() || !animal.CanUseObject(Object()) || IsHeldElsewhere(animal)) return;
   animal.ResetTrack(AnimationTrack::Emotion);
   animal.SetState(AnimalState::InBed);
+  // Squats and leaps go at twice their pace, as on every toy; walking off brings the pace back.
+  animal.animList->TrackMovement()->setTimeScale(JUMP_ANIMATION_SPEED);
   animal.bedSeat = animal.bedData.seat;
   animal.animalBedState = equipLoad ? AnimalBedState::Equipped : AnimalBedState::Equipping;
   animal.sphereCollider->SetTrigger(true);

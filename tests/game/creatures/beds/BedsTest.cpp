@@ -47,6 +47,8 @@ TEST_F(BedsTest, OneLeavesWhileAnotherWalksInAndAThirdFindsNoSeat) {
   const Ref<AnimalBehaviour> walker = Stand(Coral, 2.8f, 0);
   walker->SetWalkstate({2.8f, 2.6f});
   ASSERT_TRUE(Within(4, walker, AnimalState::InBed));
+  // Its squats keep up with its leaps.
+  EXPECT_EQ(walker->animList->TrackMovement()->TimeScale(), 2);
   const Ref<AnimalBehaviour> third = Stand(ZizuvIdidu, -8);
   bed->OnAnimalDropped(*third, bed->Object());
   EXPECT_NE(third->State(), AnimalState::InBed);
