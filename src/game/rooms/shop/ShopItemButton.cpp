@@ -40,6 +40,7 @@ void ToggleIconAnimations(GameObject& marker, bool enabled) {
 
 AnimalTypes ShopItemButton::AnimalType() const { return animalData ? animalData->AnimalType() : AnimalTypes::None; }
 RectTransform& ShopItemButton::Rect() const { return RectTransform::Of(Object()); }
+GameObject& ShopItemButton::Icon() const { return icon->Object(); }
 DesignerEvent<>& ShopItemButton::OnClick() const { return button->onClick; }
 
 void ShopItemButton::OnCreate() { priceButton->onClick.Add(this, &ShopItemButton::OnPriceButtonClick); }

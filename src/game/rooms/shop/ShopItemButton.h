@@ -33,6 +33,8 @@ class ShopItemButton : public Component {
   // None until it has an entry.
   AnimalTypes AnimalType() const;
   RectTransform& Rect() const;
+  // The egg or the creature, without its stretch of shelf.
+  GameObject& Icon() const;
   DesignerEvent<>& OnClick() const;
 
   // Drops the listeners of OnClick.

@@ -60,16 +60,18 @@ void TutorialShop::PointAt(ShopItemButton& button) {
   content->SetAnchoredY(Math::Clamp(centered, 0, content->Height() - viewHeight));
 
   animalHint->SetParent(button.Object(), Keep::LocalPose);
-  Tween::CancelAll(button);
-  button.Object().SetLocalScale(1);
-  Tween::Scale(button, ENTRY_PULSE_SCALE, ENTRY_PULSE_TIME).Ease(EaseType::easeInOutSine).PingPong();
+  // The shelf under it stays put.
+  GameObject& icon = button.Icon();
+  Tween::CancelAll(icon);
+  icon.SetLocalScale(1);
+  Tween::Scale(icon, ENTRY_PULSE_SCALE, ENTRY_PULSE_TIME).Ease(EaseType::easeInOutSine).PingPong();
 }
 
 void TutorialShop::Close() {
   Object().SetActive(false);
   if (!activeButton) return;
-  Tween::CancelAll(activeButton);
-  activeButton->Object().SetLocalScale(1);
+  Tween::CancelAll(activeButton->Icon());
+  activeButton->Icon().SetLocalScale(1);
 }
 
 void TutorialShop::ShowShopHint() {
