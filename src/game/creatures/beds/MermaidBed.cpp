@@ -12,6 +12,7 @@
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/camera/ScaleByZ.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/hud/coins/CoinsBar.h"
@@ -179,6 +180,8 @@ Routine MermaidBed::UnlockMermaidEgg() {
 
 Routine MermaidBed::BounceEgg(Vec3 spawnedEggPosition) {
   egg->SetParent(RoomBase::Instance().GameParent());
+  // Out of the shell, it shrinks with depth as the egg that it becomes does.
+  egg->GetComponent<ScaleByZ>()->ignoreScaleByZ = false;
   const Vec3 origin = egg->Position();
   const Vec3 stride = (spawnedEggPosition - origin) / static_cast<float>(HOP_COUNT);
   eggShadow->SetColor(eggShadowColor);
