@@ -95,6 +95,27 @@ TEST_F(PageKeeperTest, PagesComeAheadOfTheCameraAndGoBehindIt) {
   EXPECT_TRUE(SoonHolds([&] { return far.IsResident() && !huge.IsResident(); }));
 }
 
+TEST_F(PageKeeperTest, APageKeptAtHandShrinksOutOfSightInsteadOfGoing) {
+  Bake(Square("kept", "#f00", 20, 105) + Square("other", "#00f", 20, 105));
+  const Texture& kept = Show("kept", 0);
+  const Texture& other = Show("other", 0.2f);
+  Graphics::SetDrawsScreen(true);
+  kept.KeepAtHand();
+  camera->SetOrthographicSize(0.005f);
+  camera->Object().SetPosition({0.1f, 0, -10});
+  RunFrames(20);
+  ASSERT_TRUE(kept.IsResident() && other.IsResident());
+  const size_t bothWhole = Graphics::Stats().textureBytes;
+
+  camera->Object().SetPosition({1000, 0, -10});
+  const auto keptAtHalfSize = [&] {
+    return !other.IsResident() && kept.IsResident() && Graphics::Stats().textureBytes < bothWhole / 4;
+  };
+  EXPECT_TRUE(SoonHolds(keptAtHalfSize));
+  RunFrames(60);
+  EXPECT_TRUE(keptAtHalfSize());
+}
+
 TEST(PoolGridTest, NeverGivesAPlaceTwiceAndReusesWhatIsGivenBack) {
   constexpr int CELL = PoolGrid::CELL;
   PoolGrid grid(3 * CELL);

@@ -61,6 +61,10 @@ void Painter::Prefetch(const Texture& texture) {
   if (attached && drawsScreen) Pages().Expect(texture);
 }
 
+void Painter::KeepAtHand(const Texture& texture) {
+  if (attached && drawsScreen) Pages().Keep(texture);
+}
+
 void Painter::RenderFrame() {
   RenderWorld& world = RenderWorld::Instance();
   stats = {};

@@ -21,6 +21,7 @@ class Painter : public Singleton<Painter> {
   void SetDrawsScreen(bool value) { drawsScreen = value; }
   void PoolPages() { poolsPages = true; }
   void Prefetch(const Texture& texture);
+  void KeepAtHand(const Texture& texture);
 
   void RenderFrame();
   void RenderToTarget(const Camera& camera);

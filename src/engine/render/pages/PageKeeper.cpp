@@ -48,6 +48,17 @@ void PageKeeper::Expect(const Texture& texture) {
   page.wantedFrame -= FRAMES_UNTIL_SPARE + 1;
 }
 
+void PageKeeper::Keep(const Texture& texture) {
+  if (!IsPage(texture)) return;
+  const auto known = pages.find(&texture);
+  const bool inUse = known != pages.end() && !known->second.owner.expired() && WasWantedLately(known->second);
+  Page& page = Want(texture, {});
+  if (!inUse) page.wantedFrame -= FRAMES_UNTIL_SPARE + 1;
+  page.kept = true;
+  // Where it is shown it may well need to lie alone, and a page in the pool cannot leave it without a new decoding.
+  page.need.alone = true;
+}
+
 void PageKeeper::Redirect(DrawList& list) const {
   const Texture* pool = textures.Pool();
   if (!pool) return;
@@ -123,7 +134,20 @@ bool PageKeeper::WasWantedLately(const Page& page) {
 }
 
 bool PageKeeper::IsSpare(const Page& page) {
-  return !page.owner.expired() && IsPage(*page.texture) && page.texture->IsResident() && !WasWantedLately(page);
+  return !page.owner.expired() && IsPage(*page.texture) && page.texture->IsResident() && !WasWantedLately(page) &&
+         (!page.kept || CanShrink(page));
+}
+
+bool PageKeeper::CanShrink(const Page& page) {
+  return page.texture->Filter() == FilterMode::Trilinear && !GpuOf(page.texture).halved;
+}
+
+// One that is kept comes back at half its size.
+void PageKeeper::GiveBack(Page& page) {
+  GlTextures::GiveBack(*page.texture);
+  if (!page.kept) return;
+  page.need = {.alone = true};
+  page.awaited = true;
 }
 
 void PageKeeper::BeginDecoding(Page& page) {
@@ -163,13 +187,13 @@ void PageKeeper::Upload(Page& page) {
 }
 
 bool PageKeeper::MakeRoomInPool() {
-  const Page* oldest = nullptr;
-  for (const auto& [texture, page] : pages) {
+  Page* oldest = nullptr;
+  for (auto& [texture, page] : pages) {
     if (IsSpare(page) && GpuOf(texture).poolCorner && (!oldest || page.wantedFrame < oldest->wantedFrame))
       oldest = &page;
   }
   if (!oldest) return false;
-  GlTextures::GiveBack(*oldest->texture);
+  GiveBack(*oldest);
   textures.CollectGarbage();
   return true;
 }
@@ -198,11 +222,11 @@ void PageKeeper::Update() {
 // The largest goes first: that is a stretch of backdrop, which is seen coming, rather than a popup, which is not.
 void PageKeeper::GiveBackSpare() {
   size_t spareBytes = 0;
-  const Texture* largest = nullptr;
-  for (const auto& [texture, page] : pages) {
+  Page* largest = nullptr;
+  for (auto& [texture, page] : pages) {
     if (!IsSpare(page) || GpuOf(texture).poolCorner) continue;
     spareBytes += GpuOf(texture).Bytes();
-    if (!largest || GpuOf(texture).Bytes() > GpuOf(largest).Bytes()) largest = texture;
+    if (!largest || GpuOf(texture).Bytes() > GpuOf(largest->texture).Bytes()) largest = &page;
   }
-  if (spareBytes > MOST_SPARE_BYTES) GlTextures::GiveBack(*largest);
+  if (spareBytes > MOST_SPARE_BYTES) GiveBack(*largest);
 }

@@ -28,6 +28,9 @@ class PageKeeper {
 
   // For what will probably be drawn soon: it is decoded in the background.
   void Expect(const Texture& texture);
+  // For what may be drawn at any moment without being seen coming, as a popup is: it stays on the device while it
+  // lives, at half its size while it is out of sight, so that it can be shown at once.
+  void Keep(const Texture& texture);
   // Answers whether any of the list's pages is not as it should be.
   bool Expect(DrawList& list);
   // Waits for the pages of the list that was expected last. Unless they must be `exact`, one that has come closer is
@@ -47,6 +50,7 @@ class PageKeeper {
     int64_t wantedFrame = 0;
     bool awaited = false;
     bool triedPool = false;  // If it lies alone all the same, there was no room.
+    bool kept = false;
     // On the workers, so that whoever waits for background work at a frame's end also waits for this.
     std::optional<WorkerTask<std::shared_ptr<std::vector<Bitmap>>>> decoding;
   };
@@ -56,10 +60,12 @@ class PageKeeper {
   bool IsAsWanted(const Page& page) const;
   static bool WasWantedLately(const Page& page);
   static bool IsSpare(const Page& page);
+  static bool CanShrink(const Page& page);
   static void BeginDecoding(Page& page);
   void Upload(Page& page);
   bool MakeRoomInPool();
   void GiveBackSpare();
+  static void GiveBack(Page& page);
 
   GlDevice& device;
   GlTextures& textures;

@@ -91,6 +91,8 @@ void Texture::SetPixels(std::span<const Color> colors) {
 
 void Texture::Prefetch() const { Painter::Instance().Prefetch(*this); }
 
+void Texture::KeepAtHand() const { Painter::Instance().KeepAtHand(*this); }
+
 void Texture::Release() {
   gpu.reset();
   decoding = {};

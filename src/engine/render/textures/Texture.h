@@ -54,6 +54,9 @@ class Texture : public Resource {
 
   // Starts decoding a page in the background, so that its first appearance costs no frame.
   void Prefetch() const;
+  // For a picture that may be shown at any moment without being seen coming, as a popup's is: its page stays on the
+  // device while the picture lives, at half its size while it is out of sight, so that no frame waits for it.
+  void KeepAtHand() const;
   // Gives back the memory that can be had again. The picture returns by itself when it is next drawn or read.
   virtual void Release();
   void Unload() override { Release(); }

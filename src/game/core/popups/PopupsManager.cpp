@@ -24,7 +24,7 @@ void PopupsManager::Init() {
   // A popup is not seen coming, as a toy is: its first opening would have to wait for its pictures.
   for (const PopupKeyValue& entry : popups) {
     for (const Ref<Image>& image : entry.popup->Object().GetComponentsInChildren<Image>(Inactive::Include)) {
-      if (image->GetSprite()) image->GetSprite()->GetTexture()->Prefetch();
+      if (image->GetSprite()) image->GetSprite()->GetTexture()->KeepAtHand();
     }
   }
 }

@@ -46,6 +46,10 @@ void ShopController::Initialize() {
   const GamesManager& games = RoomBase::Instance().GamesManager();
   animalUnlockFood = games.TryGetRequiredAnimalType(GamesList::Food).value_or(AnimalTypes::None);
   for (const Asset<AnimalSpawnData>& entry : animalsData) {
+    // The buttons show them only once the shop is open.
+    for (const Sprite* sprite : {entry->Egg().Get(), entry->GrownUp().Get(), entry->LockKeySprite().Get()}) {
+      if (sprite) sprite->GetTexture()->KeepAtHand();
+    }
     if (!IsPurchasableInShop(*entry)) continue;
     shopAnimals[entry->AnimalType()] = {entry, entry->OwnedByDefault() || IsAnimalUnlocked(entry->AnimalType())};
   }
