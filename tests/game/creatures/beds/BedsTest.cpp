@@ -1,7 +1,10 @@
+#include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/SavedDataHelper.h"
 #include "game/core/feedback/HoverFeedback.h"
 #include "game/core/timers/Timer.h"
+#include "game/creatures/babies/AnimalBabyBehaviour.h"
 #include "game/creatures/beds/BedBehaviour.h"
+#include "game/creatures/beds/MermaidBed.h"
 #include "game/rooms/core/RoomBase.h"
 #include "support/HouseTest.h"
 
@@ -73,6 +76,30 @@ TEST_F(BedsTest, AMissingSleeperIsSkippedAndAClockPutBackKeepsNobodyInBed) {
   EXPECT_FALSE(bed->Timers()[0]->IsShowing());
   ASSERT_FALSE(bed->IsSeatEmpty(1));
   EXPECT_NEAR(SecondsLeft(*bed->Timers()[1]), 60, 1);
+}
+
+// The egg bought from the shell is one egg from its hops to its landing: it never changes size as it hatches.
+TEST_F(BedsTest, TheShellsEggLandsAsBigAsTheEggItBecomes) {
+  PlayerDataManager::Instance().SetIsMermaidBedOpened(true);
+  PlayerDataManager::Instance().AddCoins(500, true);
+  OpenRoom();
+  const auto shell = Place<MermaidBed>("template: toys/beds/beach/Shell", 2, 2.4f);
+  RunFrames();
+  const Ref<GameObject> picture = shell->Object().Find("Body/Egg/Picture");
+  Press(shell->Object().TransformPoint({0, 1.6f, 0}));
+  Lift();
+  ASSERT_TRUE(shell->IsOpenedAndEggUnlocked());
+
+  Vec3 flying{0};
+  ASSERT_TRUE(Within(4, [&] {
+    if (picture->IsActiveInHierarchy()) flying = picture->WorldScale();
+    return !picture->IsActiveInHierarchy();
+  }));
+  const auto baby = RoomBase::Instance().GameParent().GetComponentInChildren<AnimalBabyBehaviour>();
+  ASSERT_TRUE(baby);
+  const Vec3 landed = baby->Object().Find("Figure/Squash/Egg")->WorldScale();
+  EXPECT_NEAR(flying.x / landed.x, 1, 0.03f);
+  EXPECT_NEAR(flying.y / landed.y, 1, 0.03f);
 }
 
 }  // namespace
