@@ -8,6 +8,7 @@
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/creatures/roster/AnimalsManager.h"
+#include "game/rooms/camera/CameraMovement.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/skins/AnimalSkinsManager.h"
 #include "game/skins/CustomizationSkinsManager.h"
@@ -29,6 +30,15 @@ float ArrivalDepth(Vec3 position, float unrestricted) {
 Vec3 DropPoint(Vec3 position) {
   const float z = ArrivalDepth(position, ARRIVAL_Z);
   return {position.x, RoomBase::GetYFromZ(z) + ARRIVAL_HEIGHT, z};
+}
+
+// A narrow view at a room's end may hold no floor that a creature walks on: the one fetched there lands on the
+// nearest, and the view moves over, still behind the closing shop, until it stands well inside.
+void KeepInView(float x) {
+  ::CameraMovement& camera = RoomBase::Instance().CameraMovement();
+  const float reach = camera.CameraHalfWidth() - 2 * VIEW_MARGIN;
+  const float from = camera.PositionX();
+  if (std::abs(x - from) > reach) camera.SetPosition(x > from ? x - reach : x + reach);
 }
 
 // False when its toy or machine holds on to it.
@@ -64,7 +74,10 @@ void CallAway(AnimalTypes kind) {
 }  // namespace
 
 bool AnimalsManager::MoveAnimalOnscreen(AnimalTypes kind, bool playParticles) {
-  return MoveAnimalOnscreen(kind, DropPoint(RoomBase::Instance().GameCamera().Object().Position()), playParticles);
+  if (!MoveAnimalOnscreen(kind, DropPoint(RoomBase::Instance().GameCamera().Object().Position()), playParticles))
+    return false;
+  KeepInView(FindAnimalByType(kind)->Object().Position().x);
+  return true;
 }
 
 bool AnimalsManager::MoveAnimalOnscreen(AnimalTypes kind, Vec3 position, bool playParticles) {
