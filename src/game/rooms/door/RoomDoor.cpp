@@ -84,8 +84,11 @@ void RoomDoor::UpdateHint() {
   hintTimer += Time::Delta();
 }
 
+// A locked door ends the room on the right, where a wide screen's edge would cut a thought to its right in half.
 void RoomDoor::ShowHint() {
-  if (!mindBubble->IsShowing()) mindBubble->ShowCustomIcon(keySprite, HINT_ICON_SIZE, HINT_TIME);
+  if (mindBubble->IsShowing()) return;
+  mindBubble->ShowCustomIcon(keySprite, HINT_ICON_SIZE, HINT_TIME);
+  mindBubble->OpenLeftwards();
 }
 
 void RoomDoor::StopHint() {
