@@ -28,6 +28,8 @@ namespace {
 
 constexpr float HINT_ICON_SIZE = 40;
 constexpr float HINT_TIME = 4;
+// How far a thought's cloud swells to the right of its origin.
+constexpr float THOUGHT_REACH = 1.3f;
 constexpr float STOPPED_HINT_DELAY = 25;
 constexpr float BADGE_KEY_OFFSET = -15;
 constexpr float BADGE_TIME = 3;
@@ -84,11 +86,16 @@ void RoomDoor::UpdateHint() {
   hintTimer += Time::Delta();
 }
 
-// A locked door ends the room on the right, where a wide screen's edge would cut a thought to its right in half.
+// A locked door ends the room on the right. Where the view's edge would cut the thought of its key in half, it opens
+// to the door's left; where it would lie wholly out of sight, it stays there, rather than peep in at the edge.
 void RoomDoor::ShowHint() {
   if (mindBubble->IsShowing()) return;
   mindBubble->ShowCustomIcon(keySprite, HINT_ICON_SIZE, HINT_TIME);
-  mindBubble->OpenLeftwards();
+  const Camera& camera = RoomBase::Instance().GameCamera();
+  const Vec3 origin = mindBubble->Object().Position();
+  const bool seen = camera.WorldToViewport(origin).x < 1;
+  const bool cut = camera.WorldToViewport(origin + Vec3(THOUGHT_REACH, 0, 0)).x > 1;
+  if (seen && cut) mindBubble->OpenLeftwards();
 }
 
 void RoomDoor::StopHint() {
