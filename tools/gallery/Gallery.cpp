@@ -77,9 +77,7 @@ std::vector<std::string> Gallery::DrawLooks(const std::vector<std::string>& all,
 }
 
 std::vector<std::string> Gallery::DrawFilms() {
-  std::vector<std::string> all;
-  for (const SkeletonClip& clip : data->Animations()) all.push_back(clip.name);
-  const std::vector<std::string> animations = Chosen(all);
+  const std::vector<std::string> animations = Chosen(data->AnimationNames());
   ChooseDefaultSkin();
 
   std::vector<Bounds> bounds(animations.size());

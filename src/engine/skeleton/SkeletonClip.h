@@ -6,7 +6,8 @@
 
 #include "engine/skeleton/Pose.h"
 
-// One animation of a skeleton. Keys, waves and poses were turned into evenly spaced samples when it was loaded.
+// One animation of a skeleton. Keys, waves and poses were turned into evenly spaced samples when it was first asked
+// for.
 struct SkeletonClip {
   struct Channel {
     int value = 0;        // index into Pose::values

@@ -49,21 +49,35 @@ std::vector<const AtlasPage*> OnDemandPages(const SharedSkin& skin) {
 
 }  // namespace
 
+SkeletonData::SkeletonData() = default;
+SkeletonData::~SkeletonData() = default;
+
 void SkeletonData::Read(const Node& document) {
   document.AllowKeys({"include", "mix", "bones", "slots", "skins", "poses", "animations"});
   if (const Node* mix = document.Find("mix")) defaultMix = mix->Float();
   rig = SkeletonFormat::ReadRig(document);
 
   SkeletonFormat::SkinReader skinReader(rig);
-  SkeletonFormat::ClipReader clipReader(rig);
+  clips.clear();
+  clipReader = std::make_unique<SkeletonFormat::ClipReader>(rig);
   for (const Node& part : WithIncludes(document)) {
     for (const Node& skin : EntriesUnder(part, "skins")) skinReader.Read(skin);
-    for (const Node& pose : EntriesUnder(part, "poses")) clipReader.DeclarePose(pose);
-    for (const Node& animation : EntriesUnder(part, "animations")) clipReader.DeclareAnimation(animation);
+    for (const Node& pose : EntriesUnder(part, "poses")) clipReader->DeclarePose(pose);
+    for (const Node& animation : EntriesUnder(part, "animations")) clipReader->DeclareAnimation(animation);
   }
+  clipReader->DeclareMirrors();
   skins = skinReader.Skins();
   if (SharedSkin written = FindSkin(defaultSkin->Name())) defaultSkin = std::move(written);
-  clips = clipReader.Clips();
+}
+
+void SkeletonData::Check() {
+  if (!clipReader) return;
+  clipReader->MakeAll();
+  for (const std::string& name : AnimationNames()) FindAnimation(name);
+}
+
+std::vector<std::string> SkeletonData::AnimationNames() const {
+  return clipReader ? clipReader->AnimationNames() : std::vector<std::string>();
 }
 
 SharedSkin SkeletonData::FindSkin(std::string_view name) const {
@@ -72,8 +86,10 @@ SharedSkin SkeletonData::FindSkin(std::string_view name) const {
 }
 
 const SkeletonClip* SkeletonData::FindAnimation(std::string_view name) const {
-  const auto found = std::ranges::find(clips, name, &SkeletonClip::name);
-  return found == clips.end() ? nullptr : &*found;
+  if (const auto made = clips.find(name); made != clips.end()) return &made->second;
+  const std::string key(name);
+  if (!clipReader || !clipReader->HasAnimation(key)) return nullptr;
+  return &clips.emplace(key, clipReader->Clip(key)).first->second;
 }
 
 const SkeletonClip& SkeletonData::Animation(std::string_view name) const {

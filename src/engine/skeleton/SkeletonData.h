@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,10 +10,20 @@
 #include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/skins/Skin.h"
 
-// What all copies of one skeleton share: its rig, skins and animations. docs/skeletons.md gives the format.
+namespace SkeletonFormat {
+class ClipReader;
+}
+
+// What all copies of one skeleton share: its rig, skins and animations. docs/skeletons.md gives the format. An
+// animation is put together when it is first asked for: a skeleton has hundreds, and a scene plays a few.
 class SkeletonData : public Resource {
  public:
+  SkeletonData();
+  ~SkeletonData() override;
+
   void Read(const Node& document) override;
+  // Puts every animation together, to find the mistakes in those that nothing has played yet.
+  void Check() override;
 
   const Rig& GetRig() const { return rig; }
   float DefaultMix() const { return defaultMix; }
@@ -24,7 +36,7 @@ class SkeletonData : public Resource {
 
   const Skin& DefaultSkin() const { return *defaultSkin; }
   const std::vector<SharedSkin>& Skins() const { return skins; }
-  const std::vector<SkeletonClip>& Animations() const { return clips; }
+  std::vector<std::string> AnimationNames() const;
 
   // The loads of each on-demand page are counted, and its texture leaves memory with the last. A page that is drawn
   // without a count comes back by itself, so a wrong release costs memory and never a picture.
@@ -44,7 +56,9 @@ class SkeletonData : public Resource {
   float defaultMix = 0.2f;
   std::vector<SharedSkin> skins;
   SharedSkin defaultSkin = Skin::Create("default");
-  std::vector<SkeletonClip> clips;
+  std::unique_ptr<SkeletonFormat::ClipReader> clipReader;
+  // Made on first use. A clip stays where it is for as long as the skeleton lives.
+  mutable std::map<std::string, SkeletonClip, std::less<>> clips;
   std::map<const AtlasPage*, int> loadedSkinsCache;
   DESIGNER_FIELDS(SkeletonData, Resource)
 };

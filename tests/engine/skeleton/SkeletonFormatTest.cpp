@@ -93,7 +93,23 @@ TEST_F(SkeletonFormatTest, MistakesAreReportedWithTheirLine) {
   for (const auto& [line, complaint] : cases) {
     AddDoll(std::string("animations:\n  broken: {length: 1, ") + line + "}");
     EXPECT_THAT(CheckContent("doll"), testing::Contains(AllOf(HasSubstr("doll/Doll.yaml:24"), HasSubstr(complaint))));
+    // The skeleton itself loads: only its animation is wrong. The next case's is another document.
+    Resources::UnloadUnused();
   }
+}
+
+// Animations are put together when first played, so a broken one stops only itself.
+TEST_F(SkeletonFormatTest, ABrokenAnimationFailsWhenItIsPlayed) {
+  SpawnDoll("animations:\n  broken: {root.x: '.5 1, .2 0'}\n  fine: {root.y: 5}\n");
+  Show("fine", 0);
+  EXPECT_NEAR(Place("root").y, 5, 0.01);
+  try {
+    doll->Play("broken");
+    FAIL() << "a broken animation played";
+  } catch (const BadContent& bad) {
+    EXPECT_THAT(bad.what(), AllOf(HasSubstr("doll/Doll.yaml:24"), HasSubstr("not later")));
+  }
+  EXPECT_THROW(doll->Play("broken"), BadContent) << "asked for again";
 }
 
 TEST_F(SkeletonFormatTest, TheContentCheckFindsMissingNames) {

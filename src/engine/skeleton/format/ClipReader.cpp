@@ -68,12 +68,11 @@ void ClipReader::DeclareMirrors() {
   }
 }
 
-std::vector<SkeletonClip> ClipReader::Clips() {
-  DeclareMirrors();
+SkeletonClip ClipReader::Clip(const std::string& name) { return Get(animations, name).ToClip(name); }
+
+void ClipReader::MakeAll() {
   for (const std::string& name : poses.written.Keys()) Get(poses, name);
-  std::vector<SkeletonClip> clips;
-  for (const std::string& name : animations.written.Keys()) clips.push_back(Get(animations, name).ToClip(name));
-  return clips;
+  for (const std::string& name : animations.written.Keys()) Get(animations, name);
 }
 
 const Draft& ClipReader::Get(Library& library, const std::string& name) {
@@ -81,7 +80,13 @@ const Draft& ClipReader::Get(Library& library, const std::string& name) {
   const Node* entry = library.written.Find(name);
   if (!entry) throw BadContent(fmt::format("there is no {} '{}'", library.kind, name));
   if (!library.underway.insert(name).second) entry->Fail(fmt::format("'{}' is made from itself", name));
-  entry->Blame([&] { library.made.emplace(name, &library == &poses ? MakePose(*entry) : MakeAnimation(*entry)); });
+  try {
+    entry->Blame([&] { library.made.emplace(name, &library == &poses ? MakePose(*entry) : MakeAnimation(*entry)); });
+  } catch (const BadContent&) {
+    // Asked for again, it fails for the same reason.
+    library.underway.erase(name);
+    throw;
+  }
   return library.made.at(name);
 }
 

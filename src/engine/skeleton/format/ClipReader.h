@@ -9,17 +9,24 @@
 
 namespace SkeletonFormat {
 
-// Turns written poses and animations into clips. They may refer to each other in any order and across files.
+// Turns written poses and animations into clips. They may refer to each other in any order and across files. Each is
+// put together when it is first asked for, and what it was made from is kept for the next.
 class ClipReader {
  public:
   explicit ClipReader(const Rig& rig) : rig(rig) {}
 
   void DeclarePose(const Node& entry);
   void DeclareAnimation(const Node& entry);
-  std::vector<SkeletonClip> Clips();
+  // Once all are declared: a Left animation that has no Right one written gets its mirror as that.
+  void DeclareMirrors();
+
+  std::vector<std::string> AnimationNames() const { return animations.written.Keys(); }
+  bool HasAnimation(const std::string& name) const { return animations.written.contains(name); }
+  SkeletonClip Clip(const std::string& name);
+  // Makes every pose too, so that a mistake in one that nothing uses yet is found.
+  void MakeAll();
 
  private:
-  // Each is put together on first use.
   struct Library {
     const char* kind;
     OrderedMap<std::string, Node> written{};
@@ -29,7 +36,6 @@ class ClipReader {
     void Declare(const Node& entry);
   };
 
-  void DeclareMirrors();
   const Draft& Get(Library& library, const std::string& name);
   Draft PoseFrom(std::string_view expression);
   const Draft& Layer(const std::string& name);

@@ -1,6 +1,7 @@
 #include "engine/skeleton/format/Draft.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace SkeletonFormat {
@@ -29,6 +30,7 @@ class ClipWriter {
     clip.channels.push_back(
         {value, static_cast<int>(clip.samples.size()), motion.IsConstant(), multiplies, rest.values[value]});
     const int last = motion.IsConstant() ? 0 : clip.intervals;
+    clip.samples.reserve(clip.samples.size() + last + 1);
     for (int i = 0; i <= last; i++) clip.samples.push_back(motion.At(static_cast<float>(i) / clip.intervals));
   }
 
@@ -161,52 +163,69 @@ Draft Draft::Joined(const std::vector<const Draft*>& parts) {
 }
 
 void Draft::JoinMotion(Target target, const std::vector<const Draft*>& parts) {
+  // Each part's line, and the turns that it starts with: a spin goes on from where it was, so that no frame falls
+  // between 360 and 0.
+  const Motion still(target.Rest(*rig));
+  std::vector<const Motion*> lines;
+  std::vector<float> turns{0};
+  for (const Draft* part : parts) {
+    const auto found = part->motions.find(target);
+    lines.push_back(found == part->motions.end() ? &still : &found->second);
+  }
+  for (size_t i = 0; i + 1 < parts.size(); i++) {
+    const float turn = target.property == Property::Rotate ? lines[i]->At(1) - lines[i + 1]->At(0) : 0;
+    turns.push_back(turns.back() + std::round(turn / FULL_TURN));
+  }
   Add(target, [&](float moment) {
     float time = moment * length;
-    float turns = 0;  // a spin goes on from where it was, so that no frame falls between 360 and 0
     size_t i = 0;
-    for (; i + 1 < parts.size() && time >= parts[i]->length; i++) {
-      time -= parts[i]->length;
-      if (target.property != Property::Rotate) continue;
-      turns += std::round((parts[i]->ValueAt(target, 1) - parts[i + 1]->ValueAt(target, 0)) / FULL_TURN);
-    }
-    return parts[i]->ValueAt(target, parts[i]->length > 0 ? time / parts[i]->length : 0) + turns * FULL_TURN;
+    for (; i + 1 < parts.size() && time >= parts[i]->length; i++) time -= parts[i]->length;
+    return lines[i]->At(parts[i]->length > 0 ? time / parts[i]->length : 0) + turns[i] * FULL_TURN;
   });
 }
 
 SkeletonClip Draft::ToClip(std::string name) const {
-  Draft whole = *this;
+  // A mirrored animation flips its sided bones back, and so needs lines of its own.
+  std::optional<Draft> flipped;
   for (int bone = 0; sidesSwapped && !additive && bone < std::ssize(rig->bones); bone++) {
     if (!rig->bones[bone].sided) continue;
+    Draft& whole = flipped ? *flipped : flipped.emplace(*this);
     whole.Add({bone, Property::X}, [&](float) { return -2 * rig->bones[bone].position.x; });
     if (rig->bones[bone].angle != 0)
       whole.Add({bone, Property::Rotate}, [&](float) { return -2 * rig->bones[bone].angle; });
     whole.Add({bone, Property::ScaleX}, [](float) { return -1.f; });
   }
+  const Draft& whole = flipped ? *flipped : *this;
 
   SkeletonClip clip{rig, std::move(name), length, additive, mix, Intervals()};
   const Pose rest = Pose::AtRest(*rig);
   ClipWriter writer(clip, rest);
+  static const Motion UNSCALED(1);
   for (const auto& line : whole.motions) {
     const int index = line.first.index;
     const Property property = line.first.property;
     const auto plain = [&](float moment) { return line.second.At(moment); };
-    const auto at = [&](Property other, float moment) { return whole.ValueAt({index, other}, moment); };
+    const auto motion = [&](Property other) -> const Motion& {
+      const auto found = whole.motions.find({index, other});
+      return found == whole.motions.end() ? UNSCALED : found->second;
+    };
     if (line.first.IsOfSlot()) {
       writer.Write(rest.SlotValues(index) + static_cast<int>(property) - static_cast<int>(Property::Red), false, plain);
     } else if (!line.first.Multiplies()) {
       writer.Write(Pose::BoneValues(index) + static_cast<int>(property), false, plain);
     } else {
+      const Motion& scale = motion(Property::Scale);
+      const Motion& squash = motion(Property::Squash);
       if (property != Property::ScaleY) {
+        const Motion& scaleX = motion(Property::ScaleX);
         writer.Write(Pose::BoneValues(index) + Pose::SCALE_X, true, [&](float moment) {
-          const float squash = std::max(at(Property::Squash, moment), THINNEST_SQUASH);
-          return at(Property::Scale, moment) * at(Property::ScaleX, moment) / squash;
+          return scale.At(moment) * scaleX.At(moment) / std::max(squash.At(moment), THINNEST_SQUASH);
         });
       }
       if (property != Property::ScaleX) {
-        writer.Write(Pose::BoneValues(index) + Pose::SCALE_Y, true, [&](float moment) {
-          return at(Property::Scale, moment) * at(Property::ScaleY, moment) * at(Property::Squash, moment);
-        });
+        const Motion& scaleY = motion(Property::ScaleY);
+        writer.Write(Pose::BoneValues(index) + Pose::SCALE_Y, true,
+                     [&](float moment) { return scale.At(moment) * scaleY.At(moment) * squash.At(moment); });
       }
     }
   }
