@@ -1,6 +1,7 @@
 #include "playtest/soak/Checkup.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/render/Screen.h"
@@ -106,19 +107,30 @@ bool TryLift(Play& play, Ref<AnimalBehaviour> creature) {
   return place && glm::distance(*place, goal) < LOOSEST_GRIP * Screen::Size().y;
 }
 
-void Lift(Play& play, Ref<AnimalBehaviour> creature) {
+std::string NameOf(const AnimalBehaviour& creature) { return TextOf(*FieldOf(creature, "animalType")); }
+
+enum class Lifted { Yes, Excused, OutOfSight };
+
+Lifted Lift(Play& play, Ref<AnimalBehaviour> creature) {
   const int deadline = play.progress.frames + FramesIn(PATIENCE);
+  const std::string name = NameOf(*creature);
   for (SettleInRoom(play); creature && creature->Object().IsActiveInHierarchy(); SettleInRoom(play)) {
-    const std::string name = TextOf(*FieldOf(*creature, "animalType"));
-    if (IsExcused(*creature)) return;
+    if (IsExcused(*creature)) {
+      play.journal.Note(fmt::format("(let {} be, {})", name, EnumName(creature->State())));
+      return Lifted::Excused;
+    }
     if (play.progress.frames > deadline) {
       throw PlayFailure(name + " picked up", fmt::format("it stays {}{}: {}", EnumName(creature->State()),
                                                          creature->toy ? " in " + creature->toy->Object().Name() : "",
                                                          DescribePlace(creature->Object())));
     }
-    if (TryLift(play, creature)) return play.journal.Note(fmt::format("(lifted {})", name));
+    if (TryLift(play, creature)) {
+      play.journal.Note(fmt::format("(lifted {})", name));
+      return Lifted::Yes;
+    }
     play.Frames(FramesIn(PAUSE));
   }
+  return Lifted::OutOfSight;
 }
 
 }  // namespace
@@ -146,10 +158,23 @@ void SettleInRoom(Play& play) {
 }
 
 void LiftEveryone(Play& play) {
-  SettleInRoom(play);
-  std::vector<Ref<AnimalBehaviour>> creatures = CreaturesByDistance();
-  std::ranges::stable_sort(creatures, {}, [](const auto& creature) { return creature->Object().Position().x; });
-  for (const Ref<AnimalBehaviour>& creature : creatures) Lift(play, creature);
+  // A creature may land on a toy that opens a scene of its own, and the way back builds the room anew: so each is
+  // known by its name, and looked for again after every lift.
+  constexpr int MOST_LOSSES = 3;
+  std::set<std::string> done;
+  std::map<std::string, int> losses;
+  for (;;) {
+    SettleInRoom(play);
+    std::vector<Ref<AnimalBehaviour>> creatures = CreaturesByDistance();
+    std::ranges::stable_sort(creatures, {}, [](const auto& creature) { return creature->Object().Position().x; });
+    const auto next = std::ranges::find_if(creatures, [&](const auto& each) { return !done.contains(NameOf(*each)); });
+    if (next == creatures.end()) break;
+    const std::string name = NameOf(**next);
+    const Lifted lifted = Lift(play, *next);
+    if (lifted == Lifted::OutOfSight && ++losses[name] < MOST_LOSSES) continue;
+    if (lifted == Lifted::OutOfSight) play.journal.Note(fmt::format("(lost sight of {})", name));
+    done.insert(name);
+  }
   SettleInRoom(play);
 }
 
