@@ -45,6 +45,22 @@ Condition Present(Words& words) {
   });
 }
 
+// Neither draws over the other: both draw something, and the boxes around what they draw do not meet.
+Condition Apart(Words& words) {
+  const Target one = Target::Parse(words.Next("a target"));
+  const Target other = Target::Parse(words.Next("a target"));
+  if (one.point || other.point) throw PlayFailure("two objects", one.point ? one.text : other.text);
+  return InGame([one, other](Play&) -> Finding {
+    const Ref<GameObject> first = FindObject(one);
+    const Ref<GameObject> second = FindObject(other);
+    if (!first || !second) return {false, DescribeMissing(first ? other : one)};
+    const auto firstArea = DrawnArea(*first);
+    const auto secondArea = DrawnArea(*second);
+    const bool bothDrawn = HasSize(firstArea) && HasSize(secondArea);
+    return {bothDrawn && !firstArea->Overlaps(*secondArea), DescribePlace(*first) + " | " + DescribePlace(*second)};
+  });
+}
+
 template <Store STORE>
 Condition Stored(Words& words) {
   const std::string key = words.Next("a key");
@@ -97,6 +113,7 @@ Condition ParseCondition(std::string_view text) {
       {"scene", InScene},
       {"exists", Present<false>},
       {"visible", Present<true>},
+      {"apart", Apart},
       {"saved", Stored<Store::SavedData>},
       {"pref", Stored<Store::Preferences>},
       {"field", Field},
@@ -109,7 +126,7 @@ Condition ParseCondition(std::string_view text) {
   const std::string name = words.Next("a condition");
   const auto kind = KINDS.find(name);
   if (kind == KINDS.end())
-    throw PlayFailure("scene, exists, visible, saved, pref, field, log, sound, running or not", name);
+    throw PlayFailure("scene, exists, visible, apart, saved, pref, field, log, sound, running or not", name);
   Condition condition = kind->second(words);
   words.ExpectEnd();
   return condition;
