@@ -5,6 +5,7 @@
 #include <map>
 #include <span>
 
+#include "engine/render/Screen.h"
 #include "playtest/Play.h"
 #include "playtest/game/Stores.h"
 #include "playtest/inspect/Finder.h"
@@ -45,19 +46,23 @@ Condition Present(Words& words) {
   });
 }
 
-// Neither draws over the other: both draw something, and the boxes around what they draw do not meet.
+// Neither draws over the other: both draw something, and the boxes around what they draw do not meet. With a gap, a
+// part of the screen's height, they stay at least so far apart.
 Condition Apart(Words& words) {
   const Target one = Target::Parse(words.Next("a target"));
   const Target other = Target::Parse(words.Next("a target"));
   if (one.point || other.point) throw PlayFailure("two objects", one.point ? one.text : other.text);
-  return InGame([one, other](Play&) -> Finding {
+  const double gap = words.AtEnd() ? 0 : words.NextFraction("a part of the screen's height");
+  return InGame([one, other, gap](Play&) -> Finding {
     const Ref<GameObject> first = FindObject(one);
     const Ref<GameObject> second = FindObject(other);
     if (!first || !second) return {false, DescribeMissing(first ? other : one)};
     const auto firstArea = DrawnArea(*first);
     const auto secondArea = DrawnArea(*second);
-    const bool bothDrawn = HasSize(firstArea) && HasSize(secondArea);
-    return {bothDrawn && !firstArea->Overlaps(*secondArea), DescribePlace(*first) + " | " + DescribePlace(*second)};
+    const std::string found = DescribePlace(*first) + " | " + DescribePlace(*second);
+    if (!HasSize(firstArea) || !HasSize(secondArea)) return {false, found};
+    const Vec2 margin(static_cast<float>(gap) * Screen::Size().y);
+    return {!Rect::FromMinMax(firstArea->Min() - margin, firstArea->Max() + margin).Overlaps(*secondArea), found};
   });
 }
 

@@ -71,6 +71,13 @@ int Words::NextWhole(std::string_view what, int most) {
   return static_cast<int>(*number);
 }
 
+double Words::NextFraction(std::string_view what) {
+  const std::string word = Next(what);
+  const auto number = Strings::ParseNumber(word);
+  if (!number || *number < 0 || *number > 1) throw PlayFailure(fmt::format("{} from 0 to 1", what), word);
+  return *number;
+}
+
 std::string Words::Rest(std::string_view what) {
   if (AtEnd()) throw PlayFailure(what, LINE_END);
   return RestOrNothing();

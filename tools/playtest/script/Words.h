@@ -19,6 +19,8 @@ class Words {
   double NextSeconds();
   double NextSecondsOr(double fallback) { return AtEnd() ? fallback : NextSeconds(); }
   int NextWhole(std::string_view what, int most);
+  // From 0 to 1.
+  double NextFraction(std::string_view what);
   // The rest of the line as it stands.
   std::string Rest(std::string_view what);
   std::string RestOrNothing();
