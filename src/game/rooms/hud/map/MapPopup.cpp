@@ -1,5 +1,6 @@
 #include "game/rooms/hud/map/MapPopup.h"
 
+#include "engine/render/sprites/Sprite.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/analytics/tracking/TrackingManager.h"
 #include "game/core/data/PlayerDataManager.h"
@@ -38,6 +39,12 @@ float PointOfInterest(const RoomAreaData& area) {
 
 void MapPopup::Init(std::vector<Asset<RoomAreaData>> areas) {
   roomAreasData = std::move(areas);
+  // A tap on the map's button opens it at once: its places' pictures do not wait to be decoded then.
+  for (const Asset<RoomAreaData>& area : roomAreasData) {
+    for (const Asset<Sprite>& sprite : {area->LoadInnerButtonSprite(), area->LoadBorderSprite()}) {
+      if (sprite) sprite->GetTexture()->KeepAtHand();
+    }
+  }
   mapButtonLockStates.clear();
   if (IsKitchenLocked()) {
     AddLockState(KITCHEN, MapButtonLockStates::KitchenDoorLocked, IsKitchenLocked, [this] { ShowKitchenDoorHint(); });
@@ -77,11 +84,12 @@ void MapPopup::OnEnable() {
 
 void MapPopup::OnDisable() {
   PopupController::OnDisable();
-  for (size_t i = 0; i < PlaceCount(); ++i) {
-    mapButtons[i]->UnloadData(*roomAreasData[i]);
-    mapButtons[i]->Object().SetActive(false);
-  }
+  for (size_t i = 0; i < PlaceCount(); ++i) mapButtons[i]->Object().SetActive(false);
   ToggleTopBars(true);
+}
+
+void MapPopup::OnDestroy() {
+  for (const Asset<RoomAreaData>& area : roomAreasData) area->UnloadButtonSprites();
 }
 
 void MapPopup::UpdateLock(MapPopupAreaButton& button) const {

@@ -20,6 +20,7 @@ class MapPopup : public PopupController {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   // A place in another room was chosen. An open room is left by the popup itself; other scenes listen.
   Event<RoomDestination> OnMapBtnClick;

@@ -30,12 +30,6 @@ void MapPopupAreaButton::SetData(RoomAreaData& data) {
   ShowAtOwnSize(*border, data.LoadBorderSprite());
 }
 
-void MapPopupAreaButton::UnloadData(RoomAreaData& data) {
-  data.UnloadButtonSprites();
-  innerBtnImage->SetSprite(nullptr);
-  border->SetSprite(nullptr);
-}
-
 void MapPopupAreaButton::SetLockIcon(const MapButtonLockSprite& icon) {
   ShowAtOwnSize(*lockIcon, icon.sprite);
   lockIcon->Object().SetLocalScale(Vec3(icon.scale, 1));

@@ -16,7 +16,6 @@ class MapPopupAreaButton : public Component {
   MapButtonLockStates State() const { return state; }
 
   void SetData(RoomAreaData& data);
-  void UnloadData(RoomAreaData& data);
   // Before the state that it goes with.
   void SetLockIcon(const MapButtonLockSprite& icon);
   void SetLockState(MapButtonLockStates value);
