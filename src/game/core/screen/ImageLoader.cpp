@@ -1,13 +1,31 @@
 #include "game/core/screen/ImageLoader.h"
 
+#include "engine/render/Graphics.h"
 #include "engine/ui/Image.h"
+#include "game/progression/christmas/ChristmasEventDataManager.h"
 
 REGISTER(ImageLoader)
 
+std::vector<const char*> ImageLoader::Pictures(bool christmas) {
+  if (christmas) return {INTRO_IMAGE_CHRISTMAS, INTRO_IMAGE_REDUZU_CHRISTMAS, INTRO_IMAGE_GIFTS};
+  return {INTRO_IMAGE, INTRO_IMAGE_REDUZU};
+}
+
+// The splash builds the menu a while before it shows it: the pictures are decoded in that while.
+void ImageLoader::OnLoaded() {
+  if (!Graphics::DrawsScreen()) return;
+  for (const char* path : Pictures(ChristmasEventDataManager::Instance().IsChristmasEventEnabled())) {
+    expected.push_back(Resources::Load<Sprite>(path));
+    expected.back()->GetTexture()->Prefetch();
+  }
+}
+
 void ImageLoader::LoadImages(bool christmas) {
-  background->SetSprite(Resources::Load<Sprite>(christmas ? INTRO_IMAGE_CHRISTMAS : INTRO_IMAGE));
-  reduzu->SetSprite(Resources::Load<Sprite>(christmas ? INTRO_IMAGE_REDUZU_CHRISTMAS : INTRO_IMAGE_REDUZU));
-  if (christmas) gifts->SetSprite(Resources::Load<Sprite>(INTRO_IMAGE_GIFTS));
+  const std::vector<const char*> pictures = Pictures(christmas);
+  background->SetSprite(Resources::Load<Sprite>(pictures[0]));
+  reduzu->SetSprite(Resources::Load<Sprite>(pictures[1]));
+  if (christmas) gifts->SetSprite(Resources::Load<Sprite>(pictures[2]));
+  expected.clear();
 }
 
 void ImageLoader::UnloadImage() {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/assets/Resources.h"
 #include "engine/scene/Component.h"
 
 class Image;
+class Sprite;
 
 // Loads the start menu's large pictures in the dress of the season, and lets them go before the room opens.
 class ImageLoader : public Component {
@@ -13,10 +17,16 @@ class ImageLoader : public Component {
   static constexpr const char* INTRO_IMAGE_REDUZU_CHRISTMAS = "Intro/elf_";
   static constexpr const char* INTRO_IMAGE_GIFTS = "Intro/gifts_";
 
+  void OnLoaded() override;
+
   void LoadImages(bool christmas);
   void UnloadImage();
 
  private:
+  static std::vector<const char*> Pictures(bool christmas);
+
+  // Asked for while the menu is built and not yet shown, so that its first frame does not wait for them.
+  std::vector<Asset<Sprite>> expected;
   Ref<Image> background;
   Ref<Image> reduzu;
   Ref<Image> gifts;
