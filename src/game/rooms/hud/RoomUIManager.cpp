@@ -1,5 +1,6 @@
 #include "game/rooms/hud/RoomUIManager.h"
 
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/core/data/SavedDataHelper.h"
@@ -11,6 +12,13 @@
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
 
 REGISTER(RoomUIManager)
+
+namespace {
+
+// As long as a popup's shade takes to come down. They are back at once when it goes.
+constexpr float BUTTONS_FADE_TIME = 0.25f;
+
+}  // namespace
 
 CoinsBar& RoomUIManager::CoinsBar() const { return *coinsBar; }
 InteractableItemsManager& RoomUIManager::InteractableItemsManager() const { return *interactableItems; }
@@ -47,6 +55,14 @@ void RoomUIManager::ToggleShopButton(bool isOn) {
 }
 
 void RoomUIManager::ToggleMapButton(bool isOn) { mapButton->Object().SetActive(isOn && IsMapButtonAvailable()); }
+
+// Behind a popup only the coins stay.
+void RoomUIManager::OnUpdate() {
+  UIManagerBase::OnUpdate();
+  const bool isBehindPopup = popupsManager->IsBlocking();
+  const float fading = Math::MoveTowards(buttons->Alpha(), 0, Time::UnscaledDelta() / BUTTONS_FADE_TIME);
+  buttons->SetAlpha(isBehindPopup ? fading : 1);
+}
 
 void RoomUIManager::CustomCloseLogic() {
   if (popupsManager->IsBlocking()) {

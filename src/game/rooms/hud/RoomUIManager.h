@@ -4,6 +4,7 @@
 #include "game/core/scenes/UIManagerBase.h"
 
 class Button;
+class CanvasGroup;
 class CanvasScaler;
 class CoinsBar;
 class CollectablesBar;
@@ -35,12 +36,16 @@ class RoomUIManager : public UIManagerBase {
   void ToggleShopButton(bool isOn);
   void ToggleMapButton(bool isOn);
 
+  void OnUpdate() override;
+
  protected:
   // Closes the open popup, or else leaves as the back button does.
   void CustomCloseLogic() override;
 
  private:
   Ref<GameObject> ui;
+  // All but the top bar: what a popup's shade would leave dim and dead, and what a narrow screen puts its close on.
+  Ref<CanvasGroup> buttons;
   Ref<GameObject> topBar;
   Ref<::CoinsBar> coinsBar;
   Ref<CollectablesBar> collectablesBar;
@@ -51,6 +56,6 @@ class RoomUIManager : public UIManagerBase {
   Ref<Button> mapButton;
   OptionalRef<Button> backButtonButton;
   OptionalRef<Button> shopButton;
-  DESIGNER_FIELDS(RoomUIManager, UIManagerBase, ui, topBar, coinsBar, collectablesBar, interactableItems, canvasScaler,
-                  popupsManager, gamesButton, mapButton, backButtonButton, shopButton)
+  DESIGNER_FIELDS(RoomUIManager, UIManagerBase, ui, buttons, topBar, coinsBar, collectablesBar, interactableItems,
+                  canvasScaler, popupsManager, gamesButton, mapButton, backButtonButton, shopButton)
 };
