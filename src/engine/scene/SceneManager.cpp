@@ -1,7 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/assets/Content.h"
-#include "engine/platform/Heap.h"
 #include "engine/scene/Lifecycle.h"
 
 namespace {
@@ -66,7 +65,6 @@ SceneManager::Operation SceneManager::Unload(std::string_view name) {
 SceneManager::Operation SceneManager::UnloadUnusedAssets() {
   return Enqueue([](SceneOperation& operation) {
     Resources::UnloadUnused();
-    TrimHeap();
     operation.progress = 1;
   });
 }
