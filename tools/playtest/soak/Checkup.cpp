@@ -12,6 +12,7 @@
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/adult/AnimalPod.h"
+#include "game/creatures/adult/body/AnimalWalker.h"
 #include "game/rooms/camera/CameraMovement.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/toys/framework/ToyBase.h"
@@ -32,6 +33,9 @@ constexpr double PATIENCE = 120;
 constexpr double IDLE_PATIENCE = 10;
 constexpr double PAUSE = 0.5;
 constexpr float UNDER_FLOOR = -5;
+// Beyond the floor's depth, towards the child or the wall. Towards the child a creature soon passes the camera and is
+// no longer drawn, though it can still be touched.
+constexpr float DEPTH_SLACK = 2;
 // Of the screen's height.
 constexpr float LOOSEST_GRIP = 0.25f;
 
@@ -60,8 +64,13 @@ std::string Obstacle() {
   }
   for (const Ref<AnimalBehaviour>& creature : FindComponents<AnimalBehaviour>()) {
     const Vec3 place = creature->Object().Position();
-    const bool isInside = place.x > room->RoomEdgeLeft() && place.x < room->RoomEdgeRight() && place.y > UNDER_FLOOR;
-    if (!isInside) return fmt::format("a creature outside the room, at {:.1f}, {:.1f}", place.x, place.y);
+    const bool isInside = place.x > room->RoomEdgeLeft() && place.x < room->RoomEdgeRight() && place.y > UNDER_FLOOR &&
+                          place.z > AnimalWalker::NEAREST_Z - DEPTH_SLACK &&
+                          place.z < AnimalWalker::FURTHEST_Z + DEPTH_SLACK;
+    if (!isInside) {
+      return fmt::format("a creature outside the room, {} at {:.1f}, {:.1f}, {:.1f}", EnumName(creature->State()),
+                         place.x, place.y, place.z);
+    }
   }
   return "";
 }
@@ -120,9 +129,13 @@ Lifted Lift(Play& play, Ref<AnimalBehaviour> creature) {
       return Lifted::Excused;
     }
     if (play.progress.frames > deadline) {
-      throw PlayFailure(name + " picked up", fmt::format("it stays {}{}: {}", EnumName(creature->State()),
-                                                         creature->toy ? " in " + creature->toy->Object().Name() : "",
-                                                         DescribePlace(creature->Object())));
+      const Vec3 place = creature->Object().Position();
+      throw PlayFailure(
+          name + " picked up",
+          fmt::format("it stays {}{} at [{:.2f}, {:.2f}, {:.2f}], {:.2f} above the floor at {:.2f}/s: {}",
+                      EnumName(creature->State()), creature->toy ? " in " + creature->toy->Object().Name() : "",
+                      place.x, place.y, place.z, place.y - RoomBase::GetYFromZ(place.z), creature->RigidBody().Speed(),
+                      DescribePlace(creature->Object())));
     }
     if (TryLift(play, creature)) {
       play.journal.Note(fmt::format("(lifted {})", name));
