@@ -46,4 +46,5 @@ void Component::DestroyComponentNow() {
   const auto place = std::ranges::find(object->components, this, &std::unique_ptr<Component>::get);
   Lifecycle::Instance().Bury(std::move(*place));
   object->components.erase(place);
+  object->ComponentsChanged();
 }

@@ -157,6 +157,7 @@ Component& GameObject::Attach(const TypeInfo& type) {
   if (!type.create) throw BadContent(fmt::format("{} is abstract: name a class derived from it", type.name));
   auto& component = components.emplace_back(static_cast<Component*>(type.create().release()));
   component->object = this;
+  ComponentsChanged();
   return *component;
 }
 

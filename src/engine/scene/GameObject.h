@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,9 @@ class GameObject final : public Tracked, public Transform {
   }
   Component& AddComponent(const TypeInfo& type);
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  // Changes whenever a component is added or removed, and differs between any two objects: what was found by
+  // searching the components holds while this stays the same.
+  uint64_t ComponentsStamp() const { return componentsStamp; }
 
   // T may be a base class or an interface. The searches go depth first and give empty when nothing is found.
   template <class T>
@@ -141,6 +145,9 @@ class GameObject final : public Tracked, public Transform {
   void MoveUnder(GameObject& newParent, Keep keep);
   void RefreshActivity();
   void SpreadActivity(std::vector<Ref<Component>>& changed);
+  void ComponentsChanged() { componentsStamp = ++lastStamp; }
+
+  static inline uint64_t lastStamp = 0;
 
   std::string name;
   std::string tag;
@@ -152,4 +159,5 @@ class GameObject final : public Tracked, public Transform {
   Scene* scene = nullptr;        // Set on that root only.
   std::vector<std::unique_ptr<GameObject>> children;
   std::vector<std::unique_ptr<Component>> components;
+  uint64_t componentsStamp = ++lastStamp;
 };

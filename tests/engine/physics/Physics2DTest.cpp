@@ -108,7 +108,10 @@ TEST_F(Physics2DTest, TriggersReportEnterStayAndExit) {
   const auto tip = Spawn("{name: Tip, position: [5, 0], CircleCollider2D: 0.2}");
   const auto area = Spawn("{name: Area, BoxCollider2D: {size: 2, isTrigger: true}}");
   Spawn("{name: Ghost, layer: Beach, BoxCollider2D: {ignores: Default, isTrigger: true}}");
+  tip->AddComponent<SpriteRenderer>();
   RunFrames(3);
+  // It takes the renderer's place, so that the tip keeps its number of components.
+  tip->GetComponent<SpriteRenderer>()->DestroyComponentNow();
   const auto watcher = tip->AddComponent<Watcher2D>();
   RunFrames(3);
   EXPECT_THAT(watcher->heard, IsEmpty());

@@ -50,6 +50,10 @@ class Probe : public Component, public ContactListener {
   INLINE_DESIGNER_FIELDS(Probe, Component)
 };
 
+class Plain : public Component {
+  INLINE_DESIGNER_FIELDS(Plain, Component)
+};
+
 MATCHER_P2(IsNear, expected, tolerance, "") {
   *result_listener << fmt::format("({}, {}, {})", arg.x, arg.y, arg.z);
   return glm::distance(arg, expected) <= tolerance;
@@ -254,6 +258,41 @@ TEST_F(PhysicsTest, ACoinThatTwoReachAtOnceGoesToOne) {
     EXPECT_EQ(collected, 1);
     Restart();
   }
+}
+
+TEST_F(PhysicsTest, ListenersHearFromTheStepAfterTheyComeAndNeverAfterTheyGo) {
+  Spawn("{name: Zone, BoxCollider: {size: 4, isTrigger: true}}");
+  const auto cart = Spawn("{name: Cart, Rigidbody: {useGravity: false}, children: [{name: Seat, BoxCollider: {}}]}");
+  GameObject& seat = *cart->Find("Seat");
+  seat.AddComponent<Plain>();
+  RunFrames(3);
+
+  // The seat's takes the place of another component, so that it keeps its number of components.
+  const auto cartProbe = cart->AddComponent<Probe>();
+  seat.GetComponent<Plain>()->DestroyComponentNow();
+  const auto seatProbe = seat.AddComponent<Probe>();
+  RunFrames(3);
+  EXPECT_GT(cartProbe->stays, 0);
+  EXPECT_GT(seatProbe->stays, 0);
+
+  // Switched off, the seat hears nothing, not even that it left; back on, it enters again. Its first listener
+  // removes the next one, which is then never told.
+  seat.SetActive(false);
+  const int stays = seatProbe->stays;
+  RunFrames(3);
+  EXPECT_EQ(seatProbe->stays, stays);
+  int removedHeard = 0;
+  const auto removed = seat.AddComponent<Probe>();
+  removed->onEnter = [&](Collider&) { ++removedHeard; };
+  seatProbe->onEnter = [&](Collider&) {
+    if (removed) removed->DestroyComponentNow();
+  };
+  seat.SetActive(true);
+  RunFrames(6);
+  EXPECT_EQ(removedHeard, 0);
+  EXPECT_THAT(seatProbe->heard, ElementsAre("enter Zone"));
+  EXPECT_THAT(cartProbe->heard, ElementsAre("enter Zone"));
+  EXPECT_GT(seatProbe->stays, stays);
 }
 
 TEST_F(PhysicsTest, ABodyMovesEvenlyWhileItsTransformIsClampedAndReparented) {

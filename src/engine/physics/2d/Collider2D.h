@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/physics/2d/Shape2D.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/ListenerList.h"
+
+class ContactListener2D;
 
 // An area in the world's x-y plane that follows its object: what fingers hit and what 2D triggers are made of.
 // Moving, enabling and disabling it take effect at once. Mirrored, it is mirrored; scaled to nothing in x or y, it
@@ -47,6 +49,8 @@ class Collider2D : public Component {
   }
 
  private:
+  friend class PhysicsWorld2D;
+
   // The shapes as they last lay in the world.
   struct Placed {
     bool Reaches(Vec2 otherMin, Vec2 otherMax) const;
@@ -63,6 +67,7 @@ class Collider2D : public Component {
   bool isTrigger = false;
   LayerMask ignores{0};
   mutable Placed placed;
+  ListenerList<ContactListener2D> listeners;
   DESIGNER_FIELDS(Collider2D, Component, offset, isTrigger, ignores)
 };
 

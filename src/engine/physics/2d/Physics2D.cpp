@@ -11,10 +11,10 @@ float DepthOf(const Ref<Collider2D>& collider) { return collider->Object().Posit
 template <class Area>
 Physics2D::Hits Overlapping(const Area& area, const Filter2D& filter) {
   Physics2D::Hits hits;
-  for (const PhysicsWorld2D::Entry& entry : PhysicsWorld2D::Instance().Entries()) {
-    const float z = DepthOf(entry.collider);
-    if (z < filter.minZ || z > filter.maxZ || !filter.layers.Contains(entry.collider->Object().GetLayer())) continue;
-    if (entry.collider->Overlaps(area)) hits.push_back(entry.collider);
+  for (const Ref<Collider2D>& collider : PhysicsWorld2D::Instance().Colliders()) {
+    const float z = DepthOf(collider);
+    if (z < filter.minZ || z > filter.maxZ || !filter.layers.Contains(collider->Object().GetLayer())) continue;
+    if (collider->Overlaps(area)) hits.push_back(collider);
   }
   std::ranges::reverse(hits);
   std::ranges::stable_sort(hits, {}, DepthOf);

@@ -2,25 +2,16 @@
 
 #include "engine/physics/2d/Physics2D.h"
 
-void PhysicsWorld2D::Remove(Collider2D& collider) {
-  std::erase_if(entries, [&](const Entry& entry) { return entry.collider == &collider; });
-}
-
 void PhysicsWorld2D::Step() {
-  for (Entry& entry : entries) {
-    const GameObject& object = entry.collider->Object();
-    if (entry.componentsSeen != object.Components().size()) {
-      entry.componentsSeen = object.Components().size();
-      entry.listens = static_cast<bool>(object.GetComponent<ContactListener2D>());
-    }
-    if (entry.listens) FindMeetings(*entry.collider);
+  for (const Ref<Collider2D>& collider : colliders) {
+    if (!collider->listeners.IsEmpty(collider->Object())) FindMeetings(*collider);
   }
   for (const auto& [phase, meeting] : meetings.TakeChanges()) Tell(phase, meeting);
 }
 
 void PhysicsWorld2D::FindMeetings(Collider2D& own) {
-  for (const Entry& entry : entries) {
-    Collider2D& other = *entry.collider;
+  for (const Ref<Collider2D>& collider : colliders) {
+    Collider2D& other = *collider;
     if (&other.Object() == &own.Object() || own.IgnoredLayers().Contains(other.Object().GetLayer()) ||
         other.IgnoredLayers().Contains(own.Object().GetLayer()) || !own.Overlaps(other)) {
       continue;
@@ -32,13 +23,13 @@ void PhysicsWorld2D::FindMeetings(Collider2D& own) {
 
 void PhysicsWorld2D::Tell(ContactPhase phase, const Meeting& meeting) {
   if (!CanBeTold(phase, meeting.own, meeting.other)) return;
-  const GameObject& object = meeting.own->Object();
+  Collider2D& own = *meeting.own;
   if (meeting.trigger) {
-    Notify(object,
-           ForPhase(phase, &ContactListener2D::OnTriggerEnter2D, &ContactListener2D::OnTriggerStay2D,
-                    &ContactListener2D::OnTriggerExit2D),
-           *meeting.other);
+    own.listeners.Notify(own.Object(),
+                         ForPhase(phase, &ContactListener2D::OnTriggerEnter2D, &ContactListener2D::OnTriggerStay2D,
+                                  &ContactListener2D::OnTriggerExit2D),
+                         *meeting.other);
   } else if (phase != ContactPhase::Exit) {
-    Notify(object, &ContactListener2D::OnCollisionStay2D, *meeting.other);
+    own.listeners.Notify(own.Object(), &ContactListener2D::OnCollisionStay2D, *meeting.other);
   }
 }

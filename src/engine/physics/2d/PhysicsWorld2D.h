@@ -9,16 +9,10 @@
 // Knows the enabled 2D colliders and tells listeners what they meet. Game code uses Physics2D.
 class PhysicsWorld2D : public Singleton<PhysicsWorld2D> {
  public:
-  struct Entry {
-    Ref<Collider2D> collider;
-    size_t componentsSeen = 0;  // Its object is searched for a listener only when this number changes.
-    bool listens = false;
-  };
-
-  void Add(Collider2D& collider) { entries.push_back({collider}); }
-  void Remove(Collider2D& collider);
+  void Add(Collider2D& collider) { colliders.emplace_back(collider); }
+  void Remove(Collider2D& collider) { std::erase(colliders, &collider); }
   // Oldest first.
-  const std::vector<Entry>& Entries() const { return entries; }
+  const std::vector<Ref<Collider2D>>& Colliders() const { return colliders; }
 
   void Step();
 
@@ -33,6 +27,6 @@ class PhysicsWorld2D : public Singleton<PhysicsWorld2D> {
   void FindMeetings(Collider2D& own);
   static void Tell(ContactPhase phase, const Meeting& meeting);
 
-  std::vector<Entry> entries;
+  std::vector<Ref<Collider2D>> colliders;
   ContactTracker<Meeting> meetings;
 };

@@ -4,8 +4,9 @@
 
 #include "engine/physics/3d/PhysicsMaterial.h"
 #include "engine/physics/3d/Shape3D.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/ListenerList.h"
 
+class ContactListener;
 class Rigidbody;
 
 // A solid, or with `isTrigger` a zone, that follows its object. It is part of the nearest Rigidbody on or above that
@@ -42,6 +43,7 @@ class Collider : public Component {
 
  private:
   friend class Physics;
+  friend class PhysicsWorld;
 
   void OnParentChanged() override { bodyEra = 0; }
 
@@ -53,6 +55,7 @@ class Collider : public Component {
   std::vector<Ref<Collider>> ignoredColliders;
   mutable Ref<Rigidbody> body;
   mutable unsigned bodyEra = 0;  // The world's, when the body was looked up.
+  ListenerList<ContactListener> listeners;
   DESIGNER_FIELDS(Collider, Component, center, isTrigger, material, ignores, level)
 };
 

@@ -13,13 +13,6 @@ BodySolver::Contact Reversed(BodySolver::Contact contact) {
   return contact;
 }
 
-template <class Method, class Argument>
-void NotifyColliderAndBody(Collider& collider, Method method, Argument& argument) {
-  const Ref<Rigidbody> body = collider.AttachedBody();
-  Notify(collider.Object(), method, argument);
-  if (body && &body->Object() != &collider.Object()) Notify(body->Object(), method, argument);
-}
-
 }  // namespace
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -141,6 +134,13 @@ void PhysicsWorld::FindTriggers() {
 void PhysicsWorld::Record(Collider& a, Collider& b, std::optional<BodySolver::Contact> solid) {
   const auto [lowId, highId] = std::minmax({a.InstanceId(), b.InstanceId()});
   meetings.Add(lowId, highId, !solid, {a, b, solid});
+}
+
+template <class Method, class Argument>
+void PhysicsWorld::NotifyColliderAndBody(Collider& collider, Method method, Argument& argument) {
+  const Ref<Rigidbody> body = collider.AttachedBody();
+  collider.listeners.Notify(collider.Object(), method, argument);
+  if (body && &body->Object() != &collider.Object()) body->listeners.Notify(body->Object(), method, argument);
 }
 
 void PhysicsWorld::Tell(ContactPhase phase, const Meeting& meeting) {

@@ -56,6 +56,8 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   void FindTriggers();
   void Record(Collider& a, Collider& b, std::optional<BodySolver::Contact> solid);
   static void Tell(ContactPhase phase, const Meeting& meeting);
+  template <class Method, class Argument>
+  static void NotifyColliderAndBody(Collider& collider, Method method, Argument& argument);
 
   std::vector<Ref<Collider>> colliders;
   std::vector<Ref<Rigidbody>> bodies;

@@ -4,7 +4,9 @@
 
 #include "engine/base/Enum.h"
 #include "engine/physics/3d/BodySolver.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/ListenerList.h"
+
+class ContactListener;
 
 // A set of the world's axes.
 NAMED_ENUM(Axes, None = 0, X = 1, Y = 2, XY = 3, Z = 4, XZ = 5, YZ = 6, All = 7)
@@ -94,6 +96,7 @@ class Rigidbody : public Component {
   RigidPose pose;
   RigidPose previousPose;
   RigidPose shownPose;  // What the transform was last given; any difference is somebody else's move.
+  ListenerList<ContactListener> listeners;  // Those on its object, which hear what any of its colliders meets.
   DESIGNER_FIELDS(Rigidbody, Component, mass, drag, angularDrag, useGravity, isKinematic, detectCollisions,
                   freezePosition, freezeRotation, interpolate, maxAngularVelocity)
 };
