@@ -47,7 +47,7 @@ std::vector<PhysicsWorld::Placed> PhysicsWorld::PlaceColliders() const {
   placed.reserve(colliders.size());
   ForEachCollider([&](Collider& collider) {
     const Shape3D shape = collider.WorldShape();
-    if (!shape.IsEmpty()) placed.push_back({collider, shape, shape.WorldExtents()});
+    if (!shape.IsEmpty()) placed.push_back({collider, collider.AttachedBody().Get(), shape, shape.WorldExtents()});
   });
   return placed;
 }
@@ -56,7 +56,7 @@ Vec3 PhysicsWorld::GravityOn(const Rigidbody& body, std::span<const Placed> plac
                              std::span<const Placed> levelFloors) const {
   if (levelFloors.empty() || body.IsKinematic() || !body.UsesGravity()) return gravity;
   for (const Placed& own : placed) {
-    if (own.collider.IsTrigger() || own.collider.AttachedBody() != &body) continue;
+    if (own.body != &body || own.collider.IsTrigger()) continue;
     for (const Placed& floor : levelFloors) {
       const Vec3 up = floor.collider.Object().Up();
       Shape3D lowered = own.shape;

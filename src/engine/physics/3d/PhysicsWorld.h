@@ -37,6 +37,7 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   // A collider as it lies during one step.
   struct Placed {
     Collider& collider;
+    const Rigidbody* body;  // The one it is part of, if any.
     Shape3D shape;
     Vec3 extents;
   };
