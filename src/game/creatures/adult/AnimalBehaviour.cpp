@@ -23,6 +23,12 @@ namespace {
 constexpr float LOST_BELOW_Y = -100;
 constexpr float RESCUE_Z = 1;
 constexpr float RESCUE_MARGIN = 2.5f;
+// Far longer than any throw or drop takes to come down, or any fall to the rescue below.
+constexpr float LONGEST_FALL = 5;
+
+bool IsFalling(AnimalState state) {
+  return state == AnimalState::GetBackUp || state == AnimalState::Teleported || state == AnimalState::MidAir;
+}
 
 }  // namespace
 
@@ -74,6 +80,14 @@ void AnimalBehaviour::ComeBackIfLost() {
   if (position.y < LOST_BELOW_Y) {
     Object().SetPosition(RoomBase::FloorPoint(0, RESCUE_Z));
     body->SetVelocity(Vec3(0));
+  } else if (IsFalling(state) && stateTimer > LONGEST_FALL) {
+    // Whatever holds it up where the floor cannot catch it, the child would find it hanging there for good.
+    const float x = Math::Clamp(position.x, room.RoomEdgeLeft() + RESCUE_MARGIN, room.RoomEdgeRight() - RESCUE_MARGIN);
+    const float z = Math::Clamp(position.z, AnimalWalker::NEAREST_Z, AnimalWalker::FURTHEST_Z);
+    Object().SetPosition(RoomBase::FloorPoint(x, z));
+    EnableRagdoll();
+    body->SetVelocity(Vec3(0));
+    Land();
   } else if (IsWalkingOrWaiting() && (position.x < room.RoomEdgeLeft() || position.x > room.RoomEdgeRight())) {
     // The room narrows when its outermost egg has grown up, and a wall would shut out whoever stood beyond.
     const float x = Math::Clamp(position.x, room.RoomEdgeLeft() + RESCUE_MARGIN, room.RoomEdgeRight() - RESCUE_MARGIN);
@@ -84,6 +98,8 @@ void AnimalBehaviour::ComeBackIfLost() {
 void AnimalBehaviour::OnFixedUpdate() {
   if (state == AnimalState::None) return;
   walker->Step();
+  // The room's gravity leans towards the child, and a bump can send it anywhere: in the air it stays above the floor.
+  if (IsFalling(state)) KeepDepthWithin(AnimalWalker::NEAREST_Z, AnimalWalker::FURTHEST_Z);
   if (state == AnimalState::Dragging) UpdatePosition();
   swimmer->Step();
 }

@@ -84,9 +84,11 @@ void AnimalBehaviour::UpdatePosition() {
   if (!activeTouch) return;
   const Vec3 position = Object().Position();
   Vec3 target = RoomBase::Instance().GameCamera().ScreenToWorld(activeTouch->screenPos) - Math::UP * FEET_BELOW_FINGER;
-  // It keeps its depth, unless the finger draws it down along the floor, which slopes towards the child.
+  // It keeps its depth, unless the finger draws it down along the floor, which slopes towards the child. A bump that
+  // pushed it beyond the floor's depths is undone, or it would hang there out of sight.
   target.y = std::max(target.y, RoomBase::GetYFromZ(AnimalWalker::NEAREST_Z));
-  target.z = std::min(position.z, RoomBase::GetZFromY(target.y));
+  target.z = Math::Clamp(std::min(position.z, RoomBase::GetZFromY(target.y)), AnimalWalker::NEAREST_Z,
+                         AnimalWalker::FURTHEST_Z);
   body->SetVelocity((target - position) * FOLLOW_RATE);
 }
 

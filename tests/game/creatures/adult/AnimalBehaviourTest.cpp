@@ -5,6 +5,7 @@
 #include "game/creatures/adult/AnimalPod.h"
 #include "game/creatures/adult/ChasedBall.h"
 #include "game/creatures/adult/body/AnimalSwimmer.h"
+#include "game/creatures/adult/body/AnimalWalker.h"
 #include "game/creatures/adult/meetings/AnimalMeetings.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/rooms/core/RoomBase.h"
@@ -127,6 +128,54 @@ TEST_F(CreatureTest, TakenOutOfTheHandItFallsAndIsNoLongerDragged) {
   animal->SetWalkstate();
   EXPECT_FALSE(InputManager::Instance().IsDraggingAnimal());
   EXPECT_TRUE(Within(2, [&] { return HeightOf(animal) < 0.02f; }));
+}
+
+// Where a bump or a fault leaves it once it is let go: it must come down on the floor, where the child can see and
+// carry it, and not hang in the air out of reach.
+TEST_F(CreatureTest, WhereverItIsLetGoItComesDownWithinTheFloorsDepths) {
+  const auto animal = OpenWithOne();
+  const std::function<void()> nothing = [] {};
+  for (const auto& [fault, place, harm] :
+       {std::tuple{"past the camera", Vec3(-2, 3, -15), nothing},
+        {"in front of the floor", Vec3(-2, 3, -25), nothing},
+        {"behind the wall", Vec3(-2, 3, 30), nothing},
+        {"held up", Vec3(-2, 3, 0), std::function<void()>([&] { animal->RigidBody().SetKinematic(true); })},
+        {"weightless", Vec3(-2, 3, -15), std::function<void()>([&] { animal->RigidBody().SetUseGravity(false); })},
+        {"far off the edge", Vec3(-60, 3, -8),
+         std::function<void()>([&] { animal->RigidBody().SetKinematic(true); })}}) {
+    Press(TummyOf(Stand(ONE, -2)));
+    Move({-2, 4});
+    RunSeconds(0.3f);
+    Lift();
+    ASSERT_EQ(animal->State(), GetBackUp) << fault;
+    animal->Object().SetPosition(place);
+    harm();
+    ASSERT_TRUE(Within(7, [&] { return animal->IsWalkingOrWaiting(); })) << fault;
+    const Vec3 feet = animal->Object().Position();
+    EXPECT_NEAR(HeightOf(animal), 0, 0.05f) << fault;
+    EXPECT_GE(feet.z, AnimalWalker::NEAREST_Z - 0.1f) << fault;
+    EXPECT_LE(feet.z, AnimalWalker::FURTHEST_Z + 0.1f) << fault;
+    EXPECT_GT(feet.x, RoomBase::Instance().RoomEdgeLeft()) << fault;
+    Press(TummyOf(animal));
+    EXPECT_EQ(animal->State(), Dragging) << fault;
+    Lift();
+  }
+}
+
+TEST_F(CreatureTest, InTheHandItIsDrawnBackWithinTheFloorsDepths) {
+  const auto animal = OpenWithOne();
+  Press(TummyOf(animal));
+  Move({-2, 4});
+  RunSeconds(0.3f);
+  for (const float z : {-15.f, 12.f}) {
+    animal->Object().SetPosition({-2, 3, z});  // As a bump would.
+    Move({-1, 3.5f});
+    RunSeconds(0.5f);
+    EXPECT_GE(animal->Object().Position().z, AnimalWalker::NEAREST_Z - 0.01f) << z;
+    EXPECT_LE(animal->Object().Position().z, AnimalWalker::FURTHEST_Z + 0.01f) << z;
+    EXPECT_EQ(animal->State(), Dragging);
+  }
+  Lift();
 }
 
 TEST_F(CreatureTest, ABabyGrowsUpAtATapAfterThreeMeals) {
