@@ -318,6 +318,28 @@ TEST_F(PhysicsTest, ABodyMovesEvenlyWhileItsTransformIsClampedAndReparented) {
   EXPECT_THAT(object.LocalPosition(), IsNear(local, 1e-3f));
 }
 
+TEST_F(PhysicsTest, QueriesSeeEachMoveAndChangeOfShapeAtOnce) {
+  const auto ball = Spawn<SphereCollider>("{name: Holder, children: [{name: Ball, SphereCollider: {}}]}");
+  GameObject& holder = *ball->Object().Parent();
+  const auto touches = [] { return Physics::OverlapSphere({2, 0, 0}, 0.1f).size(); };
+  EXPECT_EQ(touches(), 0u);
+  holder.SetPosition({1.5f, 0, 0});
+  EXPECT_EQ(touches(), 1u);
+  holder.SetPosition({0, 0, 0});
+  EXPECT_EQ(touches(), 0u);
+  ball->SetRadius(2);
+  EXPECT_EQ(touches(), 1u);
+  ball->SetRadius(0.5f);
+  ball->SetCenter({2, 0, 0});
+  EXPECT_EQ(touches(), 1u);
+  ball->SetCenter({0, 0, 0});
+  holder.SetLocalScale(5);
+  EXPECT_EQ(touches(), 1u);
+  holder.SetPosition({2, 0, 0});
+  holder.SetLocalScale(0);
+  EXPECT_EQ(touches(), 0u);
+}
+
 TEST_F(PhysicsTest, RaysListWhatTheyPassNearestFirst) {
   Spawn("{name: Box, position: [0, 0, 6], BoxCollider: {}}");
   Spawn("{name: Ball, position: [0, 0, 2], scale: -2, SphereCollider: {isTrigger: true}}");

@@ -27,16 +27,16 @@ bool Collider::Meets(const Collider& other) const {
   return std::ranges::none_of(ignoredColliders, [&](const Ref<Collider>& ignored) { return ignored == &other; });
 }
 
-Shape3D Collider::WorldShape() const {
-  Shape3D shape = ScaledShape(glm::abs(Object().WorldScale()));
-  shape.pose = RigidPose{Object().TransformPoint(center), Object().Rotation()} * shape.pose;
-  return shape;
+const Collider::Placed& Collider::Place() const {
+  if (placed.poseVersion == Object().PoseVersion()) return placed;
+  placed.poseVersion = Object().PoseVersion();
+  placed.shape = ScaledShape(glm::abs(Object().WorldScale()));
+  placed.shape.pose = RigidPose{Object().TransformPoint(center), Object().Rotation()} * placed.shape.pose;
+  placed.extents = placed.shape.WorldExtents();
+  return placed;
 }
 
-Bounds Collider::WorldBounds() const {
-  const Shape3D shape = WorldShape();
-  return Bounds::Around(shape.pose.position, shape.WorldExtents() * 2.0f);
-}
+Bounds Collider::WorldBounds() const { return Bounds::Around(WorldShape().pose.position, WorldExtents() * 2.0f); }
 
 Shape3D SphereCollider::ScaledShape(Vec3 scale) const {
   return Shape3D::Sphere(Vec3(0), radius * std::max({scale.x, scale.y, scale.z}));

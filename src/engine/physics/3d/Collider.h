@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/3d/PhysicsMaterial.h"
@@ -14,7 +15,7 @@ class Rigidbody;
 class Collider : public Component {
  public:
   Vec3 Center() const { return center; }
-  void SetCenter(Vec3 value) { center = value; }
+  void SetCenter(Vec3 value) { Reshape(center, value); }
   bool IsTrigger() const { return isTrigger; }
   void SetTrigger(bool value) { isTrigger = value; }
   // May be none.
@@ -31,7 +32,10 @@ class Collider : public Component {
   Ref<Rigidbody> AttachedBody() const;
   // Whether the two collide or trigger each other when they overlap.
   bool Meets(const Collider& other) const;
-  Shape3D WorldShape() const;
+  // Worked out again only when its object or a parent has moved, or the shape was changed.
+  const Shape3D& WorldShape() const { return Place().shape; }
+  // Half the size of the smallest box along the world's axes that holds the shape.
+  Vec3 WorldExtents() const { return Place().extents; }
   Bounds WorldBounds() const;
 
  protected:
@@ -41,10 +45,24 @@ class Collider : public Component {
   // The shape around the origin, under a scale that is never negative.
   virtual Shape3D ScaledShape(Vec3 scale) const = 0;
 
+  template <class T>
+  void Reshape(T& field, T value) {
+    field = value;
+    placed.poseVersion.reset();
+  }
+
  private:
   friend class Physics;
   friend class PhysicsWorld;
 
+  // The shape as it last lay in the world.
+  struct Placed {
+    std::optional<uint32_t> poseVersion;
+    Shape3D shape;
+    Vec3 extents{0};
+  };
+
+  const Placed& Place() const;
   void OnParentChanged() override { bodyEra = 0; }
 
   Vec3 center{0};
@@ -55,6 +73,7 @@ class Collider : public Component {
   std::vector<Ref<Collider>> ignoredColliders;
   mutable Ref<Rigidbody> body;
   mutable unsigned bodyEra = 0;  // The world's, when the body was looked up.
+  mutable Placed placed;
   ListenerList<ContactListener> listeners;
   DESIGNER_FIELDS(Collider, Component, center, isTrigger, material, ignores, level)
 };
@@ -63,7 +82,7 @@ class Collider : public Component {
 class SphereCollider : public Collider {
  public:
   float Radius() const { return radius; }
-  void SetRadius(float value) { radius = value; }
+  void SetRadius(float value) { Reshape(radius, value); }
 
  private:
   Shape3D ScaledShape(Vec3 scale) const override;
@@ -77,10 +96,10 @@ NAMED_ENUM(CapsuleAxis, X, Y, Z)
 class CapsuleCollider : public Collider {
  public:
   float Radius() const { return radius; }
-  void SetRadius(float value) { radius = value; }
+  void SetRadius(float value) { Reshape(radius, value); }
   // From tip to tip.
   float Height() const { return height; }
-  void SetHeight(float value) { height = value; }
+  void SetHeight(float value) { Reshape(height, value); }
 
  private:
   Shape3D ScaledShape(Vec3 scale) const override;
@@ -94,7 +113,7 @@ class CapsuleCollider : public Collider {
 class BoxCollider : public Collider {
  public:
   Vec3 Size() const { return size; }
-  void SetSize(Vec3 value) { size = value; }
+  void SetSize(Vec3 value) { Reshape(size, value); }
 
  private:
   Shape3D ScaledShape(Vec3 scale) const override;

@@ -8,9 +8,8 @@ namespace {
 
 template <class Visitor>
 void ForEachShape(LayerMask layers, Visitor&& visit) {
-  PhysicsWorld::Instance().ForEachCollider([&](Collider& collider) {
-    if (!layers.Contains(collider.Object().GetLayer())) return;
-    const Shape3D shape = collider.WorldShape();
+  PhysicsWorld::Instance().ForEachCollider(layers, [&](Collider& collider) {
+    const Shape3D& shape = collider.WorldShape();
     if (!shape.IsEmpty()) visit(collider, shape);
   });
 }

@@ -45,18 +45,39 @@ void PhysicsWorld::Step(float seconds) {
 std::vector<PhysicsWorld::Placed> PhysicsWorld::PlaceColliders() const {
   std::vector<Placed> placed;
   placed.reserve(colliders.size());
-  ForEachCollider([&](Collider& collider) {
-    const Shape3D shape = collider.WorldShape();
-    if (!shape.IsEmpty()) placed.push_back({collider, collider.AttachedBody().Get(), shape, shape.WorldExtents()});
+  ForEachCollider({}, [&](Collider& collider) {
+    const Shape3D& shape = collider.WorldShape();
+    if (!shape.IsEmpty()) placed.push_back({collider, collider.AttachedBody().Get(), shape, collider.WorldExtents()});
   });
   return placed;
 }
 
-Vec3 PhysicsWorld::GravityOn(const Rigidbody& body, std::span<const Placed> placed,
+// Counted first, so that one list holds them all.
+PhysicsWorld::PartsOfBodies PhysicsWorld::FindParts(std::span<const Placed> placed) const {
+  for (int i = 0; i < std::ssize(bodies); ++i) bodies[i]->place = i;
+  const auto placeOf = [&](const Placed& entry) {
+    if (entry.collider.IsTrigger() || !entry.body || entry.body->place >= std::ssize(bodies)) return -1;
+    return bodies[entry.body->place] == entry.body ? entry.body->place : -1;
+  };
+  PartsOfBodies parts;
+  parts.firsts.assign(bodies.size() + 1, 0);
+  for (const Placed& entry : placed) {
+    if (const int place = placeOf(entry); place >= 0) ++parts.firsts[place + 1];
+  }
+  for (size_t i = 1; i < parts.firsts.size(); ++i) parts.firsts[i] += parts.firsts[i - 1];
+  parts.tags.resize(parts.firsts.back());
+  std::vector<int> filled(parts.firsts.begin(), parts.firsts.end() - 1);
+  for (int tag = 0; tag < std::ssize(placed); ++tag) {
+    if (const int place = placeOf(placed[tag]); place >= 0) parts.tags[filled[place]++] = tag;
+  }
+  return parts;
+}
+
+Vec3 PhysicsWorld::GravityOn(const Rigidbody& body, std::span<const Placed> placed, std::span<const int> parts,
                              std::span<const Placed> levelFloors) const {
   if (levelFloors.empty() || body.IsKinematic() || !body.UsesGravity()) return gravity;
-  for (const Placed& own : placed) {
-    if (own.body != &body || own.collider.IsTrigger()) continue;
+  for (const int part : parts) {
+    const Placed& own = placed[part];
     for (const Placed& floor : levelFloors) {
       const Vec3 up = floor.collider.Object().Up();
       Shape3D lowered = own.shape;
@@ -73,21 +94,24 @@ std::vector<BodySolver::Body> PhysicsWorld::GatherBodies(std::span<const Placed>
   for (const Placed& entry : placed) {
     if (entry.collider.IsLevel() && !entry.collider.IsTrigger()) levelFloors.push_back(entry);
   }
+  const PartsOfBodies parts = FindParts(placed);
   std::vector<BodySolver::Body> gathered;
-  for (const Ref<Rigidbody>& body : bodies) {
-    gathered.push_back(body->BeginStep(GravityOn(*body, placed, levelFloors), seconds));
+  gathered.reserve(placed.size());
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    const Rigidbody& body = *bodies[i];
+    gathered.push_back(bodies[i]->BeginStep(GravityOn(body, placed, parts.Of(i), levelFloors), seconds));
+    const RigidPose toBody = RigidPose{body.Object().Position(), body.Object().Rotation()}.Inverse();
+    for (const int tag : parts.Of(i)) {
+      Shape3D shape = placed[tag].shape;
+      shape.pose = toBody * shape.pose;
+      gathered.back().parts.push_back({shape, tag});
+    }
   }
   for (int tag = 0; tag < std::ssize(placed); ++tag) {
-    const Collider& collider = placed[tag].collider;
-    if (collider.IsTrigger()) continue;
+    if (placed[tag].collider.IsTrigger() || placed[tag].body) continue;
     Shape3D shape = placed[tag].shape;
-    if (const Ref<Rigidbody> body = collider.AttachedBody()) {
-      shape.pose = RigidPose{body->Object().Position(), body->Object().Rotation()}.Inverse() * shape.pose;
-      gathered[std::ranges::find(bodies, body) - bodies.begin()].parts.push_back({shape, tag});
-    } else {
-      const RigidPose pose = std::exchange(shape.pose, {});
-      gathered.push_back({.id = collider.InstanceId(), .pose = pose, .parts = {{shape, tag}}});
-    }
+    const RigidPose pose = std::exchange(shape.pose, {});
+    gathered.push_back({.id = placed[tag].collider.InstanceId(), .pose = pose, .parts = {{shape, tag}}});
   }
   return gathered;
 }

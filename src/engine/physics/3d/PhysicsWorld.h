@@ -18,10 +18,11 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   // Changes whenever a body comes or goes. Never 0.
   unsigned BodyEra() const { return bodyEra; }
 
-  // Calls `visit(collider)` for each that can be touched, oldest first.
+  // Calls `visit(collider)` for each on these layers that can be touched, oldest first.
   template <class Visitor>
-  void ForEachCollider(Visitor&& visit) const {
+  void ForEachCollider(LayerMask layers, Visitor&& visit) const {
     for (const Ref<Collider>& collider : colliders) {
+      if (!layers.Contains(collider->Object().GetLayer())) continue;
       const Ref<Rigidbody> body = collider->AttachedBody();
       if (!body || body->DetectsCollisions()) visit(*collider);
     }
@@ -42,6 +43,16 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
     Vec3 extents;
   };
 
+  // The solid parts of each body, by the body's place in `bodies`: indices into the placed colliders, in their order.
+  struct PartsOfBodies {
+    std::span<const int> Of(size_t body) const {
+      return std::span(tags).subspan(firsts[body], firsts[body + 1] - firsts[body]);
+    }
+
+    std::vector<int> firsts;  // Where each body's begin in `tags`, and then the end.
+    std::vector<int> tags;
+  };
+
   // As `a` sees it.
   struct Meeting {
     Ref<Collider> a;
@@ -50,7 +61,9 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   };
 
   std::vector<Placed> PlaceColliders() const;
-  Vec3 GravityOn(const Rigidbody& body, std::span<const Placed> placed, std::span<const Placed> levelFloors) const;
+  PartsOfBodies FindParts(std::span<const Placed> placed) const;
+  Vec3 GravityOn(const Rigidbody& body, std::span<const Placed> placed, std::span<const int> parts,
+                 std::span<const Placed> levelFloors) const;
   std::vector<BodySolver::Body> GatherBodies(std::span<const Placed> placed, float seconds);
   void MoveBodies(float seconds);
   std::optional<BodySolver::Surface> SurfaceBetween(const Collider& a, const Collider& b) const;

@@ -97,6 +97,7 @@ class Rigidbody : public Component {
   RigidPose previousPose;
   RigidPose shownPose;  // What the transform was last given; any difference is somebody else's move.
   ListenerList<ContactListener> listeners;  // Those on its object, which hear what any of its colliders meets.
+  mutable int place = 0;                    // In the world's list of bodies, during a step.
   DESIGNER_FIELDS(Rigidbody, Component, mass, drag, angularDrag, useGravity, isKinematic, detectCollisions,
                   freezePosition, freezeRotation, interpolate, maxAngularVelocity)
 };
