@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <map>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -31,27 +31,42 @@ class ContactTracker {
     Contact contact;  // For an exit, as it was last seen.
   };
 
-  // A pair that turns from solid to trigger, or back, leaves as the one and enters as the other.
+  // A pair that turns from solid to trigger, or back, leaves as the one and enters as the other. A pair added twice in
+  // a step keeps what it was first given.
   void Add(uint64_t firstId, uint64_t secondId, bool trigger, Contact contact) {
-    current.try_emplace({firstId, secondId, trigger}, std::move(contact));
+    current.push_back({{firstId, secondId, trigger}, std::move(contact)});
   }
 
-  // Ends the step. Exits come first.
+  // Ends the step. Exits come first, and each kind in the order of the pairs' ids.
   std::vector<Change> TakeChanges() {
+    std::ranges::stable_sort(current, {}, &Entry::key);
+    const auto repeated = std::ranges::unique(current, {}, &Entry::key);
+    current.erase(repeated.begin(), repeated.end());
+
     std::vector<Change> changes;
-    for (const auto& [key, contact] : previous) {
-      if (!current.contains(key)) changes.push_back({ContactPhase::Exit, contact});
+    changes.reserve(current.size() + previous.size());
+    auto now = current.begin();
+    for (const Entry& before : previous) {
+      while (now != current.end() && now->key < before.key) ++now;
+      if (now == current.end() || now->key != before.key) changes.push_back({ContactPhase::Exit, before.contact});
     }
-    for (const auto& [key, contact] : current) {
-      changes.push_back({previous.contains(key) ? ContactPhase::Stay : ContactPhase::Enter, contact});
+    auto before = previous.begin();
+    for (const Entry& entry : current) {
+      while (before != previous.end() && before->key < entry.key) ++before;
+      const bool stays = before != previous.end() && before->key == entry.key;
+      changes.push_back({stays ? ContactPhase::Stay : ContactPhase::Enter, entry.contact});
     }
-    previous = std::exchange(current, {});
+    std::swap(previous, current);
+    current.clear();
     return changes;
   }
 
  private:
-  using Pairs = std::map<std::tuple<uint64_t, uint64_t, bool>, Contact>;
+  struct Entry {
+    std::tuple<uint64_t, uint64_t, bool> key;
+    Contact contact;
+  };
 
-  Pairs previous;
-  Pairs current;
+  std::vector<Entry> previous;
+  std::vector<Entry> current;
 };

@@ -82,7 +82,9 @@ Vec3 PhysicsWorld::GravityOn(const Rigidbody& body, std::span<const Placed> plac
       const Vec3 up = floor.collider.Object().Up();
       Shape3D lowered = own.shape;
       lowered.pose.position -= up * STANDING_DISTANCE;
-      if (lowered.Overlaps(floor.shape) && own.collider.Meets(floor.collider)) return up * glm::dot(gravity, up);
+      if (lowered.Overlaps(floor.shape, own.extents, floor.extents) && own.collider.Meets(floor.collider)) {
+        return up * glm::dot(gravity, up);
+      }
     }
   }
   return gravity;
@@ -150,7 +152,13 @@ void PhysicsWorld::FindTriggers() {
     for (auto second = first + 1; second != sorted.end() && leftEdge(*second) <= rightEdge; ++second) {
       const Placed& b = **second;
       if (!a.collider.IsTrigger() && !b.collider.IsTrigger()) continue;
-      if (a.collider.Meets(b.collider) && a.shape.Overlaps(b.shape)) Record(a.collider, b.collider, std::nullopt);
+      if (!glm::all(
+              glm::lessThanEqual(glm::abs(b.shape.pose.position - a.shape.pose.position), a.extents + b.extents))) {
+        continue;
+      }
+      if (a.collider.Meets(b.collider) && a.shape.Overlaps(b.shape, a.extents, b.extents)) {
+        Record(a.collider, b.collider, std::nullopt);
+      }
     }
   }
 }

@@ -18,9 +18,9 @@ Vec3 Shape3D::WorldExtents() const {
   return glm::abs(axes[0]) * extents.x + glm::abs(axes[1]) * extents.y + glm::abs(axes[2]) * extents.z;
 }
 
-bool Shape3D::Overlaps(const Shape3D& other) const {
+bool Shape3D::Overlaps(const Shape3D& other, Vec3 worldExtents, Vec3 otherWorldExtents) const {
   const Vec3 offset = other.pose.position - pose.position;
-  if (!glm::all(glm::lessThanEqual(glm::abs(offset), WorldExtents() + other.WorldExtents()))) return false;
+  if (!glm::all(glm::lessThanEqual(glm::abs(offset), worldExtents + otherWorldExtents))) return false;
   if (kind == Kind::Sphere && other.kind == Kind::Sphere) return glm::length(offset) <= extents.x + other.extents.x;
   if (kind == Kind::Box && other.kind == Kind::Sphere) {
     const Vec3 center = glm::conjugate(pose.rotation) * offset;

@@ -30,7 +30,9 @@ struct Shape3D {
   bool IsEmpty() const;
   // Half the size of the smallest box along the world's axes that holds the shape.
   Vec3 WorldExtents() const;
-  bool Overlaps(const Shape3D& other) const;
+  bool Overlaps(const Shape3D& other) const { return Overlaps(other, WorldExtents(), other.WorldExtents()); }
+  // The same, with the WorldExtents of both already known.
+  bool Overlaps(const Shape3D& other, Vec3 worldExtents, Vec3 otherWorldExtents) const;
   // Where a ray first meets the surface. `direction` has length 1; a ray that starts inside meets nothing.
   std::optional<ShapeHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance) const;
 
