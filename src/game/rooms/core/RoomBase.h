@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/animation/Ease.h"
@@ -169,8 +170,9 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   void LoadChristmasEventDecorations();
   void InitPaintings();
   void TryScrollToPaintings();
-  // Jumps to something new on the wall, and showers it with stars once the loading screen has opened.
-  void ShowOff(Vec3 position);
+  // Jumps to something new on the wall, or to where it shows best, and showers it with stars once the loading screen
+  // has opened.
+  void ShowOff(Vec3 position, std::optional<float> cameraX = std::nullopt);
   void HideLoadingScreen(std::function<void()> onHidden = {});
 
   // Null when the house has no such place.

@@ -160,7 +160,7 @@ void RoomBase::TryScrollToPaintings() {
   }
 }
 
-void RoomBase::ShowOff(Vec3 position) {
-  SetCameraX(position.x);
+void RoomBase::ShowOff(Vec3 position, std::optional<float> cameraX) {
+  SetCameraX(cameraX.value_or(position.x));
   StartRoutine(DelayAction(SHOW_OFF_DELAY, [this, position] { SpawnStarParticles(position); }));
 }

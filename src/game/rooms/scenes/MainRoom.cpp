@@ -71,7 +71,7 @@ void MainRoom::TryScrollToTrophies() {
   const Ref<GameObject> newest = trophies->Newest();
   if (SavedData::GetInt(SCROLL_TO_TROPHY) != 1 || !newest) return;
   SavedData::SetInt(SCROLL_TO_TROPHY, 0);
-  ShowOff(newest->Position());
+  ShowOff(newest->Position(), trophies->ShowOffCameraX());
 }
 
 bool MainRoom::RoomDoorVisible() const { return RoomDoor() && RoomDoor()->Object().Position().x > RoomEdgeLeft(); }
