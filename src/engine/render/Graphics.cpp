@@ -13,3 +13,4 @@ Bitmap Graphics::Screenshot() { return Painter::Instance().Screenshot(); }
 void Graphics::Finish() { Painter::Instance().Finish(); }
 RenderStats Graphics::Stats() { return Painter::Instance().Stats(); }
 void Graphics::PoolPages() { Painter::Instance().PoolPages(); }
+void Graphics::PreparePool() { Painter::Instance().PreparePool(); }

@@ -32,6 +32,8 @@ class Graphics {
   // From now on, pages share one large texture, so that a crowd costs few draw calls. It takes 40 MiB on a screen of
   // 720 lines, which a scene with few things in it does not need to spend.
   static void PoolPages();
+  // Has the pool made in the background, as a scene that will pool its pages begins to load.
+  static void PreparePool();
 
   // The drawing step of a frame: pre-render notices, culling, drawing, then visibility notices. The game sees no
   // difference between a frame that drew the screen and one that did not.

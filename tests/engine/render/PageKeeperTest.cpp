@@ -47,7 +47,10 @@ class PageKeeperTest : public StageTest {
   TemporaryFolder baked;
 };
 
-TEST_F(PageKeeperTest, PooledPagesAreOneDrawCallAndLookAsTheyDidApart) {
+class PooledPagesTest : public PageKeeperTest, public testing::WithParamInterface<bool> {};
+
+// With the parameter, the pool is made on another thread before the scene asks for it.
+TEST_P(PooledPagesTest, AreOneDrawCallAndLookAsTheyDidApart) {
   Bake(Square("red", "#f00", 400, 0.25f) + Square("green", "#0f0", 400, 0.1f) + Square("blue", "#00f", 400, 0.3f));
   std::vector<const Texture*> pages{&Show("red", -2), &Show("green", 0), &Show("blue", 2), &Show("red", 4)};
   Graphics::SetDrawsScreen(true);
@@ -56,6 +59,7 @@ TEST_F(PageKeeperTest, PooledPagesAreOneDrawCallAndLookAsTheyDidApart) {
   const Bitmap apart = Graphics::Screenshot();
 
   for (const Texture* page : pages) Resources::Unload(Resources::Load<Texture>(page->ResourcePath()));
+  if (GetParam()) Graphics::PreparePool();
   Graphics::PoolPages();
   RunFrames();
   EXPECT_EQ(Graphics::Stats().drawCalls, 1);
@@ -64,6 +68,9 @@ TEST_F(PageKeeperTest, PooledPagesAreOneDrawCallAndLookAsTheyDidApart) {
     for (int x = 2; x < 100; x += 5) ASSERT_THAT(pooled.At(x, y), LooksLike(apart.At(x, y).ToColor())) << x << "," << y;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PageKeeperTest, PooledPagesTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Prepared" : "MadeAtOnce"; });
 
 TEST_F(PageKeeperTest, APageShownSmallIsKeptAtHalfItsSizeUntilTheCameraClosesIn) {
   Bake(R"(<g id="stripe"><rect x="-200" y="-200" width="400" height="400"/>

@@ -57,6 +57,10 @@ PageKeeper& Painter::Pages() {
   return *pages;
 }
 
+void Painter::PreparePool() {
+  if (attached && drawsScreen) Device().Textures().PreparePool(static_cast<int>(POOL_SIDE * Screen::Size().y));
+}
+
 void Painter::Prefetch(const Texture& texture) {
   if (attached && drawsScreen) Pages().Expect(texture);
 }

@@ -20,6 +20,7 @@ class Painter : public Singleton<Painter> {
   bool DrawsScreen() const { return drawsScreen; }
   void SetDrawsScreen(bool value) { drawsScreen = value; }
   void PoolPages() { poolsPages = true; }
+  void PreparePool();
   void Prefetch(const Texture& texture);
   void KeepAtHand(const Texture& texture);
 

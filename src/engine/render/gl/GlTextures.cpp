@@ -6,6 +6,7 @@
 #include <bit>
 #include <utility>
 
+#include "engine/render/gl/GlLoader.h"
 #include "engine/render/pages/PageDecoding.h"
 #include "engine/render/textures/RenderTexture.h"
 
@@ -17,6 +18,14 @@ constexpr int POOL_LEVELS = 2;
 constexpr int POOL_SHARES = 6;
 
 Vec2i SizeOf(const Bitmap& bitmap) { return {bitmap.Width(), bitmap.Height()}; }
+
+int PoolSideFor(int side) {
+  GLint longestSide = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
+  // An odd number of cells: rows that lie a power of two apart crowd each other out of a processor's cache.
+  const int cells = std::min({side, PoolGrid::LONGEST_SIDE, longestSide}) / PoolGrid::CELL;
+  return ((cells - 1) | 1) * PoolGrid::CELL;
+}
 
 void Upload(std::span<const Bitmap> levels, Vec2i corner = {}) {
   for (int level = 0; level < std::ssize(levels); ++level) {
@@ -91,16 +100,28 @@ GpuTexture& GlTextures::AllocateEmpty(const Texture& texture, const RenderTextur
   return gpu;
 }
 
+void GlTextures::PreparePool(int side) {
+  if (pool || preparedPool) return;
+  if (!loader) loader = std::make_unique<GlLoader>();
+  if (!loader->Works()) return;
+  preparedSide = PoolSideFor(side);
+  preparedPool = loader->MakeTexture(Vec2i(preparedSide), POOL_LEVELS);
+}
+
+// One that was prepared is used as it was made, even if the screen has changed since.
 void GlTextures::OpenPool(int side) {
-  GLint longestSide = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
-  // An odd number of cells: rows that lie a power of two apart crowd each other out of a processor's cache.
-  const int cells = std::min({side, PoolGrid::LONGEST_SIDE, longestSide}) / PoolGrid::CELL;
-  side = ((cells - 1) | 1) * PoolGrid::CELL;
   pool = Asset<Texture>::Make();
+  if (preparedPool) {
+    side = preparedSide;
+    pool->gpu = all.emplace_back(std::make_shared<GpuTexture>(
+        GpuTexture{.name = preparedPool->get(), .size = Vec2i(side), .levels = POOL_LEVELS}));
+    preparedPool.reset();
+  } else {
+    side = PoolSideFor(side);
+    Allocate(*pool, Vec2i(side), POOL_LEVELS);
+  }
   pool->width = pool->height = side;
   poolGrid = PoolGrid(side);
-  Allocate(*pool, Vec2i(side), POOL_LEVELS);
 }
 
 bool GlTextures::SuitsPool(std::span<const Bitmap> levels) const {

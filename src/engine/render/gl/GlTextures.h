@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -10,6 +11,7 @@
 #include "engine/render/pages/PoolGrid.h"
 
 class Bitmap;
+class GlLoader;
 class RenderTexture;
 class Texture;
 
@@ -49,6 +51,8 @@ class GlTextures {
   Bitmap Read(const RenderTexture& target);
 
   // The pool is one large texture on which pages lie side by side, so that one draw call can take from all of them.
+  // Preparing it has it made on another thread where the driver allows, to be opened later without that work.
+  void PreparePool(int side);
   void OpenPool(int side);
   const Texture* Pool() const { return pool.Get(); }
   // `levels` are a page and its smaller copies, or only those.
@@ -71,4 +75,7 @@ class GlTextures {
   std::vector<std::shared_ptr<GpuTexture>> all;
   Asset<Texture> pool;
   PoolGrid poolGrid{0};
+  std::optional<std::future<unsigned>> preparedPool;
+  int preparedSide = 0;
+  std::unique_ptr<GlLoader> loader;
 };

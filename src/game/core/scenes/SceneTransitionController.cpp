@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/base/Log.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -145,6 +146,8 @@ void SceneTransitionController::StartSceneLoad(Scenes scene) {
   sceneToUnload = ParseEnum<Scenes>(scenes.ActiveScene().Name()).value_or(Scenes::None);
   sceneLoadOperation = scenes.Load(EnumName(Scenes::LoadingScene), LoadMode::Additive);
   StartRoutine(AwaitLoadingScene());
+  // The rooms lay their pages side by side on one large texture, which is made in the background meanwhile.
+  if (scene == Scenes::MainRoom || scene == Scenes::SecondRoom || scene == Scenes::CatRoom) Graphics::PreparePool();
 }
 
 Routine SceneTransitionController::AwaitLoadingScene() {
