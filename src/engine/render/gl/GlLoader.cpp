@@ -44,12 +44,17 @@ GlLoader::~GlLoader() {
   thread.join();
 }
 
-std::future<unsigned> GlLoader::MakeTexture(Vec2i size, int levels) {
-  std::packaged_task<unsigned()> task([size, levels] {
+std::future<unsigned> GlLoader::MakeTexture(Vec2i size, int levels, std::vector<Bitmap> pictures) {
+  std::packaged_task<unsigned()> task([size, levels, pictures = std::move(pictures)] {
     unsigned name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    for (int level = 0; level < std::ssize(pictures); ++level) {
+      const Bitmap& picture = pictures[level];
+      glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                      picture.Pixels().data());
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     // The other context may use it only once it is whole.
     glFinish();

@@ -6,8 +6,10 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/base/maths/Math.h"
+#include "engine/render/textures/Bitmap.h"
 
 class SharedContext;
 
@@ -22,8 +24,9 @@ class GlLoader {
   GlLoader& operator=(const GlLoader&) = delete;
 
   bool Works() const { return thread.joinable(); }
-  // An empty texture of `levels` from that size down, which the other context can bind once the name is there.
-  std::future<unsigned> MakeTexture(Vec2i size, int levels);
+  // A texture of `levels` from that size down, which the other context can bind once the name is there. It holds
+  // `pictures`, the first ones of its levels, and is empty where there are none.
+  std::future<unsigned> MakeTexture(Vec2i size, int levels, std::vector<Bitmap> pictures = {});
 
  private:
   void Serve();

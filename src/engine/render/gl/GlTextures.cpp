@@ -48,6 +48,7 @@ size_t GpuTexture::Bytes() const {
 GlTextures::GlTextures() = default;
 
 GlTextures::~GlTextures() {
+  TakeMade();
   for (const auto& gpu : all) Delete(*gpu);
 }
 
@@ -145,6 +146,28 @@ void GlTextures::PutAlone(const Texture& page, std::span<const Bitmap> levels) {
   GpuTexture& gpu = Allocate(page, SizeOf(levels.front()), static_cast<int>(levels.size()));
   gpu.halved = gpu.size != Vec2i(page.Size());
   Upload(levels);
+}
+
+void GlTextures::PutAloneSoon(const Texture& page, std::vector<Bitmap> levels) {
+  if (!loader) loader = std::make_unique<GlLoader>();
+  if (!loader->Works()) return PutAlone(page, levels);
+  const Vec2i size = SizeOf(levels.front());
+  const int count = static_cast<int>(levels.size());
+  coming.push_back({.owner = page.weak_from_this(),
+                    .page = &page,
+                    .gpu = {.size = size, .levels = count, .halved = size != Vec2i(page.Size())},
+                    .name = loader->MakeTexture(size, count, std::move(levels))});
+}
+
+void GlTextures::TakeMade() {
+  for (Coming& made : std::exchange(coming, {})) {
+    made.gpu.name = made.name.get();
+    if (made.owner.expired()) {
+      glDeleteTextures(1, &made.gpu.name);
+      continue;
+    }
+    made.page->gpu = all.emplace_back(std::make_shared<GpuTexture>(made.gpu));
+  }
 }
 
 void GlTextures::UploadStaleRows(const Texture& texture) {

@@ -60,6 +60,10 @@ class GlTextures {
   // False when there is no room.
   bool PutInPool(const Texture& page, std::span<const Bitmap> levels);
   void PutAlone(const Texture& page, std::span<const Bitmap> levels);
+  // The same, done on the loader's thread where there is one: the page is on the device once `TakeMade` has run.
+  void PutAloneSoon(const Texture& page, std::vector<Bitmap> levels);
+  // Puts in place what was put soon, waiting for what is not made yet.
+  void TakeMade();
 
   void CollectGarbage();
   size_t Bytes() const;
@@ -75,6 +79,13 @@ class GlTextures {
   std::vector<std::shared_ptr<GpuTexture>> all;
   Asset<Texture> pool;
   PoolGrid poolGrid{0};
+  struct Coming {
+    std::weak_ptr<const Resource> owner;
+    const Texture* page = nullptr;
+    GpuTexture gpu;
+    std::future<unsigned> name;
+  };
+  std::vector<Coming> coming;
   std::optional<std::future<unsigned>> preparedPool;
   int preparedSide = 0;
   std::unique_ptr<GlLoader> loader;

@@ -109,6 +109,7 @@ bool PageKeeper::Expect(DrawList& list) {
 
 // All are begun before any is waited for, so that they decode side by side.
 void PageKeeper::Provide(bool exact) {
+  textures.TakeMade();
   const auto willDo = [&](const Page& page) { return exact ? IsAsWanted(page) : IsUsable(page); };
   for (Page* page : missing) {
     if (!willDo(*page)) BeginDecoding(*page);
@@ -164,7 +165,7 @@ void PageKeeper::BeginDecoding(Page& page) {
   page.decoding = Workers::Instance().Run("", decode);
 }
 
-void PageKeeper::Upload(Page& page) {
+void PageKeeper::Upload(Page& page, bool soon) {
   BeginDecoding(page);
   const Texture& texture = *page.texture;
   std::vector<Bitmap> levels = std::move(*page.decoding->Result());
@@ -174,11 +175,18 @@ void PageKeeper::Upload(Page& page) {
     levels = {Bitmap(texture.Width(), texture.Height())};
   }
 
-  GlTextures::GiveBack(texture);
-  textures.CollectGarbage();
   const bool isUrgent = WasWantedLately(page);
   page.triedPool = isUrgent && textures.Pool();
-  if (!page.need.alone && textures.SuitsPool(levels)) {
+  const bool mayPool = !page.need.alone && textures.SuitsPool(levels);
+  // Until it is in place, what was there before is shown.
+  if (soon && !mayPool) {
+    textures.PutAloneSoon(texture, std::move(levels));
+    page.awaited = false;
+    return;
+  }
+  GlTextures::GiveBack(texture);
+  textures.CollectGarbage();
+  if (mayPool) {
     while (!textures.PutInPool(texture, levels) && isUrgent && MakeRoomInPool()) {
     }
   }
@@ -200,6 +208,7 @@ bool PageKeeper::MakeRoomInPool() {
 
 void PageKeeper::Update() {
   missing.clear();
+  textures.TakeMade();
   const auto isGone = [](const Page& page) { return page.owner.expired() || !IsPage(*page.texture); };
   std::erase_if(pages, [&](const auto& entry) {
     return isGone(entry.second) && (!entry.second.decoding || IsReady(entry.second.decoding));
@@ -215,7 +224,8 @@ void PageKeeper::Update() {
     if (page.awaited && !page.decoding && (!next || page.wantedFrame > next->wantedFrame)) next = &page;
   }
   GiveBackSpare();
-  if (decoded) Upload(*decoded);
+  // A page that nobody waits for is filled on the loader's thread, to be in place by the next frame.
+  if (decoded) Upload(*decoded, true);
   if (next && decodings - (decoded != nullptr) < MOST_DECODINGS_AHEAD) BeginDecoding(*next);
 }
 

@@ -62,7 +62,7 @@ class PageKeeper {
   static bool IsSpare(const Page& page);
   static bool CanShrink(const Page& page);
   static void BeginDecoding(Page& page);
-  void Upload(Page& page);
+  void Upload(Page& page, bool soon = false);
   bool MakeRoomInPool();
   void GiveBackSpare();
   static void GiveBack(Page& page);
