@@ -97,11 +97,15 @@ std::string Content::Resolve(std::string_view path) const {
 
 std::vector<std::string> Content::List(std::string_view folder) const {
   std::vector<std::string> paths;
+  Walk(folder, [&](const std::string& path, const Entry&) { paths.push_back(path); });
+  return paths;
+}
+
+void Content::Walk(std::string_view folder, const std::function<void(const std::string&, const Entry&)>& visit) const {
   const std::string prefix = folder.empty() ? "" : Resolve(folder) + "/";
   for (auto at = entries.lower_bound(prefix); at != entries.end() && at->first.starts_with(prefix); ++at) {
-    paths.push_back(at->first);
+    visit(at->first, at->second);
   }
-  return paths;
 }
 
 Node Content::Document(const Entry& entry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ class Content : public Singleton<Content> {
   const std::map<std::string, Entry>& Entries() const { return entries; }
   // The resolved paths of all that is in a folder or below it, in a stable order.
   std::vector<std::string> List(std::string_view folder) const;
+  // Calls `visit` with the resolved path and the entry of each of those, in the same order.
+  void Walk(std::string_view folder, const std::function<void(const std::string&, const Entry&)>& visit) const;
   // The asset's fields.
   Node Document(const Entry& entry);
   void ForgetDocuments();

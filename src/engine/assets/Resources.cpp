@@ -32,13 +32,16 @@ class ResourceNames : public Resource {
 };
 REGISTER(ResourceNames)
 
+bool IsOf(const Content::Entry& entry, const TypeInfo& type) {
+  const TypeInfo* actual = TypeInfo::Find(entry.type);
+  if (!actual) Content::Instance().Document(entry).Fail("there is no asset class " + entry.type);
+  return actual->Is(type);
+}
+
 const Content::Entry* FindEntry(const std::string& resolved, const TypeInfo& type) {
   const auto& entries = Content::Instance().Entries();
   const auto found = entries.find(resolved);
-  if (found == entries.end()) return nullptr;
-  const TypeInfo* actual = TypeInfo::Find(found->second.type);
-  if (!actual) Content::Instance().Document(found->second).Fail("there is no asset class " + found->second.type);
-  return actual->Is(type) ? &found->second : nullptr;
+  return found != entries.end() && IsOf(found->second, type) ? &found->second : nullptr;
 }
 
 std::shared_ptr<Resource> Create(const TypeInfo& type, const Node& document) {
@@ -83,9 +86,19 @@ bool Resources::Exists(std::string_view path, const TypeInfo& type) {
   return FindEntry(Content::Instance().Resolve(path), type) != nullptr;
 }
 
+// The whole content is listed for each kind of toy as a room opens, so each entry is looked at only once.
 std::vector<std::string> Resources::List(std::string_view folder, const TypeInfo& type) {
-  std::vector<std::string> paths = Content::Instance().List(folder);
-  std::erase_if(paths, [&](const std::string& path) { return !FindEntry(path, type); });
+  std::vector<std::string> paths;
+  // Neighbours are mostly of one class.
+  const std::string* lastClass = nullptr;
+  bool lastIs = false;
+  Content::Instance().Walk(folder, [&](const std::string& path, const Content::Entry& entry) {
+    if (!lastClass || *lastClass != entry.type) {
+      lastClass = &entry.type;
+      lastIs = IsOf(entry, type);
+    }
+    if (lastIs) paths.push_back(path);
+  });
   return paths;
 }
 
