@@ -1,0 +1,24 @@
+#include "game/core/screen/NarrowScreenFit.h"
+
+#include <algorithm>
+
+#include "engine/ui/RectTransform.h"
+
+REGISTER(NarrowScreenFit)
+
+void NarrowScreenFit::OnStart() { home = RectTransform::Of(Object()).AnchoredPosition(); }
+
+void NarrowScreenFit::OnLateUpdate() {
+  const Ref<GameObject> parent = Object().Parent();
+  if (!parent) return;
+  RectTransform& rectangle = RectTransform::Of(Object());
+  const RectTransform& canvas = RectTransform::Of(*parent);
+  const float height = canvas.Height();
+  if (height <= 0) return;
+  const float aspect = canvas.Width() / height;
+  // 0 on a wide screen, 1 on the narrowest.
+  const float narrowness = std::clamp((wide - aspect) / (wide - narrow), 0.f, 1.f);
+  const float scale = 1 + (narrowScale - 1) * narrowness;
+  Object().SetLocalScale({scale, scale, 1});
+  rectangle.SetAnchoredPosition(home - Vec2(0, narrowDrop * narrowness));
+}
