@@ -33,7 +33,12 @@ class GameObject final : public Tracked, public Transform {
   void SetTag(std::string value) { tag = std::move(value); }
   bool HasTag(std::string_view value) const { return tag == value; }
   Layer GetLayer() const { return layer; }
-  void SetLayer(Layer value) { layer = value; }
+  void SetLayer(Layer value) {
+    if (value != layer) ++layersChanged;
+    layer = value;
+  }
+  // Counts the changes of layer of objects that are already built, so that lists kept by layer know to look again.
+  static uint64_t LayerChanges() { return layersChanged; }
   // The names from the top of the scene down, joined by '/'.
   std::string Path() const;
   std::string Describe() const override { return Path(); }
@@ -148,6 +153,7 @@ class GameObject final : public Tracked, public Transform {
   void ComponentsChanged() { componentsStamp = ++lastStamp; }
 
   static inline uint64_t lastStamp = 0;
+  static inline uint64_t layersChanged = 0;
 
   std::string name;
   std::string tag;

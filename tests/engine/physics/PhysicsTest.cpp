@@ -338,6 +338,18 @@ TEST_F(PhysicsTest, QueriesSeeEachMoveAndChangeOfShapeAtOnce) {
   holder.SetPosition({2, 0, 0});
   holder.SetLocalScale(0);
   EXPECT_EQ(touches(), 0u);
+
+  holder.SetLocalScale(1);
+  const LayerMask ground = LayerMask::Of({Layer::Named("Ground")});
+  const auto onGround = [&] { return Physics::OverlapSphere({2, 0, 0}, 0.1f, ground).size(); };
+  EXPECT_EQ(onGround(), 0u);
+  ball->Object().SetLayer(Layer::Named("Ground"));
+  EXPECT_EQ(onGround(), 1u);
+  const auto other = Spawn<SphereCollider>("{name: Other, layer: Ground, position: [2, 0, 0], SphereCollider: {}}");
+  EXPECT_EQ(onGround(), 2u);
+  other->SetEnabled(false);
+  ball->Object().SetLayer(Layer::DEFAULT);
+  EXPECT_EQ(onGround(), 0u);
 }
 
 TEST_F(PhysicsTest, RaysListWhatTheyPassNearestFirst) {

@@ -42,6 +42,18 @@ void PhysicsWorld::Step(float seconds) {
   }
 }
 
+const std::vector<Ref<Collider>>& PhysicsWorld::CollidersOn(LayerMask layers) const {
+  if (layers.bits == LayerMask{}.bits) return colliders;
+  if (onLayers.layers.bits != layers.bits || onLayers.colliderEra != colliderEra ||
+      onLayers.layerChanges != GameObject::LayerChanges()) {
+    onLayers = {layers, colliderEra, GameObject::LayerChanges(), {}};
+    for (const Ref<Collider>& collider : colliders) {
+      if (layers.Contains(collider->Object().GetLayer())) onLayers.colliders.push_back(collider);
+    }
+  }
+  return onLayers.colliders;
+}
+
 std::vector<PhysicsWorld::Placed> PhysicsWorld::PlaceColliders() const {
   std::vector<Placed> placed;
   placed.reserve(colliders.size());

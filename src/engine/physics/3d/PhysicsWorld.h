@@ -11,8 +11,14 @@
 // Steps the enabled bodies and tells listeners what their colliders meet. Game code uses Physics.
 class PhysicsWorld : public Singleton<PhysicsWorld> {
  public:
-  void Add(Collider& collider) { colliders.emplace_back(collider); }
-  void Remove(Collider& collider) { std::erase(colliders, &collider); }
+  void Add(Collider& collider) {
+    colliders.emplace_back(collider);
+    ++colliderEra;
+  }
+  void Remove(Collider& collider) {
+    std::erase(colliders, &collider);
+    ++colliderEra;
+  }
   void Add(Rigidbody& body);
   void Remove(Rigidbody& body);
   // Changes whenever a body comes or goes. Never 0.
@@ -21,8 +27,7 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   // Calls `visit(collider)` for each on these layers that can be touched, oldest first.
   template <class Visitor>
   void ForEachCollider(LayerMask layers, Visitor&& visit) const {
-    for (const Ref<Collider>& collider : colliders) {
-      if (!layers.Contains(collider->Object().GetLayer())) continue;
+    for (const Ref<Collider>& collider : CollidersOn(layers)) {
       const Ref<Rigidbody> body = collider->AttachedBody();
       if (!body || body->DetectsCollisions()) visit(*collider);
     }
@@ -60,6 +65,8 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
     std::optional<BodySolver::Contact> solid;  // None for a trigger.
   };
 
+  // All of them, or those on some layers, kept from the last time that the same layers were asked for.
+  const std::vector<Ref<Collider>>& CollidersOn(LayerMask layers) const;
   std::vector<Placed> PlaceColliders() const;
   PartsOfBodies FindParts(std::span<const Placed> placed) const;
   Vec3 GravityOn(const Rigidbody& body, std::span<const Placed> placed, std::span<const int> parts,
@@ -73,7 +80,17 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   template <class Method, class Argument>
   static void NotifyColliderAndBody(Collider& collider, Method method, Argument& argument);
 
+  // The colliders on some layers, as they were when these eras were reached.
+  struct LayerList {
+    LayerMask layers{0};
+    unsigned colliderEra = 0;
+    uint64_t layerChanges = 0;
+    std::vector<Ref<Collider>> colliders;
+  };
+
   std::vector<Ref<Collider>> colliders;
+  unsigned colliderEra = 1;  // Changes whenever a collider comes or goes.
+  mutable LayerList onLayers;
   std::vector<Ref<Rigidbody>> bodies;
   unsigned bodyEra = 1;
   BodySolver solver;
