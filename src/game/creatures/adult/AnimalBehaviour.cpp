@@ -1,5 +1,6 @@
 #include "game/creatures/adult/AnimalBehaviour.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/maths/Random.h"
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/scene/SceneManager.h"
@@ -82,6 +83,8 @@ void AnimalBehaviour::ComeBackIfLost() {
     body->SetVelocity(Vec3(0));
   } else if (IsFalling(state) && stateTimer > LONGEST_FALL) {
     // Whatever holds it up where the floor cannot catch it, the child would find it hanging there for good.
+    Log::Warning("{} hung {} at [{:.2f}, {:.2f}, {:.2f}] for {:.0f} s, and is put down on the floor",
+                 EnumName(animalType), EnumName(state), position.x, position.y, position.z, stateTimer);
     const float x = Math::Clamp(position.x, room.RoomEdgeLeft() + RESCUE_MARGIN, room.RoomEdgeRight() - RESCUE_MARGIN);
     const float z = Math::Clamp(position.z, AnimalWalker::NEAREST_Z, AnimalWalker::FURTHEST_Z);
     Object().SetPosition(RoomBase::FloorPoint(x, z));
