@@ -1,6 +1,7 @@
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/creatures/adult/body/AnimalWalker.h"
 #include "game/creatures/babies/AnimalBabyBehaviour.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalBalancer.h"
@@ -71,6 +72,24 @@ TEST_F(RosterTest, TheFillSparesTheWashAndPrefersThoseLastSeenHere) {
     ASSERT_THAT(Balancer().AnimalsInRoom(), testing::AllOf(Contains(Moon).Times(1), Not(Contains(ZizuvIdidu))));
   }
   EXPECT_EQ(Balancer().AnimalCountInRoom(), Cap());
+}
+
+// A game ended at any moment saves each creature where it was, thrown or falling, and it comes back on its feet.
+TEST_F(RosterTest, ACreatureComesBackOnTheFloorFromWhereverItWasSaved) {
+  AddAdults(1);
+  for (const Vec3& saved : {Vec3(-3, 0, -40), Vec3(2, 0, 60), Vec3(900, 0, -2), Vec3(-900, 0, 2)}) {
+    Records().SaveAnimalPosition(ZizuvIdidu, saved);
+    OpenMainRoom();
+    const Ref<AnimalBehaviour> adult = Roster().FindAnimalByType(ZizuvIdidu);
+    ASSERT_TRUE(adult) << saved.x << " " << saved.z;
+    const Vec3 place = adult->Object().Position();
+    EXPECT_GE(place.z, AnimalWalker::NEAREST_Z) << saved.x << " " << saved.z;
+    EXPECT_LE(place.z, AnimalWalker::FURTHEST_Z) << saved.x << " " << saved.z;
+    EXPECT_NEAR(place.y, RoomBase::GetYFromZ(place.z), 0.01f) << saved.x << " " << saved.z;
+    EXPECT_GT(place.x, RoomBase::Instance().RoomEdgeLeft()) << saved.x;
+    EXPECT_LT(place.x, RoomBase::Instance().RoomEdgeRight()) << saved.x;
+    EXPECT_EQ(adult->State(), AnimalState::Waiting);
+  }
 }
 
 TEST_F(RosterTest, TheCreatureOfAnActivityGetsAPlaceInAFullRoom) {
