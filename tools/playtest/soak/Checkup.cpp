@@ -97,12 +97,15 @@ bool IsExcused(const AnimalBehaviour& creature) {
   return creature.toy && ComponentOfClass(creature.toy->Object(), "ToyWashingMachine");
 }
 
-// High up, where it is dropped on nothing.
+// High up, where it is dropped on nothing, and low enough for its touch area to stay on screen. A toy in the middle
+// of the view, such as the matching machine, may cover a whole row.
 Vec2 BarePlace() {
-  for (float x = 0.3f; x < 0.75f; x += 0.05f) {
-    if (const Vec2 place = Screen::Size() * Vec2(x, 0.75f); IsBare(place)) return place;
+  for (const float y : {0.75f, 0.65f}) {
+    for (float x = 0.3f; x < 0.75f; x += 0.05f) {
+      if (const Vec2 place = Screen::Size() * Vec2(x, y); IsBare(place)) return place;
+    }
   }
-  return Screen::Size() * Vec2(0.5f, 0.95f);
+  return Screen::Size() * Vec2(0.5f, 0.75f);
 }
 
 bool TryLift(Play& play, Ref<AnimalBehaviour> creature) {
@@ -113,7 +116,10 @@ bool TryLift(Play& play, Ref<AnimalBehaviour> creature) {
   play.hand.Rest();
   const auto place = creature ? ReachablePoint(creature->Object()) : std::nullopt;
   play.hand.Release();
-  return place && glm::distance(*place, goal) < LOOSEST_GRIP * Screen::Size().y;
+  if (place && glm::distance(*place, goal) < LOOSEST_GRIP * Screen::Size().y) return true;
+  play.journal.Note(fmt::format("(carried to {:.0f}, {:.0f}, but {})", goal.x, goal.y,
+                                place ? fmt::format("found at {:.0f}, {:.0f}", place->x, place->y) : "out of reach"));
+  return false;
 }
 
 std::string NameOf(const AnimalBehaviour& creature) { return TextOf(*FieldOf(creature, "animalType")); }

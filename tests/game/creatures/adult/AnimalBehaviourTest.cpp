@@ -178,6 +178,22 @@ TEST_F(CreatureTest, InTheHandItIsDrawnBackWithinTheFloorsDepths) {
   Lift();
 }
 
+// A fall leans towards the child, and the hand keeps the depth that it finds: caught each time before it lands, a
+// creature used to come nearer with every catch until it had passed the camera.
+TEST_F(CreatureTest, CaughtAgainAndAgainInMidAirItStaysWithinTheFloorsDepths) {
+  const auto animal = OpenWithOne();
+  for (int round = 0; round < 30; ++round) {
+    Press(TummyOf(animal));
+    ASSERT_EQ(animal->State(), Dragging) << round;
+    Move({-2, 5});
+    RunSeconds(0.3f);
+    Lift();
+    RunSeconds(0.4f);
+    ASSERT_GT(HeightOf(animal), 0.5f) << round;
+    ASSERT_GE(animal->Object().Position().z, AnimalWalker::NEAREST_Z - 0.1f) << round;
+  }
+}
+
 TEST_F(CreatureTest, ABabyGrowsUpAtATapAfterThreeMeals) {
   const auto baby = OpenWithOne(AnimalLifeTypes::Baby);
   EXPECT_FLOAT_EQ(baby->Object().LocalScale().x, 0.8f);
