@@ -37,6 +37,7 @@ Skeleton::Skeleton(Asset<SkeletonData> skeletonData)
 void Skeleton::SetSkin(SharedSkin value) {
   skin = std::move(value);
   seenSkinRevision.reset();
+  ++changes;
 }
 
 void Skeleton::SetSkin(std::string_view name) {
@@ -54,6 +55,7 @@ void Skeleton::SetSlotAttachment(std::string_view slot, SharedAttachment attachm
   ForgetLookUpsIfSkinChanged();
   const int index = SlotIndex(slot);
   slots[index].forced.reset();
+  ++changes;
   // Putting back what the skin has there gives the slot back to the skin.
   if (!attachment || attachment != AttachmentOf(index)) slots[index].forced = std::move(attachment);
 }
@@ -65,10 +67,12 @@ void Skeleton::ShowPicture(std::string_view slot, std::string_view picture) {
   if (found == pictures.end()) ThrowUnknown("picture", fmt::format("{}.{}", slot, picture), *data);
   slots[index].picture = *found;
   slots[index].forced.reset();
+  ++changes;
 }
 
 void Skeleton::SetSlotsToSetupPose() {
   for (size_t i = 0; i < slots.size(); i++) slots[i] = {.picture = rig.slots[i].restPicture};
+  ++changes;
 }
 
 int Skeleton::BoneIndex(std::string_view bone) const {
@@ -89,6 +93,7 @@ void Skeleton::DriveBone(int bone, Vec2 point, float blend) {
 }
 
 void Skeleton::PlaceBones(float seconds, Vec2 travel) {
+  ++changes;
   const Affine origin;
   for (int i = 0; i < std::ssize(bones); i++) {
     const BoneData& rest = rig.bones[i];
@@ -173,6 +178,10 @@ const SharedAttachment& Skeleton::AttachmentOf(int index) {
 }
 
 const std::vector<Skeleton::ShownSlot>& Skeleton::ShownSlots() {
+  const std::pair<uint64_t, int> state{changes, skin ? skin->Revision() : 0};
+  if (shownFor == state) return shown;
+  shownFor = state;
+  ++shownVersion;
   ForgetLookUpsIfSkinChanged();
   shown.clear();
   const auto layerOf = [&](const ShownSlot& slot) { return bones[slot.data->bone].layer; };
@@ -193,14 +202,24 @@ const std::vector<Skeleton::ShownSlot>& Skeleton::ShownSlots() {
   return shown;
 }
 
+const std::vector<Vec2>& Skeleton::PlacedPoints() {
+  const std::vector<ShownSlot>& slotsShown = ShownSlots();
+  if (pointsFor == shownVersion) return points;
+  pointsFor = shownVersion;
+  points.clear();
+  for (const ShownSlot& slot : slotsShown) {
+    for (const Attachment::Point& point : slot.attachment->Points()) {
+      points.push_back(PointOf(*slot.data, point.position, point.bend));
+    }
+  }
+  return points;
+}
+
 std::optional<Rect> Skeleton::PixelBounds() {
   Vec2 low(std::numeric_limits<float>::max()), high(-low);
-  for (const ShownSlot& slot : ShownSlots()) {
-    for (const Attachment::Point& point : slot.attachment->Points()) {
-      const Vec2 position = PointOf(*slot.data, point.position, point.bend);
-      low = glm::min(low, position);
-      high = glm::max(high, position);
-    }
+  for (const Vec2& position : PlacedPoints()) {
+    low = glm::min(low, position);
+    high = glm::max(high, position);
   }
   if (shown.empty()) return {};
   return Rect::FromMinMax(low, high);

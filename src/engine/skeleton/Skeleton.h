@@ -31,7 +31,10 @@ class Skeleton {
   void ShowPicture(std::string_view slot, std::string_view picture);
   // Multiplies what the rig and the animations say.
   Color SlotColor(std::string_view slot) const { return slots[SlotIndex(slot)].color; }
-  void SetSlotColor(std::string_view slot, Color color) { slots[SlotIndex(slot)].color = color; }
+  void SetSlotColor(std::string_view slot, Color color) {
+    slots[SlotIndex(slot)].color = color;
+    ++changes;
+  }
   void SetSlotsToSetupPose();
 
   int BoneIndex(std::string_view bone) const;
@@ -41,7 +44,10 @@ class Skeleton {
 
   // Animations write here; PlaceBones then makes it show. `travel` is how far the whole skeleton was carried in these
   // seconds, for the bones that lag.
-  Pose& GetPose() { return pose; }
+  Pose& GetPose() {
+    ++changes;
+    return pose;
+  }
   void PlaceBones(float seconds = 0, Vec2 travel = {0, 0});
 
   struct ShownSlot {
@@ -50,8 +56,10 @@ class Skeleton {
     Color color;
   };
 
-  // What there is to draw, back to front. Valid until the skeleton or its skin is changed.
+  // What there is to draw, back to front. Valid until the skeleton or its skin is changed, and found again only then.
   const std::vector<ShownSlot>& ShownSlots();
+  // Where the points of the shown slots' attachments lie, slot after slot, in pixels. Valid as long as ShownSlots.
+  const std::vector<Vec2>& PlacedPoints();
   Vec2 PointOf(const SlotData& slot, Vec2 position, float bend) const {
     const Vec2 straight = bones[slot.bone].placement.Point(position);
     if (bend == 0 || slot.bend == NO_INDEX) return straight;
@@ -94,5 +102,10 @@ class Skeleton {
   Pose pose;
   std::vector<Bone> bones;
   std::vector<Slot> slots;
+  uint64_t changes = 0;                              // Of anything that may change what is shown or where.
+  std::optional<std::pair<uint64_t, int>> shownFor;  // The changes and the skin's revision that `shown` is for.
   std::vector<ShownSlot> shown;
+  uint64_t shownVersion = 0;
+  std::optional<uint64_t> pointsFor;  // The version of `shown` that `points` are for.
+  std::vector<Vec2> points;
 };

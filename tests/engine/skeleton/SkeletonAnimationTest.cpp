@@ -42,6 +42,33 @@ TEST_F(SkeletonAnimationTest, WhatCodeDoesToASlotSurvivesAnimation) {
   EXPECT_EQ(Shown("tail"), "tail");
 }
 
+TEST_F(SkeletonAnimationTest, WhatIsShownAndWhereFollowEachChange) {
+  SpawnDoll("");
+  Skeleton& skeleton = doll->GetSkeleton();
+  const auto shown = [&] {
+    std::string names;
+    for (const Skeleton::ShownSlot& slot : skeleton.ShownSlots()) names += slot.data->name + " ";
+    return names;
+  };
+  const auto top = [&] { return skeleton.PixelBounds()->Max().y; };
+  EXPECT_EQ(shown(), "tail armL armR head eye ");
+  const float standing = top();
+  skeleton.ShowPicture("eye", "closed");
+  EXPECT_EQ(shown(), "tail armL armR head eye lid ");
+  skeleton.SetSlotAttachment("tail", nullptr);
+  skeleton.SetSlotColor("head", {1, 1, 1, 0});
+  EXPECT_EQ(shown(), "armL armR eye lid ");
+  skeleton.SetSlotsToSetupPose();
+  EXPECT_EQ(shown(), "tail armL armR head eye ");
+  skeleton.SetSkin("Crab");
+  EXPECT_EQ(shown(), "armL armR head eye ");
+
+  skeleton.GetPose().values[Pose::BoneValues(skeleton.BoneIndex("body")) + Pose::SCALE_Y] = 2;
+  EXPECT_EQ(top(), standing) << "until the bones are placed";
+  skeleton.PlaceBones();
+  EXPECT_GT(top(), standing + 50);
+}
+
 TEST_F(SkeletonAnimationTest, OnDemandPagesAreCounted) {
   SkeletonData& data = *SpawnDoll("")->Data();
   const SharedSkin cat = data.FindSkin("Cat"), hatted = data.FindSkin("hatted");

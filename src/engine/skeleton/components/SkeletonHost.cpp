@@ -111,6 +111,8 @@ void SkeletonHost::DrawSkeleton(DrawList& list, const Look& look) {
   Skeleton& skeleton = GetSkeleton();
   const Vec3 right = look.pixelsToWorld[0], up = look.pixelsToWorld[1], away = look.pixelsToWorld[2];
   Vec3 origin = look.pixelsToWorld[3];
+  const std::vector<Vec2>& pixels = skeleton.PlacedPoints();
+  auto pixel = pixels.begin();
   for (const Skeleton::ShownSlot& slot : skeleton.ShownSlots()) {
     const Attachment& attachment = *slot.attachment;
     const std::vector<Attachment::Point>& points = attachment.Points();
@@ -119,8 +121,8 @@ void SkeletonHost::DrawSkeleton(DrawList& list, const Look& look) {
     Vertex* vertex = attachment.IsMesh() ? list.AddTriangles(surface, points.size(), Attachment::MeshTriangles()).data()
                                          : list.AddQuads(surface, 1).data();
     for (const Attachment::Point& point : points) {
-      const Vec2 pixel = skeleton.PointOf(*slot.data, point.position, point.bend);
-      *vertex++ = {origin + right * pixel.x + up * pixel.y, point.uv, color};
+      *vertex++ = {origin + right * pixel->x + up * pixel->y, point.uv, color};
+      ++pixel;
     }
     origin += away * look.zSpacing;
   }
