@@ -102,6 +102,19 @@ TEST_F(PageKeeperTest, PagesComeAheadOfTheCameraAndGoBehindIt) {
   EXPECT_TRUE(SoonHolds([&] { return far.IsResident() && !huge.IsResident(); }));
 }
 
+// As the splash's logo is: it shows only once it can be drawn at its full size without a frame waiting.
+TEST_F(PageKeeperTest, APageFetchedWholeIsReadyToDrawAtFullSizeBeforeItIsShown) {
+  Bake(Square("logo", "#f00", 400, 1));
+  const Texture& logo = Show("logo", 1000);
+  EXPECT_TRUE(logo.IsReadyToDraw());
+  Graphics::SetDrawsScreen(true);
+  EXPECT_FALSE(logo.IsReadyToDraw());
+
+  logo.Prefetch(true);
+  EXPECT_TRUE(SoonHolds([&] { return logo.IsReadyToDraw(); }));
+  EXPECT_GT(Graphics::Stats().textureBytes, size_t{4} * logo.Width() * logo.Height());
+}
+
 TEST_F(PageKeeperTest, APageKeptAtHandShrinksOutOfSightInsteadOfGoing) {
   Bake(Square("kept", "#f00", 20, 105) + Square("other", "#00f", 20, 105));
   const Texture& kept = Show("kept", 0);

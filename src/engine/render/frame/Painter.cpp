@@ -61,8 +61,8 @@ void Painter::PreparePool() {
   if (attached && drawsScreen) Device().Textures().PreparePool(static_cast<int>(POOL_SIDE * Screen::Size().y));
 }
 
-void Painter::Prefetch(const Texture& texture) {
-  if (attached && drawsScreen) Pages().Expect(texture);
+void Painter::Prefetch(const Texture& texture, bool whole) {
+  if (attached && drawsScreen) Pages().Expect(texture, whole);
 }
 
 void Painter::KeepAtHand(const Texture& texture) {

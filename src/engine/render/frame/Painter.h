@@ -21,7 +21,7 @@ class Painter : public Singleton<Painter> {
   void SetDrawsScreen(bool value) { drawsScreen = value; }
   void PoolPages() { poolsPages = true; }
   void PreparePool();
-  void Prefetch(const Texture& texture);
+  void Prefetch(const Texture& texture, bool whole = false);
   void KeepAtHand(const Texture& texture);
 
   void RenderFrame();

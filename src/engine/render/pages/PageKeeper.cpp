@@ -42,9 +42,9 @@ const GpuTexture& GpuOf(const Texture* texture) { return *GlTextures::Find(*text
 PageKeeper::PageKeeper(GlDevice& device) : device(device), textures(device.Textures()) {}
 
 // A mere guess is spare from the start, so it takes the place of nothing that is in sight.
-void PageKeeper::Expect(const Texture& texture) {
+void PageKeeper::Expect(const Texture& texture, bool whole) {
   if (!IsPage(texture) || texture.IsResident()) return;
-  Page& page = Want(texture, {});
+  Page& page = Want(texture, {.whole = whole});
   page.wantedFrame -= FRAMES_UNTIL_SPARE + 1;
 }
 

@@ -89,7 +89,12 @@ void Texture::SetPixels(std::span<const Color> colors) {
   std::transform(colors.begin(), colors.end(), pixels.begin(), [](Color color) { return Color32(color); });
 }
 
-void Texture::Prefetch() const { Painter::Instance().Prefetch(*this); }
+void Texture::Prefetch(bool whole) const { Painter::Instance().Prefetch(*this, whole); }
+
+bool Texture::IsReadyToDraw() const {
+  const Painter& painter = Painter::Instance();
+  return IsResident() || !painter.HasContext() || !painter.DrawsScreen();
+}
 
 void Texture::KeepAtHand() const { Painter::Instance().KeepAtHand(*this); }
 

@@ -52,8 +52,11 @@ class Texture : public Resource {
   bool IsReadable() const { return readable; }
   void MakeUnreadable() { readable = false; }
 
-  // Starts decoding a page in the background, so that its first appearance costs no frame.
-  void Prefetch() const;
+  // Starts decoding a page in the background, so that its first appearance costs no frame. `whole` for one that will be
+  // shown at its full size, which a guess would otherwise bring at half of it.
+  void Prefetch(bool whole = false) const;
+  // Whether drawing it would keep no frame waiting: once it is on the device, and always where nothing is drawn.
+  bool IsReadyToDraw() const;
   // For a picture that may be shown at any moment without being seen coming, as a popup's is: its page stays on the
   // device while the picture lives, at half its size while it is out of sight, so that no frame waits for it.
   void KeepAtHand() const;

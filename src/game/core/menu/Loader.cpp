@@ -1,10 +1,20 @@
 #include "game/core/menu/Loader.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/widgets/ProgressBar.h"
 
 REGISTER(Loader)
+
+namespace {
+
+// Past this the logo shows all the same, and its first frame waits for what is missing.
+constexpr float LONGEST_WAIT_FOR_LOGO = 1;
+
+}  // namespace
 
 void Loader::OnLoaded() { animator->LengthOf(animName); }
 
@@ -12,14 +22,32 @@ void Loader::OnCreate() {
   progressBar->Refresh();
   progressBar->SetValue(progressValue);
   progressBarHolder->SetActive(false);
+
+  GameObject& logo = animator->Object();
+  for (const Ref<SpriteRenderer>& renderer : logo.GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
+    if (!renderer->GetSprite()) continue;
+    const Asset<Texture>& picture = renderer->GetSprite()->GetTexture();
+    if (std::ranges::find(logoPictures, picture) != logoPictures.end()) continue;
+    picture->Prefetch(true);
+    logoPictures.push_back(picture);
+  }
+  logo.SetActive(false);
 }
 
 void Loader::OnUpdate() {
+  if (!animator->Object().IsActiveSelf()) return ShowLogoWhenReady();
   if (animator->StateName() != animName && !progressBarHolder->IsActiveSelf()) ShowLoader();
   if (!asyncOperation) return;
   // The weight grows once the scene is ready, so the bar is full within a second.
   timer += Time::Delta();
   progressBar->SetValue(Math::Lerp(progressBar->Value(), progressValue, timer));
+}
+
+void Loader::ShowLogoWhenReady() {
+  logoWait += Time::Delta();
+  const bool ready =
+      std::ranges::all_of(logoPictures, [](const Asset<Texture>& picture) { return picture->IsReadyToDraw(); });
+  if (ready || logoWait > LONGEST_WAIT_FOR_LOGO) animator->Object().SetActive(true);
 }
 
 void Loader::ShowLoader() {
