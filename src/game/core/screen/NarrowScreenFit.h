@@ -13,6 +13,7 @@ class NarrowScreenFit : public Component {
 
  private:
   Vec2 home{0};
+  float fitted = -1;  // the narrowness last fitted to
   float wide = 16.f / 9;
   float narrow = 4.f / 3;
   float narrowScale = 0.84f;
