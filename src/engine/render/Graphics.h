@@ -11,6 +11,7 @@ struct RenderStats {
   int triangles = 0;
   int visibleRenderers = 0;
   size_t textureBytes = 0;
+  int programs = 0;               // compiled shaders on the device
   double deviceMilliseconds = 0;  // of the thread's work, what was done inside the graphics driver
 };
 

@@ -88,6 +88,20 @@ TEST_F(MaterialTest, ABrokenShaderIsReportedOnceAndDrawnPlainly) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("nonsense")));
 }
 
+// Each room loads its shaders anew, and each font makes its own, all of them alike.
+TEST_F(MaterialTest, AShaderOfTheSameTextIsCompiledOnce) {
+  const auto drawn = [&](Asset<Material> material) {
+    const auto quad = QuadOf(std::move(material));
+    Graphics::Screenshot();
+    quad->Object().DestroyNow();
+    return Graphics::Stats().programs;
+  };
+  const std::string text = "vec4 Shade() { return vec4(0.5); }";
+  const int first = drawn(Material::Create(Shader::Create(text)));
+  EXPECT_EQ(drawn(Material::Create(Shader::Create(text))), first);
+  EXPECT_EQ(drawn(Material::Create(Shader::Create(text + " "))), first + 1);
+}
+
 TEST_F(MaterialTest, EveryShaderOfTheGameCompiles) {
   for (const auto& shader : Resources::LoadAll<Shader>("")) QuadOf(Material::Create(shader));
   const auto materials = Resources::LoadAll<Material>("");

@@ -178,5 +178,6 @@ void Painter::Finish() {
 RenderStats Painter::Stats() const {
   RenderStats result = stats;
   result.textureBytes = device ? device->Textures().Bytes() : 0;
+  result.programs = device ? device->ProgramCount() : 0;
   return result;
 }

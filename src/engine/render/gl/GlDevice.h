@@ -30,6 +30,7 @@ class GlDevice {
   void Execute(const DrawList& list, const Pass& pass);
   void Finish();
   GlTextures& Textures() { return textures; }
+  int ProgramCount() const { return programs.Count(); }
 
  private:
   void AddTexturesOf(const DrawList::State& state, std::vector<const Texture*>& found);

@@ -87,8 +87,11 @@ GlPrograms::~GlPrograms() {
 
 const GpuProgram& GlPrograms::Get(const Shader* shader, bool alphaClip) {
   std::shared_ptr<GpuProgram>& program = shader ? shader->programs[alphaClip] : plain[alphaClip];
-  if (!program || !program->name) program = Build(shader, alphaClip);
-  return *program;
+  if (program && program->name) return *program;
+  if (!shader) return *(program = Build(nullptr, alphaClip));
+  std::shared_ptr<GpuProgram>& built = byText[{shader->Fragment(), alphaClip}];
+  if (!built) built = Build(shader, alphaClip);
+  return *(program = built);
 }
 
 std::shared_ptr<GpuProgram> GlPrograms::Build(const Shader* shader, bool alphaClip) {
