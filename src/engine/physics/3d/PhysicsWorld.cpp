@@ -58,8 +58,8 @@ std::vector<PhysicsWorld::Placed> PhysicsWorld::PlaceColliders() const {
   std::vector<Placed> placed;
   placed.reserve(colliders.size());
   ForEachCollider({}, [&](Collider& collider) {
-    const Shape3D& shape = collider.WorldShape();
-    if (!shape.IsEmpty()) placed.push_back({collider, collider.AttachedBody().Get(), shape, collider.WorldExtents()});
+    const Collider::Placed& lying = collider.Place();
+    if (!lying.shape.IsEmpty()) placed.push_back({collider, collider.AttachedBody().Get(), lying.shape, lying.extents});
   });
   return placed;
 }
