@@ -34,14 +34,21 @@ class ContactTracker {
   // A pair that turns from solid to trigger, or back, leaves as the one and enters as the other. A pair added twice in
   // a step keeps what it was first given.
   void Add(uint64_t firstId, uint64_t secondId, bool trigger, Contact contact) {
-    current.push_back({{firstId, secondId, trigger}, std::move(contact)});
+    order.push_back({{firstId, secondId, trigger}, static_cast<uint32_t>(added.size())});
+    added.push_back(std::move(contact));
   }
 
   // Ends the step. Exits come first, and each kind in the order of the pairs' ids.
   std::vector<Change> TakeChanges() {
-    std::ranges::stable_sort(current, {}, &Entry::key);
-    const auto repeated = std::ranges::unique(current, {}, &Entry::key);
-    current.erase(repeated.begin(), repeated.end());
+    // Only the keys are sorted; the order of adding breaks ties, so that the first of a pair stays first.
+    std::ranges::sort(order);
+    std::vector<Entry> current;
+    current.reserve(order.size());
+    for (const auto& [key, place] : order) {
+      if (current.empty() || current.back().key != key) current.push_back({key, std::move(added[place])});
+    }
+    order.clear();
+    added.clear();
 
     std::vector<Change> changes;
     changes.reserve(current.size() + previous.size());
@@ -56,17 +63,18 @@ class ContactTracker {
       const bool stays = before != previous.end() && before->key == entry.key;
       changes.push_back({stays ? ContactPhase::Stay : ContactPhase::Enter, entry.contact});
     }
-    std::swap(previous, current);
-    current.clear();
+    previous = std::move(current);
     return changes;
   }
 
  private:
+  using Key = std::tuple<uint64_t, uint64_t, bool>;
   struct Entry {
-    std::tuple<uint64_t, uint64_t, bool> key;
+    Key key;
     Contact contact;
   };
 
   std::vector<Entry> previous;
-  std::vector<Entry> current;
+  std::vector<std::pair<Key, uint32_t>> order;  // Of this step's pairs, with their places in `added`.
+  std::vector<Contact> added;
 };
