@@ -66,6 +66,33 @@ Condition Apart(Words& words) {
   });
 }
 
+// The first draws over none of those that the second names, of which at least one draws on screen; with a gap, as
+// apart.
+Condition Clear(Words& words) {
+  const Target one = Target::Parse(words.Next("a target"));
+  const Target others = Target::Parse(words.Next("a target"));
+  if (one.point || others.point) throw PlayFailure("two objects", one.point ? one.text : others.text);
+  const double gap = words.AtEnd() ? 0 : words.NextFraction("a part of the screen's height");
+  return InGame([one, others, gap](Play&) -> Finding {
+    const Ref<GameObject> first = FindObject(one);
+    if (!first) return {false, DescribeMissing(one)};
+    const auto firstArea = DrawnArea(*first);
+    if (!HasSize(firstArea)) return {false, DescribePlace(*first)};
+    const Vec2 margin(static_cast<float>(gap) * Screen::Size().y);
+    const Rect around = Rect::FromMinMax(firstArea->Min() - margin, firstArea->Max() + margin);
+    const Rect screen = Rect::FromMinMax(Vec2(0), Screen::Size());
+    int seen = 0;
+    for (const Ref<GameObject>& other : FindObjects(others)) {
+      const auto area = DrawnArea(*other);
+      if (!HasSize(area) || !area->Overlaps(screen)) continue;
+      ++seen;
+      if (around.Overlaps(*area)) return {false, DescribePlace(*first) + " | " + DescribePlace(*other)};
+    }
+    if (seen == 0) return {false, DescribeMissing(others)};
+    return {true, fmt::format("{} | {} on screen", DescribePlace(*first), seen)};
+  });
+}
+
 template <Store STORE>
 Condition Stored(Words& words) {
   const std::string key = words.Next("a key");
@@ -119,6 +146,7 @@ Condition ParseCondition(std::string_view text) {
       {"exists", Present<false>},
       {"visible", Present<true>},
       {"apart", Apart},
+      {"clear", Clear},
       {"saved", Stored<Store::SavedData>},
       {"pref", Stored<Store::Preferences>},
       {"field", Field},
@@ -131,7 +159,7 @@ Condition ParseCondition(std::string_view text) {
   const std::string name = words.Next("a condition");
   const auto kind = KINDS.find(name);
   if (kind == KINDS.end())
-    throw PlayFailure("scene, exists, visible, apart, saved, pref, field, log, sound, running or not", name);
+    throw PlayFailure("scene, exists, visible, apart, clear, saved, pref, field, log, sound, running or not", name);
   Condition condition = kind->second(words);
   words.ExpectEnd();
   return condition;

@@ -31,22 +31,36 @@ bool Passes(const Component& component, const Target::Filter& filter) {
   return value && Comparison{.value = filter.value}.HoldsFor(TextOf(*value));
 }
 
-Match FirstMatch(const Target& target, Inactive inactive = Inactive::Skip) {
-  if (target.point) return {};
+// Every match in the scene's order, until `visit` returns true.
+template <typename Visit>
+void VisitMatches(const Target& target, Inactive inactive, Visit visit) {
+  if (target.point) return;
   for (const Ref<GameObject>& object : AllObjects(inactive)) {
     if (!target.pathEnd.empty() && !PathEndsWith(*object, target.pathEnd)) continue;
-    if (target.className.empty()) return {object};
+    if (target.className.empty()) {
+      if (visit(Match{object})) return;
+      continue;
+    }
     for (const Ref<Component>& component : object->GetComponents<Component>()) {
       const auto passes = [&](const Target::Filter& filter) { return Passes(*component, filter); };
       if (component && component->TypeOf().Is(target.className) && std::ranges::all_of(target.filters, passes)) {
-        return {object, component};
+        if (visit(Match{object, component})) return;
+        break;
       }
     }
   }
   if (!target.className.empty() && !TypeInfo::IsKnown(target.className)) {
     throw PlayFailure("the name of a component class", target.className);
   }
-  return {};
+}
+
+Match FirstMatch(const Target& target, Inactive inactive = Inactive::Skip) {
+  Match first;
+  VisitMatches(target, inactive, [&](const Match& match) {
+    first = match;
+    return true;
+  });
+  return first;
 }
 
 // Active or not.
@@ -79,6 +93,16 @@ std::string DescribeRejected(Target target) {
 Ref<GameObject> FindObject(const Target& target) {
   const Ref<GameObject> object = Referent(FirstMatch(target), target);
   return object && object->IsActiveInHierarchy() ? object : nullptr;
+}
+
+std::vector<Ref<GameObject>> FindObjects(const Target& target) {
+  std::vector<Ref<GameObject>> found;
+  VisitMatches(target, Inactive::Skip, [&](const Match& match) {
+    const Ref<GameObject> object = Referent(match, target);
+    if (object && object->IsActiveInHierarchy()) found.push_back(object);
+    return false;
+  });
+  return found;
 }
 
 Ref<GameObject> RequireObject(const Target& target) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "playtest/script/Target.h"
@@ -13,6 +14,8 @@ namespace Playtest {
 // Empty if no active object fits, and for a point.
 Ref<GameObject> FindObject(const Target& target);
 Ref<GameObject> RequireObject(const Target& target);
+// Every active object that fits, in the scene's order.
+std::vector<Ref<GameObject>> FindObjects(const Target& target);
 // The value of the target's field as text; nothing if no active object has it.
 std::optional<std::string> ReadField(const Target& target);
 // The pixel that a finger goes to. Throws a PlayFailure if the target is missing or off screen.

@@ -2,10 +2,11 @@
 
 #include "engine/scene/Component.h"
 
-// On a panel that holds popups (their own scale is their opening's): on a screen narrower than `wide`, shrinks it and
-// lowers it from where content put it, down to `narrowScale` and `narrowDrop` (canvas units) at `narrow`. So the
-// popups' tops stay clear of the coin bar, which keeps in front of them in the top right corner and comes nearer to the
-// middle as the screen narrows.
+// On a screen narrower than `wide`, shrinks a thing and moves it from where content put it, down to `narrowScale`,
+// `narrowDrop` and `narrowSlide` (canvas units, down and to the right) at `narrow`. On a panel that holds popups (their
+// own scale is their opening's), it keeps their tops clear of the coin bar, which stays in front of them in the top
+// right corner and comes nearer to the middle as the screen narrows. One whose way there would cross its neighbours
+// `snaps`: it takes its narrow place all at once, at the shape halfway between the two.
 class NarrowScreenFit : public Component {
  public:
   void OnStart() override;
@@ -18,5 +19,7 @@ class NarrowScreenFit : public Component {
   float narrow = 4.f / 3;
   float narrowScale = 0.84f;
   float narrowDrop = 70;
-  DESIGNER_FIELDS(NarrowScreenFit, Component, wide, narrow, narrowScale, narrowDrop)
+  float narrowSlide = 0;
+  bool snaps = false;
+  DESIGNER_FIELDS(NarrowScreenFit, Component, wide, narrow, narrowScale, narrowDrop, narrowSlide, snaps)
 };
