@@ -45,7 +45,7 @@ GlLoader::~GlLoader() {
 }
 
 std::future<unsigned> GlLoader::MakeTexture(Vec2i size, int levels, std::vector<Bitmap> pictures) {
-  std::packaged_task<unsigned()> task([size, levels, pictures = std::move(pictures)] {
+  std::packaged_task<unsigned()> task([size, levels, pictures = std::move(pictures)]() mutable {
     unsigned name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -58,6 +58,8 @@ std::future<unsigned> GlLoader::MakeTexture(Vec2i size, int levels, std::vector<
     glBindTexture(GL_TEXTURE_2D, 0);
     // The other context may use it only once it is whole.
     glFinish();
+    // The task outlives this call for as long as its name is awaited, and the pictures need not.
+    pictures = {};
     return name;
   });
   std::future<unsigned> name = task.get_future();
