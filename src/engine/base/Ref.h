@@ -67,6 +67,7 @@ class Ref {
     if (const auto* tracked = dynamic_cast<const Tracked*>(target)) {
       slot = tracked->slot;
       generation = tracked->generation;
+      pointer = target;
     }
   }
   template <class U>
@@ -74,7 +75,7 @@ class Ref {
   Ref(U& target) : Ref(static_cast<T*>(&target)) {}
   template <class U>
     requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : slot(other.slot), generation(other.generation) {}
+  Ref(const Ref<U>& other) : slot(other.slot), generation(other.generation), pointer(other.Get()) {}
 
   // Null when empty. For use on the spot; never store it.
   T* Get() const {
@@ -82,7 +83,7 @@ class Ref {
     if constexpr (std::is_base_of_v<Tracked, T>) {
       return static_cast<T*>(target);
     } else {
-      return dynamic_cast<T*>(target);
+      return target ? pointer : nullptr;
     }
   }
   T& operator*() const {
@@ -112,6 +113,9 @@ class Ref {
 
   uint32_t slot = 0;
   uint32_t generation = 0;
+  // Where the target's T lies, found once when the reference is made: a cast from one base to another costs hundreds
+  // of instructions at every use of an interface's reference. It is read only while the target lives.
+  T* pointer = nullptr;
 };
 
 // A designer field that content may leave unbound.
