@@ -27,10 +27,6 @@ constexpr float RESCUE_MARGIN = 2.5f;
 // Far longer than any throw or drop takes to come down, or any fall to the rescue below.
 constexpr float LONGEST_FALL = 5;
 
-bool IsFalling(AnimalState state) {
-  return state == AnimalState::GetBackUp || state == AnimalState::Teleported || state == AnimalState::MidAir;
-}
-
 }  // namespace
 
 void AnimalBehaviour::Init(AnimalTypes kind, bool forceInit) {

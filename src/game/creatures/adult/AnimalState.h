@@ -7,6 +7,11 @@ NAMED_ENUM(AnimalState, None, Walking, Running, Waiting, Dragging, GetBackUp, Ta
            PhysicsTakeOver, MidAir, ShowAffection, Pooping, InBed, WaitingForFood, StopForFood, Dizzy, Teleported,
            Hungry)
 
+// In the air with nothing holding it: thrown, dropped, shot or come through the portal.
+inline bool IsFalling(AnimalState state) {
+  return state == AnimalState::GetBackUp || state == AnimalState::MidAir || state == AnimalState::Teleported;
+}
+
 // How a finger last let go of it.
 NAMED_ENUM(InteractionTypes, None, StrongSwipe, Drop)
 

@@ -21,8 +21,6 @@ constexpr float MAX_LANDING_KICK = 8;
 // The springs would run wild in a longer step.
 constexpr float LONGEST_STEP = 1.f / 30;
 
-bool IsFalling(AnimalState state) { return state == GetBackUp || state == MidAir || state == Teleported; }
-
 }  // namespace
 
 void AnimalSway::Spring::Step(float target, float frequency, float damping) {
