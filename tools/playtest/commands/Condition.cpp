@@ -46,6 +46,21 @@ Condition Present(Words& words) {
   });
 }
 
+// It draws something, and all of it on screen: no edge of the screen cuts it.
+Condition Whole(Words& words) {
+  const Target target = Target::Parse(words.RestAsName("a target"));
+  if (target.point) throw PlayFailure("an object", target.text);
+  return InGame([target](Play&) -> Finding {
+    const Ref<GameObject> object = FindObject(target);
+    if (!object) return {false, DescribeMissing(target)};
+    const auto area = DrawnArea(*object);
+    const Rect screen = Rect::FromMinMax(Vec2(0), Screen::Size());
+    const bool inside = HasSize(area) && Intersection(*area, screen).Min() == area->Min() &&
+                        Intersection(*area, screen).Max() == area->Max();
+    return {inside, DescribePlace(*object)};
+  });
+}
+
 // Neither draws over the other: both draw something, and the boxes around what they draw do not meet. With a gap, a
 // part of the screen's height, they stay at least so far apart.
 Condition Apart(Words& words) {
@@ -145,6 +160,7 @@ Condition ParseCondition(std::string_view text) {
       {"scene", InScene},
       {"exists", Present<false>},
       {"visible", Present<true>},
+      {"whole", Whole},
       {"apart", Apart},
       {"clear", Clear},
       {"saved", Stored<Store::SavedData>},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -17,6 +19,11 @@ class RoomAreaData : public Resource {
   Vec2 InitialRoomBounds() const { return initialRoomBounds; }
   float CoinsGiftSpawnPosition() const { return coinsGiftSpawnPosition; }
   float InitialCameraPosition() const { return initialCameraPosition; }
+  // Where a visit's first view stands for a view so wide: as far right of `initialCameraPosition` as keeps its left
+  // edge from cutting into what lies beyond `initialViewLeft`.
+  float InitialCameraPosition(float halfWidth) const {
+    return std::max(initialCameraPosition, initialViewLeft + halfWidth);
+  }
 
   // Each state occurs at most once.
   const std::vector<MapButtonLockSprite>& LockSprites() const { return lockSprites; }
@@ -35,6 +42,7 @@ class RoomAreaData : public Resource {
   Vec2 initialRoomBounds{0};
   float coinsGiftSpawnPosition = 6.5f;
   float initialCameraPosition = 0;
+  float initialViewLeft = -std::numeric_limits<float>::infinity();
   std::string borderSpritePath;
   std::string innerButtonSpritePath;
   std::vector<MapButtonLockSprite> lockSprites;
@@ -42,5 +50,6 @@ class RoomAreaData : public Resource {
   Asset<Sprite> borderSprite;
   Asset<Sprite> innerButtonSprite;
   DESIGNER_FIELDS(RoomAreaData, Resource, room, area, eggPositionsData, specialEggPositionsData, initialRoomBounds,
-                  coinsGiftSpawnPosition, initialCameraPosition, borderSpritePath, innerButtonSpritePath, lockSprites)
+                  coinsGiftSpawnPosition, initialCameraPosition, initialViewLeft, borderSpritePath,
+                  innerButtonSpritePath, lockSprites)
 };

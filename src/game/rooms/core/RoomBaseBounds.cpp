@@ -46,7 +46,7 @@ void RoomBase::SetRoomAreaData() {
     return;
   }
   SetInitialRoomBounds(area->InitialRoomBounds());
-  SetCameraX(area->InitialCameraPosition(), false);
+  SetCameraX(area->InitialCameraPosition(camMovement->CameraHalfWidth()), false);
   giftsManager->SetCoinsGiftSpawnPosition(area->CoinsGiftSpawnPosition());
   SetEggPositions(*area);
 }

@@ -29,10 +29,10 @@ void ToggleTopBars(bool isOn) {
 }
 
 // A gift that waits there, or else the place where a visit begins.
-float PointOfInterest(const RoomAreaData& area) {
+float PointOfInterest(const RoomAreaData& area, float halfWidth) {
   const std::vector<SharedGift>& gifts = GiftsDataManager::Instance().Gifts();
   const auto gift = std::ranges::find(gifts, area.Room(), &GiftData::Destination);
-  return gift != gifts.end() && (*gift)->go ? (*gift)->go->Position().x : area.InitialCameraPosition();
+  return gift != gifts.end() && (*gift)->go ? (*gift)->go->Position().x : area.InitialCameraPosition(halfWidth);
 }
 
 }  // namespace
@@ -119,7 +119,9 @@ void MapPopup::OnMapButtonClick(MapPopupAreaButton& button) {
 
 void MapPopup::PanTo(RoomDestination place) {
   if (const Ref<RoomBase> room = RoomBase::Current()) {
-    room->CameraMovement().MoveCameraTo(PointOfInterest(AreaOf(place)), PAN_TIME, {.ease = EaseType::easeInOutSine});
+    ::CameraMovement& camera = room->CameraMovement();
+    camera.MoveCameraTo(PointOfInterest(AreaOf(place), camera.CameraHalfWidth()), PAN_TIME,
+                        {.ease = EaseType::easeInOutSine});
   }
   Close();
 }
