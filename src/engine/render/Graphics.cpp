@@ -14,3 +14,4 @@ void Graphics::Finish() { Painter::Instance().Finish(); }
 RenderStats Graphics::Stats() { return Painter::Instance().Stats(); }
 void Graphics::PoolPages() { Painter::Instance().PoolPages(); }
 void Graphics::PreparePool() { Painter::Instance().PreparePool(); }
+bool Graphics::Foresee(DrawList& list) { return Painter::Instance().Foresee(list); }

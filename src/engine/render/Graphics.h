@@ -6,6 +6,8 @@
 
 #include "engine/render/textures/Bitmap.h"
 
+class DrawList;
+
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
@@ -35,6 +37,11 @@ class Graphics {
   static void PoolPages();
   // Has the pool made in the background, as a scene that will pool its pages begins to load.
   static void PreparePool();
+
+  // For a list filled for a frame yet to come and never drawn, as for a scene that is built but not shown: its pages
+  // are decoded in the background, at the sizes at which the list shows them. Asked again each frame, it keeps them at
+  // hand. Answers whether all are on the device as the list wants them; always true where nothing is drawn.
+  static bool Foresee(DrawList& list);
 
   // The drawing step of a frame: pre-render notices, culling, drawing, then visibility notices. The game sees no
   // difference between a frame that drew the screen and one that did not.

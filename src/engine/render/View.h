@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/base/maths/Math.h"
 
 // How one pass looks at the world.
@@ -14,4 +16,14 @@ struct View {
   // A world unit is a pixel, from the bottom left.
   static View OfPixels(Vec2 size);
   Vec2 WorldToPixel(Vec3 point) const;
+};
+
+// The six planes of what a view takes in.
+class Frustum {
+ public:
+  explicit Frustum(const Mat4& worldToClip);
+  bool Touches(const Bounds& box) const;
+
+ private:
+  std::array<Vec4, 6> planes;
 };

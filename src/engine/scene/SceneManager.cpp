@@ -46,6 +46,7 @@ SceneManager::Operation SceneManager::Load(const std::string& path, LoadMode mod
   return Enqueue([this, path, mode, scene = std::shared_ptr<Scene>()](SceneOperation& operation) mutable {
     if (!scene) {
       scene = std::make_shared<Scene>(*Resources::Load<SceneTemplate>(path));
+      operation.built = *scene;
       operation.progress = SceneOperation::READY;
     }
     if (!operation.activationAllowed) return;

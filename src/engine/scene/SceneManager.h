@@ -18,6 +18,9 @@ class SceneOperation {
   float Progress() const { return progress; }
   bool IsDone() const { return progress >= 1; }
   void SetActivationAllowed(bool allowed) { activationAllowed = allowed; }
+  // The scene of a load once it is built, and so while its activation is held: nothing in it has come to life yet.
+  // Empty until then.
+  Ref<Scene> Built() const { return built; }
 
   Event<> onCompleted;
 
@@ -27,6 +30,7 @@ class SceneOperation {
   std::function<void(SceneOperation&)> step;
   float progress = 0;
   bool activationAllowed = true;
+  Ref<Scene> built;
 };
 
 class SceneManager : public Singleton<SceneManager> {

@@ -7,6 +7,8 @@
 #include "bake/Bakery.h"
 #include "engine/assets/Content.h"
 #include "engine/render/pages/PoolGrid.h"
+#include "engine/ui/ForeseenPages.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -134,6 +136,43 @@ TEST_F(PageKeeperTest, APageKeptAtHandShrinksOutOfSightInsteadOfGoing) {
   EXPECT_TRUE(SoonHolds(keptAtHalfSize));
   RunFrames(60);
   EXPECT_TRUE(keptAtHalfSize());
+}
+
+// As the start menu is while the splash still shows: built, and not yet alive.
+TEST_F(PageKeeperTest, ATreeNotYetShownHasItsPagesInPlaceAtTheSizesItWillShowThem) {
+  Bake(Square("near", "#f00", 20, 105) + Square("far", "#0f0", 20, 105) + Square("image", "#00f", 400, 1) +
+       Square("inside", "#ff0", 40, 1));
+  const Ref<GameObject> tree = Spawn(R"(
+    active: false
+    children:
+      - {position: [0, 0, -10], Camera: {size: 0.005}}
+      - {SpriteRenderer: sheet#near}
+      - {position: [40, 0], SpriteRenderer: sheet#far}
+      - Canvas:
+        children:
+          - {RectTransform: 50, Image: {sprite: sheet#image}}
+          - {scale: 100, InCanvas: , SpriteRenderer: sheet#inside}
+          - {active: false, RectTransform: 50, Image: {sprite: sheet#far}})");
+  const auto page = [&](std::string_view name) -> const Texture& {
+    return *Resources::Load<Sprite>(fmt::format("sheet#{}", name))->GetTexture();
+  };
+  Graphics::SetDrawsScreen(true);
+  ForeseenPages foreseen(*tree);
+  EXPECT_FALSE(foreseen.AreReady());
+
+  // Asked each frame, the pages stay although the largest alone is more than may lie spare.
+  EXPECT_TRUE(SoonHolds([&] { return foreseen.AreReady(); }));
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames();
+    ASSERT_TRUE(foreseen.AreReady()) << frame;
+  }
+  EXPECT_TRUE(page("near").IsResident() && page("image").IsResident() && page("inside").IsResident());
+  EXPECT_FALSE(page("far").IsResident());
+  // The one that fills the camera is whole; the image, four texels to a pixel, at half its size.
+  const size_t near = size_t{4} * page("near").Width() * page("near").Height();
+  const size_t image = size_t{4} * page("image").Width() * page("image").Height();
+  EXPECT_GT(Graphics::Stats().textureBytes, near);
+  EXPECT_LT(Graphics::Stats().textureBytes, near * 3 / 2 + image / 2);
 }
 
 TEST(PoolGridTest, NeverGivesAPlaceTwiceAndReusesWhatIsGivenBack) {

@@ -69,6 +69,8 @@ void Painter::KeepAtHand(const Texture& texture) {
   if (attached && drawsScreen) Pages().Keep(texture);
 }
 
+bool Painter::Foresee(DrawList& filled) { return !attached || !drawsScreen || !Pages().Expect(filled); }
+
 void Painter::RenderFrame() {
   RenderWorld& world = RenderWorld::Instance();
   stats = {};

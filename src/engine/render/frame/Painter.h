@@ -23,6 +23,7 @@ class Painter : public Singleton<Painter> {
   void PreparePool();
   void Prefetch(const Texture& texture, bool whole = false);
   void KeepAtHand(const Texture& texture);
+  bool Foresee(DrawList& filled);
 
   void RenderFrame();
   void RenderToTarget(const Camera& camera);

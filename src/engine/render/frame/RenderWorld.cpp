@@ -1,7 +1,5 @@
 #include "engine/render/frame/RenderWorld.h"
 
-#include <array>
-#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <utility>
 
@@ -12,27 +10,6 @@ namespace {
 
 // How far ahead FindNear looks, in sizes of the view: a whole width to each side, for a room that is flung along.
 constexpr Vec3 NEAR_REACH{3, 2, 1};
-
-class Frustum {
- public:
-  explicit Frustum(const Mat4& worldToClip) {
-    for (int axis = 0; axis < 3; ++axis) {
-      planes[2 * axis] = glm::row(worldToClip, 3) + glm::row(worldToClip, axis);
-      planes[2 * axis + 1] = glm::row(worldToClip, 3) - glm::row(worldToClip, axis);
-    }
-  }
-
-  bool Touches(const Bounds& box) const {
-    for (const Vec4& plane : planes) {
-      const Vec3 normal(plane);
-      if (glm::dot(normal, box.Center()) + glm::dot(glm::abs(normal), box.Extents()) + plane.w < 0) return false;
-    }
-    return true;
-  }
-
- private:
-  std::array<Vec4, 6> planes;
-};
 
 void Announce(Renderer& renderer, bool visible) {
   Notify(renderer.Object(), visible ? &VisibilityListener::OnBecameVisible : &VisibilityListener::OnBecameInvisible);

@@ -11,8 +11,9 @@ REGISTER(Loader)
 
 namespace {
 
-// Past this the logo shows all the same, and its first frame waits for what is missing.
+// Past these the logo or the menu shows all the same, and its first frame waits for what is missing.
 constexpr float LONGEST_WAIT_FOR_LOGO = 1;
+constexpr float LONGEST_WAIT_FOR_MENU = 1;
 
 }  // namespace
 
@@ -32,9 +33,11 @@ void Loader::OnCreate() {
     logoPictures.push_back(picture);
   }
   logo.SetActive(false);
+  barPages.emplace(*progressBarHolder);
 }
 
 void Loader::OnUpdate() {
+  if (barPages && !progressBarHolder->IsActiveSelf()) barPages->AreReady();
   if (!animator->Object().IsActiveSelf()) return ShowLogoWhenReady();
   if (animator->StateName() != animName && !progressBarHolder->IsActiveSelf()) ShowLoader();
   if (!asyncOperation) return;
@@ -51,6 +54,7 @@ void Loader::ShowLogoWhenReady() {
 }
 
 void Loader::ShowLoader() {
+  barPages.reset();
   progressBarHolder->SetActive(true);
   progressBar->SetValue(progressValue);
   progressBar->onDone.Add(this, &Loader::OnProgressBarDone);
@@ -61,11 +65,14 @@ Routine Loader::LoadMap() {
   co_await NextFrame();
   asyncOperation = SceneManager::Instance().Load(static_cast<int>(sceneToLoad));
   asyncOperation->SetActivationAllowed(false);
+  float menuWait = 0;
   while (!asyncOperation->IsDone()) {
     progressValue = Math::Clamp01(asyncOperation->Progress() / SceneOperation::READY);
     if (progressValue < 1) timer = 0;
+    if (!menuPages && asyncOperation->Built()) menuPages.emplace(asyncOperation->Built()->Root());
+    const bool menuIsReady = menuPages && menuPages->AreReady();
+    if (barIsFull) menuWait += Time::Delta();
+    if (barIsFull && (menuIsReady || menuWait > LONGEST_WAIT_FOR_MENU)) asyncOperation->SetActivationAllowed(true);
     co_await NextFrame();
   }
 }
-
-void Loader::OnProgressBarDone() { asyncOperation->SetActivationAllowed(true); }

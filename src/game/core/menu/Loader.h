@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/ForeseenPages.h"
 #include "game/core/scenes/Scenes.h"
 
 class Animator;
@@ -12,7 +14,8 @@ class SceneOperation;
 class Texture;
 
 // The splash screen: waits for the logo to play, then loads the start menu behind a progress bar. The first frame shows
-// only the background, at once: the logo stays hidden until its pictures are ready, then drops in from the start.
+// only the background, at once: the logo stays hidden until its pictures are ready, then drops in from the start. The
+// bar's pictures are fetched while the logo plays, and the menu's while the bar fills: the menu shows once they are in.
 class Loader : public Component {
  public:
   void OnLoaded() override;
@@ -23,7 +26,7 @@ class Loader : public Component {
   void ShowLogoWhenReady();
   void ShowLoader();
   Routine LoadMap();
-  void OnProgressBarDone();
+  void OnProgressBarDone() { barIsFull = true; }
 
   Ref<GameObject> progressBarHolder;
   Ref<ProgressBar> progressBar;
@@ -36,5 +39,8 @@ class Loader : public Component {
   float timer = 0;
   std::vector<Asset<Texture>> logoPictures;
   float logoWait = 0;
+  std::optional<ForeseenPages> barPages;
+  std::optional<ForeseenPages> menuPages;
+  bool barIsFull = false;
   DESIGNER_FIELDS(Loader, Component, progressBarHolder, progressBar, animator, animName, sceneToLoad)
 };

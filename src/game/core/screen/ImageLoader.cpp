@@ -11,12 +11,12 @@ std::vector<const char*> ImageLoader::Pictures(bool christmas) {
   return {INTRO_IMAGE, INTRO_IMAGE_REDUZU};
 }
 
-// The splash builds the menu a while before it shows it: the pictures are decoded in that while.
+// The menu is built a while before it is shown: the pictures are decoded in that while.
 void ImageLoader::OnLoaded() {
+  LoadImages(ChristmasEventDataManager::Instance().IsChristmasEventEnabled());
   if (!Graphics::DrawsScreen()) return;
-  for (const char* path : Pictures(ChristmasEventDataManager::Instance().IsChristmasEventEnabled())) {
-    expected.push_back(Resources::Load<Sprite>(path));
-    expected.back()->GetTexture()->Prefetch();
+  for (const Ref<Image>& image : {background, reduzu, gifts}) {
+    if (image->GetSprite()) image->GetSprite()->GetTexture()->Prefetch();
   }
 }
 
@@ -25,7 +25,6 @@ void ImageLoader::LoadImages(bool christmas) {
   background->SetSprite(Resources::Load<Sprite>(pictures[0]));
   reduzu->SetSprite(Resources::Load<Sprite>(pictures[1]));
   if (christmas) gifts->SetSprite(Resources::Load<Sprite>(pictures[2]));
-  expected.clear();
 }
 
 void ImageLoader::UnloadImage() {

@@ -25,8 +25,6 @@ class ImageLoader : public Component {
  private:
   static std::vector<const char*> Pictures(bool christmas);
 
-  // Asked for while the menu is built and not yet shown, so that its first frame does not wait for them.
-  std::vector<Asset<Sprite>> expected;
   Ref<Image> background;
   Ref<Image> reduzu;
   Ref<Image> gifts;
