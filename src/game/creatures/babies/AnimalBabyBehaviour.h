@@ -85,6 +85,8 @@ class AnimalBabyBehaviour : public Touchable {
   float minSleepTime = 4;
   float maxSleepTime = 6;
   float affectionTime = 3;
+  // The newborn's heart is thought once its leap out of the shell has landed, so it never covers the newborn's face.
+  float greetingDelay = 0.7f;
   Ref<Animator> animator;  // Its triggers Tap and Hatch squash and stretch whichever skeleton is shown.
   Ref<ParticleSystem> FXStarExplosion;
   Asset<Template> eggEffect;
@@ -107,13 +109,14 @@ class AnimalBabyBehaviour : public Touchable {
   float tapToHatchCooldown = 0;
   float eatStateTimer = 0;
   float affectionTimer = 0;
+  bool greets = false;  // Just hatched: the heart is still to come.
   float scale = 1;
   std::optional<SpineAnimationsController> eggAnimations;
   std::optional<SpineAnimationsController> newbornAnimations;
   Ref<TrackEntry> hatchEntry;
   DESIGNER_FIELDS(AnimalBabyBehaviour, Touchable, timer, tapToHatchCount, feedToGrowCount, eggSkeleton, newbornSkeleton,
-                  minSleepTime, maxSleepTime, affectionTime, animator, FXStarExplosion, eggEffect, hatchEffect,
-                  growEffect, mindBubble, circleCollider, babyCollider, eggIdle, eggHatch, newbornAwake, newbornEat,
-                  newbornSleep, newbornEatEnd, newbornSleepEnd)
+                  minSleepTime, maxSleepTime, affectionTime, greetingDelay, animator, FXStarExplosion, eggEffect,
+                  hatchEffect, growEffect, mindBubble, circleCollider, babyCollider, eggIdle, eggHatch, newbornAwake,
+                  newbornEat, newbornSleep, newbornEatEnd, newbornSleepEnd)
   SHOWN_STATE(animalType, spawnId, lifeType, state, status, eatState, tapToHatchCounter, feedToGrowCounter)
 };

@@ -30,7 +30,7 @@ void AnimalBabyBehaviour::InitNewborn() {
     ChangeState(isWaitingForNothing ? AnimalBabyState::ShowAffection : state);
   } else {
     ChangeState(AnimalBabyState::ShowAffection);
-    mindBubble->Show(MindBubbleState::Heart, GREETING_BUBBLE_TIME);
+    greets = true;
     PlayStarEffect();
     ChangeStatus(AnimalBabyStatus::Idle);
   }
@@ -41,6 +41,11 @@ void AnimalBabyBehaviour::InitNewborn() {
 void AnimalBabyBehaviour::UpdateNewborn() {
   if (state == AnimalBabyState::ShowAffection) {
     affectionTimer += Time::Delta();
+    if (greets && affectionTimer >= greetingDelay) {
+      greets = false;
+      mindBubble->Show(MindBubbleState::Heart, GREETING_BUBBLE_TIME);
+    }
+    PlaceBubble(*newbornSkeleton);
     if (affectionTimer <= affectionTime) return;
     ChangeState(AnimalBabyState::CanInteract);
     ChangeStatus(AnimalBabyStatus::Hungry);
