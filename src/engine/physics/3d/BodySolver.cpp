@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 #include "engine/physics/3d/BulletShapes.h"
+#include "engine/physics/3d/OnePartPairs.h"
 
 namespace {
 
@@ -16,9 +18,15 @@ constexpr unsigned MAX_BODIES = 4096;
 constexpr float TOUCHING_DISTANCE = 0.01f;
 constexpr float SAME_SHAPE_TOLERANCE = 2e-4f;
 constexpr float MIN_BOUNCE_SPEED = 1.5f;
-// A fast body is moved in substeps of this share of its thickness, so that it passes through no wall.
+// A fast body is moved in substeps of this share of its thickness, so that it
+// passes through no wall.
 constexpr float MAX_TRAVEL_SHARE = 0.3f;
 constexpr int MAX_SUBSTEPS = 12;
+
+bool SameBits(const RigidPose& a, const RigidPose& b) {
+  static_assert(sizeof(RigidPose) == 7 * sizeof(float));
+  return std::memcmp(&a, &b, sizeof(RigidPose)) == 0;
+}
 
 bool SameShape(const BodySolver::Part& a, const BodySolver::Part& b) {
   const auto near = [](auto x, auto y) { return glm::length(x - y) < SAME_SHAPE_TOLERANCE; };
@@ -47,10 +55,42 @@ void Coast(BodySolver::Body& body, float seconds) {
   body.pose.rotation = glm::normalize(turn * body.pose.rotation);
 }
 
-// One body as Bullet holds it. Bullet turns a body about its origin, so that lies in the middle of its parts.
+// The pairs that touched during a step, each once: a pair met again in a later
+// substep keeps its first record and gathers the impulses of both.
+class ContactList {
+ public:
+  int Add(const BodySolver::Contact& contact) {
+    if (contact.a >= std::ssize(firstWithA)) firstWithA.resize(contact.a + 1, -1);
+    for (int i = firstWithA[contact.a]; i >= 0; i = nextWithA[i]) {
+      if (contacts[i].b == contact.b) return i;
+    }
+    contacts.push_back(contact);
+    nextWithA.push_back(std::exchange(firstWithA[contact.a], static_cast<int>(contacts.size()) - 1));
+    return static_cast<int>(contacts.size()) - 1;
+  }
+
+  BodySolver::Contact& operator[](int i) { return contacts[i]; }
+
+  // In the order of their parts' tags, and empties the list.
+  std::vector<BodySolver::Contact> Take() {
+    std::ranges::sort(contacts, {}, [](const BodySolver::Contact& contact) { return std::pair(contact.a, contact.b); });
+    std::ranges::fill(firstWithA, -1);
+    nextWithA.clear();
+    return std::exchange(contacts, {});
+  }
+
+ private:
+  std::vector<BodySolver::Contact> contacts;
+  std::vector<int> firstWithA;  // By tag: the latest contact with that tag as `a`, or -1.
+  std::vector<int> nextWithA;   // By contact: the one before it with the same `a`.
+};
+
+// One body as Bullet holds it. Bullet turns a body about its origin, so that
+// lies in the middle of its parts.
 class Proxy {
  public:
-  Proxy(btDynamicsWorld& world, const BodySolver::Body& body) : world(world), parts(body.parts), mass(body.mass) {
+  Proxy(btDynamicsWorld& world, const BodySolver::Body& body)
+      : world(world), id(body.id), parts(body.parts), mass(body.mass) {
     for (const BodySolver::Part& part : parts) center += part.shape.pose.position / static_cast<float>(parts.size());
     for (const BodySolver::Part& part : parts) {
       forms.push_back(MakeBulletShape(part.shape));
@@ -80,13 +120,20 @@ class Proxy {
     rigidBody.setWorldTransform(ToBullet(body.pose * RigidPose{center}));
     rigidBody.setCenterOfMassTransform(rigidBody.getWorldTransform());
     rigidBody.forceActivationState(mass > 0 ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    if (rigidBody.getBroadphaseHandle()) world.updateSingleAabb(&rigidBody);
+    // Bullet bounds the bodies that it moves again in each step, and those that
+    // it does not only here: bounds worked out from the same pose would be the
+    // same.
+    if (rigidBody.getBroadphaseHandle() && (mass > 0 || !boundedAt || !SameBits(*boundedAt, body.pose))) {
+      world.updateSingleAabb(&rigidBody);
+      boundedAt = body.pose;
+    }
     start = FromBullet(rigidBody.getWorldTransform()).position;
   }
 
   void Write(BodySolver::Body& body) const {
     const RigidPose middle = FromBullet(rigidBody.getWorldTransform());
-    // Only changes are handed back, so that rounding cannot move a body that rests or is frozen.
+    // Only changes are handed back, so that rounding cannot move a body that
+    // rests or is frozen.
     const Vec3 arm = body.pose.rotation * center;
     if (body.turnAxes != Vec3(0)) body.pose.rotation = glm::normalize(middle.rotation);
     body.pose.position += (middle.position - start + (arm - body.pose.rotation * center)) * body.moveAxes;
@@ -95,6 +142,7 @@ class Proxy {
   }
 
   static const Proxy& Of(const btCollisionObject* object) { return *static_cast<Proxy*>(object->getUserPointer()); }
+  uint64_t Id() const { return id; }
   int Tag(int part) const { return parts[static_cast<size_t>(part)].tag; }
   Vec3 Velocity() const { return FromBullet(rigidBody.getLinearVelocity()); }
 
@@ -108,22 +156,29 @@ class Proxy {
   }
 
   btDynamicsWorld& world;
+  uint64_t id;
   std::vector<BodySolver::Part> parts;
   float mass;
   Vec3 center{0};
   Vec3 start{0};
+  std::optional<RigidPose> boundedAt;  // Where the body was when Bullet last bounded it here.
   std::vector<std::unique_ptr<btConvexShape>> forms;
   btCompoundShape compound;
   btRigidBody rigidBody{0, nullptr, nullptr};
 };
 
-// What a Bullet world is made of; a base class, so that it exists before the world does.
+// What a Bullet world is made of; a base class, so that it exists before the
+// world does.
 struct Machinery {
-  Machinery() {
-    // The general convex test is too rough for a small sphere on a floor a hundred units wide.
+  explicit Machinery(BodySolver::PairTests pairTests) {
+    // The general convex test is too rough for a small sphere on a floor a
+    // hundred units wide.
     boxSphere.m_swapped = true;
     dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+    if (pairTests == BodySolver::PairTests::OnePart) {
+      dispatcher.registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE, onePartPairs.get());
+    }
   }
 
   static btDefaultCollisionConstructionInfo SmallPools() {
@@ -135,8 +190,11 @@ struct Machinery {
   btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
   btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
   btDefaultCollisionConfiguration configuration{SmallPools()};
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> onePartPairs{MakeOnePartPairs(
+      *configuration.getCollisionAlgorithmCreateFunc(COMPOUND_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE))};
   btCollisionDispatcher dispatcher{&configuration};
-  // Bullet's tree broadphase orders pairs by memory address, which would make two runs of one seed differ.
+  // Bullet's tree broadphase orders pairs by memory address, which would make
+  // two runs of one seed differ.
   bt32BitAxisSweep3 broadphase{ToBullet(Vec3(-WORLD_REACH)), ToBullet(Vec3(WORLD_REACH)), MAX_BODIES, nullptr, true};
   btSequentialImpulseConstraintSolver impulses;
 };
@@ -145,7 +203,8 @@ struct Machinery {
 
 class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
  public:
-  World() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &impulses, &configuration) {
+  explicit World(PairTests pairTests)
+      : Machinery(pairTests), btDiscreteDynamicsWorld(&dispatcher, &broadphase, &impulses, &configuration) {
     setForceUpdateAllAabbs(false);
     btContactSolverInfo& info = getSolverInfo();
     info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
@@ -168,13 +227,44 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
         proxies.at(body.id)->Write(body);
       }
     }
-    std::vector<Contact> found;
-    for (const auto& [tags, contact] : std::exchange(contacts, {})) found.push_back(contact);
-    return found;
+    return contacts.Take();
   }
 
  private:
   void Mirror(std::span<const Body> bodies) {
+    if (!MirrorSame(bodies)) MirrorChanged(bodies);
+    order.clear();
+    for (const Body& body : bodies) {
+      if (!body.parts.empty()) order.push_back(proxies.at(body.id).get());
+    }
+  }
+
+  // Most steps have the same bodies as the last, in the same order and each of
+  // the same shape, and only read them.
+  bool MirrorSame(std::span<const Body> bodies) {
+    reading.clear();
+    for (const Body& body : bodies) {
+      if (body.parts.empty()) continue;
+      const size_t place = reading.size();
+      Proxy* proxy = place < order.size() && order[place]->Id() == body.id ? order[place] : nullptr;
+      if (!proxy) {
+        const auto known = proxies.find(body.id);
+        if (known != proxies.end()) proxy = known->second.get();
+      }
+      if (!proxy || !proxy->Fits(body)) return false;
+      reading.push_back(proxy);
+    }
+    if (reading.size() != proxies.size()) return false;
+    size_t next = 0;
+    for (const Body& body : bodies) {
+      if (!body.parts.empty()) reading[next++]->Read(body);
+    }
+    return true;
+  }
+
+  // Makes the bodies that are new or changed, in their order, and then lets go
+  // of those that are gone.
+  void MirrorChanged(std::span<const Body> bodies) {
     std::map<uint64_t, std::unique_ptr<Proxy>> kept;
     for (const Body& body : bodies) {
       if (body.parts.empty()) continue;
@@ -190,22 +280,23 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
   }
 
   void solveConstraints(btContactSolverInfo& info) override {
-    std::vector<std::pair<const btPersistentManifold*, Contact*>> touching;
+    touching.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
       btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-      if (Contact* contact = Prepare(manifold)) touching.emplace_back(&manifold, contact);
+      if (const int contact = Prepare(manifold); contact >= 0) touching.emplace_back(&manifold, contact);
     }
     btDiscreteDynamicsWorld::solveConstraints(info);
     for (const auto& [manifold, contact] : touching) {
       for (int i = 0; i < manifold->getNumContacts(); ++i) {
-        contact->impulse += manifold->getContactPoint(i).getAppliedImpulse();
+        contacts[contact].impulse += manifold->getContactPoint(i).getAppliedImpulse();
       }
     }
   }
 
-  // Gives the points between two parts their surface, and returns the pair's record if the parts touch.
-  Contact* Prepare(btPersistentManifold& manifold) {
-    if (manifold.getNumContacts() == 0) return nullptr;
+  // Gives the points between two parts their surface, and returns the place of
+  // the pair's record if the parts touch.
+  int Prepare(btPersistentManifold& manifold) {
+    if (manifold.getNumContacts() == 0) return -1;
     const Proxy& first = Proxy::Of(manifold.getBody0());
     const Proxy& second = Proxy::Of(manifold.getBody1());
     const btManifoldPoint* deepest = &manifold.getContactPoint(0);
@@ -214,17 +305,18 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
     const std::optional<Surface> surface = (*rule)(a, b);
     if (!surface) {
       manifold.clearManifold();
-      return nullptr;
+      return -1;
     }
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
       btManifoldPoint& point = manifold.getContactPoint(i);
       point.m_combinedFriction = surface->friction;
       point.m_combinedRestitution = surface->bounciness;
-      // A bouncing body that is all but touching bounces now; Bullet would brake it first and lose the bounce.
+      // A bouncing body that is all but touching bounces now; Bullet would
+      // brake it first and lose the bounce.
       if (surface->bounciness > 0) point.m_distance1 = std::min(point.m_distance1, 0.0f);
       if (point.getDistance() < deepest->getDistance()) deepest = &point;
     }
-    if (deepest->getDistance() > TOUCHING_DISTANCE) return nullptr;
+    if (deepest->getDistance() > TOUCHING_DISTANCE) return -1;
 
     const float side = a < b ? 1 : -1;
     const Contact contact{.a = std::min(a, b),
@@ -232,15 +324,18 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
                           .point = FromBullet(deepest->getPositionWorldOnB()),
                           .normal = FromBullet(deepest->m_normalWorldOnB) * side,
                           .relativeVelocity = (second.Velocity() - first.Velocity()) * side};
-    return &contacts.try_emplace({contact.a, contact.b}, contact).first->second;
+    return contacts.Add(contact);
   }
 
   std::map<uint64_t, std::unique_ptr<Proxy>> proxies;
-  std::map<std::pair<int, int>, Contact> contacts;
+  std::vector<Proxy*> order;    // Of the bodies with parts in the last step.
+  std::vector<Proxy*> reading;  // The same for this step, while it is checked.
+  ContactList contacts;
+  std::vector<std::pair<const btPersistentManifold*, int>> touching;
   const SurfaceRule* rule = nullptr;
 };
 
-BodySolver::BodySolver() : world(std::make_unique<World>()) {}
+BodySolver::BodySolver(PairTests pairTests) : world(std::make_unique<World>(pairTests)) {}
 BodySolver::~BodySolver() = default;
 
 std::vector<BodySolver::Contact> BodySolver::Step(std::span<Body> bodies, float seconds, const SurfaceRule& rule) {

@@ -46,7 +46,11 @@ class BodySolver {
   // How the parts with these tags meet; nothing if they pass through each other.
   using SurfaceRule = std::function<std::optional<Surface>(int a, int b)>;
 
-  BodySolver();
+  // How two bodies of one part each are tested against each other. Both find the same points to the bit; the
+  // general test, which serves bodies of many parts, takes longer.
+  enum class PairTests { OnePart, General };
+
+  explicit BodySolver(PairTests pairTests = PairTests::OnePart);
   ~BodySolver();
 
   // Updates each body's pose, velocity and spin. Each touching pair is reported once, with a < b.
