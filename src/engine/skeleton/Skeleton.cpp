@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 #include <stdexcept>
 
 #include "engine/skeleton/SkeletonData.h"
@@ -15,6 +17,12 @@ constexpr float LONGEST_LAG_STEP = 1 / 50.f;  // a slow frame must not make the 
 
 [[noreturn]] void ThrowUnknown(std::string_view what, std::string_view name, const SkeletonData& data) {
   throw std::invalid_argument(fmt::format("The skeleton {} has no {} '{}'", data.Name(), what, name));
+}
+
+// Bit for bit, since that is what was worked out from them.
+template <class T>
+bool SameBits(std::span<const T> a, std::span<const T> b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 
 Vec2 Limited(Vec2 v, float longest) {
@@ -37,7 +45,7 @@ Skeleton::Skeleton(Asset<SkeletonData> skeletonData)
 void Skeleton::SetSkin(SharedSkin value) {
   skin = std::move(value);
   seenSkinRevision.reset();
-  ++changes;
+  ChangeSlots();
 }
 
 void Skeleton::SetSkin(std::string_view name) {
@@ -55,7 +63,7 @@ void Skeleton::SetSlotAttachment(std::string_view slot, SharedAttachment attachm
   ForgetLookUpsIfSkinChanged();
   const int index = SlotIndex(slot);
   slots[index].forced.reset();
-  ++changes;
+  ChangeSlots();
   // Putting back what the skin has there gives the slot back to the skin.
   if (!attachment || attachment != AttachmentOf(index)) slots[index].forced = std::move(attachment);
 }
@@ -67,12 +75,12 @@ void Skeleton::ShowPicture(std::string_view slot, std::string_view picture) {
   if (found == pictures.end()) ThrowUnknown("picture", fmt::format("{}.{}", slot, picture), *data);
   slots[index].picture = *found;
   slots[index].forced.reset();
-  ++changes;
+  ChangeSlots();
 }
 
 void Skeleton::SetSlotsToSetupPose() {
   for (size_t i = 0; i < slots.size(); i++) slots[i] = {.picture = rig.slots[i].restPicture};
-  ++changes;
+  ChangeSlots();
 }
 
 int Skeleton::BoneIndex(std::string_view bone) const {
@@ -181,6 +189,7 @@ const std::vector<Skeleton::ShownSlot>& Skeleton::ShownSlots() {
   const std::pair<uint64_t, int> state{changes, skin ? skin->Revision() : 0};
   if (shownFor == state) return shown;
   shownFor = state;
+  if (ShowsAsBefore()) return shown;
   ++shownVersion;
   ForgetLookUpsIfSkinChanged();
   shown.clear();
@@ -202,25 +211,55 @@ const std::vector<Skeleton::ShownSlot>& Skeleton::ShownSlots() {
   return shown;
 }
 
+bool Skeleton::ShowsAsBefore() {
+  const int revision = skin ? skin->Revision() : 0;
+  const std::span<const float> slotValues = std::span<const float>(pose.values).subspan(pose.SlotValues(0));
+  ShownInputs& from = shownFrom;
+  if (from.known && from.slotChanges == slotChanges && from.skinRevision == revision &&
+      SameBits<int>(from.steps, pose.steps) && SameBits<float>(from.slotValues, slotValues) &&
+      std::ranges::equal(bones, from.layers, {}, &Bone::layer)) {
+    return true;
+  }
+  from.known = true;
+  from.slotChanges = slotChanges;
+  from.skinRevision = revision;
+  from.steps = pose.steps;
+  from.slotValues.assign(slotValues.begin(), slotValues.end());
+  from.layers.resize(bones.size());
+  std::ranges::transform(bones, from.layers.begin(), &Bone::layer);
+  return false;
+}
+
 const std::vector<Vec2>& Skeleton::PlacedPoints() {
   const std::vector<ShownSlot>& slotsShown = ShownSlots();
-  if (pointsFor == shownVersion) return points;
-  pointsFor = shownVersion;
-  points.clear();
+  const std::pair<uint64_t, uint64_t> state{changes, shownVersion};
+  if (pointsFor == state) return points;
+  pointsFor = state;
+  size_t count = 0;
+  for (const ShownSlot& slot : slotsShown) count += slot.attachment->Points().size();
+  points.resize(count);
+  // The box is found on the way, since culling asks for it every frame and drawing wants the points anyway.
+  Vec2 low(std::numeric_limits<float>::max()), high(-low);
+  Vec2* placed = points.data();
   for (const ShownSlot& slot : slotsShown) {
+    // As PointOf, with the bones looked up once for the slot.
+    const Affine& placement = bones[slot.data->bone].placement;
+    const Affine* bending = slot.data->bend == NO_INDEX ? nullptr : &bones[slot.data->bend].placement;
     for (const Attachment::Point& point : slot.attachment->Points()) {
-      points.push_back(PointOf(*slot.data, point.position, point.bend));
+      *placed = placement.Point(point.position);
+      if (point.bend != 0 && bending)
+        *placed = glm::mix(*placed, bending->Point(slot.data->toBendingBone.Point(point.position)), point.bend);
+      low = glm::min(low, *placed);
+      high = glm::max(high, *placed);
+      ++placed;
     }
   }
+  pointsBox = Rect::FromMinMax(low, high);
   return points;
 }
 
 std::optional<Rect> Skeleton::PixelBounds() {
-  Vec2 low(std::numeric_limits<float>::max()), high(-low);
-  for (const Vec2& position : PlacedPoints()) {
-    low = glm::min(low, position);
-    high = glm::max(high, position);
-  }
+  PlacedPoints();
   if (shown.empty()) return {};
-  return Rect::FromMinMax(low, high);
+  return pointsBox;
 }

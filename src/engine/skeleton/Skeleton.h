@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -32,8 +33,7 @@ class Skeleton {
   // Multiplies what the rig and the animations say.
   Color SlotColor(std::string_view slot) const { return slots[SlotIndex(slot)].color; }
   void SetSlotColor(std::string_view slot, Color color) {
-    slots[SlotIndex(slot)].color = color;
-    ++changes;
+    if (std::exchange(slots[SlotIndex(slot)].color, color) != color) ChangeSlots();
   }
   void SetSlotsToSetupPose();
 
@@ -88,6 +88,12 @@ class Skeleton {
     std::shared_ptr<const Attachment> found;
   };
 
+  void ChangeSlots() {
+    ++changes;
+    ++slotChanges;
+  }
+  // Whether what decides the shown slots is as it was when they were last found: then only bones have moved.
+  bool ShowsAsBefore();
   int SlotIndex(std::string_view slot) const;
   int PictureOf(int slot) const;
   const std::shared_ptr<const Attachment>& AttachmentOf(int slot);
@@ -103,9 +109,22 @@ class Skeleton {
   std::vector<Bone> bones;
   std::vector<Slot> slots;
   uint64_t changes = 0;                              // Of anything that may change what is shown or where.
+  uint64_t slotChanges = 0;                          // Of slots and skins, made through the calls above.
   std::optional<std::pair<uint64_t, int>> shownFor;  // The changes and the skin's revision that `shown` is for.
   std::vector<ShownSlot> shown;
   uint64_t shownVersion = 0;
-  std::optional<uint64_t> pointsFor;  // The version of `shown` that `points` are for.
+  // What `shown` was found from: the slots' and skin's changes and revision, the pose's steps and slot values, and the
+  // bones' layers. An animation writes the pose every frame, but mostly moves bones alone.
+  struct ShownInputs {
+    bool known = false;
+    uint64_t slotChanges = 0;
+    int skinRevision = 0;
+    std::vector<int> steps;
+    std::vector<float> slotValues;
+    std::vector<int> layers;
+  };
+  ShownInputs shownFrom;
+  std::optional<std::pair<uint64_t, uint64_t>> pointsFor;  // The changes and the version of `shown` of `points`.
   std::vector<Vec2> points;
+  Rect pointsBox;  // around `points`
 };

@@ -67,6 +67,23 @@ TEST_F(SkeletonAnimationTest, WhatIsShownAndWhereFollowEachChange) {
   EXPECT_EQ(top(), standing) << "until the bones are placed";
   skeleton.PlaceBones();
   EXPECT_GT(top(), standing + 50);
+
+  // What an animation writes into the pose, with no call on a slot in between.
+  const Rig& rig = skeleton.GetRig();
+  const auto slotValue = [&](const char* slot, int value) -> float& {
+    Pose& pose = skeleton.GetPose();
+    return pose.values[pose.SlotValues(rig.FindSlot(slot)) + value];
+  };
+  skeleton.GetPose().steps[skeleton.GetPose().PictureStep(rig.FindSlot("eye"))] = rig.FindPicture("closed");
+  EXPECT_EQ(shown(), "armL armR head eye lid ");
+  slotValue("head", Pose::ALPHA) = 0;
+  EXPECT_EQ(shown(), "armL armR eye lid ");
+  skeleton.GetPose().steps[Pose::LayerStep(skeleton.BoneIndex("armL"))] = 1;
+  EXPECT_EQ(shown(), "armL armR eye lid ") << "until the bones are placed";
+  skeleton.PlaceBones();
+  EXPECT_EQ(shown(), "armR eye lid armL ") << "a higher layer goes in front";
+  slotValue("head", Pose::ALPHA) = 1;
+  EXPECT_EQ(shown(), "armR head eye lid armL ");
 }
 
 TEST_F(SkeletonAnimationTest, OnDemandPagesAreCounted) {
