@@ -17,7 +17,6 @@ struct ForeseenPages::Sight {
 };
 
 ForeseenPages::ForeseenPages(const GameObject& root) : root(root) {
-  if (!Graphics::DrawsScreen()) return;
   sights.push_back(std::make_unique<Sight>(View::OfPixels(Screen::Size())));
   for (const Ref<Camera>& camera : root.GetComponentsInChildren<Camera>()) {
     if (!camera->IsEnabled() || camera->Target()) continue;

@@ -11,8 +11,7 @@ class GameObject;
 
 // What a part of a scene that is not shown yet will draw once it is: its screen canvases, and what its own cameras
 // would see. Its pages are decoded in the background at the sizes at which they will show, so that its first frame
-// waits for none of them. It is read once, as it is now, and must not outlive the objects. Where nothing is drawn it
-// reads nothing.
+// waits for none of them. It is read once, as it is now, and must not outlive the objects.
 class ForeseenPages {
  public:
   // The root counts as active even while it is switched off.

@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "StageTest.h"
 #include "bake/Bakery.h"
 #include "engine/assets/Content.h"
+#include "engine/render/gl/GlTextures.h"
 #include "engine/render/pages/PoolGrid.h"
 #include "engine/ui/ForeseenPages.h"
 #include "engine/ui/Image.h"
@@ -160,11 +162,20 @@ TEST_F(PageKeeperTest, ATreeNotYetShownHasItsPagesInPlaceAtTheSizesItWillShowThe
   ForeseenPages foreseen(*tree);
   EXPECT_FALSE(foreseen.AreReady());
 
-  // Asked each frame, the pages stay although the largest alone is more than may lie spare.
-  EXPECT_TRUE(SoonHolds([&] { return foreseen.AreReady(); }));
+  // Asked each frame, the pages stay although the largest alone is more than may lie spare, and none is made twice.
+  std::map<std::string, const GpuTexture*> made;
+  const auto madeOnce = [&] {
+    for (const char* name : {"near", "image", "inside"}) {
+      const GpuTexture* gpu = GlTextures::Find(page(name));
+      if (gpu && made.emplace(name, gpu).first->second != gpu) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(SoonHolds([&] { return !madeOnce() || foreseen.AreReady(); }));
   for (int frame = 0; frame < 60; ++frame) {
     RunFrames();
     ASSERT_TRUE(foreseen.AreReady()) << frame;
+    ASSERT_TRUE(madeOnce()) << frame;
   }
   EXPECT_TRUE(page("near").IsResident() && page("image").IsResident() && page("inside").IsResident());
   EXPECT_FALSE(page("far").IsResident());

@@ -170,6 +170,10 @@ void GlTextures::TakeMade() {
   }
 }
 
+bool GlTextures::IsComing(const Texture& page) const {
+  return std::ranges::any_of(coming, [&](const Coming& made) { return made.page == &page; });
+}
+
 void GlTextures::UploadStaleRows(const Texture& texture) {
   const auto [begin, end] = std::exchange(texture.stale, {});
   if (begin >= end || texture.bitmap.Empty()) return;

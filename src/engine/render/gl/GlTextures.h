@@ -64,6 +64,8 @@ class GlTextures {
   void PutAloneSoon(const Texture& page, std::vector<Bitmap> levels);
   // Puts in place what was put soon, waiting for what is not made yet.
   void TakeMade();
+  // Whether it was put soon and is not in place yet.
+  bool IsComing(const Texture& page) const;
 
   void CollectGarbage();
   size_t Bytes() const;

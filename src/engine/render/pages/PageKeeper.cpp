@@ -82,15 +82,17 @@ PageKeeper::Page& PageKeeper::Want(const Texture& texture, PageNeed need) {
   page.need.whole |= need.whole || !hasCopies;
   page.need.alone |= need.alone || !hasCopies || texture.Wrap() != WrapMode::Clamp;
   page.wantedFrame = Time::FrameCount();
-  page.awaited = !IsAsWanted(page);
+  // One that the loader's thread is making is as wanted as it can be until it is taken.
+  page.awaited = !textures.IsComing(texture) && !IsAsWanted(page);
   return page;
 }
 
 bool PageKeeper::Expect(DrawList& list) {
   missing.clear();
+  // What is still being made must be taken before it is drawn.
   const auto want = [&](const Texture& texture, PageNeed need) {
     if (!IsPage(texture)) return;
-    if (Page& page = Want(texture, need); page.awaited) missing.push_back(&page);
+    if (Page& page = Want(texture, need); page.awaited || textures.IsComing(texture)) missing.push_back(&page);
   };
   // There is no telling where a material's own shader samples.
   for (const Texture* texture : device.ShaderTextures(list)) want(*texture, {.whole = true, .alone = true});
