@@ -31,6 +31,18 @@ std::optional<Rect> OwnArea(const GameObject& object) {
 
 bool Anything(const GameObject&) { return true; }
 
+// On behalf of whom the room would take a finger there: the first collider under it that is marked for somebody.
+Ref<GameObject> FirstTaker(Vec2 pixel) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || IsOnInterface(pixel)) return nullptr;
+  for (const Ref<Collider2D>& collider : Physics2D::OverlapPointAll(camera->ScreenToWorld(pixel))) {
+    const Ref<Component> marker = collider ? ComponentOfClass(collider->Object(), TOUCH_MARKER) : nullptr;
+    const Ref<GameObject> owner = marker ? ObjectOf(*FieldOf(*marker, MARKER_OWNER)) : nullptr;
+    if (owner) return owner;
+  }
+  return nullptr;
+}
+
 // That of the first object in the tree that has one and is accepted.
 template <typename Test>
 std::optional<Rect> FirstArea(const GameObject& top, Test accepts) {
@@ -59,6 +71,24 @@ std::optional<Vec2> ReachablePoint(const GameObject& object) {
   const auto area = TouchedArea(object);
   if (!area || !ClipArea(object).Contains(area->Center())) return std::nullopt;
   return area->Center();
+}
+
+std::optional<Vec2> UncoveredPoint(const GameObject& object) {
+  constexpr int STEPS = 4;  // On each side of the centre, across and up.
+  const auto area = TouchedArea(object);
+  if (!area) return std::nullopt;
+  const Rect clip = ClipArea(object);
+  std::vector<Vec2> points;
+  for (int across = -STEPS; across <= STEPS; ++across) {
+    for (int up = -STEPS; up <= STEPS; ++up) {
+      points.push_back(area->Center() + area->Size() * Vec2(across, up) * (0.5f / (STEPS + 1)));
+    }
+  }
+  std::ranges::stable_sort(points, {}, [&](Vec2 point) { return glm::distance(point, area->Center()); });
+  for (const Vec2& point : points) {
+    if (clip.Contains(point) && FirstTaker(point) == &object) return point;
+  }
+  return std::nullopt;
 }
 
 bool AnswersTouches(const GameObject& object) {

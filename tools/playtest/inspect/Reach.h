@@ -13,6 +13,9 @@ namespace Playtest {
 std::optional<Rect> TouchedArea(const GameObject& object);
 // The centre of its touch area, if that is on screen.
 std::optional<Vec2> ReachablePoint(const GameObject& object);
+// The nearest point to that centre where a finger would touch the object itself, and not a gift box, a toy or another
+// creature that lies over it. Nothing if all of it that is on screen is covered.
+std::optional<Vec2> UncoveredPoint(const GameObject& object);
 
 bool AnswersTouches(const GameObject& object);
 // The reachable points of all that answers touches.

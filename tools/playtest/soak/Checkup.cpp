@@ -115,10 +115,12 @@ bool TryLift(Play& play, Ref<AnimalBehaviour> creature) {
   play.hand.MoveTo(goal, PAUSE);
   play.hand.Rest();
   const auto place = creature ? ReachablePoint(creature->Object()) : std::nullopt;
+  const std::string state = creature ? EnumName(creature->State()) : "gone";
   play.hand.Release();
   if (place && glm::distance(*place, goal) < LOOSEST_GRIP * Screen::Size().y) return true;
-  play.journal.Note(fmt::format("(carried to {:.0f}, {:.0f}, but {})", goal.x, goal.y,
-                                place ? fmt::format("found at {:.0f}, {:.0f}", place->x, place->y) : "out of reach"));
+  play.journal.Note(fmt::format("(carried to {:.0f}, {:.0f}, but {}, {})", goal.x, goal.y,
+                                place ? fmt::format("found at {:.0f}, {:.0f}", place->x, place->y) : "out of reach",
+                                state));
   return false;
 }
 

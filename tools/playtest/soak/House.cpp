@@ -100,7 +100,9 @@ std::optional<Vec2> SafeJumpButton() {
 }
 
 bool TryPickUp(Play& play, Ref<AnimalBehaviour> creature) {
-  const auto place = creature ? ReachablePoint(creature->Object()) : std::nullopt;
+  // A finger on a gift box before it would open that, and its popup would take the creature out of the hand.
+  auto place = creature ? UncoveredPoint(creature->Object()) : std::nullopt;
+  if (!place && creature) place = ReachablePoint(creature->Object());
   if (!place || IsOnInterface(*place)) return false;
   play.hand.Press(*place);
   if (IsHeld(creature)) return true;
