@@ -124,6 +124,16 @@ bool TryLift(Play& play, Ref<AnimalBehaviour> creature) {
   return false;
 }
 
+// A swipe does not free every rider: a swim ring is thrown with its own, which gets off by itself once the ride is over
+// and the ring is afloat. Another swipe before that would only throw the ring again.
+void AwaitRideEnd(Play& play, Ref<AnimalBehaviour> creature) {
+  if (!creature || creature->State() != AnimalState::InToy || !creature->toy) return;
+  const int deadline = play.progress.frames + FramesIn(2 * creature->toy->TimeInToy() + PAUSE);
+  while (creature && creature->State() == AnimalState::InToy && play.progress.frames < deadline) {
+    play.Frames(FramesIn(PAUSE));
+  }
+}
+
 std::string NameOf(const AnimalBehaviour& creature) { return TextOf(*FieldOf(creature, "animalType")); }
 
 enum class Lifted { Yes, Excused, OutOfSight };
@@ -149,6 +159,7 @@ Lifted Lift(Play& play, Ref<AnimalBehaviour> creature) {
       play.journal.Note(fmt::format("(lifted {})", name));
       return Lifted::Yes;
     }
+    AwaitRideEnd(play, creature);
     play.Frames(FramesIn(PAUSE));
   }
   return Lifted::OutOfSight;
