@@ -57,3 +57,14 @@ int Device::UsedMemoryKb() {
   std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
   return static_cast<int>(PagesToKb(residentPages));
 }
+
+int Device::PeakMemoryKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::atoi(line.c_str() + std::string_view("VmHWM:").size());
+  }
+  return 0;
+}
+
+// The system's mark of the most resident memory goes back to what is resident now.
+void Device::ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }

@@ -10,6 +10,10 @@ struct Device : Singleton<Device> {
 
   // What this process holds in memory right now.
   static int UsedMemoryKb();
+  // The most it has held since it began or since ResetPeakMemory, counting what came and went between two looks.
+  // 0 where the system does not tell.
+  static int PeakMemoryKb();
+  static void ResetPeakMemory();
 
   std::string model;
   // As the user's locale names it: "en", "pt", "nb". Empty when there is none.

@@ -22,6 +22,9 @@ double Percentile(std::vector<double> values, double fraction) {
 
 }  // namespace
 
+// `rss_mb_max` is the most seen at the end of a frame; `rss_mb_peak` also counts what came and went inside one.
+Stats::Stats() { Device::ResetPeakMemory(); }
+
 void Stats::Add(const FrameCost& cost) {
   mostMemoryKb = std::max<double>(mostMemoryKb, Device::UsedMemoryKb());
   if (LoadingScreenShows()) {
@@ -36,14 +39,15 @@ void Stats::Add(const FrameCost& cost) {
 }
 
 std::string Stats::Report() const {
-  return fmt::format(
-      R"({{"frames":{},"update_ms_p50":{:.3f},"update_ms_p99":{:.3f},)"
-      R"("frame_ms_p50":{:.1f},"frame_ms_p99":{:.1f},"frame_ms_max":{:.1f},"load_ms":{:.0f},)"
-      R"("draw_calls":{},"draw_calls_max":{},"texture_mb":{:.1f},"programs":{},"rss_mb":{:.1f},"rss_mb_max":{:.1f}}})",
-      frameMs.size(), Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(frameMs, 0.5),
-      Percentile(frameMs, 0.99), Percentile(frameMs, 1), longestLoadMs, Percentile(drawCalls, 0.5),
-      Percentile(drawCalls, 1), static_cast<double>(Graphics::Stats().textureBytes) / KILO / KILO,
-      Graphics::Stats().programs, Device::UsedMemoryKb() / KILO, mostMemoryKb / KILO);
+  return fmt::format(R"({{"frames":{},"update_ms_p50":{:.3f},"update_ms_p99":{:.3f},)"
+                     R"("frame_ms_p50":{:.1f},"frame_ms_p99":{:.1f},"frame_ms_max":{:.1f},"load_ms":{:.0f},)"
+                     R"("draw_calls":{},"draw_calls_max":{},"texture_mb":{:.1f},"programs":{},)"
+                     R"("rss_mb":{:.1f},"rss_mb_max":{:.1f},"rss_mb_peak":{:.1f}}})",
+                     frameMs.size(), Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(frameMs, 0.5),
+                     Percentile(frameMs, 0.99), Percentile(frameMs, 1), longestLoadMs, Percentile(drawCalls, 0.5),
+                     Percentile(drawCalls, 1), static_cast<double>(Graphics::Stats().textureBytes) / KILO / KILO,
+                     Graphics::Stats().programs, Device::UsedMemoryKb() / KILO, mostMemoryKb / KILO,
+                     Device::PeakMemoryKb() / KILO);
 }
 
 }  // namespace Playtest

@@ -10,6 +10,7 @@ namespace Playtest {
 // The figures of a stretch of frames. Those behind a loading screen are counted apart.
 class Stats {
  public:
+  Stats();
   // Call it after each frame.
   void Add(const FrameCost& cost);
   // One line of JSON.
