@@ -67,9 +67,11 @@ void DrawList::JoinBatches() {
   runs.reserve(batches.size());
   for (const Batch& batch : batches) {
     const Box box = BoxOf(*this, batch);
+    // The latest of the joined batches under it. Recent runs are the likeliest to be under it and in late batches,
+    // and once the last batch is found nothing can be later.
     size_t place = 0;
-    for (const Run& earlier : runs) {
-      if (earlier.joined > place && Overlap(earlier.box, box)) place = earlier.joined;
+    for (auto earlier = runs.rbegin(); earlier != runs.rend() && place + 1 < joined.size(); ++earlier) {
+      if (earlier->joined > place && Overlap(earlier->box, box)) place = earlier->joined;
     }
     // A shader's copy of the screen is taken once for its batch, so that must stay apart.
     if (box == EVERYWHERE) place = joined.size();

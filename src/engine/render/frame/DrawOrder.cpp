@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -35,11 +36,12 @@ void DrawOrder::Fill(DrawList& target, const std::vector<Renderer*>& renderers, 
   entries.clear();
   scopeOfGroup.clear();
 
-  AddGroups();
+  FindGroups();
   if (camera) AddMasks(*camera);
   for (Renderer* renderer : renderers) {
     const GameObject& object = renderer->Object();
-    entries.push_back({KeyOf(ScopeOf(&object), renderer->SortingOrder(), object), renderer->Serial(), renderer, SCENE});
+    entries.push_back(
+        {KeyOf(Reach(ScopeOf(&object)), renderer->SortingOrder(), object), renderer->Serial(), renderer, SCENE});
   }
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.serial < b.serial; });
@@ -47,16 +49,22 @@ void DrawOrder::Fill(DrawList& target, const std::vector<Renderer*>& renderers, 
   DrawScope(SCENE);
 }
 
-void DrawOrder::AddGroups() {
+void DrawOrder::FindGroups() {
   const auto& groups = RenderWorld::Instance().groups;
   scopes.resize(groups.size() + 1);
-  for (uint32_t scope = 1; scope < scopes.size(); ++scope) scopeOfGroup[&groups[scope - 1]->Object()] = scope;
-  for (uint32_t scope = 1; scope < scopes.size(); ++scope) {
-    const SortingGroup& group = *groups[scope - 1];
-    scopes[scope].parent = ScopeOf(group.Object().Parent().Get());
-    entries.push_back(
-        {KeyOf(scopes[scope].parent, group.SortingOrder(), group.Object()), group.Serial(), nullptr, scope});
-  }
+  for (uint32_t scope = 1; scope < scopes.size(); ++scope)
+    scopeOfGroup.emplace_back(&groups[scope - 1]->Object(), scope);
+  // Of two groups on one object, the later one holds: the search finds the last of equal objects.
+  std::ranges::sort(scopeOfGroup);
+}
+
+uint32_t DrawOrder::Reach(uint32_t scope) {
+  if (scope == SCENE || std::exchange(scopes[scope].reached, true)) return scope;
+  const SortingGroup& group = *RenderWorld::Instance().groups[scope - 1];
+  scopes[scope].parent = Reach(ScopeOf(group.Object().Parent().Get()));
+  entries.push_back(
+      {KeyOf(scopes[scope].parent, group.SortingOrder(), group.Object()), group.Serial(), nullptr, scope});
+  return scope;
 }
 
 void DrawOrder::AddMasks(const Camera& camera) {
@@ -69,7 +77,9 @@ void DrawOrder::AddMasks(const Camera& camera) {
 uint32_t DrawOrder::ScopeOf(const GameObject* object) const {
   if (scopeOfGroup.empty()) return SCENE;
   for (; object; object = object->Parent().Get()) {
-    if (const auto found = scopeOfGroup.find(object); found != scopeOfGroup.end()) return found->second;
+    const auto found =
+        std::ranges::upper_bound(scopeOfGroup, object, {}, &std::pair<const GameObject*, uint32_t>::first);
+    if (found != scopeOfGroup.begin() && found[-1].first == object) return found[-1].second;
   }
   return SCENE;
 }

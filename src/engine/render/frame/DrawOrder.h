@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class Camera;
@@ -17,9 +17,11 @@ class DrawOrder {
   void Fill(DrawList& list, const std::vector<Renderer*>& renderers, const Camera* camera);
 
  private:
-  // The whole scene, or one sorting group.
+  // The whole scene, or one sorting group. A group's scope is only reached when something inside it is drawn: the
+  // others would draw nothing, and are left out.
   struct Scope {
     uint32_t parent = 0;
+    bool reached = false;
     size_t firstEntry = 0;
     std::vector<const SpriteMask*> masks{};
   };
@@ -32,7 +34,9 @@ class DrawOrder {
     uint32_t group;
   };
 
-  void AddGroups();
+  void FindGroups();
+  // Answers the scope, after giving it and the scopes around it their entries in theirs.
+  uint32_t Reach(uint32_t scope);
   void AddMasks(const Camera& camera);
   uint32_t ScopeOf(const GameObject* object) const;
   uint64_t KeyOf(uint32_t scope, int order, const GameObject& object) const;
@@ -44,6 +48,8 @@ class DrawOrder {
   bool byDepth = true;
   std::vector<Scope> scopes;
   std::vector<Entry> entries;
-  std::unordered_map<const GameObject*, uint32_t> scopeOfGroup;
+  // The objects with sorting groups and their scopes, by address, so that a renderer's scope is found by a search
+  // of each of its parents. Kept from frame to frame for its memory.
+  std::vector<std::pair<const GameObject*, uint32_t>> scopeOfGroup;
   uint32_t writtenMasks = 0;  // the scope whose masks the stencil holds
 };
