@@ -243,6 +243,18 @@ TEST_F(PhysicsTest, TriggersNeedNoBodyAndFollowLiveChanges) {
   EXPECT_THAT(zoneProbe->heard, ElementsAre("enter Flyer", "exit Flyer", "enter Flyer", "exit Flyer"));
 }
 
+// Within the bounds of a turned box, only the box itself counts, however often the same places come back.
+TEST_F(PhysicsTest, ATriggerTellsAShapeInsideItsBoundsFromOneAtItsCorner) {
+  Spawn<Collider>("{name: Diamond, rotation: [0, 0, 45], BoxCollider: {size: [2, 2, 2], isTrigger: true}}");
+  const auto stick = Spawn<Collider>("{name: Stick, CapsuleCollider: {radius: 0.2, height: 1}}");
+  probe = stick->Object().AddComponent<Probe>();
+  for (const float corner : {1.3f, 0.6f, 1.3f, 0.6f}) {
+    stick->Object().SetPosition({corner, corner, 0});
+    RunFrames(3);
+  }
+  EXPECT_THAT(probe->heard, ElementsAre("enter Diamond", "exit Diamond", "enter Diamond"));
+}
+
 TEST_F(PhysicsTest, ACoinThatTwoReachAtOnceGoesToOne) {
   for (const bool destroy : {false, true}) {
     Spawn("SphereCollider: {isTrigger: true}");

@@ -23,9 +23,10 @@ constexpr float MIN_BOUNCE_SPEED = 1.5f;
 constexpr float MAX_TRAVEL_SHARE = 0.3f;
 constexpr int MAX_SUBSTEPS = 12;
 
-bool SameBits(const RigidPose& a, const RigidPose& b) {
-  static_assert(sizeof(RigidPose) == 7 * sizeof(float));
-  return std::memcmp(&a, &b, sizeof(RigidPose)) == 0;
+// For poses and vectors, which are floats without padding.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 bool SameShape(const BodySolver::Part& a, const BodySolver::Part& b) {
@@ -124,10 +125,10 @@ class Proxy {
     // it does not only here: bounds worked out from the same pose would be the
     // same.
     if (rigidBody.getBroadphaseHandle() && (mass > 0 || !boundedAt || !SameBits(*boundedAt, body.pose))) {
-      world.updateSingleAabb(&rigidBody);
+      Bound();
       boundedAt = body.pose;
     }
-    start = FromBullet(rigidBody.getWorldTransform()).position;
+    start = FromBullet(rigidBody.getWorldTransform().getOrigin());
   }
 
   void Write(BodySolver::Body& body) const {
@@ -147,6 +148,24 @@ class Proxy {
   Vec3 Velocity() const { return FromBullet(rigidBody.getLinearVelocity()); }
 
  private:
+  // As Bullet bounds a body before a step, when the body's motion has yet to be foreseen, but telling the broadphase
+  // only of bounds that changed: the same bounds again would change nothing there.
+  void Bound() {
+    btVector3 min, max;
+    rigidBody.getCollisionShape()->getAabb(rigidBody.getWorldTransform(), min, max);
+    const btVector3 reach(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    min -= reach;
+    max += reach;
+    btBroadphaseProxy& proxy = *rigidBody.getBroadphaseHandle();
+    // Bounds too large to be true are left to Bullet, which takes the body out of the world.
+    if (!rigidBody.isStaticObject() && !((max - min).length2() < btScalar(1e12))) {
+      return world.updateSingleAabb(&rigidBody);
+    }
+    const auto same = [](const btVector3& a, const btVector3& b) { return SameBits(FromBullet(a), FromBullet(b)); };
+    if (same(proxy.m_aabbMin, min) && same(proxy.m_aabbMax, max)) return;
+    world.getBroadphase()->setAabb(&proxy, min, max, world.getDispatcher());
+  }
+
   btVector3 Inertia() const {
     btVector3 inertia(0, 0, 0);
     const bool oneSphere = parts.size() == 1 && parts[0].shape.kind == Shape3D::Kind::Sphere;
@@ -277,6 +296,28 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
       }
     }
     proxies = std::move(kept);
+  }
+
+  // No body here sweeps ahead along its motion, so of Bullet's predictive contacts only the reset of each body's share
+  // of the step is left: the prediction of where each would go, made for them, was then thrown away.
+  void createPredictiveContacts(btScalar seconds) override {
+    releasePredictiveContacts();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody& body = *m_nonStaticRigidBodies[i];
+      if (body.getCcdSquareMotionThreshold() != 0) return btDiscreteDynamicsWorld::createPredictiveContacts(seconds);
+      body.setHitFraction(1);
+    }
+  }
+
+  // The game slows its bodies itself and gives Bullet none to slow, so that Bullet's damping would multiply each speed
+  // by exactly 1; all that is left is to foresee where each body goes.
+  void predictUnconstraintMotion(btScalar seconds) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody& body = *m_nonStaticRigidBodies[i];
+      if (body.isStaticOrKinematicObject()) continue;
+      if (body.getLinearDamping() != 0 || body.getAngularDamping() != 0) body.applyDamping(seconds);
+      body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+    }
   }
 
   void solveConstraints(btContactSolverInfo& info) override {

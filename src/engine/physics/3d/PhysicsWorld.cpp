@@ -1,6 +1,7 @@
 #include "engine/physics/3d/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -103,36 +104,45 @@ Vec3 PhysicsWorld::GravityOn(const Rigidbody& body, std::span<const Placed> plac
 }
 
 // The world's bodies come first, in their order, and then one for each obstacle. A part's tag is its place in `placed`.
-std::vector<BodySolver::Body> PhysicsWorld::GatherBodies(std::span<const Placed> placed, float seconds) {
+void PhysicsWorld::GatherBodies(std::span<const Placed> placed, float seconds) {
   std::vector<Placed> levelFloors;
   for (const Placed& entry : placed) {
     if (entry.collider.IsLevel() && !entry.collider.IsTrigger()) levelFloors.push_back(entry);
   }
   const PartsOfBodies parts = FindParts(placed);
-  std::vector<BodySolver::Body> gathered;
-  gathered.reserve(placed.size());
+  // The last step's bodies are filled again, so that their lists of parts keep their room.
+  size_t count = 0;
+  const auto next = [&](BodySolver::Body body) -> std::vector<BodySolver::Part>& {
+    if (count == gathered.size()) gathered.emplace_back();
+    BodySolver::Body& into = gathered[count++];
+    body.parts = std::move(into.parts);
+    body.parts.clear();
+    into = std::move(body);
+    return into.parts;
+  };
   for (size_t i = 0; i < bodies.size(); ++i) {
     const Rigidbody& body = *bodies[i];
-    gathered.push_back(bodies[i]->BeginStep(GravityOn(body, placed, parts.Of(i), levelFloors), seconds));
+    std::vector<BodySolver::Part>& own =
+        next(bodies[i]->BeginStep(GravityOn(body, placed, parts.Of(i), levelFloors), seconds));
     const RigidPose toBody = RigidPose{body.Object().Position(), body.Object().Rotation()}.Inverse();
     for (const int tag : parts.Of(i)) {
       Shape3D shape = placed[tag].shape;
       shape.pose = toBody * shape.pose;
-      gathered.back().parts.push_back({shape, tag});
+      own.push_back({shape, tag});
     }
   }
   for (int tag = 0; tag < std::ssize(placed); ++tag) {
     if (placed[tag].collider.IsTrigger() || placed[tag].body) continue;
     Shape3D shape = placed[tag].shape;
     const RigidPose pose = std::exchange(shape.pose, {});
-    gathered.push_back({.id = placed[tag].collider.InstanceId(), .pose = pose, .parts = {{shape, tag}}});
+    next({.id = placed[tag].collider.InstanceId(), .pose = pose}).push_back({shape, tag});
   }
-  return gathered;
+  gathered.resize(count);
 }
 
 void PhysicsWorld::MoveBodies(float seconds) {
   const std::vector<Placed> placed = PlaceColliders();
-  std::vector<BodySolver::Body> gathered = GatherBodies(placed, seconds);
+  GatherBodies(placed, seconds);
   const auto rule = [&](int a, int b) { return SurfaceBetween(placed[a].collider, placed[b].collider); };
   for (const BodySolver::Contact& contact : solver.Step(gathered, seconds, rule)) {
     Record(placed[contact.a].collider, placed[contact.b].collider, contact);
@@ -168,11 +178,31 @@ void PhysicsWorld::FindTriggers() {
               glm::lessThanEqual(glm::abs(b.shape.pose.position - a.shape.pose.position), a.extents + b.extents))) {
         continue;
       }
-      if (a.collider.Meets(b.collider) && a.shape.Overlaps(b.shape, a.extents, b.extents)) {
-        Record(a.collider, b.collider, std::nullopt);
-      }
+      if (a.collider.Meets(b.collider) && overlaps.Test(a, b)) Record(a.collider, b.collider, std::nullopt);
     }
   }
+  overlaps.EndStep();
+}
+
+bool PhysicsWorld::OverlapMemo::Test(const Placed& a, const Placed& b) {
+  static_assert(sizeof(Shape3D) == 11 * sizeof(float));
+  const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
+  const std::pair key(a.collider.InstanceId(), b.collider.InstanceId());
+  const auto known = std::ranges::lower_bound(last, key, {}, &Answer::key);
+  if (known != last.end() && known->key == key && same(known->shapes[0], a.shape) && same(known->shapes[1], b.shape) &&
+      same(known->extents[0], a.extents) && same(known->extents[1], b.extents)) {
+    return next.emplace_back(*known).overlaps;
+  }
+  return next
+      .emplace_back(key, std::array{a.shape, b.shape}, std::array{a.extents, b.extents},
+                    a.shape.Overlaps(b.shape, a.extents, b.extents))
+      .overlaps;
+}
+
+void PhysicsWorld::OverlapMemo::EndStep() {
+  std::ranges::sort(next, {}, &Answer::key);
+  std::swap(last, next);
+  next.clear();
 }
 
 void PhysicsWorld::Record(Collider& a, Collider& b, std::optional<BodySolver::Contact> solid) {

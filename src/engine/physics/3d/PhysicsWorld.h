@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/base/Singleton.h"
@@ -65,13 +66,33 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
     std::optional<BodySolver::Contact> solid;  // None for a trigger.
   };
 
+  // The answers of the last step's tests of whether triggers overlap what they meet, by pair. Most pairs are of
+  // shapes that stand still, and the same two shapes in the same places always give the same answer.
+  class OverlapMemo {
+   public:
+    bool Test(const Placed& a, const Placed& b);
+    void EndStep();
+
+   private:
+    struct Answer {
+      std::pair<uint64_t, uint64_t> key;  // The colliders' ids, in the order tested.
+      std::array<Shape3D, 2> shapes;
+      std::array<Vec3, 2> extents;
+      bool overlaps = false;
+    };
+
+    std::vector<Answer> last;  // In the order of their keys.
+    std::vector<Answer> next;
+  };
+
   // All of them, or those on some layers, kept from the last time that the same layers were asked for.
   const std::vector<Ref<Collider>>& CollidersOn(LayerMask layers) const;
   std::vector<Placed> PlaceColliders() const;
   PartsOfBodies FindParts(std::span<const Placed> placed) const;
   Vec3 GravityOn(const Rigidbody& body, std::span<const Placed> placed, std::span<const int> parts,
                  std::span<const Placed> levelFloors) const;
-  std::vector<BodySolver::Body> GatherBodies(std::span<const Placed> placed, float seconds);
+  // Into `gathered`.
+  void GatherBodies(std::span<const Placed> placed, float seconds);
   void MoveBodies(float seconds);
   std::optional<BodySolver::Surface> SurfaceBetween(const Collider& a, const Collider& b) const;
   void FindTriggers();
@@ -94,6 +115,8 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   std::vector<Ref<Rigidbody>> bodies;
   unsigned bodyEra = 1;
   BodySolver solver;
+  std::vector<BodySolver::Body> gathered;  // The world's bodies, then one for each obstacle, during a step.
   PhysicsMaterial defaultMaterial;
   ContactTracker<Meeting> meetings;
+  OverlapMemo overlaps;
 };
