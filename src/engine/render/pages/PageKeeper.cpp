@@ -99,7 +99,8 @@ bool PageKeeper::Expect(DrawList& list) {
   for (const DrawList::Batch& batch : list.Batches()) {
     const Texture* texture = PlainTextureOf(batch.state);
     if (!texture || !IsPage(*texture)) continue;
-    const TextureUse use = TextureUse::Of(list, batch, texture->Size());
+    // Measuring how densely it is shown is most of the work, and tells nothing about a page already wanted whole.
+    const TextureUse use = TextureUse::Of(list, batch, texture->Size(), !IsWantedWhole(*texture));
     // Nothing would batch with an opaque backdrop, and it would fill the pool.
     const bool alone = use.reachesEdge || batch.state.surface.blend == BlendMode::Opaque ||
                        texture != batch.state.surface.texture ||
@@ -119,6 +120,12 @@ void PageKeeper::Provide(bool exact) {
   for (Page* page : missing) {
     while (!willDo(*page)) Upload(*page);
   }
+}
+
+// While it is on the device a page's needs only grow, so this one's will stay.
+bool PageKeeper::IsWantedWhole(const Texture& texture) const {
+  const auto known = pages.find(&texture);
+  return known != pages.end() && !known->second.owner.expired() && texture.IsResident() && known->second.need.whole;
 }
 
 bool PageKeeper::IsUsable(const Page& page) {

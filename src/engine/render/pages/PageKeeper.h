@@ -56,6 +56,7 @@ class PageKeeper {
   };
 
   Page& Want(const Texture& texture, PageNeed need);
+  bool IsWantedWhole(const Texture& texture) const;
   static bool IsUsable(const Page& page);
   bool IsAsWanted(const Page& page) const;
   static bool WasWantedLately(const Page& page);

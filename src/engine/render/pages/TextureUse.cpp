@@ -13,7 +13,7 @@ constexpr float RIM = 1.5f;
 
 // Like sampling itself, this goes by the direction in which a triangle is shrunk most. Two edges of every other
 // triangle will do, since nearly all are halves of quads.
-TextureUse TextureUse::Of(const DrawList& list, const DrawList::Batch& batch, Vec2 textureSize) {
+TextureUse TextureUse::Of(const DrawList& list, const DrawList::Batch& batch, Vec2 textureSize, bool densities) {
   const View& view = list.GetView();
   const bool isFlat = IsOrthographic(view);
   const glm::mat3x2 flat(view.worldToClip);
@@ -32,9 +32,11 @@ TextureUse TextureUse::Of(const DrawList& list, const DrawList::Batch& batch, Ve
     const Vertex& first = list.Vertices()[corners[i]];
     const Vertex& middle = list.Vertices()[corners[i + 1]];
     const Vertex& last = list.Vertices()[corners[i + 2]];
-    const float along = squaredAlong(middle, first), across = squaredAlong(middle, last);
-    if (along > 0 && across > 0) least = std::min(least, std::max(along, across));
-    most = std::max({most, along, across});
+    if (densities) {
+      const float along = squaredAlong(middle, first), across = squaredAlong(middle, last);
+      if (along > 0 && across > 0) least = std::min(least, std::max(along, across));
+      most = std::max({most, along, across});
+    }
     lowUv = glm::min(lowUv, glm::min(first.uv, last.uv));
     highUv = glm::max(highUv, glm::max(first.uv, last.uv));
   }

@@ -10,7 +10,8 @@ struct TextureUse {
   // Otherwise it would never notice what lies beside the texture.
   bool reachesEdge = false;
 
-  static TextureUse Of(const DrawList& list, const DrawList::Batch& batch, Vec2 textureSize);
+  // Without `densities`, only whether it reaches the edge: the densities stay as they are above.
+  static TextureUse Of(const DrawList& list, const DrawList::Batch& batch, Vec2 textureSize, bool densities = true);
 };
 
 // What a batch shows, if no shader of its material's own has a say in it.
