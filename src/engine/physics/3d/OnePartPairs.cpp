@@ -10,6 +10,8 @@
 #include <LinearMath/btAabbUtil2.h>
 
 #include <array>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -35,16 +37,60 @@ bool FramesMeet(const btCollisionObjectWrapper* first, const btCollisionObjectWr
   return Intersect(CompoundOf(first).getDynamicAabbTree()->m_root->volume, btDbvtAabbMm::FromMM(min, max));
 }
 
-// A part as it lies in the world during one test.
+// A part as it lies in the world.
 struct PlacedPart {
-  PlacedPart(const btCollisionObjectWrapper* body) : shape(CompoundOf(body).getChildShape(0)) {
-    place = body->getWorldTransform() * CompoundOf(body).getChildTransform(0);
-    shape->getAabb(place, min, max);
-  }
-
-  const btCollisionShape* shape;
+  const btCollisionShape* shape = nullptr;
   btTransform place;
   btVector3 min, max;
+};
+
+bool SameTransform(const btTransform& a, const btTransform& b) {
+  const auto same = [](const btVector3& x, const btVector3& y) {
+    return std::memcmp(&x.x(), &y.x(), 3 * sizeof(btScalar)) == 0;
+  };
+  return same(a.getOrigin(), b.getOrigin()) && same(a.getBasis()[0], b.getBasis()[0]) &&
+         same(a.getBasis()[1], b.getBasis()[1]) && same(a.getBasis()[2], b.getBasis()[2]);
+}
+
+// Where each body's part lies, worked out once for all the pairs that the body is in for as long as the body stays
+// where it is. A body finds its entry by the third of the indices that Bullet keeps for its user.
+class PlacedParts {
+ public:
+  const PlacedPart& Of(const btCollisionObjectWrapper* body) {
+    const btCollisionObject* object = body->getCollisionObject();
+    const btCompoundShape& compound = CompoundOf(body);
+    int slot = object->getUserIndex3();
+    if (slot < 0 || slot >= std::ssize(entries) || entries[slot].object != object) {
+      if (entries.size() >= MAX_ENTRIES) entries.clear();  // Bodies that are gone leave theirs behind.
+      slot = static_cast<int>(entries.size());
+      entries.emplace_back().object = object;
+      const_cast<btCollisionObject*>(object)->setUserIndex3(slot);
+    }
+    Entry& entry = entries[slot];
+    if (entry.compound != &compound || entry.revision != compound.getUpdateRevision() ||
+        !SameTransform(entry.bodyAt, body->getWorldTransform())) {
+      entry.compound = &compound;
+      entry.revision = compound.getUpdateRevision();
+      entry.bodyAt = body->getWorldTransform();
+      entry.part.shape = compound.getChildShape(0);
+      entry.part.place = body->getWorldTransform() * compound.getChildTransform(0);
+      entry.part.shape->getAabb(entry.part.place, entry.part.min, entry.part.max);
+    }
+    return entry.part;
+  }
+
+ private:
+  static constexpr size_t MAX_ENTRIES = 4096;
+
+  struct Entry {
+    const btCollisionObject* object = nullptr;
+    const btCompoundShape* compound = nullptr;
+    int revision = 0;
+    btTransform bodyAt;
+    PlacedPart part;
+  };
+
+  std::vector<Entry> entries;
 };
 
 // The meeting of two bodies of one part each. The test for their parts keeps its points from one step to the next
@@ -52,8 +98,9 @@ struct PlacedPart {
 class OnePartPair : public btActivatingCollisionAlgorithm {
  public:
   OnePartPair(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* first,
-              const btCollisionObjectWrapper* second)
+              const btCollisionObjectWrapper* second, PlacedParts& placed)
       : btActivatingCollisionAlgorithm(info, first, second),
+        placed(placed),
         sharedManifold(info.m_manifold),
         revisions(RevisionsOf(first, second)) {}
   OnePartPair(const OnePartPair&) = delete;
@@ -69,8 +116,9 @@ class OnePartPair : public btActivatingCollisionAlgorithm {
 
     const btScalar reach = result->m_closestPointDistanceThreshold;
     const btVector3 widening(reach, reach, reach);
-    const PlacedPart a(first);
-    const PlacedPart b(second);
+    // Copies: finding the second may move the first.
+    const PlacedPart a = placed.Of(first);
+    const PlacedPart b = placed.Of(second);
     // All three tests must pass; the cheapest is made first.
     if (TestAabbAgainstAabb2(a.min - widening, a.max + widening, b.min, b.max) && FramesMeet(first, second, reach) &&
         (!gCompoundCompoundChildShapePairCallback || gCompoundCompoundChildShapePairCallback(a.shape, b.shape))) {
@@ -143,6 +191,7 @@ class OnePartPair : public btActivatingCollisionAlgorithm {
     m_dispatcher->freeCollisionAlgorithm(algorithm);
   }
 
+  PlacedParts& placed;
   btPersistentManifold* sharedManifold;
   std::array<int, 2> revisions;
   btCollisionAlgorithm* test = nullptr;  // Between the two parts, while their bounds overlap.
@@ -158,10 +207,12 @@ struct OnePartPairs : btCollisionAlgorithmCreateFunc {
                                                  const btCollisionObjectWrapper* first,
                                                  const btCollisionObjectWrapper* second) override {
     if (!HasOnePart(first) || !HasOnePart(second)) return general.CreateCollisionAlgorithm(info, first, second);
-    return new (info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(OnePartPair))) OnePartPair(info, first, second);
+    return new (info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(OnePartPair)))
+        OnePartPair(info, first, second, placed);
   }
 
   btCollisionAlgorithmCreateFunc& general;
+  PlacedParts placed;
 };
 
 }  // namespace
