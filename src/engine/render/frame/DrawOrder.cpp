@@ -34,7 +34,6 @@ void DrawOrder::Fill(DrawList& target, const std::vector<Renderer*>& renderers, 
   writtenMasks = NO_SCOPE;
   scopes.assign(1, Scope{});
   entries.clear();
-  scopeOfGroup.clear();
 
   FindGroups();
   if (camera) AddMasks(*camera);
@@ -52,8 +51,13 @@ void DrawOrder::Fill(DrawList& target, const std::vector<Renderer*>& renderers, 
 void DrawOrder::FindGroups() {
   const auto& groups = RenderWorld::Instance().groups;
   scopes.resize(groups.size() + 1);
+  groupObjects.clear();
+  for (const Ref<SortingGroup>& group : groups) groupObjects.push_back(&group->Object());
+  if (groupObjects == lastGroupObjects) return;
+  lastGroupObjects.swap(groupObjects);
+  scopeOfGroup.clear();
   for (uint32_t scope = 1; scope < scopes.size(); ++scope)
-    scopeOfGroup.emplace_back(&groups[scope - 1]->Object(), scope);
+    scopeOfGroup.emplace_back(lastGroupObjects[scope - 1], scope);
   // Of two groups on one object, the later one holds: the search finds the last of equal objects.
   std::ranges::sort(scopeOfGroup);
 }

@@ -49,7 +49,8 @@ class DrawOrder {
   std::vector<Scope> scopes;
   std::vector<Entry> entries;
   // The objects with sorting groups and their scopes, by address, so that a renderer's scope is found by a search
-  // of each of its parents. Kept from frame to frame for its memory.
+  // of each of its parents. Sorted again only when the groups have changed.
   std::vector<std::pair<const GameObject*, uint32_t>> scopeOfGroup;
-  uint32_t writtenMasks = 0;  // the scope whose masks the stencil holds
+  std::vector<const GameObject*> groupObjects, lastGroupObjects;  // in the order of the groups
+  uint32_t writtenMasks = 0;                                      // the scope whose masks the stencil holds
 };
