@@ -35,10 +35,40 @@ Condition InScene(Words& words) {
   return InGame([name = words.RestAsName("a scene's name")](Play&) { return CheckScene(name); });
 }
 
+// The rest of the line, which must name an object rather than a point.
+Target ObjectTarget(Words& words) {
+  Target target = Target::Parse(words.RestAsName("a target"));
+  if (target.point) throw PlayFailure("an object", target.text);
+  return target;
+}
+
+// Two objects, and a gap between them, a part of the screen's height.
+struct TwoTargets {
+  Target one;
+  Target other;
+  double gap = 0;
+};
+
+TwoTargets TwoObjectTargets(Words& words) {
+  TwoTargets targets{Target::Parse(words.Next("a target")), Target::Parse(words.Next("a target"))};
+  if (targets.one.point || targets.other.point) {
+    throw PlayFailure("two objects", targets.one.point ? targets.one.text : targets.other.text);
+  }
+  if (!words.AtEnd()) targets.gap = words.NextFraction("a part of the screen's height");
+  return targets;
+}
+
+Rect WholeScreen() { return Rect::FromMinMax(Vec2(0), Screen::Size()); }
+
+// The box, grown on every side by the gap.
+Rect Around(const Rect& area, double gap) {
+  const Vec2 margin(static_cast<float>(gap) * Screen::Size().y);
+  return Rect::FromMinMax(area.Min() - margin, area.Max() + margin);
+}
+
 template <bool MUST_BE_VISIBLE>
 Condition Present(Words& words) {
-  const Target target = Target::Parse(words.RestAsName("a target"));
-  if (target.point) throw PlayFailure("an object", target.text);
+  const Target target = ObjectTarget(words);
   return InGame([target](Play&) -> Finding {
     const Ref<GameObject> object = FindObject(target);
     if (!object) return {false, DescribeMissing(target)};
@@ -48,13 +78,12 @@ Condition Present(Words& words) {
 
 // It draws something, and all of it on screen: no edge of the screen cuts it.
 Condition Whole(Words& words) {
-  const Target target = Target::Parse(words.RestAsName("a target"));
-  if (target.point) throw PlayFailure("an object", target.text);
+  const Target target = ObjectTarget(words);
   return InGame([target](Play&) -> Finding {
     const Ref<GameObject> object = FindObject(target);
     if (!object) return {false, DescribeMissing(target)};
     const auto area = DrawnArea(*object);
-    const Rect screen = Rect::FromMinMax(Vec2(0), Screen::Size());
+    const Rect screen = WholeScreen();
     const bool inside = HasSize(area) && Intersection(*area, screen).Min() == area->Min() &&
                         Intersection(*area, screen).Max() == area->Max();
     return {inside, DescribePlace(*object)};
@@ -64,11 +93,8 @@ Condition Whole(Words& words) {
 // Neither draws over the other: both draw something, and the boxes around what they draw do not meet. With a gap, a
 // part of the screen's height, they stay at least so far apart.
 Condition Apart(Words& words) {
-  const Target one = Target::Parse(words.Next("a target"));
-  const Target other = Target::Parse(words.Next("a target"));
-  if (one.point || other.point) throw PlayFailure("two objects", one.point ? one.text : other.text);
-  const double gap = words.AtEnd() ? 0 : words.NextFraction("a part of the screen's height");
-  return InGame([one, other, gap](Play&) -> Finding {
+  return InGame([targets = TwoObjectTargets(words)](Play&) -> Finding {
+    const auto& [one, other, gap] = targets;
     const Ref<GameObject> first = FindObject(one);
     const Ref<GameObject> second = FindObject(other);
     if (!first || !second) return {false, DescribeMissing(first ? other : one)};
@@ -76,26 +102,21 @@ Condition Apart(Words& words) {
     const auto secondArea = DrawnArea(*second);
     const std::string found = DescribePlace(*first) + " | " + DescribePlace(*second);
     if (!HasSize(firstArea) || !HasSize(secondArea)) return {false, found};
-    const Vec2 margin(static_cast<float>(gap) * Screen::Size().y);
-    return {!Rect::FromMinMax(firstArea->Min() - margin, firstArea->Max() + margin).Overlaps(*secondArea), found};
+    return {!Around(*firstArea, gap).Overlaps(*secondArea), found};
   });
 }
 
 // The first draws over none of those that the second names, of which at least one draws on screen; with a gap, as
 // apart.
 Condition Clear(Words& words) {
-  const Target one = Target::Parse(words.Next("a target"));
-  const Target others = Target::Parse(words.Next("a target"));
-  if (one.point || others.point) throw PlayFailure("two objects", one.point ? one.text : others.text);
-  const double gap = words.AtEnd() ? 0 : words.NextFraction("a part of the screen's height");
-  return InGame([one, others, gap](Play&) -> Finding {
+  return InGame([targets = TwoObjectTargets(words)](Play&) -> Finding {
+    const auto& [one, others, gap] = targets;
     const Ref<GameObject> first = FindObject(one);
     if (!first) return {false, DescribeMissing(one)};
     const auto firstArea = DrawnArea(*first);
     if (!HasSize(firstArea)) return {false, DescribePlace(*first)};
-    const Vec2 margin(static_cast<float>(gap) * Screen::Size().y);
-    const Rect around = Rect::FromMinMax(firstArea->Min() - margin, firstArea->Max() + margin);
-    const Rect screen = Rect::FromMinMax(Vec2(0), Screen::Size());
+    const Rect around = Around(*firstArea, gap);
+    const Rect screen = WholeScreen();
     int seen = 0;
     for (const Ref<GameObject>& other : FindObjects(others)) {
       const auto area = DrawnArea(*other);
