@@ -22,7 +22,8 @@ Ref<Rigidbody> Collider::AttachedBody() const {
 }
 
 bool Collider::Meets(const Collider& other) const {
-  if (&Object() == &other.Object() || (AttachedBody() && AttachedBody() == other.AttachedBody())) return false;
+  if (&Object() == &other.Object()) return false;
+  if (const Ref<Rigidbody> own = AttachedBody(); own && own == other.AttachedBody()) return false;
   if (ignores.Contains(other.Object().GetLayer()) || other.ignores.Contains(Object().GetLayer())) return false;
   return std::ranges::none_of(ignoredColliders, [&](const Ref<Collider>& ignored) { return ignored == &other; });
 }
@@ -33,6 +34,7 @@ const Collider::Placed& Collider::Place() const {
   placed.shape = ScaledShape(glm::abs(Object().WorldScale()));
   placed.shape.pose = RigidPose{Object().TransformPoint(center), Object().Rotation()} * placed.shape.pose;
   placed.extents = placed.shape.WorldExtents();
+  placed.empty = placed.shape.IsEmpty();
   return placed;
 }
 

@@ -60,6 +60,7 @@ class Collider : public Component {
     std::optional<uint32_t> poseVersion;
     Shape3D shape;
     Vec3 extents{0};
+    bool empty = true;  // The shape's IsEmpty.
   };
 
   const Placed& Place() const;

@@ -58,10 +58,14 @@ const std::vector<Ref<Collider>>& PhysicsWorld::CollidersOn(LayerMask layers) co
 std::vector<PhysicsWorld::Placed> PhysicsWorld::PlaceColliders() const {
   std::vector<Placed> placed;
   placed.reserve(colliders.size());
-  ForEachCollider({}, [&](Collider& collider) {
+  // As ForEachCollider, with each body looked up once.
+  for (const Ref<Collider>& entry : colliders) {
+    Collider& collider = *entry;
+    const Ref<Rigidbody> body = collider.AttachedBody();
+    if (body && !body->DetectsCollisions()) continue;
     const Collider::Placed& lying = collider.Place();
-    if (!lying.shape.IsEmpty()) placed.push_back({collider, collider.AttachedBody().Get(), lying.shape, lying.extents});
-  });
+    if (!lying.empty) placed.push_back({collider, body.Get(), lying.shape, lying.extents});
+  }
   return placed;
 }
 
