@@ -45,3 +45,26 @@ TEST_F(DrawListTest, WhatOverlapsOrIsMaskedKeepsItsOrder) {
   AddCreature(800);
   EXPECT_TRUE(std::ranges::is_sorted(JoinedOrder()));
 }
+
+// Two pictures that come to lie on one page become one batch, which must still lie under all that covers either.
+TEST_F(DrawListTest, BatchesThatComeToShareAPageKeepWhatLiesOverEither) {
+  const Asset<Texture> bark = Texture::Create(1, 1), shared = Texture::Create(2, 1);
+  list.AddQuad({.texture = face.Get()}, Mat4(1), {500, 0, 50, 50}, {0, 0, 1, 1}, Color32(Color::WHITE));
+  list.AddQuad({.texture = fur.Get()}, Mat4(1), {0, 0, 50, 50}, {0, 0, 1, 1}, Color32(Color::WHITE));
+  const uint16_t square[] = {1, 2, 3, 3, 4, 1};  // the first of the five vertices goes unused
+  const std::span<Vertex> right = list.AddTriangles({.texture = bark.Get()}, 5, square);
+  const Vec3 corners[] = {{500, 0, 0}, {500, 50, 0}, {550, 50, 0}, {550, 0, 0}};
+  for (int i = 0; i < 4; ++i) right[i + 1] = {corners[i], Vec2(i == 2), Color32(Color::WHITE)};
+  list.AddQuad({.texture = face.Get()}, Mat4(1), {500, 0, 50, 50}, {0, 0, 1, 1}, Color32(Color::WHITE));
+  ASSERT_EQ(list.Batches().size(), 4u);
+  EXPECT_EQ(list.VerticesOf(list.Batches()[2]).data(), list.Vertices().data() + 9);
+  EXPECT_EQ(list.VerticesOf(list.Batches()[2]).size(), 4u);
+
+  list.MoveOntoTexture(1, {.texture = shared.Get()}, {0, 0}, {0.5f, 1});
+  list.MoveOntoTexture(2, {.texture = shared.Get()}, {0.5f, 0}, {0.5f, 1});
+  EXPECT_EQ(list.Vertices()[6].uv, Vec2(0.5f, 1));
+  EXPECT_EQ(list.Vertices()[11].uv, Vec2(1, 1));
+  // The last face lies over the right half of what is now one batch, so it cannot join the first.
+  EXPECT_THAT(JoinedOrder(), testing::ElementsAre(0, 1, 2, 3));
+  EXPECT_EQ(list.Batches().size(), 3u);
+}

@@ -69,11 +69,18 @@ uint32_t* DrawList::GrowIndices(const Surface& surface, size_t count) {
   return indices.data() + first;
 }
 
+void DrawList::UseVertices(size_t lowest, size_t highest) {
+  Batch& batch = batches.back();
+  batch.lowestVertex = std::min(batch.lowestVertex, static_cast<uint32_t>(lowest));
+  batch.highestVertex = std::max(batch.highestVertex, static_cast<uint32_t>(highest));
+}
+
 std::span<Vertex> DrawList::AddQuads(const Surface& surface, size_t count) {
   uint32_t* index = GrowIndices(surface, count * std::size(QUAD_TRIANGLES));
   for (size_t quad = 0; quad < count; ++quad) {
     for (uint32_t corner : QUAD_TRIANGLES) *index++ = static_cast<uint32_t>(vertexCount + quad * 4) + corner;
   }
+  if (count > 0) UseVertices(vertexCount, vertexCount + count * 4 - 1);
   return GrowVertices(count * 4);
 }
 
@@ -90,7 +97,13 @@ void DrawList::AddQuad(const Surface& surface, const Mat4& toWorld, const Rect& 
 
 std::span<Vertex> DrawList::AddTriangles(const Surface& surface, size_t count, std::span<const uint16_t> triangles) {
   uint32_t* index = GrowIndices(surface, triangles.size());
-  for (uint16_t corner : triangles) *index++ = static_cast<uint32_t>(vertexCount) + corner;
+  uint16_t lowest = UINT16_MAX, highest = 0;
+  for (uint16_t corner : triangles) {
+    *index++ = static_cast<uint32_t>(vertexCount) + corner;
+    lowest = std::min(lowest, corner);
+    highest = std::max(highest, corner);
+  }
+  if (!triangles.empty()) UseVertices(vertexCount + lowest, vertexCount + highest);
   return GrowVertices(count);
 }
 
@@ -106,12 +119,7 @@ void DrawList::AddRenderer(Renderer& renderer) {
 }
 
 std::span<const Vertex> DrawList::VerticesOf(const Batch& batch) const {
-  uint32_t first = UINT32_MAX, last = 0;
-  for (const uint32_t index : Indices().subspan(batch.firstIndex, batch.indexCount)) {
-    first = std::min(first, index);
-    last = std::max(last, index);
-  }
-  return Vertices().subspan(first, last - first + 1);
+  return Vertices().subspan(batch.lowestVertex, batch.highestVertex - batch.lowestVertex + 1);
 }
 
 void DrawList::MoveOntoTexture(size_t index, const Surface& surface, Vec2 uvCorner, Vec2 uvSize) {

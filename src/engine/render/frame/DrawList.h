@@ -55,6 +55,9 @@ class DrawList {
     State state;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    // The first and last vertex that its triangles use, kept as they are added. Good until the batches are joined.
+    uint32_t lowestVertex = UINT32_MAX;
+    uint32_t highestVertex = 0;
   };
 
   const View& GetView() const { return view; }
@@ -104,6 +107,8 @@ class DrawList {
 
   std::span<Vertex> GrowVertices(size_t count);
   uint32_t* GrowIndices(const Surface& surface, size_t count);
+  // After GrowIndices of at least one index: the vertices from `lowest` to `highest` are used by the latest batch.
+  void UseVertices(size_t lowest, size_t highest);
   PixelBox WholeView() const { return PixelBox(0, 0, view.pixelSize); }
   PixelBox BoxOfVertices(size_t first) const;
   void ChangeStencil(StencilOp op, uint8_t depth, PixelBox area);

@@ -50,7 +50,10 @@ void JoinNeighbours(std::vector<DrawList::Batch>& batches) {
   size_t kept = 0;
   for (const DrawList::Batch& batch : batches) {
     if (kept > 0 && batches[kept - 1].state == batch.state) {
-      batches[kept - 1].indexCount += batch.indexCount;
+      DrawList::Batch& earlier = batches[kept - 1];
+      earlier.indexCount += batch.indexCount;
+      earlier.lowestVertex = std::min(earlier.lowestVertex, batch.lowestVertex);
+      earlier.highestVertex = std::max(earlier.highestVertex, batch.highestVertex);
     } else {
       batches[kept++] = batch;
     }
