@@ -18,8 +18,7 @@ constexpr unsigned MAX_BODIES = 4096;
 constexpr float TOUCHING_DISTANCE = 0.01f;
 constexpr float SAME_SHAPE_TOLERANCE = 2e-4f;
 constexpr float MIN_BOUNCE_SPEED = 1.5f;
-// A fast body is moved in substeps of this share of its thickness, so that it
-// passes through no wall.
+// A fast body is moved in substeps of this share of its thickness, so that it passes through no wall.
 constexpr float MAX_TRAVEL_SHARE = 0.3f;
 constexpr int MAX_SUBSTEPS = 12;
 
@@ -56,8 +55,8 @@ void Coast(BodySolver::Body& body, float seconds) {
   body.pose.rotation = glm::normalize(turn * body.pose.rotation);
 }
 
-// The pairs that touched during a step, each once: a pair met again in a later
-// substep keeps its first record and gathers the impulses of both.
+// The pairs that touched during a step, each once: a pair met again in a later substep keeps its first record and
+// gathers the impulses of both.
 class ContactList {
  public:
   int Add(const BodySolver::Contact& contact) {
@@ -86,8 +85,7 @@ class ContactList {
   std::vector<int> nextWithA;   // By contact: the one before it with the same `a`.
 };
 
-// One body as Bullet holds it. Bullet turns a body about its origin, so that
-// lies in the middle of its parts.
+// One body as Bullet holds it. Bullet turns a body about its origin, so that lies in the middle of its parts.
 class Proxy {
  public:
   Proxy(btDynamicsWorld& world, const BodySolver::Body& body)
@@ -121,9 +119,8 @@ class Proxy {
     rigidBody.setWorldTransform(ToBullet(body.pose * RigidPose{center}));
     rigidBody.setCenterOfMassTransform(rigidBody.getWorldTransform());
     rigidBody.forceActivationState(mass > 0 ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    // Bullet bounds the bodies that it moves again in each step, and those that
-    // it does not only here: bounds worked out from the same pose would be the
-    // same.
+    // Bullet bounds the bodies that it moves again in each step, and those that it does not only here: bounds worked
+    // out from the same pose would be the same.
     if (rigidBody.getBroadphaseHandle() && (mass > 0 || !boundedAt || !SameBits(*boundedAt, body.pose))) {
       Bound();
       boundedAt = body.pose;
@@ -133,8 +130,7 @@ class Proxy {
 
   void Write(BodySolver::Body& body) const {
     const RigidPose middle = FromBullet(rigidBody.getWorldTransform());
-    // Only changes are handed back, so that rounding cannot move a body that
-    // rests or is frozen.
+    // Only changes are handed back, so that rounding cannot move a body that rests or is frozen.
     const Vec3 arm = body.pose.rotation * center;
     if (body.turnAxes != Vec3(0)) body.pose.rotation = glm::normalize(middle.rotation);
     body.pose.position += (middle.position - start + (arm - body.pose.rotation * center)) * body.moveAxes;
@@ -186,12 +182,10 @@ class Proxy {
   btRigidBody rigidBody{0, nullptr, nullptr};
 };
 
-// What a Bullet world is made of; a base class, so that it exists before the
-// world does.
+// What a Bullet world is made of; a base class, so that it exists before the world does.
 struct Machinery {
   explicit Machinery(BodySolver::PairTests pairTests) {
-    // The general convex test is too rough for a small sphere on a floor a
-    // hundred units wide.
+    // The general convex test is too rough for a small sphere on a floor a hundred units wide.
     boxSphere.m_swapped = true;
     dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
@@ -212,8 +206,7 @@ struct Machinery {
   std::unique_ptr<btCollisionAlgorithmCreateFunc> onePartPairs{MakeOnePartPairs(
       *configuration.getCollisionAlgorithmCreateFunc(COMPOUND_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE))};
   btCollisionDispatcher dispatcher{&configuration};
-  // Bullet's tree broadphase orders pairs by memory address, which would make
-  // two runs of one seed differ.
+  // Bullet's tree broadphase orders pairs by memory address, which would make two runs of one seed differ.
   bt32BitAxisSweep3 broadphase{ToBullet(Vec3(-WORLD_REACH)), ToBullet(Vec3(WORLD_REACH)), MAX_BODIES, nullptr, true};
   btSequentialImpulseConstraintSolver impulses;
 };
@@ -258,8 +251,7 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
     }
   }
 
-  // Most steps have the same bodies as the last, in the same order and each of
-  // the same shape, and only read them.
+  // Most steps have the same bodies as the last, in the same order and each of the same shape, and only read them.
   bool MirrorSame(std::span<const Body> bodies) {
     reading.clear();
     for (const Body& body : bodies) {
@@ -281,8 +273,7 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
     return true;
   }
 
-  // Makes the bodies that are new or changed, in their order, and then lets go
-  // of those that are gone.
+  // Makes the bodies that are new or changed, in their order, and then lets go of those that are gone.
   void MirrorChanged(std::span<const Body> bodies) {
     std::map<uint64_t, std::unique_ptr<Proxy>> kept;
     for (const Body& body : bodies) {
@@ -334,8 +325,7 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
     }
   }
 
-  // Gives the points between two parts their surface, and returns the place of
-  // the pair's record if the parts touch.
+  // Gives the points between two parts their surface, and returns the place of the pair's record if the parts touch.
   int Prepare(btPersistentManifold& manifold) {
     if (manifold.getNumContacts() == 0) return -1;
     const Proxy& first = Proxy::Of(manifold.getBody0());
@@ -352,8 +342,7 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
       btManifoldPoint& point = manifold.getContactPoint(i);
       point.m_combinedFriction = surface->friction;
       point.m_combinedRestitution = surface->bounciness;
-      // A bouncing body that is all but touching bounces now; Bullet would
-      // brake it first and lose the bounce.
+      // A bouncing body that is all but touching bounces now; Bullet would brake it first and lose the bounce.
       if (surface->bounciness > 0) point.m_distance1 = std::min(point.m_distance1, 0.0f);
       if (point.getDistance() < deepest->getDistance()) deepest = &point;
     }
