@@ -19,6 +19,11 @@ Asset<Material> Material::Copy() const {
   return copy;
 }
 
+bool Material::IsPlain() const {
+  return !shader && blend == BlendMode::Alpha && alphaClip == 0 && !depthTest && !depthWrite &&
+         FindValue(COLOR_PROPERTY).value_or(Vec4(1)) == Vec4(1);
+}
+
 std::optional<Vec4> Material::FindValue(const std::string& name) const {
   const std::optional<Vec4> own = properties.FindValue(name);
   return own || !shader ? own : shader->Defaults().FindValue(name);

@@ -34,6 +34,10 @@ class Material : public Resource {
   void SetTextureScale(const std::string& name, Vec2 scale);
   void SetTextureOffset(const std::string& name, Vec2 offset);
 
+  // Draws the texture as no material would. Such a one is there only to tell surfaces apart, as each piece of clothing
+  // has one.
+  bool IsPlain() const;
+
   std::optional<Vec4> FindValue(const std::string& name) const;
   const Asset<Texture>* FindTexture(const std::string& name) const;
 

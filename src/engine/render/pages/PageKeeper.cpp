@@ -28,12 +28,6 @@ bool IsReady(const std::optional<WorkerTask<T>>& task) {
 
 bool IsPage(const Texture& texture) { return !GlTextures::FileOf(texture).empty(); }
 
-// Each piece of clothing has such a material, only to be told from the others.
-bool ChangesNothing(const Material& material) {
-  return material.blend == BlendMode::Alpha && material.alphaClip == 0 && !material.depthTest && !material.depthWrite &&
-         material.FindValue(COLOR_PROPERTY).value_or(Vec4(1)) == Vec4(1);
-}
-
 // For one that is on the device.
 const GpuTexture& GpuOf(const Texture* texture) { return *GlTextures::Find(*texture); }
 
@@ -69,7 +63,7 @@ void PageKeeper::Redirect(DrawList& list) const {
     if (!gpu || !gpu->poolCorner) continue;
     Surface surface = state.surface;
     surface.texture = pool;
-    if (surface.material && ChangesNothing(*surface.material)) surface.material = nullptr;
+    if (surface.material && surface.material->IsPlain()) surface.material = nullptr;
     list.MoveOntoTexture(index, surface, Vec2(*gpu->poolCorner) / pool->Size(), Vec2(gpu->size) / pool->Size());
   }
 }

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/render/frame/DrawList.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/input/InputManager.h"
@@ -284,6 +287,28 @@ TEST_F(CreatureTest, InThePoolItSinksAndKeepsToItsLane) {
   RunSeconds(0.4f);
   EXPECT_FALSE(animal->IsInBeachPool());
   EXPECT_NEAR(animal->skeletonAnimation->Object().Position().y, animal->Object().Position().y, 0.01f);
+}
+
+// Each piece of clothing has a material of its own. In the water they must still draw together, not one batch a piece.
+TEST_F(CreatureTest, DressedCreaturesInThePoolDrawWithOneMaterial) {
+  const Clothing clothes{{ClothType::Hat, "SunHat"}, {ClothType::Pants, "Jeans"}};
+  PlayerDataManager::Instance().SetAnimalClothing(ONE, clothes);
+  PlayerDataManager::Instance().SetAnimalClothing(OTHER, clothes);
+  AddCreature(ONE);
+  AddCreature(OTHER);
+  OpenRoom();
+  DrawList list;
+  list.Reset(View::OfPixels({100, 100}));
+  for (const AnimalTypes kind : {ONE, OTHER}) {
+    const Ref<AnimalBehaviour> animal = Stand(kind, kind == ONE ? -2 : 2, -2.3f);
+    animal->OnBeachPoolEnter(true, 0, [](Vec3) {});
+    RunFrames();
+    list.AddRenderer(*animal->skeletonAnimation);
+  }
+  std::set<const Material*> materials;
+  for (const DrawList::Batch& batch : list.Batches()) materials.insert(batch.state.surface.material);
+  ASSERT_EQ(materials.size(), 1u);
+  EXPECT_TRUE((*materials.begin())->depthWrite);
 }
 
 TEST_F(CreatureTest, WishesPassButGrowingUpWaits) {

@@ -26,6 +26,28 @@ constexpr float ALPHA_CLIP = 0.5f;
 // and bubbles behind, or they would hang in the air about its feet.
 constexpr float WATER_LINE_Y = 0.6f;
 
+// Every swimmer draws with the same copy of a material, and all plain ones with one, so that creatures in the water
+// still draw together.
+Asset<Material> DepthWritingCopyOf(const Asset<Material>& source) {
+  struct Made {
+    bool plain = false;
+    std::weak_ptr<Material> source;  // of one that is not plain
+    std::weak_ptr<Material> copy;
+  };
+  static std::vector<Made> made;
+  std::erase_if(made,
+                [](const Made& known) { return known.copy.expired() || (!known.plain && known.source.expired()); });
+  const bool plain = !source || source->IsPlain();
+  for (const Made& known : made) {
+    if (known.plain == plain && (plain || known.source.lock() == source.Shared())) return known.copy.lock();
+  }
+  Asset<Material> copy = plain ? Material::Create() : source->Copy();
+  copy->depthWrite = true;
+  copy->alphaClip = ALPHA_CLIP;
+  made.push_back({.plain = plain, .source = plain ? nullptr : source.Shared(), .copy = copy.Shared()});
+  return copy;
+}
+
 }  // namespace
 
 float AnimalSwimmer::SunkenHeight(float z) {
@@ -71,10 +93,7 @@ void AnimalSwimmer::WriteDepth() {
   for (const Skeleton::ShownSlot& slot : skeleton.GetSkeleton().ShownSlots()) {
     const Asset<Material>& source = slot.attachment->GetMaterial();
     if (std::ranges::any_of(materialCopies, [&](const auto& known) { return known.first == source; })) continue;
-    const Asset<Material> copy = source ? source->Copy() : Material::Create();
-    copy->depthWrite = true;
-    copy->alphaClip = ALPHA_CLIP;
-    materialCopies.emplace_back(source, copy);
+    materialCopies.emplace_back(source, DepthWritingCopyOf(source));
   }
   for (const auto& [source, copy] : materialCopies) skeleton.SetMaterialOverride(source, copy);
 }
