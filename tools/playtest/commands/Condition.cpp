@@ -90,6 +90,24 @@ Condition Whole(Words& words) {
   });
 }
 
+// No edge of the screen cuts into any of the objects that it names: each is whole or draws nothing on screen.
+Condition Uncut(Words& words) {
+  const Target target = ObjectTarget(words);
+  return InGame([target](Play&) -> Finding {
+    const Rect screen = WholeScreen();
+    int whole = 0;
+    for (const Ref<GameObject>& object : FindObjects(target)) {
+      const auto area = DrawnArea(*object);
+      if (!HasSize(area) || !area->Overlaps(screen)) continue;
+      if (Intersection(*area, screen).Min() != area->Min() || Intersection(*area, screen).Max() != area->Max()) {
+        return {false, DescribePlace(*object)};
+      }
+      ++whole;
+    }
+    return {true, fmt::format("{} whole on screen", whole)};
+  });
+}
+
 // Neither draws over the other: both draw something, and the boxes around what they draw do not meet. With a gap, a
 // part of the screen's height, they stay at least so far apart.
 Condition Apart(Words& words) {
@@ -182,6 +200,7 @@ Condition ParseCondition(std::string_view text) {
       {"exists", Present<false>},
       {"visible", Present<true>},
       {"whole", Whole},
+      {"uncut", Uncut},
       {"apart", Apart},
       {"clear", Clear},
       {"saved", Stored<Store::SavedData>},
@@ -196,7 +215,8 @@ Condition ParseCondition(std::string_view text) {
   const std::string name = words.Next("a condition");
   const auto kind = KINDS.find(name);
   if (kind == KINDS.end())
-    throw PlayFailure("scene, exists, visible, apart, clear, saved, pref, field, log, sound, running or not", name);
+    throw PlayFailure(
+        "scene, exists, visible, whole, uncut, apart, clear, saved, pref, field, log, sound, running or not", name);
   Condition condition = kind->second(words);
   words.ExpectEnd();
   return condition;

@@ -14,7 +14,7 @@ void CameraMovement::OnCreate() {
 void CameraMovement::RecalculateCameraSize() {
   if (!isZoomed) initialCamSize = cameraToMove->OrthographicSize();
   camHalfWidth = initialCamSize * cameraToMove->Aspect();
-  if (!isZoomed) SetPosition(PositionX());
+  if (!isZoomed) Place(view ? view(Fit(true)) : PositionX(), true);
 }
 
 Camera& CameraMovement::CameraToMove() const { return *cameraToMove; }
@@ -22,6 +22,25 @@ Camera& CameraMovement::CameraToMove() const { return *cameraToMove; }
 float CameraMovement::PositionX() const { return cameraToMove->Object().Position().x; }
 
 void CameraMovement::SetPosition(float x, bool clamp) {
+  view = nullptr;
+  Place(x, clamp);
+}
+
+void CameraMovement::ShowView(std::function<float(const ViewFit&)> where, bool clamp) {
+  view = std::move(where);
+  Place(view(Fit(clamp)), clamp);
+}
+
+void CameraMovement::RefreshView() {
+  if (view && !isZoomed && !isMovingTransition) Place(view(Fit(true)), true);
+}
+
+ViewFit CameraMovement::Fit(bool clamp) const {
+  if (!clamp) return {.halfWidth = camHalfWidth, .lowest = -Math::INFINITE, .highest = Math::INFINITE};
+  return {.halfWidth = camHalfWidth, .lowest = leftBound + camHalfWidth, .highest = rightBound - camHalfWidth};
+}
+
+void CameraMovement::Place(float x, bool clamp) {
   Vec3 position = cameraToMove->Object().Position();
   position.x = clamp ? ClampX(x) : x;
   cameraToMove->Object().SetPosition(position);
@@ -29,7 +48,7 @@ void CameraMovement::SetPosition(float x, bool clamp) {
 
 float CameraMovement::MovePosition(float dx) {
   if (isMovingTransition) return 0;
-  SetPosition(PositionX() + dx);
+  if (dx != 0) SetPosition(PositionX() + dx);
   return dx;
 }
 
@@ -78,6 +97,7 @@ void CameraMovement::MoveCameraTo(float x, float time, Move move) {
   if (isMovingTransition) return complete();
 
   if (move.clamp) x = ClampX(x);
+  view = nullptr;
   const float wallToWall = rightBound - leftBound - 2 * RoomBase::WALL_INSET;
   isMovingTransition = true;
   Tween::MoveX(cameraToMove, x, std::abs(PositionX() - x) / wallToWall * time)
@@ -90,6 +110,7 @@ void CameraMovement::MoveCameraTo(float x, float time, Move move) {
 
 void CameraMovement::ZoomCameraTo(float x, float y, float camSize, float time, EaseType ease) {
   if (isMovingTransition) return;
+  view = nullptr;
   isZoomed = true;
   Glide({x, y}, camSize, time, ease);
 }

@@ -5,6 +5,7 @@
 #include "engine/animation/Ease.h"
 #include "engine/scene/Component.h"
 #include "game/core/input/CameraDrag.h"
+#include "game/rooms/camera/ViewFit.h"
 
 class Camera;
 class Tween;
@@ -45,6 +46,15 @@ class CameraMovement : public Component, public CameraDrag {
   // Each frame while a finger carries something: the nearer it is to a side of the screen, the faster the view goes.
   void PanAtScreenEdge(float fingerX, float bandPixels = 128);
   void SetPosition(float x, bool clamp = true);
+  // A view worked out for the screen's shape: the camera stands where `where` puts it, given the view's half width and
+  // where the bounds let it stand, now and again after each change of the shape, until a finger, a move, a zoom or
+  // another place takes it elsewhere. Unclamped, it may stand beyond the bounds for now.
+  void ShowView(std::function<float(const ViewFit&)> where, bool clamp = true);
+  bool ShowsWorkedOutView() const { return static_cast<bool>(view); }
+  // Works the view out again, as the things in it or the bounds have changed.
+  void RefreshView();
+  // The view's half width and where the bounds let it stand, or anywhere.
+  ViewFit Fit(bool clamp = true) const;
   float ClampX(float x) const;
   // Leaves the camera where it is.
   void UpdateBounds(float left, float right);
@@ -67,9 +77,12 @@ class CameraMovement : public Component, public CameraDrag {
   float FingerOffset() const;
   Tween Glide(Vec2 to, float camSize, float time, EaseType ease);
 
+  void Place(float x, bool clamp);
+
   Ref<Camera> cameraToMove;
 
   SharedTouch touch;
+  std::function<float(const ViewFit&)> view;
   float lastX = 0;  // The finger's, from the middle of the view.
   float camHalfWidth = 0;
   float leftBound = 0;
@@ -80,5 +93,5 @@ class CameraMovement : public Component, public CameraDrag {
   bool isMovingTransition = false;
   bool isZoomed = false;
   DESIGNER_FIELDS(CameraMovement, Component, cameraToMove)
-  SHOWN_STATE(PositionX(), isMovingTransition, isZoomed, allowMovement)
+  SHOWN_STATE(PositionX(), isMovingTransition, isZoomed, allowMovement, ShowsWorkedOutView())
 };

@@ -32,6 +32,7 @@ class PopupsManager;
 class RoomAreaData;
 class RoomBackgroundLoader;
 class RoomDoor;
+struct ViewFit;
 class RoomUIManager;
 class ShopController;
 class SpecialUnlockableToyData;
@@ -120,6 +121,11 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   virtual bool IsInPool(Vec3 /*position*/) const { return false; }
 
   void SetCameraX(float x, bool clamp = true);
+  // Where a view wants to stand, moved on just so far that neither side of the screen cuts into a toy or the door:
+  // each is whole in it or out of sight. `keep` is whole in it in any case.
+  float PlaceView(const ViewFit& fit, float wanted, std::optional<Vec2> keep = std::nullopt) const;
+  // The spans along x of the placed toys and the door as they are drawn now, without their riders.
+  std::vector<Vec2> ToySpans() const;
   bool ObjIsInCameraArea(const GameObject& object, float padding = 0) const;
 
   // Pays the player, and lets a coin fly from there into the bar.
@@ -178,6 +184,8 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   // Null when the house has no such place.
   const RoomAreaData* FindAreaData(RoomDestination destination) const;
   virtual void SetRoomAreaData();
+  // The first view of a visit, which a change of the screen's shape works out again until something moves it.
+  void ShowFirstView();
   void SetEggPositions(const RoomAreaData& area);
   void SetInitialRoomBounds(Vec2 bounds) { initialRoomWidth = bounds; }
   // The span of the room's contents in whole units, without padding.

@@ -2,9 +2,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/activities/coloring/Painting.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
+#include "game/creatures/AnimalBase.h"
+#include "game/creatures/animation/SpineObjectOptimiser.h"
+#include "game/creatures/babies/AnimalBabyBehaviour.h"
 #include "game/creatures/roster/AnimalBalancer.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/progression/christmas/ChristmasEventController.h"
@@ -13,19 +19,45 @@
 #include "game/rooms/camera/CameraMovement.h"
 #include "game/rooms/core/RoomAreaData.h"
 #include "game/rooms/core/RoomBase.h"
+#include "game/rooms/door/RoomDoor.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
 #include "game/rooms/scenery/RoomBackgroundLoader.h"
+#include "game/toys/framework/UnlockableItem.h"
 
 namespace {
 
 constexpr float WALL_Y = 2.1f;
 constexpr float WALL_Z = 5;
+// How far a side of a worked-out view stays from a toy, shown or not.
+constexpr float VIEW_MARGIN = 0.4f;
 
 Vec2 Join(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::max(a.y, b.y)}; }
 
 Vec2 SavedExtension(RoomID room, Vec2 initialWidth) {
   const auto saved = PlayerDataManager::Instance().GetRoomExtension(room, {initialWidth.x, initialWidth.y});
   return {saved.x, saved.y};
+}
+
+// A skeleton far out of sight is stopped, and counts as it was last drawn.
+bool Shows(const Renderer& renderer) {
+  if (!renderer.IsEnabled() && !renderer.GetComponent<SpineObjectOptimiser>()) return false;
+  if (const auto* tinted = dynamic_cast<const Tintable*>(&renderer)) return tinted->Alpha() > 0;
+  return dynamic_cast<const MeshRenderer*>(&renderer) != nullptr;
+}
+
+// What the object and all below it draw of themselves, without the creatures that ride it, its particles or its text.
+void WidenToDrawn(const GameObject& object, Vec2& span) {
+  if (object.GetComponent<AnimalBase>() || object.GetComponent<AnimalBabyBehaviour>()) return;
+  for (const Ref<Renderer>& renderer : object.GetComponents<Renderer>()) {
+    const bool drawsItself =
+        renderer.As<SpriteRenderer>() || renderer.As<SkeletonAnimation>() || renderer.As<MeshRenderer>();
+    if (!drawsItself || !Shows(*renderer)) continue;
+    const Bounds box = renderer->WorldBounds();
+    if (box.max.x > box.min.x) span = {std::min(span.x, box.min.x), std::max(span.y, box.max.x)};
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    if (object.Child(i).IsActiveSelf()) WidenToDrawn(object.Child(i), span);
+  }
 }
 
 }  // namespace
@@ -46,7 +78,12 @@ void RoomBase::SetRoomAreaData() {
     return;
   }
   SetInitialRoomBounds(area->InitialRoomBounds());
-  SetCameraX(area->InitialCameraPosition(camMovement->CameraHalfWidth()), false);
+  // The toys are yet to be placed, and the bounds to be set.
+  camMovement->ShowView(
+      [room = Ref<const RoomBase>(*this), selected](const ViewFit& fit) {
+        return room->PlaceView(fit, room->FindAreaData(selected)->InitialCameraPosition(fit.halfWidth));
+      },
+      false);
   giftsManager->SetCoinsGiftSpawnPosition(area->CoinsGiftSpawnPosition());
   SetEggPositions(*area);
 }
@@ -126,6 +163,35 @@ bool RoomBase::IsInValidPosition(Vec3 position) const {
 }
 
 void RoomBase::SetCameraX(float x, bool clamp) { camMovement->SetPosition(x, clamp); }
+
+// Through the door, the door is whole in it; else it is the place's own first view, unless something has taken the
+// camera elsewhere since.
+void RoomBase::ShowFirstView() {
+  if (!ArrivedThroughDoor()) return camMovement->RefreshView();
+  camMovement->ShowView([room = Ref<const RoomBase>(*this)](const ViewFit& fit) {
+    Vec2 door(Math::INFINITE, -Math::INFINITE);
+    WidenToDrawn(room->roomDoor->Object(), door);
+    const float x = room->roomDoor->Object().Position().x;
+    return room->PlaceView(fit, x, door.x < door.y ? std::optional(door) : std::nullopt);
+  });
+}
+
+float RoomBase::PlaceView(const ViewFit& fit, float wanted, std::optional<Vec2> keep) const {
+  ViewFit spared = fit;
+  spared.margin = VIEW_MARGIN;
+  return spared.Place(wanted, ToySpans(), keep);
+}
+
+std::vector<Vec2> RoomBase::ToySpans() const {
+  std::vector<Vec2> spans;
+  for (const Ref<UnlockableItem>& toy : itemsDisplay->GetItems<UnlockableItem>()) {
+    if (!toy->Object().IsActiveInHierarchy()) continue;
+    Vec2 span(Math::INFINITE, -Math::INFINITE);
+    WidenToDrawn(toy->Object(), span);
+    if (span.x < span.y) spans.push_back(span);
+  }
+  return spans;
+}
 
 bool RoomBase::ObjIsInCameraArea(const GameObject& object, float padding) const {
   const float halfWidth = GameCamera().OrthographicSize() * GameCamera().Aspect();

@@ -126,7 +126,7 @@ void RoomBase::OnAnimalSpawnCompleted() {
   MusicController::Instance().PlayMusic(Track::Main);
   StartRoutine(
       DelayAction(SPECIAL_ITEMS_DELAY, [this] { uiManager->InteractableItemsManager().TryShowSpecialItems(); }));
-  if (ArrivedThroughDoor()) SetCameraX(roomDoor->Object().Position().x);
+  ShowFirstView();
   SetReturnedFromMinigame(false);
 }
 

@@ -28,11 +28,13 @@ void ToggleTopBars(bool isOn) {
   if (const Ref<RoomBase> room = RoomBase::Current()) room->UIManager().ToggleTopBars(isOn);
 }
 
-// A gift that waits there, or else the place where a visit begins.
-float PointOfInterest(const RoomAreaData& area, float halfWidth) {
+// A gift that waits there, or else the view where a visit begins.
+float PointOfInterest(const RoomBase& room, const RoomAreaData& area) {
   const std::vector<SharedGift>& gifts = GiftsDataManager::Instance().Gifts();
   const auto gift = std::ranges::find(gifts, area.Room(), &GiftData::Destination);
-  return gift != gifts.end() && (*gift)->go ? (*gift)->go->Position().x : area.InitialCameraPosition(halfWidth);
+  if (gift != gifts.end() && (*gift)->go) return (*gift)->go->Position().x;
+  const ViewFit fit = room.CameraMovement().Fit();
+  return room.PlaceView(fit, area.InitialCameraPosition(fit.halfWidth));
 }
 
 }  // namespace
@@ -120,8 +122,7 @@ void MapPopup::OnMapButtonClick(MapPopupAreaButton& button) {
 void MapPopup::PanTo(RoomDestination place) {
   if (const Ref<RoomBase> room = RoomBase::Current()) {
     ::CameraMovement& camera = room->CameraMovement();
-    camera.MoveCameraTo(PointOfInterest(AreaOf(place), camera.CameraHalfWidth()), PAN_TIME,
-                        {.ease = EaseType::easeInOutSine});
+    camera.MoveCameraTo(PointOfInterest(*room, AreaOf(place)), PAN_TIME, {.ease = EaseType::easeInOutSine});
   }
   Close();
 }

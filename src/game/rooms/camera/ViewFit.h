@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/base/maths/Math.h"
+
+// Where a view of the room stands so that neither side of the screen cuts into a thing: each of `things` (their spans
+// along x, from left to right) is either whole in it or out of it, and `keep`, if given, is whole in it. Of such places
+// between `lowest` and `highest` it takes the one nearest to `wanted`, with `margin` to spare at the sides unless that
+// would take it further than the margin itself. A thing too wide to be shown whole is let be; when no place suits every
+// other thing, it gives the nearest that shows `keep`.
+struct ViewFit {
+  float halfWidth = 0;
+  float lowest = 0;
+  float highest = 0;
+  float margin = 0;
+
+  float Place(float wanted, std::span<const Vec2> things, std::optional<Vec2> keep = std::nullopt) const;
+
+ private:
+  struct Span {
+    float from;
+    float to;
+  };
+  Span Keeping(std::optional<Vec2> keep, float spare) const;
+  std::optional<float> Nearest(float wanted, std::span<const Vec2> things, Span allowed, float spare) const;
+};
