@@ -2,6 +2,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/ui/Image.h"
+#include "game/core/util/ResourcesManagementHelper.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"
 
 REGISTER(ImageLoader)
@@ -29,8 +30,7 @@ void ImageLoader::LoadImages(bool christmas) {
 
 void ImageLoader::UnloadImage() {
   for (const Ref<Image>& image : {background, reduzu, gifts}) {
-    if (!image->GetSprite()) continue;
-    Resources::Unload(image->GetSprite()->GetTexture());
+    ResourcesManagementHelper::UnloadSprite(image->GetSprite());
     image->SetSprite(nullptr);
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/render/sprites/Sprite.h"
 #include "engine/scene/building/Template.h"
+#include "game/core/util/ResourcesManagementHelper.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/rooms/core/RoomBase.h"
@@ -62,7 +63,7 @@ void BeachPoolController::Init() {
 void BeachPoolController::Unload() {
   updatePoolRoutine.Stop();
   for (const Ref<GameObject>& ball : poolBalls) Tween::CancelAll(ball);
-  Resources::Unload(std::exchange(waterRipples, {}));
+  ResourcesManagementHelper::UnloadSprite(std::exchange(waterRipples, {}));
 }
 
 Routine BeachPoolController::UpdatePool() {
