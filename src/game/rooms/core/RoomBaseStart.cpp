@@ -19,6 +19,7 @@
 #include "game/progression/eggs/EggRewardsController.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/progression/gifts/HourlyGift.h"
+#include "game/rooms/camera/CameraMovement.h"
 #include "game/rooms/camera/ScaleByZ.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/rooms/door/RoomDoor.h"
@@ -37,6 +38,8 @@ const Vec3 GRAVITY{0, -25, -3.5f};
 constexpr float LOADING_SCREEN_DELAY = 0.5f;
 constexpr float SPECIAL_ITEMS_DELAY = 1;
 constexpr float SHOW_OFF_DELAY = 1.3f;
+// Of a gift box, which a view that is shown for it keeps whole.
+constexpr float GIFT_HALF_WIDTH = 1;
 
 }  // namespace
 
@@ -91,7 +94,11 @@ void RoomBase::LoadItems() {
   float lastGiftX = 0;
   if (!giftsManager->TryInitGifts(*itemsDisplay, lastGiftX)) return;
   ExtendRoom(false);
-  if (!std::isnan(lastGiftX)) SetCameraX(lastGiftX);
+  if (std::isnan(lastGiftX)) return;
+  // The gift in the middle, unless that cuts a toy at a side.
+  camMovement->ShowView([room = Ref<const RoomBase>(*this), lastGiftX](const ViewFit& fit) {
+    return room->PlaceView(fit, lastGiftX, Vec2(lastGiftX - GIFT_HALF_WIDTH, lastGiftX + GIFT_HALF_WIDTH));
+  });
 }
 
 void RoomBase::InitializeMapPopup() {
