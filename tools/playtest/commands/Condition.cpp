@@ -76,14 +76,17 @@ Condition Present(Words& words) {
   });
 }
 
-// It draws something, and all of it on screen: no edge of the screen cuts it.
+// It draws something, and all of it on screen: no edge of the screen cuts it. With a gap, a part of the screen's
+// height, it stays at least that far from each edge.
 Condition Whole(Words& words) {
-  const Target target = ObjectTarget(words);
-  return InGame([target](Play&) -> Finding {
+  const Target target = Target::Parse(words.Next("a target"));
+  if (target.point) throw PlayFailure("an object", target.text);
+  const double gap = words.AtEnd() ? 0 : words.NextFraction("a part of the screen's height");
+  return InGame([target, gap](Play&) -> Finding {
     const Ref<GameObject> object = FindObject(target);
     if (!object) return {false, DescribeMissing(target)};
     const auto area = DrawnArea(*object);
-    const Rect screen = WholeScreen();
+    const Rect screen = Around(WholeScreen(), -gap);
     const bool inside = HasSize(area) && Intersection(*area, screen).Min() == area->Min() &&
                         Intersection(*area, screen).Max() == area->Max();
     return {inside, DescribePlace(*object)};
