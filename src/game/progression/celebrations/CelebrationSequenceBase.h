@@ -27,6 +27,8 @@ class CelebrationSequenceBase : public SequenceControllerBase {
   static constexpr float ANIMAL_POS_Z_OFFSET_PICNIC = -1.9f;
   static constexpr float BRIDGE_END_POINT_X = -54;
   static constexpr float CAMERA_MOVE_DURATION = 3.5f;
+  // How far the guests stand from a show's middle at the most; the view that it glides to keeps that whole.
+  static constexpr float SHOW_HALF_WIDTH = 4.8f;
 
   // Once, as the room is set up.
   virtual void Initialize();

@@ -124,6 +124,8 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   // Where a view wants to stand, moved on just so far that neither side of the screen cuts into a toy or the door:
   // each is whole in it or out of sight. `keep` is whole in it in any case.
   float PlaceView(const ViewFit& fit, float wanted, std::optional<Vec2> keep = std::nullopt) const;
+  // Where a glide to a show at x ends: the show, `halfWidth` to each side, whole in the view, and no toy cut at a side.
+  float ViewOfShow(float x, float halfWidth) const;
   // The spans along x of the placed toys and the door as they are drawn now, without their riders.
   std::vector<Vec2> ToySpans() const;
   bool ObjIsInCameraArea(const GameObject& object, float padding = 0) const;

@@ -182,6 +182,10 @@ float RoomBase::PlaceView(const ViewFit& fit, float wanted, std::optional<Vec2> 
   return spared.Place(wanted, ToySpans(), keep);
 }
 
+float RoomBase::ViewOfShow(float x, float halfWidth) const {
+  return PlaceView(camMovement->Fit(), x, Vec2(x - halfWidth, x + halfWidth));
+}
+
 std::vector<Vec2> RoomBase::ToySpans() const {
   std::vector<Vec2> spans;
   for (const Ref<UnlockableItem>& toy : itemsDisplay->GetItems<UnlockableItem>()) {

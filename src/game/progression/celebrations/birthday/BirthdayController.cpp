@@ -77,7 +77,8 @@ bool BirthdayController::TryStartCelebration(AnimalBehaviour& star, CelebrationT
 
 Vec3 BirthdayController::PlaceInRoom() {
   const Vec3 middle = RoomBase::FloorPoint(eventPositionX, ANIMAL_POS_Z_OFFSET);
-  RoomBase::Instance().CameraMovement().MoveCameraTo(middle.x, CAMERA_MOVE_DURATION, {});
+  RoomBase& room = RoomBase::Instance();
+  room.CameraMovement().MoveCameraTo(room.ViewOfShow(middle.x, SHOW_HALF_WIDTH), CAMERA_MOVE_DURATION, {});
   MoveToPosition(*animal, middle, StartCoreCelebrationSequence());
   return middle;
 }
@@ -89,7 +90,8 @@ Vec3 BirthdayController::PlaceByGarden() {
                              : picnicFallbackPoint->Position();
   // Or it could be carried off, or stroll into a toy, while the camera is on its way.
   HoldParticipant(*animal);
-  RoomBase::Instance().CameraMovement().MoveCameraTo(middle.x, CAMERA_MOVE_DURATION, {});
+  RoomBase& room = RoomBase::Instance();
+  room.CameraMovement().MoveCameraTo(room.ViewOfShow(middle.x, SHOW_HALF_WIDTH), CAMERA_MOVE_DURATION, {});
   StartRoutine(FetchOnceInView(middle));
   return middle;
 }

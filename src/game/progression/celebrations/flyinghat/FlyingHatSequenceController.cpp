@@ -21,6 +21,8 @@ REGISTER(FlyingHatSequenceController)
 namespace {
 
 constexpr float CAMERA_MOVE_DURATION = 3.5f;
+// The stretch to each side of the flight's middle that the view it glides to keeps whole.
+constexpr float SHOW_HALF_WIDTH = 4.8f;
 constexpr float BALLOONS_OFFSET_Y = 3.75f;
 constexpr float EFFECT_HEIGHT = 0.65f;
 
@@ -63,7 +65,8 @@ void FlyingHatSequenceController::PlayFlyingHatSequence(AnimalBehaviour& flier, 
 
   PutHatOn(levelType);
   Decorate(levelType);
-  RoomBase::Instance().CameraMovement().MoveCameraTo(eventPositionX, CAMERA_MOVE_DURATION, {});
+  RoomBase& room = RoomBase::Instance();
+  room.CameraMovement().MoveCameraTo(room.ViewOfShow(eventPositionX, SHOW_HALF_WIDTH), CAMERA_MOVE_DURATION, {});
   FlyingGameDataManager::Instance().ResetHatData();
   StartRoutine(Fly());
 }

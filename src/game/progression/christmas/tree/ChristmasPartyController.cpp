@@ -19,7 +19,8 @@ constexpr float CELEBRATE_ANIM_DURATION = 5;
 bool ChristmasPartyController::TryStartCelebration(AnimalBehaviour& star, CelebrationTypes celebrationType) {
   if (!CelebrationSequenceBase::TryStartCelebration(star, celebrationType)) return false;
   const Vec3 place = star.Object().Position();
-  RoomBase::Instance().CameraMovement().MoveCameraTo(eventPositionX, CAMERA_MOVE_DURATION, {});
+  RoomBase& room = RoomBase::Instance();
+  room.CameraMovement().MoveCameraTo(room.ViewOfShow(eventPositionX, SHOW_HALF_WIDTH), CAMERA_MOVE_DURATION, {});
   MoveToPosition(star, place, StartCoreCelebrationSequence());
   ManagePartyParticipants(place);
   particlesController->PlayConfettiParticles(eventPositionX);
