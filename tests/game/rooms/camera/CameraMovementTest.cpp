@@ -121,6 +121,31 @@ TEST_F(CameraMovementTest, AZoomComesBackInsideTheBoundsEvenAfterAResize) {
   EXPECT_THAT(arrivals, testing::IsEmpty());
 }
 
+// A view that keeps its right side at 30: a new shape of screen works it out again, until a finger moves it.
+TEST_F(CameraMovementTest, AWorkedOutViewFollowsTheScreensShapeUntilAFingerMovesIt) {
+  movement->ShowView([](const ViewFit& fit) { return std::min(30 - fit.halfWidth, fit.highest); });
+  EXPECT_FLOAT_EQ(X(), 20);
+  Screen::SetSize(500, 500);
+  movement->RecalculateCameraSize();
+  EXPECT_FLOAT_EQ(X(), 25);
+  EXPECT_TRUE(movement->ShowsWorkedOutView());
+
+  // A finger that rests does not count as a move.
+  Press({0, 0});
+  RunFrames(3);
+  Lift({0, 0});
+  EXPECT_TRUE(movement->ShowsWorkedOutView());
+
+  Press({0, 0});
+  Move({-2, 0});
+  Lift({-2, 0});
+  EXPECT_FALSE(movement->ShowsWorkedOutView());
+  const float moved = X();
+  Screen::SetSize(1000, 500);
+  movement->RecalculateCameraSize();
+  EXPECT_FLOAT_EQ(X(), moved);
+}
+
 TEST_F(CameraMovementTest, ParticlesPlayOnlyNearTheView) {
   const auto particles = Spawn<ParticleSystem>(
       "{position: [15, 0], ParticleSystem: {sprite: effects/particles#dot, loop: true},"
