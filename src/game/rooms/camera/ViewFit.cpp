@@ -2,16 +2,58 @@
 
 #include <vector>
 
+namespace {
+
+// What a side of the view leaves clear of a thing that it does not cut, at the least: a side that only touches it
+// could still show its outline.
+constexpr float CLEAR = 0.05f;
+
+}  // namespace
+
 float ViewFit::Place(float wanted, std::span<const Vec2> things, std::optional<Vec2> keep) const {
   if (lowest > highest) return wanted < lowest ? lowest : highest;
   constexpr float SLACK = 1e-4f;
-  const auto spared = Nearest(wanted, things, Keeping(keep, margin), margin);
-  const auto uncut = Nearest(wanted, things, Keeping(keep, 0), 0);
+  const auto spared = Nearest(wanted, things, Keeping(keep, margin), std::max(margin, CLEAR));
+  const auto uncut = Nearest(wanted, things, Keeping(keep, 0), CLEAR);
   const auto distance = [wanted](float x) { return std::abs(x - wanted); };
   if (spared && (!uncut || distance(*spared) <= distance(*uncut) + margin + SLACK)) return *spared;
   if (uncut) return *uncut;
-  const Span allowed = Keeping(keep, 0);
-  return Math::Clamp(wanted, allowed.from, allowed.to);
+  return FewestCut(wanted, things, Keeping(keep, 0));
+}
+
+// Where each side of the view would cut into a thing, or come closer to it than `spare`, as places of the view's
+// middle; a thing too wide to be whole counts nowhere.
+std::vector<ViewFit::Span> ViewFit::Cutting(std::span<const Vec2> things, float spare) const {
+  std::vector<Span> cutting;
+  for (const Vec2& thing : things) {
+    if (thing.y - thing.x + 2 * spare >= 2 * halfWidth) continue;
+    cutting.push_back({thing.x - spare + halfWidth, thing.y + spare + halfWidth});
+    cutting.push_back({thing.x - spare - halfWidth, thing.y + spare - halfWidth});
+  }
+  return cutting;
+}
+
+std::vector<float> ViewFit::Candidates(float wanted, std::span<const Span> cutting, Span allowed) {
+  std::vector<float> candidates{Math::Clamp(wanted, allowed.from, allowed.to), allowed.from, allowed.to};
+  for (const Span& cut : cutting) {
+    if (cut.from >= allowed.from && cut.from <= allowed.to) candidates.push_back(cut.from);
+    if (cut.to >= allowed.from && cut.to <= allowed.to) candidates.push_back(cut.to);
+  }
+  return candidates;
+}
+
+// The nearest of the places that cut the fewest things.
+float ViewFit::FewestCut(float wanted, std::span<const Vec2> things, Span allowed) const {
+  const std::vector<Span> cutting = Cutting(things, CLEAR);
+  const auto cuts = [&](float x) {
+    return std::ranges::count_if(cutting, [x](const Span& cut) { return x > cut.from && x < cut.to; });
+  };
+  float best = Math::Clamp(wanted, allowed.from, allowed.to);
+  for (const float x : Candidates(wanted, cutting, allowed)) {
+    const auto fewer = cuts(x) - cuts(best);
+    if (fewer < 0 || (fewer == 0 && std::abs(x - wanted) < std::abs(best - wanted))) best = x;
+  }
+  return best;
 }
 
 // Where the view may stand to show `keep` whole with so much to spare; a thing too wide for that is shown whole
@@ -26,25 +68,12 @@ ViewFit::Span ViewFit::Keeping(std::optional<Vec2> keep, float spare) const {
 }
 
 std::optional<float> ViewFit::Nearest(float wanted, std::span<const Vec2> things, Span allowed, float spare) const {
-  // Where each side of the view would cut into a thing, or come too close to it, as places of the view's middle.
-  std::vector<Span> cutting;
-  for (const Vec2& thing : things) {
-    if (thing.y - thing.x + 2 * spare >= 2 * halfWidth) continue;
-    cutting.push_back({thing.x - spare + halfWidth, thing.y + spare + halfWidth});
-    cutting.push_back({thing.x - spare - halfWidth, thing.y + spare - halfWidth});
-  }
+  const std::vector<Span> cutting = Cutting(things, spare);
   const auto suits = [&](float x) {
-    return x >= allowed.from && x <= allowed.to &&
-           std::ranges::none_of(cutting, [x](const Span& cut) { return x > cut.from && x < cut.to; });
+    return std::ranges::none_of(cutting, [x](const Span& cut) { return x > cut.from && x < cut.to; });
   };
-
-  std::vector<float> candidates{Math::Clamp(wanted, allowed.from, allowed.to), allowed.from, allowed.to};
-  for (const Span& cut : cutting) {
-    candidates.push_back(cut.from);
-    candidates.push_back(cut.to);
-  }
   std::optional<float> best;
-  for (const float x : candidates) {
+  for (const float x : Candidates(wanted, cutting, allowed)) {
     if (suits(x) && (!best || std::abs(x - wanted) < std::abs(*best - wanted))) best = x;
   }
   return best;

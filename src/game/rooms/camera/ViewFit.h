@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/base/maths/Math.h"
 
@@ -9,7 +10,7 @@
 // along x, from left to right) is either whole in it or out of it, and `keep`, if given, is whole in it. Of such places
 // between `lowest` and `highest` it takes the one nearest to `wanted`, with `margin` to spare at the sides unless that
 // would take it further than the margin itself. A thing too wide to be shown whole is let be; when no place suits every
-// other thing, it gives the nearest that shows `keep`.
+// other thing, it gives the nearest of those that show `keep` and cut the fewest.
 struct ViewFit {
   float halfWidth = 0;
   float lowest = 0;
@@ -24,5 +25,8 @@ struct ViewFit {
     float to;
   };
   Span Keeping(std::optional<Vec2> keep, float spare) const;
+  std::vector<Span> Cutting(std::span<const Vec2> things, float spare) const;
+  static std::vector<float> Candidates(float wanted, std::span<const Span> cutting, Span allowed);
   std::optional<float> Nearest(float wanted, std::span<const Vec2> things, Span allowed, float spare) const;
+  float FewestCut(float wanted, std::span<const Vec2> things, Span allowed) const;
 };

@@ -29,7 +29,7 @@ TEST(ViewFitTest, StepsTheNearestWayToShowEachThingWholeOrNotAtAll) {
   // A margin that would take the view far away is let go: the first bed and the trampoline are both whole.
   const std::vector<Vec2> nursery{{-7.9f, -4.7f}, {1, 3.8f}};
   EXPECT_FLOAT_EQ(FIT.Place(-2, nursery), -2);
-  EXPECT_FLOAT_EQ(FIT.Place(-1.6f, nursery), -1.9f);
+  EXPECT_FLOAT_EQ(FIT.Place(-1.6f, nursery), -1.95f);
 }
 
 TEST(ViewFitTest, KeepsWhatItMustShowWholeAndLetsTheRestGo) {
@@ -41,10 +41,12 @@ TEST(ViewFitTest, KeepsWhatItMustShowWholeAndLetsTheRestGo) {
   const ViewFit wide{.halfWidth = 8, .lowest = -40, .highest = 40, .margin = 0.5f};
   EXPECT_FLOAT_EQ(wide.Place(-9, kitchen, door), -13.5f);
 
-  // Between two things: without a margin, where one ends at the side.
-  EXPECT_FLOAT_EQ(FIT.Place(-8.5f, std::vector<Vec2>{{-20, -10.2f}, {-6, -1}}, door), -4.2f);
-  // Two things that no place clears: the door is still whole, as near as it can stand.
-  EXPECT_FLOAT_EQ(FIT.Place(-8.5f, std::vector<Vec2>{{-20, -9.5f}, {-6, -1}}, door), -8.5f);
+  // Between two things: without a margin, just clear of where one ends.
+  EXPECT_FLOAT_EQ(FIT.Place(-8.5f, std::vector<Vec2>{{-20, -10.2f}, {-6, -1}}, door), -4.15f);
+  // Two things that no place clears: the door is still whole, and the view as near as it can stand while it cuts only
+  // one of them.
+  EXPECT_FLOAT_EQ(FIT.Place(-8.5f, std::vector<Vec2>{{-20, -9.5f}, {-6, -1}}, door), -6.95f);
+  EXPECT_FLOAT_EQ(FIT.Place(-8.5f, std::vector<Vec2>{{-20, -9.5f}}, Vec2(-10, -7)), -8.5f);
   // A door wider than the view is shown from its middle.
   EXPECT_FLOAT_EQ(FIT.Place(0, {}, Vec2(-10, 6)), -2);
 }
