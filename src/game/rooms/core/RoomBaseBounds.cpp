@@ -22,6 +22,7 @@
 #include "game/rooms/door/RoomDoor.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
 #include "game/rooms/scenery/RoomBackgroundLoader.h"
+#include "game/rooms/scenery/characters/BackgroundCharAnimator.h"
 #include "game/toys/framework/UnlockableItem.h"
 
 namespace {
@@ -187,11 +188,19 @@ float RoomBase::ViewOfShow(float x, float halfWidth) const {
 }
 
 std::vector<Vec2> RoomBase::ToySpans() const {
+  std::vector<Ref<GameObject>> things;
+  for (const Ref<UnlockableItem>& toy : itemsDisplay->GetItems<UnlockableItem>()) things.push_back(toy->Object());
+  // An animal of the scenery answers a tap too, and comes with what it sits on.
+  for (const Ref<BackgroundCharAnimator>& animal :
+       backgroundLoader->Object().GetComponentsInChildren<BackgroundCharAnimator>()) {
+    const Ref<GameObject> seat = animal->Object().Parent();
+    things.push_back(seat ? seat : Ref<GameObject>(animal->Object()));
+  }
   std::vector<Vec2> spans;
-  for (const Ref<UnlockableItem>& toy : itemsDisplay->GetItems<UnlockableItem>()) {
-    if (!toy->Object().IsActiveInHierarchy()) continue;
+  for (const Ref<GameObject>& thing : things) {
+    if (!thing->IsActiveInHierarchy()) continue;
     Vec2 span(Math::INFINITE, -Math::INFINITE);
-    WidenToDrawn(toy->Object(), span);
+    WidenToDrawn(*thing, span);
     if (span.x < span.y) spans.push_back(span);
   }
   return spans;
