@@ -7,14 +7,17 @@
 
 REGISTER(CornerButtonsClearance)
 
+// Its parts stay the same while they come and go, so they are found once rather than each frame.
+void CornerButtonsClearance::OnStart() { renderers = Object().GetComponentsInChildren<Renderer>(Inactive::Include); }
+
 void CornerButtonsClearance::OnLateUpdate() {
   const Ref<Camera> camera = Camera::Main();
   if (!camera || !camera->IsOrthographic()) return;
 
   // What it draws, from where it stands unmoved.
   Bounds drawn{Vec3(Math::INFINITE), Vec3(-Math::INFINITE)};
-  for (const Ref<Renderer>& renderer : Object().GetComponentsInChildren<Renderer>()) {
-    if (!renderer->IsEnabled()) continue;
+  for (const Ref<Renderer>& renderer : renderers) {
+    if (!renderer || !renderer->IsActiveAndEnabled()) continue;
     const Bounds box = renderer->WorldBounds();
     drawn = {glm::min(drawn.min, box.min), glm::max(drawn.max, box.max)};
   }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 
 // Keeps a thing in the room clear of the buttons in the screen's top corners: while it would come under one, it slides
@@ -9,10 +12,12 @@ class CornerButtonsClearance : public Component {
   // How far a corner button reaches in from the sides and down from the top, as a part of the screen's height.
   static constexpr float CORNER = 290.f / 1536;
 
+  void OnStart() override;
   void OnLateUpdate() override;
 
  private:
-  float shifted = 0;  // from its place, along x
+  std::vector<Ref<Renderer>> renderers;  // all that it holds, shown or not
+  float shifted = 0;                     // from its place, along x
   float reach = 1.4f;
   float gap = 0.1f;
   DESIGNER_FIELDS(CornerButtonsClearance, Component, reach, gap)
