@@ -21,6 +21,8 @@
 namespace {
 
 constexpr float CAMERA_GLIDE_TIME = 1.25f;
+// How much room a new egg and its sparkle take on either side of its middle.
+constexpr float EGG_HALF_WIDTH = 1;
 
 bool HatchesAtOnce(AnimalTypes kind) {
   using enum AnimalTypes;
@@ -43,10 +45,12 @@ AnimalData AddEggRecord(int spawnId, AnimalTypes kind) {
   return egg;
 }
 
+// The egg is shown whole, from the nearest view whose sides cut no toy, as at the start of a visit.
 void MoveCameraToEgg(float x, CameraMoveTypesOnSpawn move) {
   RoomBase& room = RoomBase::Instance();
   const float halfWidth = room.GameCamera().OrthographicSize() * room.GameCamera().Aspect();
-  const float target = Math::Clamp(x, room.RoomEdgeLeft() + halfWidth, room.RoomEdgeRight() - halfWidth);
+  const float middle = Math::Clamp(x, room.RoomEdgeLeft() + halfWidth, room.RoomEdgeRight() - halfWidth);
+  const float target = room.ViewOfShow(middle, EGG_HALF_WIDTH);
   if (move == CameraMoveTypesOnSpawn::Animated) {
     room.CameraMovement().MoveCameraTo(target, CAMERA_GLIDE_TIME, {.clamp = false});
   } else if (move == CameraMoveTypesOnSpawn::Instant) {

@@ -188,8 +188,7 @@ float RoomBase::ViewOfShow(float x, float halfWidth) const {
 }
 
 std::vector<Vec2> RoomBase::ToySpans() const {
-  std::vector<Ref<GameObject>> things;
-  for (const Ref<UnlockableItem>& toy : itemsDisplay->GetItems<UnlockableItem>()) things.push_back(toy->Object());
+  std::vector<Ref<GameObject>> things = itemsDisplay->StandingThings();
   // An animal of the scenery answers a tap too, and comes with what it sits on.
   for (const Ref<BackgroundCharAnimator>& animal :
        backgroundLoader->Object().GetComponentsInChildren<BackgroundCharAnimator>()) {

@@ -96,6 +96,12 @@ Vec2 ItemsDisplayBase::GetMinMax() const {
   return span;
 }
 
+std::vector<Ref<GameObject>> ItemsDisplayBase::StandingThings() const {
+  std::vector<Ref<GameObject>> things;
+  for (const Ref<UnlockableItem>& toy : GetItems<UnlockableItem>()) things.push_back(toy->Object());
+  return things;
+}
+
 void ItemsDisplayBase::ReinitializeItemSpineOptimisers() {
   for (const Ref<ISpineItem>& item : GetItems<ISpineItem>()) {
     if (const Ref<SpineObjectOptimiser> optimiser = item->SpineOptimizer()) optimiser->Reinitialize();

@@ -59,6 +59,9 @@ class ItemsDisplayBase : public Component {
 
   // The room's initial width, widened to its toys.
   virtual Vec2 GetMinMax() const;
+  // What stands on the floor and is touched like a toy, which a view's side should not cut: the toys, and what else
+  // the room puts among them.
+  virtual std::vector<Ref<GameObject>> StandingThings() const;
   // After the view has changed its size.
   virtual void ReinitializeItemSpineOptimisers();
   // As the room is left.

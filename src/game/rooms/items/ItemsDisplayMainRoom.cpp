@@ -61,6 +61,12 @@ Vec2 ItemsDisplayMainRoom::GetMinMax() const {
   return {std::min(toys.x, stars.x), std::max(toys.y, stars.y)};
 }
 
+std::vector<Ref<GameObject>> ItemsDisplayMainRoom::StandingThings() const {
+  std::vector<Ref<GameObject>> things = ItemsDisplayBase::StandingThings();
+  if (portalBox) things.push_back(portalBox->Object());
+  return things;
+}
+
 void ItemsDisplayMainRoom::ReinitializeItemSpineOptimisers() {
   ItemsDisplayBase::ReinitializeItemSpineOptimisers();
   if (portalBox) portalBox->SpineOptimizer()->Reinitialize();

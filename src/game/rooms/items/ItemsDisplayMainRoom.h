@@ -20,6 +20,8 @@ class ItemsDisplayMainRoom : public ItemsDisplayBase {
   void UnlockAreaUnlockableItem(int level, RoomAreas area) override;
   Asset<ToyDataBase> TryGetUnloadedAreaItemData(int index, RoomAreas area) const override;
   Vec2 GetMinMax() const override;
+  // With the portal's chained box, while it stands in the portal's place.
+  std::vector<Ref<GameObject>> StandingThings() const override;
   void ReinitializeItemSpineOptimisers() override;
 
  private:
