@@ -45,12 +45,13 @@ AnimalData AddEggRecord(int spawnId, AnimalTypes kind) {
   return egg;
 }
 
-// The egg is shown whole, from the nearest view whose sides cut no toy, as at the start of a visit.
+// The egg is shown whole and clear of the buttons, from the nearest view whose sides cut no toy, as at the start of a
+// visit.
 void MoveCameraToEgg(float x, CameraMoveTypesOnSpawn move) {
   RoomBase& room = RoomBase::Instance();
   const float halfWidth = room.GameCamera().OrthographicSize() * room.GameCamera().Aspect();
   const float middle = Math::Clamp(x, room.RoomEdgeLeft() + halfWidth, room.RoomEdgeRight() - halfWidth);
-  const float target = room.ViewOfShow(middle, EGG_HALF_WIDTH);
+  const float target = room.ViewOfEgg(middle, x, EGG_HALF_WIDTH);
   if (move == CameraMoveTypesOnSpawn::Animated) {
     room.CameraMovement().MoveCameraTo(target, CAMERA_GLIDE_TIME, {.clamp = false});
   } else if (move == CameraMoveTypesOnSpawn::Instant) {

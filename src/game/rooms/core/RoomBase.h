@@ -126,6 +126,9 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   float PlaceView(const ViewFit& fit, float wanted, std::optional<Vec2> keep = std::nullopt) const;
   // Where a glide to a show at x ends: the show, `halfWidth` to each side, whole in the view, and no toy cut at a side.
   float ViewOfShow(float x, float halfWidth) const;
+  // Where a glide to a new egg ends: the egg at x, `halfWidth` to each side, whole in the middle half of the view and
+  // clear of the controls along the screen's bottom, and from there as near to `wanted` as cuts no toy at a side.
+  float ViewOfEgg(float wanted, float x, float halfWidth) const;
   // The spans along x of the placed toys, the door and the scenery's animals as they are drawn now, without riders.
   std::vector<Vec2> ToySpans() const;
   bool ObjIsInCameraArea(const GameObject& object, float padding = 0) const;

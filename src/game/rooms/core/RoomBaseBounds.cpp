@@ -20,6 +20,7 @@
 #include "game/rooms/core/RoomAreaData.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/rooms/door/RoomDoor.h"
+#include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
 #include "game/rooms/scenery/RoomBackgroundLoader.h"
 #include "game/rooms/scenery/characters/BackgroundCharAnimator.h"
@@ -31,6 +32,8 @@ constexpr float WALL_Y = 2.1f;
 constexpr float WALL_Z = 5;
 // How far a side of a worked-out view stays from a toy, shown or not.
 constexpr float VIEW_MARGIN = 0.4f;
+// What a new egg leaves clear between itself and the controls at the screen's bottom.
+constexpr float EGG_CONTROLS_GAP = 0.25f;
 
 Vec2 Join(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::max(a.y, b.y)}; }
 
@@ -185,6 +188,16 @@ float RoomBase::PlaceView(const ViewFit& fit, float wanted, std::optional<Vec2> 
 
 float RoomBase::ViewOfShow(float x, float halfWidth) const {
   return PlaceView(camMovement->Fit(), x, Vec2(x - halfWidth, x + halfWidth));
+}
+
+// An egg near a side of the view, even in plain sight, is easily missed: it stands a quarter of the view's width from
+// either side at the least, and further in where a control at the bottom reaches further.
+float RoomBase::ViewOfEgg(float wanted, float x, float halfWidth) const {
+  const ViewFit fit = camMovement->Fit();
+  const Vec2 reach = uiManager->BottomControlsReach() * 2.f * fit.halfWidth + EGG_CONTROLS_GAP;
+  const float inside = fit.halfWidth / 2;
+  const Vec2 keep(x - std::max(halfWidth + reach.x, inside), x + std::max(halfWidth + reach.y, inside));
+  return PlaceView(fit, wanted, keep);
 }
 
 std::vector<Vec2> RoomBase::ToySpans() const {

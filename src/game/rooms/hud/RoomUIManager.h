@@ -22,6 +22,9 @@ class RoomUIManager : public UIManagerBase {
   bool IsMapButtonAvailable() const { return true; }
   // Something is being collected in this room.
   bool IsCollectablesBarAvailable() const;
+  // How far the controls along the screen's bottom, with their hint bubbles, reach in from its left and from its right
+  // side, as parts of the screen's width: whatever the room shows there stands under them.
+  Vec2 BottomControlsReach() const;
 
   DesignerEvent<>& OnShopButtonClick() const;
   DesignerEvent<>& OnGamesButtonClick() const;
