@@ -197,10 +197,10 @@ void Machine::ShowNewEgg() {
   const Ref<GameObject> egg = std::exchange(newEgg, nullptr);
   RoomBase& room = RoomBase::Instance();
   const bool isChildBusy = InputManager::Instance().IsDraggingAnimal() || room.CameraMovement().IsDragging();
-  if (!egg || isChildBusy || room.CameraMovement().IsZoomed() || room.ObjIsInCameraArea(*egg)) return;
+  if (!egg || isChildBusy || room.CameraMovement().IsZoomed() || room.ShowsEggWell(egg->Position().x)) return;
   const auto celebrate = [egg] {
     if (egg) RoomBase::Instance().SpawnStarParticles(egg->Position());
   };
-  room.CameraMovement().MoveCameraTo(egg->Position().x, CAMERA_TRIP_TIME,
+  room.CameraMovement().MoveCameraTo(room.ViewOfEgg(egg->Position().x, egg->Position().x), CAMERA_TRIP_TIME,
                                      {.ease = EaseType::easeInOutSine, .owner = this, .onComplete = celebrate});
 }

@@ -21,8 +21,6 @@
 namespace {
 
 constexpr float CAMERA_GLIDE_TIME = 1.25f;
-// How much room a new egg and its sparkle take on either side of its middle.
-constexpr float EGG_HALF_WIDTH = 1;
 
 bool HatchesAtOnce(AnimalTypes kind) {
   using enum AnimalTypes;
@@ -51,7 +49,7 @@ void MoveCameraToEgg(float x, CameraMoveTypesOnSpawn move) {
   RoomBase& room = RoomBase::Instance();
   const float halfWidth = room.GameCamera().OrthographicSize() * room.GameCamera().Aspect();
   const float middle = Math::Clamp(x, room.RoomEdgeLeft() + halfWidth, room.RoomEdgeRight() - halfWidth);
-  const float target = room.ViewOfEgg(middle, x, EGG_HALF_WIDTH);
+  const float target = room.ViewOfEgg(middle, x);
   if (move == CameraMoveTypesOnSpawn::Animated) {
     room.CameraMovement().MoveCameraTo(target, CAMERA_GLIDE_TIME, {.clamp = false});
   } else if (move == CameraMoveTypesOnSpawn::Instant) {

@@ -126,9 +126,11 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   float PlaceView(const ViewFit& fit, float wanted, std::optional<Vec2> keep = std::nullopt) const;
   // Where a glide to a show at x ends: the show, `halfWidth` to each side, whole in the view, and no toy cut at a side.
   float ViewOfShow(float x, float halfWidth) const;
-  // Where a glide to a new egg ends: the egg at x, `halfWidth` to each side, whole in the middle half of the view and
-  // clear of the controls along the screen's bottom, and from there as near to `wanted` as cuts no toy at a side.
-  float ViewOfEgg(float wanted, float x, float halfWidth) const;
+  // Where a glide to a new egg ends: the egg at x whole in the middle half of the view and clear of the controls along
+  // the screen's bottom, and from there as near to `wanted` as cuts no toy at a side.
+  float ViewOfEgg(float wanted, float x) const;
+  // The view shows a new egg at x as ViewOfEgg would, so that no glide is needed for it.
+  bool ShowsEggWell(float x) const;
   // The spans along x of the placed toys, the door and the scenery's animals as they are drawn now, without riders.
   std::vector<Vec2> ToySpans() const;
   bool ObjIsInCameraArea(const GameObject& object, float padding = 0) const;
@@ -192,6 +194,8 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   // The first view of a visit, which a change of the screen's shape works out again until something moves it.
   void ShowFirstView();
   void SetEggPositions(const RoomAreaData& area);
+  // What a view keeps whole to show a new egg at x well.
+  Vec2 EggKeep(const ViewFit& fit, float x) const;
   void SetInitialRoomBounds(Vec2 bounds) { initialRoomWidth = bounds; }
   // The span of the room's contents in whole units, without padding.
   virtual Vec2 GetRoomWidth(bool includeRoomExtensions) const;

@@ -32,7 +32,9 @@ constexpr float WALL_Y = 2.1f;
 constexpr float WALL_Z = 5;
 // How far a side of a worked-out view stays from a toy, shown or not.
 constexpr float VIEW_MARGIN = 0.4f;
-// What a new egg leaves clear between itself and the controls at the screen's bottom.
+// How much room a new egg and its sparkle take on either side of its middle, and what it leaves clear between itself
+// and the controls at the screen's bottom.
+constexpr float EGG_HALF_WIDTH = 1;
 constexpr float EGG_CONTROLS_GAP = 0.25f;
 
 Vec2 Join(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::max(a.y, b.y)}; }
@@ -190,14 +192,24 @@ float RoomBase::ViewOfShow(float x, float halfWidth) const {
   return PlaceView(camMovement->Fit(), x, Vec2(x - halfWidth, x + halfWidth));
 }
 
-// An egg near a side of the view, even in plain sight, is easily missed: it stands a quarter of the view's width from
-// either side at the least, and further in where a control at the bottom reaches further.
-float RoomBase::ViewOfEgg(float wanted, float x, float halfWidth) const {
-  const ViewFit fit = camMovement->Fit();
+// An egg near a side of the view, even in plain sight, is easily missed: its middle stands a quarter of the view's
+// width from either side at the least, and further in where a control at the bottom reaches further.
+Vec2 RoomBase::EggKeep(const ViewFit& fit, float x) const {
   const Vec2 reach = uiManager->BottomControlsReach() * 2.f * fit.halfWidth + EGG_CONTROLS_GAP;
   const float inside = fit.halfWidth / 2;
-  const Vec2 keep(x - std::max(halfWidth + reach.x, inside), x + std::max(halfWidth + reach.y, inside));
-  return PlaceView(fit, wanted, keep);
+  return {x - std::max(EGG_HALF_WIDTH + reach.x, inside), x + std::max(EGG_HALF_WIDTH + reach.y, inside)};
+}
+
+float RoomBase::ViewOfEgg(float wanted, float x) const {
+  const ViewFit fit = camMovement->Fit();
+  return PlaceView(fit, wanted, EggKeep(fit, x));
+}
+
+bool RoomBase::ShowsEggWell(float x) const {
+  const ViewFit fit = camMovement->Fit();
+  const Vec2 keep = EggKeep(fit, x);
+  const float middle = camMovement->PositionX();
+  return keep.x >= middle - fit.halfWidth && keep.y <= middle + fit.halfWidth;
 }
 
 std::vector<Vec2> RoomBase::ToySpans() const {
