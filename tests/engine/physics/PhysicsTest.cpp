@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr float SLOPE = 2.7475f;
 constexpr const char* WALKER = R"(
@@ -418,3 +419,111 @@ TEST_F(PhysicsTest, APitOfBallsSettlesTheSameWayEachTime) {
 }
 
 }  // namespace
+
+// Two crates stacked on a floor, left to fall asleep.
+class SleepTest : public PhysicsTest {
+ protected:
+  void Settle() {
+    Spawn("{name: Floor, layer: Ground, position: [0, -0.5], BoxCollider: {size: [20, 1, 20]}}");
+    bottom = SpawnBody("{name: Bottom, Rigidbody: {freezeRotation: All}, BoxCollider: {}}", {0, 0.5f, 0});
+    bottomProbe = probe;
+    top = SpawnBody("{name: Top, Rigidbody: {freezeRotation: All}, BoxCollider: {}}", {0, 1.5f, 0});
+    RunSeconds(3);
+  }
+
+  Ref<Rigidbody> bottom, top;
+  Ref<Probe> bottomProbe;
+};
+
+TEST_F(SleepTest, BodiesAtRestFallAsleepWhereTheyAreAndStillTouch) {
+  Settle();
+  ASSERT_TRUE(bottom->IsSleeping() && top->IsSleeping());
+  const Vec3 rest = top->Object().Position();
+  EXPECT_NEAR(rest.y, 1.5f, 0.02f);
+  const int stays = bottomProbe->stays;
+  RunSeconds(5);
+  EXPECT_EQ(top->Object().Position(), rest);
+  EXPECT_EQ(top->Speed(), 0);
+  EXPECT_THAT(bottomProbe->heard, UnorderedElementsAre("hit Floor", "hit Top"));
+  EXPECT_GT(bottomProbe->stays - stays, 400) << "both its contacts go on, one report each a step";
+}
+
+TEST_F(SleepTest, WhateverDisturbsASleeperWakesIt) {
+  const struct {
+    const char* what;
+    std::function<void()> disturb;
+    std::function<bool()> woke;
+  } cases[] = {
+      {"a push",
+       [this] {
+         top->AddForce({4, 0, 0}, ForceMode::VelocityChange);
+       },
+       [this] { return top->Position().x > 1; }},
+      {"a move of its transform",
+       [this] {
+         top->Object().SetPosition({0, 4, 0});
+       },
+       [this] { return top->Position().y < 1.6f; }},
+      {"a body that strikes it",
+       [this] {
+         SpawnBody("{Rigidbody: {useGravity: false, mass: 5}, SphereCollider: 0.4}", {4, 0.5f, 0})
+             ->SetVelocity({-8, 0, 0});
+       },
+       [this] { return bottom->Position().x < -0.5f; }},
+      {"an obstacle that moves into it",
+       [this] {
+         const auto wall = Spawn("{position: [2, 1], BoxCollider: {size: [1, 2, 4]}}");
+         for (int frame = 0; frame < 40; ++frame) {
+           wall->Translate({-0.05f, 0, 0});
+           RunFrames();
+         }
+       },
+       [this] { return bottom->Position().x < -0.3f; }},
+      {"its support taken away", [this] { bottom->Object().DestroyNow(); },
+       [this] { return top->Position().y < 0.6f; }},
+      {"its support moved away by code",
+       [this] {
+         bottom->SetPosition({6, 0.5f, 0});
+       },
+       [this] { return top->Position().y < 0.6f; }},
+      {"gravity that turns",
+       [] {
+         Physics::SetGravity({-9.81f, 0, 0});
+       },
+       [this] { return bottom->Position().x < -0.5f; }},
+      {"a floor it now ignores",
+       [this] { bottom->GetComponent<Collider>()->SetIgnoredLayers(LayerMask::Of({Layer::Named("Ground")})); },
+       [this] { return bottom->Position().y < 0; }},
+  };
+  for (const auto& [what, disturb, woke] : cases) {
+    Restart();
+    Settle();
+    ASSERT_TRUE(bottom->IsSleeping() && top->IsSleeping()) << what;
+    disturb();
+    RunSeconds(1);
+    EXPECT_TRUE(woke()) << what;
+    Physics::SetGravity({0, -9.81f, 0});
+  }
+}
+
+TEST_F(PhysicsTest, ARowOfBallsFallsAsleepAsOneAndWakesWhenABallDropsIn) {
+  Spawn("{position: [0, -0.5], BoxCollider: {size: [9, 1, 9]}}");
+  for (const char* wall : {"[1.75, 1, 0]", "[-1.75, 1, 0]"})
+    Spawn(fmt::format("{{position: {}, BoxCollider: {{}}}}", wall));
+  std::vector<Ref<Rigidbody>> balls;
+  for (const float x : {-1.f, -0.5f, 0.f, 0.5f, 1.f}) {
+    balls.push_back(SpawnBody("{Rigidbody: {drag: 0.5}, SphereCollider: 0.25}", {x, 0.3f, 0}));
+  }
+  RunSeconds(0.9f);
+  EXPECT_TRUE(std::ranges::none_of(balls, [](const auto& ball) { return ball->IsSleeping(); }));
+  RunSeconds(2);
+  EXPECT_TRUE(std::ranges::all_of(balls, [](const auto& ball) { return ball->IsSleeping(); }));
+  std::vector<Vec3> places;
+  for (const auto& ball : balls) places.push_back(ball->Position());
+
+  SpawnBody("{Rigidbody: {mass: 4}, SphereCollider: 0.3}", {0.25f, 3, 0})->SetVelocity({0, -10, 0});
+  RunSeconds(0.5f);
+  int moved = 0;
+  for (size_t i = 0; i < balls.size(); ++i) moved += glm::distance(balls[i]->Position(), places[i]) > 0.05f;
+  EXPECT_GE(moved, 2);
+}

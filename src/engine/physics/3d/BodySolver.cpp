@@ -88,8 +88,9 @@ class ContactList {
 // One body as Bullet holds it. Bullet turns a body about its origin, so that lies in the middle of its parts.
 class Proxy {
  public:
-  Proxy(btDynamicsWorld& world, const BodySolver::Body& body)
-      : world(world), id(body.id), parts(body.parts), mass(body.mass) {
+  // A new body is awake in its first step, and a new obstacle counts as moving.
+  Proxy(btDynamicsWorld& world, const BodySolver::Body& body, int step)
+      : world(world), id(body.id), parts(body.parts), mass(body.mass), wokenIn(step), movedIn(step) {
     for (const BodySolver::Part& part : parts) center += part.shape.pose.position / static_cast<float>(parts.size());
     for (const BodySolver::Part& part : parts) {
       forms.push_back(MakeBulletShape(part.shape));
@@ -100,7 +101,7 @@ class Proxy {
     rigidBody.setFlags(BT_DISABLE_WORLD_GRAVITY);
     rigidBody.setCollisionFlags(mass > 0 ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT);
     rigidBody.setUserPointer(this);
-    Read(body);
+    Read(body, step);
     world.addRigidBody(&rigidBody);
   }
   Proxy(const Proxy&) = delete;
@@ -110,7 +111,14 @@ class Proxy {
     return mass == body.mass && std::ranges::equal(parts, body.parts, SameShape);
   }
 
-  void Read(const BodySolver::Body& body) {
+  // Whether this step's body stirs the sleepers around it: an obstacle that moves, or a body woken from outside.
+  bool Disturbs(const BodySolver::Body& body) const {
+    if (mass > 0) return slept && !body.asleep;
+    return !boundedAt || !SameBits(*boundedAt, body.pose) || body.velocity != Vec3(0) || body.spin != Vec3(0);
+  }
+
+  void Read(const BodySolver::Body& body, int step) {
+    if (mass == 0 && Disturbs(body)) movedIn = step;
     for (size_t i = 0; i < parts.size(); ++i) parts[i].tag = body.parts[i].tag;
     rigidBody.setLinearFactor(ToBullet(body.moveAxes));
     rigidBody.setAngularFactor(ToBullet(body.turnAxes));
@@ -118,7 +126,7 @@ class Proxy {
     rigidBody.setAngularVelocity(ToBullet(body.spin));
     rigidBody.setWorldTransform(ToBullet(body.pose * RigidPose{center}));
     rigidBody.setCenterOfMassTransform(rigidBody.getWorldTransform());
-    rigidBody.forceActivationState(mass > 0 ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    rigidBody.forceActivationState(StateFor(body, step));
     // Bullet bounds the bodies that it moves again in each step, and those that it does not only here: bounds worked
     // out from the same pose would be the same.
     if (rigidBody.getBroadphaseHandle() && (mass > 0 || !boundedAt || !SameBits(*boundedAt, body.pose))) {
@@ -128,7 +136,12 @@ class Proxy {
     start = FromBullet(rigidBody.getWorldTransform().getOrigin());
   }
 
-  void Write(BodySolver::Body& body) const {
+  void Write(BodySolver::Body& body) {
+    slept = body.asleep = rigidBody.getActivationState() == ISLAND_SLEEPING;
+    if (slept) {
+      body.velocity = body.spin = Vec3(0);
+      return;
+    }
     const RigidPose middle = FromBullet(rigidBody.getWorldTransform());
     // Only changes are handed back, so that rounding cannot move a body that rests or is frozen.
     const Vec3 arm = body.pose.rotation * center;
@@ -138,7 +151,26 @@ class Proxy {
     body.spin = FromBullet(rigidBody.getAngularVelocity());
   }
 
-  static const Proxy& Of(const btCollisionObject* object) { return *static_cast<Proxy*>(object->getUserPointer()); }
+  // Bullet puts to sleep an island of bodies that all want to, before it solves it. A body that slept in the last step
+  // and sleeps on is not even tested against what it touches; one that asks to begin sleeping still is, so that if a
+  // neighbour keeps its island awake it is solved with its contacts of this step.
+  int StateFor(const BodySolver::Body& body, int step) const {
+    if (mass == 0) return ISLAND_SLEEPING;
+    if (!body.asleep || wokenIn == step) return DISABLE_DEACTIVATION;
+    return slept ? ISLAND_SLEEPING : WANTS_DEACTIVATION;
+  }
+
+  // Solved in this step, even if it asked to sleep through it.
+  void Wake(int step) {
+    if (mass == 0) return;
+    wokenIn = step;
+    rigidBody.forceActivationState(DISABLE_DEACTIVATION);
+  }
+
+  bool MovedIn(int step) const { return mass == 0 && movedIn == step; }
+  bool Sleeps() const { return rigidBody.getActivationState() == ISLAND_SLEEPING && mass > 0; }
+
+  static Proxy& Of(const btCollisionObject* object) { return *static_cast<Proxy*>(object->getUserPointer()); }
   uint64_t Id() const { return id; }
   int Tag(int part) const { return parts[static_cast<size_t>(part)].tag; }
   Vec3 Velocity() const { return FromBullet(rigidBody.getLinearVelocity()); }
@@ -177,6 +209,9 @@ class Proxy {
   Vec3 center{0};
   Vec3 start{0};
   std::optional<RigidPose> boundedAt;  // Where the body was when Bullet last bounded it here.
+  int wokenIn = -1;                    // The last step in which something woke it.
+  int movedIn = -1;                    // For an obstacle, the last step in which it moved.
+  bool slept = false;                  // Through the last step.
   std::vector<std::unique_ptr<btConvexShape>> forms;
   btCompoundShape compound;
   btRigidBody rigidBody{0, nullptr, nullptr};
@@ -227,6 +262,7 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
   ~World() override { proxies.clear(); }
 
   std::vector<Contact> Step(std::span<Body> bodies, float seconds, const SurfaceRule& surfaceRule) {
+    ++step;
     Mirror(bodies);
     rule = &surfaceRule;
     const int substeps = SubstepsFor(bodies, seconds);
@@ -244,10 +280,34 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
 
  private:
   void Mirror(std::span<const Body> bodies) {
+    sleepers = std::ranges::any_of(bodies, [](const Body& body) { return body.asleep && body.mass > 0; }) ||
+               std::ranges::any_of(order, [](const Proxy* proxy) { return proxy->Sleeps(); });
     if (!MirrorSame(bodies)) MirrorChanged(bodies);
     order.clear();
     for (const Body& body : bodies) {
       if (!body.parts.empty()) order.push_back(proxies.at(body.id).get());
+    }
+    // An obstacle is also felt where it has moved to.
+    if (!sleepers) return;
+    for (Proxy* proxy : order) {
+      if (proxy->MovedIn(step)) WakeNeighbours(*proxy);
+    }
+  }
+
+  // Before a body is moved, reshaped or let go of: the pairs are still those of where it was.
+  void ReadOne(Proxy& proxy, const Body& body) {
+    if (sleepers && proxy.Disturbs(body)) WakeNeighbours(proxy);
+    proxy.Read(body, step);
+  }
+
+  // Those whose bounds overlap its bounds.
+  void WakeNeighbours(const Proxy& proxy) {
+    const btBroadphasePairArray& pairs = getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+      const auto* first = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+      const auto* second = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+      if (&Proxy::Of(first) == &proxy) Proxy::Of(second).Wake(step);
+      if (&Proxy::Of(second) == &proxy) Proxy::Of(first).Wake(step);
     }
   }
 
@@ -268,7 +328,7 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
     if (reading.size() != proxies.size()) return false;
     size_t next = 0;
     for (const Body& body : bodies) {
-      if (!body.parts.empty()) reading[next++]->Read(body);
+      if (!body.parts.empty()) ReadOne(*reading[next++], body);
     }
     return true;
   }
@@ -280,11 +340,15 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
       if (body.parts.empty()) continue;
       auto known = proxies.extract(body.id);
       if (known && known.mapped()->Fits(body)) {
-        known.mapped()->Read(body);
+        ReadOne(*known.mapped(), body);
         kept.insert(std::move(known));
       } else {
-        kept[body.id] = std::make_unique<Proxy>(*this, body);
+        if (known && sleepers) WakeNeighbours(*known.mapped());
+        kept[body.id] = std::make_unique<Proxy>(*this, body, step);
       }
+    }
+    if (sleepers) {
+      for (const auto& [id, gone] : proxies) WakeNeighbours(*gone);
     }
     proxies = std::move(kept);
   }
@@ -363,6 +427,8 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
   ContactList contacts;
   std::vector<std::pair<const btPersistentManifold*, int>> touching;
   const SurfaceRule* rule = nullptr;
+  int step = 0;
+  bool sleepers = false;  // Whether any body sleeps or asks to, this step.
 };
 
 BodySolver::BodySolver(PairTests pairTests) : world(std::make_unique<World>(pairTests)) {}

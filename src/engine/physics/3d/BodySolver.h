@@ -10,6 +10,10 @@
 
 // Moves bodies along their velocities and keeps them out of each other. It knows no components and no forces:
 // each step is given all bodies afresh, and remembers them by id only to solve lasting contacts well.
+//
+// A body may ask to sleep through a step: it then stays where it is, at rest, unless something disturbs it. An awake
+// body near it, a body or obstacle that moves into it, one that was near it and goes or changes shape, and its own
+// wake from sleep all wake it, and it then reports itself awake. Its contacts go on as they were when it fell asleep.
 class BodySolver {
  public:
   struct Part {
@@ -26,6 +30,8 @@ class BodySolver {
     Vec3 moveAxes{1};  // 0 on each world axis that is frozen.
     Vec3 turnAxes{1};
     std::vector<Part> parts;
+    // Given, whether it asks to sleep; handed back, whether it slept through the whole step.
+    bool asleep = false;
   };
 
   struct Surface {

@@ -10,6 +10,11 @@ REGISTER(CapsuleCollider)
 REGISTER(BoxCollider)
 
 void Collider::OnEnable() { PhysicsWorld::Instance().Add(*this); }
+
+void Collider::SetIgnoredLayers(LayerMask value) {
+  ignores = value;
+  PhysicsWorld::Instance().WakeAll();
+}
 void Collider::OnDisable() { PhysicsWorld::Instance().Remove(*this); }
 
 Ref<Rigidbody> Collider::AttachedBody() const {

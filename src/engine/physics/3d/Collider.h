@@ -23,7 +23,7 @@ class Collider : public Component {
   void SetMaterial(Asset<PhysicsMaterial> value) { material = std::move(value); }
   // The layers whose colliders it passes through without a notice. Queries do not look at this.
   LayerMask IgnoredLayers() const { return ignores; }
-  void SetIgnoredLayers(LayerMask value) { ignores = value; }
+  void SetIgnoredLayers(LayerMask value);
   // A floor that is tilted only to give the picture depth: gravity presses a body onto it, against its object's up
   // axis, but not down the slope.
   bool IsLevel() const { return level; }

@@ -26,6 +26,7 @@ void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
   };
   note(a.ignoredColliders, b);
   note(b.ignoredColliders, a);
+  PhysicsWorld::Instance().WakeAll();
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {

@@ -144,7 +144,14 @@ void PhysicsWorld::GatherBodies(std::span<const Placed> placed, float seconds) {
   gathered.resize(count);
 }
 
+void PhysicsWorld::WakeAll() {
+  for (const Ref<Rigidbody>& body : bodies) body->WakeUp();
+}
+
 void PhysicsWorld::MoveBodies(float seconds) {
+  if (gravity != lastGravity || GameObject::LayerChanges() != lastLayerChanges) WakeAll();
+  lastGravity = gravity;
+  lastLayerChanges = GameObject::LayerChanges();
   const std::vector<Placed> placed = PlaceColliders();
   GatherBodies(placed, seconds);
   const auto rule = [&](int a, int b) { return SurfaceBetween(placed[a].collider, placed[b].collider); };

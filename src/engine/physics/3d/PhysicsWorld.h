@@ -37,6 +37,8 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   // Puts each body's object between where the last step began (0) and where it ended (1).
   void ShowBodies(float progress);
   void Step(float seconds);
+  // After a change to which colliders meet, which may move any body at rest.
+  void WakeAll();
 
   Vec3 gravity{0, -9.81f, 0};
 
@@ -114,6 +116,9 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   mutable LayerList onLayers;
   std::vector<Ref<Rigidbody>> bodies;
   unsigned bodyEra = 1;
+  // As they were in the last step: a change to either wakes every body.
+  Vec3 lastGravity = gravity;
+  uint64_t lastLayerChanges = 0;
   BodySolver solver;
   std::vector<BodySolver::Body> gathered;  // The world's bodies, then one for each obstacle, during a step.
   PhysicsMaterial defaultMaterial;

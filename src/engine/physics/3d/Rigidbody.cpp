@@ -11,6 +11,10 @@ constexpr float MIN_MASS = 1e-4f;
 constexpr float REST_SPEED = 2e-3f;
 // A transform that differs by less than this has only been rounded, as reparenting does.
 constexpr float MOVE_TOLERANCE = 1e-4f;
+// Slower than these for this long, a body falls asleep. A pile of balls at rest trembles well below them.
+constexpr float SLEEP_SPEED = 0.08f;
+constexpr float SLEEP_SPIN = 0.4f;
+constexpr float SLEEP_AFTER = 1;
 
 Vec3 FreeAxes(Axes frozen) {
   const auto isFree = [frozen](Axes axis) { return (static_cast<int>(frozen) & static_cast<int>(axis)) == 0; };
@@ -31,6 +35,7 @@ Vec3 Slowed(Vec3 velocity, float drag, float seconds) { return velocity * std::m
 }  // namespace
 
 void Rigidbody::OnEnable() {
+  WakeUp();
   pose = previousPose = shownPose = {Object().Position(), Object().Rotation()};
   PhysicsWorld::Instance().Add(*this);
 }
@@ -42,6 +47,7 @@ void Rigidbody::OnDisable() {
 
 void Rigidbody::SetKinematic(bool value) {
   isKinematic = value;
+  WakeUp();
   if (isKinematic) Halt();
 }
 
@@ -51,17 +57,30 @@ void Rigidbody::Halt() {
 }
 
 void Rigidbody::SetVelocity(Vec3 value) {
-  if (!isKinematic) velocity = value * FreeAxes(freezePosition);
+  WakeUp();
+  AssignVelocity(value);
 }
 
 void Rigidbody::SetAngularVelocity(Vec3 value) {
+  WakeUp();
+  AssignAngularVelocity(value);
+}
+
+void Rigidbody::AssignVelocity(Vec3 value) {
+  if (!isKinematic) velocity = value * FreeAxes(freezePosition);
+}
+
+void Rigidbody::AssignAngularVelocity(Vec3 value) {
   if (!isKinematic) angularVelocity = value * FreeAxes(freezeRotation);
 }
+
+bool Rigidbody::IsSleeping() const { return quietSeconds >= SLEEP_AFTER; }
 
 float Rigidbody::SafeMass() const { return std::max(mass, MIN_MASS); }
 
 void Rigidbody::AddForce(Vec3 amount, ForceMode mode) {
   if (isKinematic) return;
+  WakeUp();
   if (mode == ForceMode::Force || mode == ForceMode::Impulse) amount /= SafeMass();
   if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {
     acceleration += amount;
@@ -81,6 +100,7 @@ Vec3 Rigidbody::Position() {
 }
 
 void Rigidbody::SetPosition(Vec3 value) {
+  WakeUp();
   Object().SetPosition(value);
   pose.position = previousPose.position = shownPose.position = value;
 }
@@ -91,6 +111,7 @@ Quat Rigidbody::Rotation() {
 }
 
 void Rigidbody::SetRotation(Quat value) {
+  WakeUp();
   Object().SetRotation(value);
   pose.rotation = previousPose.rotation = shownPose.rotation = value;
 }
@@ -110,9 +131,11 @@ void Rigidbody::AdoptTransform() {
   const Vec3 position = Object().Position();
   for (int axis = 0; axis < 3; ++axis) {
     if (std::abs(position[axis] - shownPose.position[axis]) < MOVE_TOLERANCE) continue;
+    WakeUp();
     pose.position[axis] = previousPose.position[axis] = shownPose.position[axis] = position[axis];
   }
   if (!SameRotation(Object().Rotation(), shownPose.rotation)) {
+    WakeUp();
     pose.rotation = previousPose.rotation = shownPose.rotation = Object().Rotation();
   }
 }
@@ -128,21 +151,30 @@ BodySolver::Body Rigidbody::BeginStep(Vec3 gravity, float seconds) {
             .spin = TurnBetween(previousPose.rotation, pose.rotation) / seconds};
   }
   if (useGravity) acceleration += gravity;
-  SetVelocity(Slowed(velocity + std::exchange(acceleration, Vec3(0)) * seconds, drag, seconds));
-  SetAngularVelocity(Math::ClampLength(Slowed(angularVelocity, angularDrag, seconds), maxAngularVelocity));
+  AssignVelocity(Slowed(velocity + std::exchange(acceleration, Vec3(0)) * seconds, drag, seconds));
+  AssignAngularVelocity(Math::ClampLength(Slowed(angularVelocity, angularDrag, seconds), maxAngularVelocity));
   return {.id = InstanceId(),
           .pose = pose,
           .velocity = velocity,
           .spin = angularVelocity,
           .mass = SafeMass(),
           .moveAxes = FreeAxes(freezePosition),
-          .turnAxes = FreeAxes(freezeRotation)};
+          .turnAxes = FreeAxes(freezeRotation),
+          .asleep = IsSleeping()};
 }
 
 void Rigidbody::EndStep(const BodySolver::Body& solved, float seconds) {
   if (isKinematic) return;
-  SetVelocity(solved.velocity);
-  SetAngularVelocity(Math::ClampLength(solved.spin, maxAngularVelocity));
+  // It slept through the step where it was, and nothing that it was given for the step counts.
+  if (solved.asleep) {
+    velocity = angularVelocity = Vec3(0);
+    return;
+  }
+  // A body that may sleep is still stepped while anything near it is awake, so that a pile falls asleep as one.
+  const bool quiet = glm::length(solved.velocity) < SLEEP_SPEED && glm::length(solved.spin) < SLEEP_SPIN;
+  quietSeconds = quiet ? quietSeconds + seconds : 0;
+  AssignVelocity(solved.velocity);
+  AssignAngularVelocity(Math::ClampLength(solved.spin, maxAngularVelocity));
   if (Speed() < REST_SPEED && glm::length(angularVelocity) < REST_SPEED) {
     velocity = angularVelocity = Vec3(0);
     if (glm::distance(pose.position, solved.pose.position) < REST_SPEED * seconds) return;

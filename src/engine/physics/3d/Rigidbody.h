@@ -17,26 +17,50 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 // Lets physics move its object, with the colliders on and below it. The object may still be moved, turned and
 // reparented by its transform at any time: the body goes on from there with the velocity it had.
+//
+// A body that has stayed all but still for a while falls asleep: it stays where it is, at rest, and costs nothing to
+// step, until something moves near it or into it, or it is changed here or moved by its transform.
 class Rigidbody : public Component {
  public:
   float Mass() const { return mass; }
-  void SetMass(float value) { mass = value; }
+  void SetMass(float value) {
+    mass = value;
+    WakeUp();
+  }
   // The share of its speed that it loses in a second, so a steady force gives the speed force / (mass * drag).
   float Drag() const { return drag; }
-  void SetDrag(float value) { drag = value; }
-  void SetAngularDrag(float value) { angularDrag = value; }
+  void SetDrag(float value) {
+    drag = value;
+    WakeUp();
+  }
+  void SetAngularDrag(float value) {
+    angularDrag = value;
+    WakeUp();
+  }
   bool UsesGravity() const { return useGravity; }
-  void SetUseGravity(bool value) { useGravity = value; }
+  void SetUseGravity(bool value) {
+    useGravity = value;
+    WakeUp();
+  }
   // A kinematic body pushes others and is moved only by code. It has no velocity and takes no forces.
   bool IsKinematic() const { return isKinematic; }
   void SetKinematic(bool value);
   // Off, its colliders touch and trigger nothing and no query finds them.
   bool DetectsCollisions() const { return detectCollisions; }
-  void SetDetectCollisions(bool value) { detectCollisions = value; }
+  void SetDetectCollisions(bool value) {
+    detectCollisions = value;
+    WakeUp();
+  }
   Axes FrozenPosition() const { return freezePosition; }
-  void FreezePosition(Axes axes) { freezePosition = axes; }
+  void FreezePosition(Axes axes) {
+    freezePosition = axes;
+    WakeUp();
+  }
   Axes FrozenRotation() const { return freezeRotation; }
-  void FreezeRotation(Axes axes) { freezeRotation = axes; }
+  void FreezeRotation(Axes axes) {
+    freezeRotation = axes;
+    WakeUp();
+  }
   // Whether frames between two steps show it between its last two places.
   void SetInterpolate(bool value) { interpolate = value; }
 
@@ -47,6 +71,8 @@ class Rigidbody : public Component {
   Vec3 AngularVelocity() const { return angularVelocity; }
   void SetAngularVelocity(Vec3 value);
   void SetMaxAngularVelocity(float value) { maxAngularVelocity = value; }
+  // Still, and left out of the steps until something disturbs it.
+  bool IsSleeping() const;
 
   void AddForce(Vec3 amount, ForceMode mode = ForceMode::Force);
   // A force away from `origin` that fades to nothing at `radius`.
@@ -75,6 +101,10 @@ class Rigidbody : public Component {
   void Show(float progress);
 
   void Halt();
+  void WakeUp() { quietSeconds = 0; }
+  // As the setters, for the step's own changes, which wake nothing.
+  void AssignVelocity(Vec3 value);
+  void AssignAngularVelocity(Vec3 value);
   float SafeMass() const;
 
   float mass = 1;
@@ -90,7 +120,8 @@ class Rigidbody : public Component {
 
   Vec3 velocity{0};
   Vec3 angularVelocity{0};
-  Vec3 acceleration{0};  // Gathered for the next step.
+  Vec3 acceleration{0};    // Gathered for the next step.
+  float quietSeconds = 0;  // How long it has been all but still, untouched.
   std::optional<Vec3> targetPosition;
   std::optional<Quat> targetRotation;
   RigidPose pose;
