@@ -168,6 +168,12 @@ class Proxy {
   }
 
   bool MovedIn(int step) const { return mass == 0 && movedIn == step; }
+  bool MarkIfDisturbs(const BodySolver::Body& body, int step) {
+    if (!Disturbs(body)) return false;
+    disturbsIn = step;
+    return true;
+  }
+  bool StirsIn(int step) const { return disturbsIn == step; }
   bool Sleeps() const { return rigidBody.getActivationState() == ISLAND_SLEEPING && mass > 0; }
 
   static Proxy& Of(const btCollisionObject* object) { return *static_cast<Proxy*>(object->getUserPointer()); }
@@ -211,6 +217,7 @@ class Proxy {
   std::optional<RigidPose> boundedAt;  // Where the body was when Bullet last bounded it here.
   int wokenIn = -1;                    // The last step in which something woke it.
   int movedIn = -1;                    // For an obstacle, the last step in which it moved.
+  int disturbsIn = -1;                 // The last step that it began by disturbing the sleepers around it.
   bool slept = false;                  // Through the last step.
   std::vector<std::unique_ptr<btConvexShape>> forms;
   btCompoundShape compound;
@@ -288,27 +295,26 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
       if (!body.parts.empty()) order.push_back(proxies.at(body.id).get());
     }
     // An obstacle is also felt where it has moved to.
-    if (!sleepers) return;
-    for (Proxy* proxy : order) {
-      if (proxy->MovedIn(step)) WakeNeighbours(*proxy);
+    if (sleepers && std::ranges::any_of(order, [&](const Proxy* proxy) { return proxy->MovedIn(step); })) {
+      WakeNeighbours([&](const Proxy& proxy) { return proxy.MovedIn(step); });
+    }
+  }
+
+  // Those whose bounds overlap the bounds of one that `stirs`, in one pass over the pairs.
+  template <class Stirs>
+  void WakeNeighbours(const Stirs& stirs) {
+    const btBroadphasePairArray& pairs = getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+      Proxy& first = Proxy::Of(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+      Proxy& second = Proxy::Of(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+      if (stirs(first)) second.Wake(step);
+      if (stirs(second)) first.Wake(step);
     }
   }
 
   // Before a body is moved, reshaped or let go of: the pairs are still those of where it was.
-  void ReadOne(Proxy& proxy, const Body& body) {
-    if (sleepers && proxy.Disturbs(body)) WakeNeighbours(proxy);
-    proxy.Read(body, step);
-  }
-
-  // Those whose bounds overlap its bounds.
-  void WakeNeighbours(const Proxy& proxy) {
-    const btBroadphasePairArray& pairs = getPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-      const auto* first = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
-      const auto* second = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
-      if (&Proxy::Of(first) == &proxy) Proxy::Of(second).Wake(step);
-      if (&Proxy::Of(second) == &proxy) Proxy::Of(first).Wake(step);
-    }
+  void WakeNeighboursOf(const Proxy& stirring) {
+    WakeNeighbours([&](const Proxy& proxy) { return &proxy == &stirring; });
   }
 
   // Most steps have the same bodies as the last, in the same order and each of the same shape, and only read them.
@@ -326,9 +332,18 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
       reading.push_back(proxy);
     }
     if (reading.size() != proxies.size()) return false;
+    if (sleepers) {
+      // Before a body is moved: the pairs are still those of where it was.
+      bool stirred = false;
+      size_t next = 0;
+      for (const Body& body : bodies) {
+        if (!body.parts.empty()) stirred |= reading[next++]->MarkIfDisturbs(body, step);
+      }
+      if (stirred) WakeNeighbours([&](const Proxy& proxy) { return proxy.StirsIn(step); });
+    }
     size_t next = 0;
     for (const Body& body : bodies) {
-      if (!body.parts.empty()) ReadOne(*reading[next++], body);
+      if (!body.parts.empty()) reading[next++]->Read(body, step);
     }
     return true;
   }
@@ -340,15 +355,16 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
       if (body.parts.empty()) continue;
       auto known = proxies.extract(body.id);
       if (known && known.mapped()->Fits(body)) {
-        ReadOne(*known.mapped(), body);
+        if (sleepers && known.mapped()->MarkIfDisturbs(body, step)) WakeNeighboursOf(*known.mapped());
+        known.mapped()->Read(body, step);
         kept.insert(std::move(known));
       } else {
-        if (known && sleepers) WakeNeighbours(*known.mapped());
+        if (known && sleepers) WakeNeighboursOf(*known.mapped());
         kept[body.id] = std::make_unique<Proxy>(*this, body, step);
       }
     }
     if (sleepers) {
-      for (const auto& [id, gone] : proxies) WakeNeighbours(*gone);
+      for (const auto& [id, gone] : proxies) WakeNeighboursOf(*gone);
     }
     proxies = std::move(kept);
   }
