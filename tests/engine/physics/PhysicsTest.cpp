@@ -506,6 +506,51 @@ TEST_F(SleepTest, WhateverDisturbsASleeperWakesIt) {
   }
 }
 
+TEST_F(SleepTest, ASetterWakesOnlyWhatItChanges) {
+  const struct {
+    const char* what;
+    std::function<void(Rigidbody&)> same, other;
+  } cases[] = {
+      {"mass", [](Rigidbody& body) { body.SetMass(1); }, [](Rigidbody& body) { body.SetMass(2); }},
+      {"drag", [](Rigidbody& body) { body.SetDrag(0); }, [](Rigidbody& body) { body.SetDrag(3); }},
+      {"angular drag", [](Rigidbody& body) { body.SetAngularDrag(0.05f); },
+       [](Rigidbody& body) { body.SetAngularDrag(1); }},
+      {"gravity", [](Rigidbody& body) { body.SetUseGravity(true); },
+       [](Rigidbody& body) { body.SetUseGravity(false); }},
+      {"kinematic", [](Rigidbody& body) { body.SetKinematic(false); },
+       [](Rigidbody& body) { body.SetKinematic(true); }},
+      {"detection", [](Rigidbody& body) { body.SetDetectCollisions(true); },
+       [](Rigidbody& body) { body.SetDetectCollisions(false); }},
+      {"frozen axes", [](Rigidbody& body) { body.FreezeRotation(Axes::All); },
+       [](Rigidbody& body) { body.FreezeRotation(Axes::X); }},
+      {"velocity", [](Rigidbody& body) { body.SetVelocity(Vec3(0)); },
+       [](Rigidbody& body) {
+         body.SetVelocity({0, 0.5f, 0});
+       }},
+      {"a spin about frozen axes",
+       [](Rigidbody& body) {
+         body.SetAngularVelocity({3, 0, 0});
+       },
+       [](Rigidbody& body) {
+         body.SetVelocity({0.5f, 0, 0});
+       }},
+  };
+  for (const auto& [what, same, other] : cases) {
+    Restart();
+    Settle();
+    ASSERT_TRUE(top->IsSleeping()) << what;
+    const Vec3 rest = top->Object().Position();
+    for (int frame = 0; frame < 30; ++frame) {
+      same(*top);
+      RunFrames();
+    }
+    EXPECT_TRUE(top->IsSleeping()) << what << ", set to what it has";
+    EXPECT_EQ(top->Object().Position(), rest) << what;
+    other(*top);
+    EXPECT_FALSE(top->IsSleeping()) << what << ", set to another value";
+  }
+}
+
 TEST_F(PhysicsTest, ARowOfBallsFallsAsleepAsOneAndWakesWhenABallDropsIn) {
   Spawn("{position: [0, -0.5], BoxCollider: {size: [9, 1, 9]}}");
   for (const char* wall : {"[1.75, 1, 0]", "[-1.75, 1, 0]"})

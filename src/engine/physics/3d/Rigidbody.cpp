@@ -46,8 +46,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::SetKinematic(bool value) {
-  isKinematic = value;
-  WakeUp();
+  Change(isKinematic, value);
   if (isKinematic) Halt();
 }
 
@@ -57,13 +56,15 @@ void Rigidbody::Halt() {
 }
 
 void Rigidbody::SetVelocity(Vec3 value) {
-  WakeUp();
+  const Vec3 was = velocity;
   AssignVelocity(value);
+  if (velocity != was) WakeUp();
 }
 
 void Rigidbody::SetAngularVelocity(Vec3 value) {
-  WakeUp();
+  const Vec3 was = angularVelocity;
   AssignAngularVelocity(value);
+  if (angularVelocity != was) WakeUp();
 }
 
 void Rigidbody::AssignVelocity(Vec3 value) {

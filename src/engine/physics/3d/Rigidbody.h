@@ -19,48 +19,28 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 // reparented by its transform at any time: the body goes on from there with the velocity it had.
 //
 // A body that has stayed all but still for a while falls asleep: it stays where it is, at rest, and costs nothing to
-// step, until something moves near it or into it, or it is changed here or moved by its transform.
+// step, until something moves near it or into it, or it is changed here or moved by its transform. Setting a value
+// that it already has changes nothing, and wakes nothing.
 class Rigidbody : public Component {
  public:
   float Mass() const { return mass; }
-  void SetMass(float value) {
-    mass = value;
-    WakeUp();
-  }
+  void SetMass(float value) { Change(mass, value); }
   // The share of its speed that it loses in a second, so a steady force gives the speed force / (mass * drag).
   float Drag() const { return drag; }
-  void SetDrag(float value) {
-    drag = value;
-    WakeUp();
-  }
-  void SetAngularDrag(float value) {
-    angularDrag = value;
-    WakeUp();
-  }
+  void SetDrag(float value) { Change(drag, value); }
+  void SetAngularDrag(float value) { Change(angularDrag, value); }
   bool UsesGravity() const { return useGravity; }
-  void SetUseGravity(bool value) {
-    useGravity = value;
-    WakeUp();
-  }
+  void SetUseGravity(bool value) { Change(useGravity, value); }
   // A kinematic body pushes others and is moved only by code. It has no velocity and takes no forces.
   bool IsKinematic() const { return isKinematic; }
   void SetKinematic(bool value);
   // Off, its colliders touch and trigger nothing and no query finds them.
   bool DetectsCollisions() const { return detectCollisions; }
-  void SetDetectCollisions(bool value) {
-    detectCollisions = value;
-    WakeUp();
-  }
+  void SetDetectCollisions(bool value) { Change(detectCollisions, value); }
   Axes FrozenPosition() const { return freezePosition; }
-  void FreezePosition(Axes axes) {
-    freezePosition = axes;
-    WakeUp();
-  }
+  void FreezePosition(Axes axes) { Change(freezePosition, axes); }
   Axes FrozenRotation() const { return freezeRotation; }
-  void FreezeRotation(Axes axes) {
-    freezeRotation = axes;
-    WakeUp();
-  }
+  void FreezeRotation(Axes axes) { Change(freezeRotation, axes); }
   // Whether frames between two steps show it between its last two places.
   void SetInterpolate(bool value) { interpolate = value; }
 
@@ -102,6 +82,13 @@ class Rigidbody : public Component {
 
   void Halt();
   void WakeUp() { quietSeconds = 0; }
+  // Setting what the body already has disturbs nothing, so that code may set its values in every step.
+  template <class T>
+  void Change(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    WakeUp();
+  }
   // As the setters, for the step's own changes, which wake nothing.
   void AssignVelocity(Vec3 value);
   void AssignAngularVelocity(Vec3 value);
