@@ -334,7 +334,13 @@ TEST_F(PhysicsTest, ABodyMovesEvenlyWhileItsTransformIsClampedAndReparented) {
 TEST_F(PhysicsTest, QueriesSeeEachMoveAndChangeOfShapeAtOnce) {
   const auto ball = Spawn<SphereCollider>("{name: Holder, children: [{name: Ball, SphereCollider: {}}]}");
   GameObject& holder = *ball->Object().Parent();
-  const auto touches = [] { return Physics::OverlapSphere({2, 0, 0}, 0.1f).size(); };
+  // The quick check agrees with the list at every point.
+  const auto overlaps = [](LayerMask layers) {
+    const size_t found = Physics::OverlapSphere({2, 0, 0}, 0.1f, layers).size();
+    EXPECT_EQ(Physics::CheckSphere({2, 0, 0}, 0.1f, layers), found > 0);
+    return found;
+  };
+  const auto touches = [&] { return overlaps({}); };
   EXPECT_EQ(touches(), 0u);
   holder.SetPosition({1.5f, 0, 0});
   EXPECT_EQ(touches(), 1u);
@@ -354,7 +360,7 @@ TEST_F(PhysicsTest, QueriesSeeEachMoveAndChangeOfShapeAtOnce) {
 
   holder.SetLocalScale(1);
   const LayerMask ground = LayerMask::Of({Layer::Named("Ground")});
-  const auto onGround = [&] { return Physics::OverlapSphere({2, 0, 0}, 0.1f, ground).size(); };
+  const auto onGround = [&] { return overlaps(ground); };
   EXPECT_EQ(onGround(), 0u);
   ball->Object().SetLayer(Layer::Named("Ground"));
   EXPECT_EQ(onGround(), 1u);

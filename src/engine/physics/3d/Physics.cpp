@@ -6,11 +6,20 @@
 
 namespace {
 
+// Until `test(collider, shape)` returns true; whether it did.
+template <class Test>
+bool AnyShape(LayerMask layers, Test&& test) {
+  return PhysicsWorld::Instance().AnyCollider(layers, [&](Collider& collider) {
+    const Shape3D& shape = collider.WorldShape();
+    return !shape.IsEmpty() && test(collider, shape);
+  });
+}
+
 template <class Visitor>
 void ForEachShape(LayerMask layers, Visitor&& visit) {
-  PhysicsWorld::Instance().ForEachCollider(layers, [&](Collider& collider) {
-    const Shape3D& shape = collider.WorldShape();
-    if (!shape.IsEmpty()) visit(collider, shape);
+  AnyShape(layers, [&](Collider& collider, const Shape3D& shape) {
+    visit(collider, shape);
+    return false;
   });
 }
 
@@ -36,6 +45,11 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, Lay
     if (shape.Overlaps(sphere)) hits.emplace_back(collider);
   });
   return hits;
+}
+
+bool Physics::CheckSphere(Vec3 center, float radius, LayerMask layers) {
+  const Shape3D sphere = Shape3D::Sphere(center, radius);
+  return AnyShape(layers, [&](Collider&, const Shape3D& shape) { return shape.Overlaps(sphere); });
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers) {

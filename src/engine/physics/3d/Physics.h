@@ -50,6 +50,8 @@ class Physics {
   static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 
   static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = {});
+  // Whether OverlapSphere would find anything; it stops at the first.
+  static bool CheckSphere(Vec3 center, float radius, LayerMask layers = {});
   // Nearest first. A collider around the ray's origin is not hit.
   static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = Math::INFINITE,
                                             LayerMask layers = {});

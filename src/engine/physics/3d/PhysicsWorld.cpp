@@ -33,8 +33,12 @@ void PhysicsWorld::ShowBodies(float progress) {
 
 void PhysicsWorld::Step(float seconds) {
   ShowBodies(1);
-  if (!bodies.empty()) MoveBodies(seconds);
-  FindTriggers();
+  std::vector<Placed> placed = PlaceColliders();
+  if (!bodies.empty()) {
+    MoveBodies(placed, seconds);
+    FollowBodies(placed);
+  }
+  FindTriggers(placed);
   for (const auto& [phase, meeting] : meetings.TakeChanges()) {
     if (!CanBeTold(phase, meeting.a, meeting.b) && !CanBeTold(phase, meeting.b, meeting.a)) continue;
     // Both sides hear of it, even if the first switches its collider off in answer.
@@ -58,7 +62,7 @@ const std::vector<Ref<Collider>>& PhysicsWorld::CollidersOn(LayerMask layers) co
 std::vector<PhysicsWorld::Placed> PhysicsWorld::PlaceColliders() const {
   std::vector<Placed> placed;
   placed.reserve(colliders.size());
-  // As ForEachCollider, with each body looked up once.
+  // As AnyCollider, with each body looked up once.
   for (const Ref<Collider>& entry : colliders) {
     Collider& collider = *entry;
     const Ref<Rigidbody> body = collider.AttachedBody();
@@ -67,6 +71,20 @@ std::vector<PhysicsWorld::Placed> PhysicsWorld::PlaceColliders() const {
     if (!lying.empty) placed.push_back({collider, body.Get(), lying.shape, lying.extents});
   }
   return placed;
+}
+
+// Nothing but the bodies' own moves comes between placing the colliders for a step and finding its triggers, and
+// each collider knows whether its object has moved since it was last placed.
+void PhysicsWorld::FollowBodies(std::vector<Placed>& placed) const {
+  for (Placed& entry : placed) {
+    const Collider::Placed& lying = entry.collider.Place();
+    if (lying.empty) {
+      placed = PlaceColliders();
+      return;
+    }
+    entry.shape = lying.shape;
+    entry.extents = lying.extents;
+  }
 }
 
 // Counted first, so that one list holds them all.
@@ -148,11 +166,10 @@ void PhysicsWorld::WakeAll() {
   for (const Ref<Rigidbody>& body : bodies) body->WakeUp();
 }
 
-void PhysicsWorld::MoveBodies(float seconds) {
+void PhysicsWorld::MoveBodies(std::span<const Placed> placed, float seconds) {
   if (gravity != lastGravity || GameObject::LayerChanges() != lastLayerChanges) WakeAll();
   lastGravity = gravity;
   lastLayerChanges = GameObject::LayerChanges();
-  const std::vector<Placed> placed = PlaceColliders();
   GatherBodies(placed, seconds);
   const auto rule = [&](int a, int b) { return SurfaceBetween(placed[a].collider, placed[b].collider); };
   for (const BodySolver::Contact& contact : solver.Step(gathered, seconds, rule)) {
@@ -172,8 +189,7 @@ std::optional<BodySolver::Surface> PhysicsWorld::SurfaceBetween(const Collider& 
 }
 
 // Sweeps from left to right, so that only neighbours are compared.
-void PhysicsWorld::FindTriggers() {
-  const std::vector<Placed> placed = PlaceColliders();
+void PhysicsWorld::FindTriggers(std::span<const Placed> placed) {
   const auto leftEdge = [](const Placed* entry) { return entry->shape.pose.position.x - entry->extents.x; };
   std::vector<const Placed*> sorted;
   for (const Placed& entry : placed) sorted.push_back(&entry);

@@ -25,13 +25,15 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   // Changes whenever a body comes or goes. Never 0.
   unsigned BodyEra() const { return bodyEra; }
 
-  // Calls `visit(collider)` for each on these layers that can be touched, oldest first.
-  template <class Visitor>
-  void ForEachCollider(LayerMask layers, Visitor&& visit) const {
+  // Calls `test(collider)` for each on these layers that can be touched, oldest first, until one returns true;
+  // whether one did.
+  template <class Test>
+  bool AnyCollider(LayerMask layers, Test&& test) const {
     for (const Ref<Collider>& collider : CollidersOn(layers)) {
       const Ref<Rigidbody> body = collider->AttachedBody();
-      if (!body || body->DetectsCollisions()) visit(*collider);
+      if ((!body || body->DetectsCollisions()) && test(*collider)) return true;
     }
+    return false;
   }
 
   // Puts each body's object between where the last step began (0) and where it ended (1).
@@ -90,14 +92,16 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   // All of them, or those on some layers, kept from the last time that the same layers were asked for.
   const std::vector<Ref<Collider>>& CollidersOn(LayerMask layers) const;
   std::vector<Placed> PlaceColliders() const;
+  // After the bodies have moved.
+  void FollowBodies(std::vector<Placed>& placed) const;
   PartsOfBodies FindParts(std::span<const Placed> placed) const;
   Vec3 GravityOn(const Rigidbody& body, std::span<const Placed> placed, std::span<const int> parts,
                  std::span<const Placed> levelFloors) const;
   // Into `gathered`.
   void GatherBodies(std::span<const Placed> placed, float seconds);
-  void MoveBodies(float seconds);
+  void MoveBodies(std::span<const Placed> placed, float seconds);
   std::optional<BodySolver::Surface> SurfaceBetween(const Collider& a, const Collider& b) const;
-  void FindTriggers();
+  void FindTriggers(std::span<const Placed> placed);
   void Record(Collider& a, Collider& b, std::optional<BodySolver::Contact> solid);
   static void Tell(ContactPhase phase, const Meeting& meeting);
   template <class Method, class Argument>

@@ -121,7 +121,6 @@ void AnimalWalker::FeelForGround() {
   const SphereCollider& sphere = *animal->sphereCollider;
   const float scale = Object().LocalScale().x;
   const Vec3 center = Object().Position() + sphere.Center() * scale - Math::UP * GROUND_REACH;
-  animal->isGrounded =
-      !Physics::OverlapSphere(center, sphere.Radius() * scale, RoomBase::Instance().GroundMask()).empty();
+  animal->isGrounded = Physics::CheckSphere(center, sphere.Radius() * scale, RoomBase::Instance().GroundMask());
   animal->RigidBody().SetDrag(animal->isGrounded ? moveDrag : 0);
 }
