@@ -15,12 +15,15 @@ constexpr std::string_view LOADING_SCREEN = "screenParent";
 }  // namespace
 
 bool LoadingScreenShows() {
-  for (const Ref<GameObject>& object : AllObjects()) {
-    const Ref<Component> switcher = ComponentOfClass(*object, SWITCHER);
-    const Ref<GameObject> screen = switcher ? ObjectOf(*FieldOf(*switcher, LOADING_SCREEN)) : nullptr;
-    if (screen && screen->IsActiveInHierarchy()) return true;
+  // Asked at every frame: the switcher lives as long as the game, so it is looked for only until it is found.
+  static Ref<Component> switcher;
+  if (!switcher) {
+    for (const Ref<GameObject>& object : AllObjects()) {
+      if ((switcher = ComponentOfClass(*object, SWITCHER))) break;
+    }
   }
-  return false;
+  const Ref<GameObject> screen = switcher ? ObjectOf(*FieldOf(*switcher, LOADING_SCREEN)) : nullptr;
+  return screen && screen->IsActiveInHierarchy();
 }
 
 Finding CheckScene(const std::string& name) {
