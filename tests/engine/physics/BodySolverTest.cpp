@@ -73,22 +73,26 @@ void Prepare(std::vector<Body>& bodies, int step) {
   }
 }
 
-TEST(BodySolverTest, BodiesOfOnePartMeetExactlyAsTheGeneralTestMeetsThem) {
-  const BodySolver::SurfaceRule rule = [](int a, int b) {
-    return BodySolver::Surface{.friction = 0.5f, .bounciness = a == BOUNCY || b == BOUNCY ? 0.8f : 0};
+TEST(BodySolverTest, TheShortcutsGiveExactlyWhatBulletsOwnWayGives) {
+  // Some surfaces have no friction, and the floor loses its own halfway, while bodies lie on it.
+  int step = 0;
+  const BodySolver::SurfaceRule rule = [&](int a, int b) {
+    const auto slippery = [&](int tag) { return (tag >= 10 && tag % 3 == 0) || (tag == 0 && step >= 200); };
+    return BodySolver::Surface{.friction = slippery(a) || slippery(b) ? 0 : 0.5f,
+                               .bounciness = a == BOUNCY || b == BOUNCY ? 0.8f : 0};
   };
-  BodySolver onePart(BodySolver::PairTests::OnePart);
-  BodySolver general(BodySolver::PairTests::General);
+  BodySolver shortcuts(BodySolver::Way::Shortcuts);
+  BodySolver bullets(BodySolver::Way::Bullets);
   std::vector<Body> quick = Heap();
   std::vector<Body> slow = Heap();
   int contacts = 0;
   int landings = 0;
   bool bouncyWasDown = false;
-  for (int step = 0; step < 400; ++step) {
+  for (; step < 400; ++step) {
     Prepare(quick, step);
     Prepare(slow, step);
-    const std::vector<Contact> found = onePart.Step(quick, STEP, rule);
-    const std::vector<Contact> expected = general.Step(slow, STEP, rule);
+    const std::vector<Contact> found = shortcuts.Step(quick, STEP, rule);
+    const std::vector<Contact> expected = bullets.Step(slow, STEP, rule);
     ASSERT_EQ(found.size(), expected.size()) << "step " << step;
     for (size_t i = 0; i < found.size(); ++i) ASSERT_TRUE(Same(found[i], expected[i])) << "step " << step;
     for (size_t i = 0; i < quick.size(); ++i) ASSERT_TRUE(Same(quick[i], slow[i])) << "step " << step << " body " << i;

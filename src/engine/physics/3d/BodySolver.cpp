@@ -224,14 +224,56 @@ class Proxy {
   btRigidBody rigidBody{0, nullptr, nullptr};
 };
 
+// Bullet gives every contact point two rows of friction to solve, even between surfaces that have none, as creatures
+// walking on the floor and on each other. Such a row, with no impulse carried over from the last step, can only ever
+// hold nothing. Bullet solves a friction row only while the contact row it names pushes, so such a row is made to
+// name an idle contact row that never does, and the solver passes it by: every body ends with the same velocities.
+class Impulses : public btSequentialImpulseConstraintSolver {
+ public:
+  explicit Impulses(bool passIdleFriction) : passIdleFriction(passIdleFriction) {}
+
+ protected:
+  void convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) override {
+    btSequentialImpulseConstraintSolver::convertContacts(manifolds, count, info);
+    if (!passIdleFriction) return;
+    const int idle = m_tmpSolverContactConstraintPool.size();
+    idleRow = false;
+    for (int i = 0; i < m_tmpSolverContactFrictionConstraintPool.size(); ++i) {
+      btSolverConstraint& row = m_tmpSolverContactFrictionConstraintPool[i];
+      if (row.m_friction != 0 || btScalar(row.m_appliedImpulse) != 0) continue;
+      row.m_frictionIndex = idle;
+      idleRow = true;
+    }
+    if (!idleRow) return;
+    // Between a body of its own that nothing moves and itself, and of no length, so that it never pushes.
+    const int still = m_tmpSolverBodyPool.size();
+    initSolverBody(&m_tmpSolverBodyPool.expand(), nullptr, info.m_timeStep);
+    btSolverConstraint& row = m_tmpSolverContactConstraintPool.expandNonInitializing();
+    std::memset(static_cast<void*>(&row), 0, sizeof(row));
+    row.m_solverBodyIdA = row.m_solverBodyIdB = still;
+    row.m_jacDiagABInv = 1;  // Its residual, which may end the iterations, is then 0, not 0 times infinity.
+  }
+
+  // The idle row stands for no contact point, and is gone before the contacts are told their impulses.
+  btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
+                                         const btContactSolverInfo& info) override {
+    if (std::exchange(idleRow, false)) m_tmpSolverContactConstraintPool.pop_back();
+    return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count, info);
+  }
+
+ private:
+  bool passIdleFriction;
+  bool idleRow = false;  // At the end of the contact rows, during a group's solving.
+};
+
 // What a Bullet world is made of; a base class, so that it exists before the world does.
 struct Machinery {
-  explicit Machinery(BodySolver::PairTests pairTests) {
+  explicit Machinery(BodySolver::Way way) : impulses(way == BodySolver::Way::Shortcuts) {
     // The general convex test is too rough for a small sphere on a floor a hundred units wide.
     boxSphere.m_swapped = true;
     dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
-    if (pairTests == BodySolver::PairTests::OnePart) {
+    if (way == BodySolver::Way::Shortcuts) {
       dispatcher.registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE, onePartPairs.get());
     }
   }
@@ -250,15 +292,15 @@ struct Machinery {
   btCollisionDispatcher dispatcher{&configuration};
   // Bullet's tree broadphase orders pairs by memory address, which would make two runs of one seed differ.
   bt32BitAxisSweep3 broadphase{ToBullet(Vec3(-WORLD_REACH)), ToBullet(Vec3(WORLD_REACH)), MAX_BODIES, nullptr, true};
-  btSequentialImpulseConstraintSolver impulses;
+  Impulses impulses;
 };
 
 }  // namespace
 
 class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
  public:
-  explicit World(PairTests pairTests)
-      : Machinery(pairTests), btDiscreteDynamicsWorld(&dispatcher, &broadphase, &impulses, &configuration) {
+  explicit World(Way way)
+      : Machinery(way), btDiscreteDynamicsWorld(&dispatcher, &broadphase, &impulses, &configuration) {
     setForceUpdateAllAabbs(false);
     btContactSolverInfo& info = getSolverInfo();
     info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
@@ -447,7 +489,7 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
   bool sleepers = false;  // Whether any body sleeps or asks to, this step.
 };
 
-BodySolver::BodySolver(PairTests pairTests) : world(std::make_unique<World>(pairTests)) {}
+BodySolver::BodySolver(Way way) : world(std::make_unique<World>(way)) {}
 BodySolver::~BodySolver() = default;
 
 std::vector<BodySolver::Contact> BodySolver::Step(std::span<Body> bodies, float seconds, const SurfaceRule& rule) {

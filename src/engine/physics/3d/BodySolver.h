@@ -52,11 +52,12 @@ class BodySolver {
   // How the parts with these tags meet; nothing if they pass through each other.
   using SurfaceRule = std::function<std::optional<Surface>(int a, int b)>;
 
-  // How two bodies of one part each are tested against each other. Both find the same points to the bit; the
-  // general test, which serves bodies of many parts, takes longer.
-  enum class PairTests { OnePart, General };
+  // The game's shortcuts through Bullet's work: a test of its own for two bodies of one part each, and no friction
+  // to solve where there is none. Both ways find the same points and velocities to the bit; Bullet's own, which
+  // serves bodies of many parts too, takes longer.
+  enum class Way { Shortcuts, Bullets };
 
-  explicit BodySolver(PairTests pairTests = PairTests::OnePart);
+  explicit BodySolver(Way way = Way::Shortcuts);
   ~BodySolver();
 
   // Updates each body's pose, velocity and spin. Each touching pair is reported once, with a < b.
