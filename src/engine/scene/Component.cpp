@@ -26,6 +26,7 @@ void Component::Settle() {
     Lifecycle::Instance().Enlist(*this);
     Guard(this, [this] { OnEnable(); });
   } else {
+    if (listedHooks && Lifecycle::HasInstance()) Lifecycle::Instance().Withdraw(*this);
     Guard(this, [this] { OnDisable(); });
   }
 }

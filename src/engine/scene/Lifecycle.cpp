@@ -18,6 +18,12 @@ void Lifecycle::Enlist(Component& component) {
   }
 }
 
+void Lifecycle::Withdraw(const Component& component) {
+  for (size_t hook = 0; hook < hookLists.size(); ++hook) {
+    if (component.listedHooks & Component::Bit(static_cast<FrameHook>(hook))) hookLists[hook].pruned = false;
+  }
+}
+
 void Lifecycle::ListHooks(Component& component) {
   const unsigned missing = component.TypeOf().frameHooks & ~component.listedHooks;
   component.listedHooks |= missing;
@@ -45,16 +51,24 @@ void Lifecycle::Run(FrameHook hook) {
   static constexpr void (Component::*METHODS[])() = {&Component::OnFixedUpdate, &Component::OnUpdate,
                                                      &Component::OnAnimate, &Component::OnLateUpdate};
   RunStarts();
+  const auto method = METHODS[static_cast<size_t>(hook)];
   HookList& list = hookLists[static_cast<size_t>(hook)];
-  std::erase_if(list.components, [hook](const Ref<Component>& component) {
-    if (component && !component->live) component->listedHooks &= ~Component::Bit(hook);
-    return !component || !component->live;
-  });
+  // Most frames nothing has been switched off, and the list is not walked twice.
+  if (!std::exchange(list.pruned, true)) {
+    std::erase_if(list.components, [hook](const Ref<Component>& component) {
+      if (component && !component->live) component->listedHooks &= ~Component::Bit(hook);
+      return !component || !component->live;
+    });
+  }
   if (!std::exchange(list.sorted, true)) SortByExecutionOrder(list.components);
   for (size_t i = 0, count = list.components.size(); i < count; ++i) {
     const Ref<Component> reference = list.components[i];
     Component* component = reference.Get();
-    if (component && component->live) Guard(reference, [&] { (component->*METHODS[static_cast<size_t>(hook)])(); });
+    if (!component) {
+      list.pruned = false;  // Freed without being switched off first.
+    } else if (component->live) {
+      Guard(reference, [&] { (component->*method)(); });
+    }
   }
 }
 

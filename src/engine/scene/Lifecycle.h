@@ -12,6 +12,8 @@ class Lifecycle : public Singleton<Lifecycle> {
  public:
   // A component was enabled.
   void Enlist(Component& component);
+  // A component was disabled or destroyed: the lists that hold it are pruned before they next run.
+  void Withdraw(const Component& component);
   void DestroyLater(Ref<Tracked> objectOrComponent) { doomed.push_back(objectOrComponent); }
   void Bury(std::unique_ptr<Tracked> dead) { graveyard.push_back(std::move(dead)); }
 
@@ -24,6 +26,7 @@ class Lifecycle : public Singleton<Lifecycle> {
   struct HookList {
     std::vector<Ref<Component>> components;
     bool sorted = true;
+    bool pruned = true;  // Holds nothing that has been disabled or destroyed since it was last pruned.
   };
 
   void ListHooks(Component& component);

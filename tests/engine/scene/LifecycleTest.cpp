@@ -50,6 +50,20 @@ TEST_F(LifecycleTest, AComponentSwitchedOffAndOnIsUpdatedOnce) {
   EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A.disable", "A.enable", "A.update", "A.late"));
 }
 
+TEST_F(LifecycleTest, AComponentSwitchedBackOnIsUpdatedAfterThoseThatStayedOn) {
+  const auto a = Started("A"), b = Started("B");
+  Started("C");
+  b->reactions["update"] = [&] { a->SetEnabled(false); };
+  RunFrames();
+  b->reactions.clear();
+  RunFrames();
+  a->SetEnabled(true);
+  RunFrames();
+  EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A.update", "B.update", "A.disable", "C.update", "B.late", "C.late",
+                                                "B.update", "C.update", "B.late", "C.late", "A.enable", "B.update",
+                                                "C.update", "A.update", "B.late", "C.late", "A.late"));
+}
+
 TEST_F(LifecycleTest, AnUpdateMayDestroyItselfAndOthersAndCreateMore) {
   const auto a = Started("A"), b = Started("B");
   Started("C");
