@@ -1,9 +1,14 @@
 #include "engine/animation/Curve.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/base/Strings.h"
 #include "engine/reflect/Fields.h"
 
 float Curve::Evaluate(float time) const {
+  if (flat) return keys.front().value;
   const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
   if (next == keys.begin()) return keys.front().value;
   if (next == keys.end()) return keys.back().value;
@@ -24,6 +29,14 @@ float Curve::SlopeAt(size_t index) const {
   const float before = slopeBefore(std::max<size_t>(index, 1));
   const float after = slopeBefore(std::min(index + 1, keys.size() - 1));
   return before * after > 0 ? 2 * before * after / (before + after) : 0;
+}
+
+// Between equal keys both ways of going from one to the next give that value to the bit, the sign of a zero aside.
+void Curve::FindFlat() {
+  const auto bits = [](const Key& key) { return std::bit_cast<uint32_t>(key.value); };
+  const float first = keys.front().value;
+  flat = !(first == 0 && std::signbit(first)) &&
+         std::ranges::all_of(keys, [&](const Key& key) { return bits(key) == bits(keys.front()); });
 }
 
 std::vector<Curve::Key> Curve::ReadTimes(const Node& map) {
@@ -55,4 +68,5 @@ void Curve::Read(const Node& node) {
   } else {
     keys = {{0, node.Float()}};
   }
+  FindFlat();
 }

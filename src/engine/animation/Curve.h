@@ -21,10 +21,10 @@ class Curve {
     std::optional<EaseType> ease = std::nullopt;
   };
 
-  Curve(float constant = 0) : keys{{0, constant}} {}
-  Curve(std::initializer_list<Key> keys) : keys(keys) {}
+  Curve(float constant = 0) : keys{{0, constant}} { FindFlat(); }
+  Curve(std::initializer_list<Key> keys) : keys(keys) { FindFlat(); }
   // At least one, in order of time.
-  explicit Curve(std::vector<Key> keys) : keys(std::move(keys)) {}
+  explicit Curve(std::vector<Key> keys) : keys(std::move(keys)) { FindFlat(); }
 
   float Evaluate(float time) const;
   float EndTime() const { return keys.back().time; }
@@ -36,6 +36,8 @@ class Curve {
 
  private:
   float SlopeAt(size_t index) const;
+  void FindFlat();
 
   std::vector<Key> keys;
+  bool flat = false;  // Every key holds the same value, which is then the curve's everywhere.
 };

@@ -5,12 +5,23 @@
 PropertyTrack::PropertyTrack(std::string objectPath, const Node& keys)
     : objectPath(std::move(objectPath)), property(ReadAs<Property>(Node(keys.Key()).SetPlace(keys))) {
   const std::vector<Curve::Key> times = keys.IsMap() ? Curve::ReadTimes(keys) : std::vector<Curve::Key>(1);
-  std::vector<std::vector<Curve::Key>> channels(Vec4::length(), times);
+  std::vector<std::vector<Curve::Key>> channels(ChannelCount(), times);
   for (size_t key = 0; key < times.size(); ++key) {
     const Vec4 value = ReadValue(keys.IsMap() ? keys.Entries()[key] : keys);
-    for (int channel = 0; channel < Vec4::length(); ++channel) channels[channel][key].value = value[channel];
+    for (size_t channel = 0; channel < channels.size(); ++channel) channels[channel][key].value = value[channel];
   }
   for (auto& channel : channels) curves.emplace_back(std::move(channel));
+}
+
+// A number is the same in all four, and a position, turn or scale leaves the fourth at 0.
+size_t PropertyTrack::ChannelCount() const {
+  switch (property) {
+    case Property::position:
+    case Property::rotation:
+    case Property::scale: return 3;
+    case Property::color: return 4;
+    default: return 1;
+  }
 }
 
 Vec4 PropertyTrack::ReadValue(const Node& value) {
@@ -37,7 +48,10 @@ Vec4 PropertyTrack::Sample(float time) const {
     const auto next = std::ranges::upper_bound(keys, time, {}, &Curve::Key::time);
     return Vec4((next == keys.begin() ? next : next - 1)->value);
   }
-  return {curves[0].Evaluate(time), curves[1].Evaluate(time), curves[2].Evaluate(time), curves[3].Evaluate(time)};
+  if (curves.size() == 1) return Vec4(curves[0].Evaluate(time));
+  Vec4 value(0);
+  for (size_t channel = 0; channel < curves.size(); ++channel) value[channel] = curves[channel].Evaluate(time);
+  return value;
 }
 
 Vec4 PropertyTrack::Get(const GameObject& object) const {

@@ -25,9 +25,10 @@ class PropertyTrack {
 
  private:
   Vec4 ReadValue(const Node& value);
+  size_t ChannelCount() const;
 
   std::string objectPath;
   Property property;
-  bool keepsDepth = true;  // A position with no z in any key.
-  std::vector<Curve> curves;
+  bool keepsDepth = true;     // A position with no z in any key.
+  std::vector<Curve> curves;  // Only those that the property uses.
 };
