@@ -32,8 +32,11 @@ class Skeleton {
   void ShowPicture(std::string_view slot, std::string_view picture);
   // Multiplies what the rig and the animations say.
   Color SlotColor(std::string_view slot) const { return slots[SlotIndex(slot)].color; }
-  void SetSlotColor(std::string_view slot, Color color) {
-    if (std::exchange(slots[SlotIndex(slot)].color, color) != color) ChangeSlots();
+  void SetSlotColor(std::string_view slot, Color color) { SetSlotColor(SlotIndex(slot), color); }
+  // By the slot's place in the rig, for what sets it every frame: it holds for any skeleton of the same data.
+  int SlotIndex(std::string_view slot) const;
+  void SetSlotColor(int slot, Color color) {
+    if (std::exchange(slots.at(slot).color, color) != color) ChangeSlots();
   }
   void SetSlotsToSetupPose();
 
@@ -94,7 +97,6 @@ class Skeleton {
   }
   // Whether what decides the shown slots is as it was when they were last found: then only bones have moved.
   bool ShowsAsBefore();
-  int SlotIndex(std::string_view slot) const;
   int PictureOf(int slot) const;
   const std::shared_ptr<const Attachment>& AttachmentOf(int slot);
   void ForgetLookUpsIfSkinChanged();

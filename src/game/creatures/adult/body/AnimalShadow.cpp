@@ -18,15 +18,27 @@ constexpr float HALF_SIZE_HEIGHT = 5;
 
 }  // namespace
 
+void AnimalShadow::OnStart() { swimmingLayer = BeachPoolController::GetBeachLayerMask(); }
+
+int AnimalShadow::ShadowSlot(const Skeleton& skeleton, const Asset<SkeletonData>& data) {
+  if (data != shadowSlotData) {
+    shadowSlot = skeleton.SlotIndex(SHADOW_SLOT_NAME);
+    shadowSlotData = data;
+  }
+  return shadowSlot;
+}
+
 void AnimalShadow::OnLateUpdate() {
   const Vec3 position = animal->Object().Position();
   const Vec3 floor = RoomBase::FloorPoint(position.x, position.z);
   const float height = std::max(position.y - floor.y, 0.f);
   const float lifted = Math::InverseLerp(LIFT_OFF_START, LIFT_OFF_END, height);
-  const bool isSwimming = animal->Object().GetLayer() == BeachPoolController::GetBeachLayerMask();
+  const bool isSwimming = animal->Object().GetLayer() == swimmingLayer;
   const float shown = animal->IsShadowHidden() || isSwimming ? 0 : 1;
 
-  animal->skeletonAnimation->GetSkeleton().SetSlotColor(SHADOW_SLOT_NAME, {1, 1, 1, shown * (1 - lifted)});
+  SkeletonAnimation& skeletonAnimation = *animal->skeletonAnimation;
+  Skeleton& skeleton = skeletonAnimation.GetSkeleton();
+  skeleton.SetSlotColor(ShadowSlot(skeleton, skeletonAnimation.Data()), {1, 1, 1, shown * (1 - lifted)});
   sprite->SetEnabled(shown * lifted > 0);
   if (!sprite->IsEnabled()) return;
   sprite->SetColor({1, 1, 1, lifted});
