@@ -29,11 +29,23 @@ void Fade(SpriteRenderer& picture, bool isShown, float fullAlpha, float step) {
   picture.Object().SetActive(alpha > 0);
 }
 
+bool IsFadedOut(const SpriteRenderer& picture) { return picture.GetColor().a == 0 && !picture.Object().IsActiveSelf(); }
+
 }  // namespace
+
+// Nothing that an update out of the water would write is different: it has dried, and both pictures are faded out.
+bool BeachPoolParticlesManager::IsAtRest() const {
+  return settled && waterParticlesCountdown <= 0 && !IsWet() && IsFadedOut(*waterReflection) &&
+         IsFadedOut(*waterRipples) && waterRipples->SortingOrder() == 0;
+}
 
 void BeachPoolParticlesManager::UpdateParticles(bool hasEnteredPool) {
   static const Spray BUBBLES{{0.05f, 0.14f}, {0.04f, 0.4f}, {2, 0.3f}, 1.02f, ORDER_IN_POOL};
   static const Spray DROPS{{0.03f, 0.09f}, {0.04f, 1}, {1.5f, 1.23f}, -0.3f, 0};
+
+  // Most creatures are far from the pool most of the time.
+  if (!hasEnteredPool && IsAtRest()) return;
+  settled = !hasEnteredPool;
 
   Fade(*waterReflection, hasEnteredPool, reflectionTransparency, reflectionFadeEffectSpeed);
   Fade(*waterRipples, hasEnteredPool, ripplesTransparency, ripplesFadeEffectDuration);

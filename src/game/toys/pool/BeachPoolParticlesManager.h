@@ -24,6 +24,7 @@ class BeachPoolParticlesManager : public Component {
 
   void OnCreate() override { Object().SetActive(false); }
   void SetParticles(const Spray& spray, const Asset<Sprite>& picture);
+  bool IsAtRest() const;
 
   Ref<ParticleSystem> poolParticles;
   Ref<SpriteRenderer> waterReflection;
@@ -37,6 +38,7 @@ class BeachPoolParticlesManager : public Component {
   float ripplesFadeEffectDuration = 1;
 
   float waterParticlesCountdown = 0;
+  bool settled = false;  // The last update was out of the water, so it has written all that such an update writes.
   SHOWN_STATE(IsWet())
   DESIGNER_FIELDS(BeachPoolParticlesManager, Component, poolParticles, waterReflection, waterRipples, bubbleSprite,
                   waterParticleSprite, reflectionTransparency, reflectionFadeEffectSpeed, ripplesTransparency,
