@@ -62,22 +62,30 @@ std::vector<Body> Heap() {
   return bodies;
 }
 
+// From the 200th step bodies are slowed down, and one that is all but still asks to sleep, as does one that slept
+// through the last step. The paddle rests from then until the 300th, and then stirs the sleepers.
 void Prepare(std::vector<Body>& bodies, int step) {
   for (Body& body : bodies) {
-    if (body.mass > 0) body.velocity.y -= 9.81f * STEP;
     if (body.id == 3) {
       const float time = static_cast<float>(step) * STEP;
-      body.velocity = {4 * std::cos(2 * time), 0, 0};
+      body.velocity = step < 200 || step >= 300 ? Vec3(4 * std::cos(2 * time), 0, 0) : Vec3(0);
       body.pose.position.x += body.velocity.x * STEP;
     }
+    if (body.mass == 0) continue;
+    if (step >= 200) {
+      body.velocity *= 0.9f;
+      body.spin *= 0.9f;
+    }
+    body.asleep = body.asleep || (step >= 200 && glm::length(body.velocity) < 0.1f && glm::length(body.spin) < 0.4f);
+    body.velocity.y -= 9.81f * STEP;
   }
 }
 
 TEST(BodySolverTest, TheShortcutsGiveExactlyWhatBulletsOwnWayGives) {
-  // Some surfaces have no friction, and the floor loses its own halfway, while bodies lie on it.
+  // Some surfaces have no friction, and the floor loses its own as the paddle stirs again, while bodies lie on it.
   int step = 0;
   const BodySolver::SurfaceRule rule = [&](int a, int b) {
-    const auto slippery = [&](int tag) { return (tag >= 10 && tag % 3 == 0) || (tag == 0 && step >= 200); };
+    const auto slippery = [&](int tag) { return (tag >= 10 && tag % 3 == 0) || (tag == 0 && step >= 300); };
     return BodySolver::Surface{.friction = slippery(a) || slippery(b) ? 0 : 0.5f,
                                .bounciness = a == BOUNCY || b == BOUNCY ? 0.8f : 0};
   };
@@ -87,6 +95,7 @@ TEST(BodySolverTest, TheShortcutsGiveExactlyWhatBulletsOwnWayGives) {
   std::vector<Body> slow = Heap();
   int contacts = 0;
   int landings = 0;
+  int sleepers = 0;
   bool bouncyWasDown = false;
   for (; step < 400; ++step) {
     Prepare(quick, step);
@@ -98,13 +107,16 @@ TEST(BodySolverTest, TheShortcutsGiveExactlyWhatBulletsOwnWayGives) {
     for (size_t i = 0; i < quick.size(); ++i) ASSERT_TRUE(Same(quick[i], slow[i])) << "step " << step << " body " << i;
 
     contacts += static_cast<int>(found.size());
+    sleepers += static_cast<int>(std::ranges::count_if(quick, [](const Body& body) { return body.asleep; }));
     const bool bouncyDown = std::ranges::any_of(found, [](const Contact& c) { return c.b == BOUNCY && c.a == 0; });
     if (bouncyDown && !bouncyWasDown) ++landings;
     bouncyWasDown = bouncyDown;
   }
-  // The heap was worth comparing: bodies touched all along, and the bouncing ball left the floor and came back to it.
+  // The heap was worth comparing: bodies touched all along, the bouncing ball left the floor and came back to it, and
+  // bodies fell asleep.
   EXPECT_GT(contacts, 2000);
   EXPECT_GE(landings, 3);
+  EXPECT_GT(sleepers, 500);
 }
 
 }  // namespace

@@ -28,6 +28,16 @@ bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// Bullet's vectors have a fourth float, which is not always set.
+bool SameBits(const btVector3& a, const btVector3& b) { return SameBits(FromBullet(a), FromBullet(b)); }
+
+bool SameBits(const btTransform& a, const btTransform& b) {
+  const btMatrix3x3& turn = a.getBasis();
+  const btMatrix3x3& other = b.getBasis();
+  return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(turn[0], other[0]) && SameBits(turn[1], other[1]) &&
+         SameBits(turn[2], other[2]);
+}
+
 bool SameShape(const BodySolver::Part& a, const BodySolver::Part& b) {
   const auto near = [](auto x, auto y) { return glm::length(x - y) < SAME_SHAPE_TOLERANCE; };
   return a.shape.kind == b.shape.kind && near(a.shape.extents, b.shape.extents) &&
@@ -89,8 +99,15 @@ class ContactList {
 class Proxy {
  public:
   // A new body is awake in its first step, and a new obstacle counts as moving.
-  Proxy(btDynamicsWorld& world, const BodySolver::Body& body, int step)
-      : world(world), id(body.id), parts(body.parts), mass(body.mass), wokenIn(step), movedIn(step) {
+  // With `readChanges`, a step's body is given to Bullet only where it differs from what Bullet holds.
+  Proxy(btDynamicsWorld& world, const BodySolver::Body& body, int step, bool readChanges)
+      : world(world),
+        id(body.id),
+        parts(body.parts),
+        mass(body.mass),
+        readChanges(readChanges),
+        wokenIn(step),
+        movedIn(step) {
     for (const BodySolver::Part& part : parts) center += part.shape.pose.position / static_cast<float>(parts.size());
     for (const BodySolver::Part& part : parts) {
       forms.push_back(MakeBulletShape(part.shape));
@@ -98,6 +115,7 @@ class Proxy {
     }
     rigidBody.setCollisionShape(&compound);
     rigidBody.setMassProps(mass, Inertia());
+    rigidBody.updateInertiaTensor();  // Which Read leaves as it is for a body that Bullet already has in place.
     rigidBody.setFlags(BT_DISABLE_WORLD_GRAVITY);
     rigidBody.setCollisionFlags(mass > 0 ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT);
     rigidBody.setUserPointer(this);
@@ -124,20 +142,32 @@ class Proxy {
     rigidBody.setAngularFactor(ToBullet(body.turnAxes));
     rigidBody.setLinearVelocity(ToBullet(body.velocity));
     rigidBody.setAngularVelocity(ToBullet(body.spin));
-    rigidBody.setWorldTransform(ToBullet(body.pose * RigidPose{center}));
-    rigidBody.setCenterOfMassTransform(rigidBody.getWorldTransform());
+    // Placing a body where Bullet has it already would change nothing that is read: what it foresees of the body's
+    // motion is foreseen again before it is used, and an obstacle's or a sleeper's is never used.
+    const btTransform placed = ToBullet(body.pose * RigidPose{center});
+    if (!readChanges || !SameBits(placed, rigidBody.getWorldTransform())) {
+      rigidBody.setWorldTransform(placed);
+      rigidBody.setCenterOfMassTransform(placed);
+    }
     rigidBody.forceActivationState(StateFor(body, step));
-    // Bullet bounds the bodies that it moves again in each step, and those that it does not only here: bounds worked
-    // out from the same pose would be the same.
-    if (rigidBody.getBroadphaseHandle() && (mass > 0 || !boundedAt || !SameBits(*boundedAt, body.pose))) {
-      Bound();
-      boundedAt = body.pose;
+    // Bullet bounds the bodies that are awake again in each step, and the others only here: bounds worked out from
+    // the same pose would be the same.
+    if (rigidBody.getBroadphaseHandle() &&
+        ((!readChanges && mass > 0) || !boundedAt || !SameBits(*boundedAt, body.pose))) {
+      boundedAt.reset();
+      if (Bound()) boundedAt = body.pose;
     }
     start = FromBullet(rigidBody.getWorldTransform().getOrigin());
   }
 
+  // Just before Bullet steps: it bounds the bodies that are awake.
+  void BeginStep() {
+    if (rigidBody.isActive()) boundedAt.reset();
+  }
+
   void Write(BodySolver::Body& body) {
     slept = body.asleep = rigidBody.getActivationState() == ISLAND_SLEEPING;
+    if (!slept) boundedAt.reset();  // It may have woken during the step, and been bounded by Bullet since.
     if (slept) {
       body.velocity = body.spin = Vec3(0);
       return;
@@ -183,8 +213,8 @@ class Proxy {
 
  private:
   // As Bullet bounds a body before a step, when the body's motion has yet to be foreseen, but telling the broadphase
-  // only of bounds that changed: the same bounds again would change nothing there.
-  void Bound() {
+  // only of bounds that changed: the same bounds again would change nothing there. False if Bullet was left to it.
+  bool Bound() {
     btVector3 min, max;
     rigidBody.getCollisionShape()->getAabb(rigidBody.getWorldTransform(), min, max);
     const btVector3 reach(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
@@ -193,11 +223,13 @@ class Proxy {
     btBroadphaseProxy& proxy = *rigidBody.getBroadphaseHandle();
     // Bounds too large to be true are left to Bullet, which takes the body out of the world.
     if (!rigidBody.isStaticObject() && !((max - min).length2() < btScalar(1e12))) {
-      return world.updateSingleAabb(&rigidBody);
+      world.updateSingleAabb(&rigidBody);
+      return false;
     }
-    const auto same = [](const btVector3& a, const btVector3& b) { return SameBits(FromBullet(a), FromBullet(b)); };
-    if (same(proxy.m_aabbMin, min) && same(proxy.m_aabbMax, max)) return;
-    world.getBroadphase()->setAabb(&proxy, min, max, world.getDispatcher());
+    if (!SameBits(proxy.m_aabbMin, min) || !SameBits(proxy.m_aabbMax, max)) {
+      world.getBroadphase()->setAabb(&proxy, min, max, world.getDispatcher());
+    }
+    return true;
   }
 
   btVector3 Inertia() const {
@@ -212,9 +244,10 @@ class Proxy {
   uint64_t id;
   std::vector<BodySolver::Part> parts;
   float mass;
+  bool readChanges;
   Vec3 center{0};
   Vec3 start{0};
-  std::optional<RigidPose> boundedAt;  // Where the body was when Bullet last bounded it here.
+  std::optional<RigidPose> boundedAt;  // Where it was bounded here, if nothing has bounded it since.
   int wokenIn = -1;                    // The last step in which something woke it.
   int movedIn = -1;                    // For an obstacle, the last step in which it moved.
   int disturbsIn = -1;                 // The last step that it began by disturbing the sleepers around it.
@@ -300,7 +333,9 @@ struct Machinery {
 class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
  public:
   explicit World(Way way)
-      : Machinery(way), btDiscreteDynamicsWorld(&dispatcher, &broadphase, &impulses, &configuration) {
+      : Machinery(way),
+        btDiscreteDynamicsWorld(&dispatcher, &broadphase, &impulses, &configuration),
+        readChanges(way == Way::Shortcuts) {
     setForceUpdateAllAabbs(false);
     btContactSolverInfo& info = getSolverInfo();
     info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
@@ -315,6 +350,7 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
     Mirror(bodies);
     rule = &surfaceRule;
     const int substeps = SubstepsFor(bodies, seconds);
+    for (Proxy* proxy : order) proxy->BeginStep();
     for (int i = 0; i < substeps; ++i) internalSingleStepSimulation(seconds / static_cast<float>(substeps));
     for (Body& body : bodies) {
       if (body.mass == 0) continue;
@@ -402,7 +438,7 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
         kept.insert(std::move(known));
       } else {
         if (known && sleepers) WakeNeighboursOf(*known.mapped());
-        kept[body.id] = std::make_unique<Proxy>(*this, body, step);
+        kept[body.id] = std::make_unique<Proxy>(*this, body, step, readChanges);
       }
     }
     if (sleepers) {
@@ -423,11 +459,12 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
   }
 
   // The game slows its bodies itself and gives Bullet none to slow, so that Bullet's damping would multiply each speed
-  // by exactly 1; all that is left is to foresee where each body goes.
+  // by exactly 1; all that is left is to foresee where each body goes. Where a sleeper would go is never used: should
+  // it wake during the step, its motion is foreseen again as it moves.
   void predictUnconstraintMotion(btScalar seconds) override {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
       btRigidBody& body = *m_nonStaticRigidBodies[i];
-      if (body.isStaticOrKinematicObject()) continue;
+      if (body.isStaticOrKinematicObject() || (readChanges && !body.isActive())) continue;
       if (body.getLinearDamping() != 0 || body.getAngularDamping() != 0) body.applyDamping(seconds);
       body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
     }
@@ -487,6 +524,7 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
   const SurfaceRule* rule = nullptr;
   int step = 0;
   bool sleepers = false;  // Whether any body sleeps or asks to, this step.
+  bool readChanges;
 };
 
 BodySolver::BodySolver(Way way) : world(std::make_unique<World>(way)) {}
