@@ -110,7 +110,10 @@ void Skeleton::PlaceBones(float seconds, Vec2 travel) {
     const Affine& parent = isRoot ? origin : bones[rest.parent].placement;
 
     Bone& bone = bones[i];
-    bone.travel = TravelOf(i, parent);
+    // Most bones neither follow another nor are driven, and this runs for every bone of every skeleton each frame.
+    bone.travel = Vec2(values[Pose::X], values[Pose::Y]);
+    if (rest.follow) bone.travel += FollowedTravel(*rest.follow);
+    if (bone.driveBlend > 0) bone.travel = DrivenTravel(i, parent, bone.travel);
     Affine local = Affine::From(rest.position + bone.travel, rest.angle + values[Pose::ROTATE],
                                 rest.scale * Vec2(values[Pose::SCALE_X], values[Pose::SCALE_Y]));
     if (values[Pose::SHEAR] != 0) local.yAxis -= local.xAxis * std::tan(glm::radians(values[Pose::SHEAR]));
@@ -122,16 +125,14 @@ void Skeleton::PlaceBones(float seconds, Vec2 travel) {
   }
 }
 
-Vec2 Skeleton::TravelOf(int bone, const Affine& parent) const {
-  const BoneData& rest = rig.bones[bone];
-  const float* values = &pose.values[Pose::BoneValues(bone)];
-  Vec2 travel(values[Pose::X], values[Pose::Y]);
-  if (rest.follow) {
-    const Vec2 followed = bones[rest.follow->bone].travel * rest.follow->by;
-    travel += rest.follow->limit > 0 ? Limited(followed, rest.follow->limit) : followed;
-  }
-  if (bones[bone].driveBlend <= 0) return travel;
-  return glm::mix(travel, parent.Inverse().Point(bones[bone].drivenTo) - rest.position, bones[bone].driveBlend);
+Vec2 Skeleton::FollowedTravel(const BoneFollow& follow) const {
+  const Vec2 followed = bones[follow.bone].travel * follow.by;
+  return follow.limit > 0 ? Limited(followed, follow.limit) : followed;
+}
+
+Vec2 Skeleton::DrivenTravel(int bone, const Affine& parent, Vec2 travel) const {
+  const Vec2 driven = parent.Inverse().Point(bones[bone].drivenTo) - rig.bones[bone].position;
+  return glm::mix(travel, driven, bones[bone].driveBlend);
 }
 
 // The tip hangs on a spring from where the animation wants it, and the bone turns to point at it.

@@ -100,7 +100,8 @@ class Skeleton {
   int PictureOf(int slot) const;
   const std::shared_ptr<const Attachment>& AttachmentOf(int slot);
   void ForgetLookUpsIfSkinChanged();
-  Vec2 TravelOf(int bone, const Affine& parent) const;
+  Vec2 FollowedTravel(const BoneFollow& follow) const;
+  Vec2 DrivenTravel(int bone, const Affine& parent, Vec2 travel) const;
   static void Swing(Bone& bone, const BoneLag& lag, float seconds, Vec2 travel);
 
   Asset<SkeletonData> data;
