@@ -23,6 +23,9 @@ V Damp(V current, V target, V& velocity, float smoothTime, float maxSpeed) {
   constexpr float SHORTEST_TIME = 1e-4f;
   const float delta = Time::Delta();
   if (delta <= 0) return current;
+  // At rest on its target it stays there, as the steps below would find with an exponential; many values spend most
+  // frames so. Adding 0 gives what they give to the bit, a negative zero turned positive.
+  if (current - target == V(0) && velocity == V(0)) return current + V(0);
   smoothTime = std::max(smoothTime, SHORTEST_TIME);
   const float omega = 2 / smoothTime;
   const float decay = std::exp(-omega * delta);
