@@ -1,5 +1,8 @@
 #include "game/creatures/adult/body/AnimalSway.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/effects/ParticleSystem.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 
@@ -41,7 +44,9 @@ void AnimalSway::OnLateUpdate() {
             dangles ? LEAN_DAMPING_IN_AIR : LEAN_DAMPING_ON_FEET);
   stretch.Step(0, STRETCH_FREQUENCY, STRETCH_DAMPING);
 
-  const Quat turn = Math::AngleAxis(lean.value, Math::FORWARD);
+  // Standing, it leans by exactly nothing most of the time, which is no turn to the bit.
+  const bool upright = std::bit_cast<uint32_t>(lean.value) == 0;
+  const Quat turn = upright ? Math::NO_ROTATION : Math::AngleAxis(lean.value, Math::FORWARD);
   const Vec3 hook = Math::UP * hangHeight;
   Object().SetLocalRotation(turn);
   Object().SetLocalPosition(hook - turn * hook);
