@@ -16,16 +16,18 @@ Vec2 View::WorldToPixel(Vec3 point) const {
 }
 
 Frustum::Frustum(const Mat4& worldToClip) {
+  const auto plane = [](Vec4 value) { return Plane{Vec3(value), glm::abs(Vec3(value)), value.w}; };
   for (int axis = 0; axis < 3; ++axis) {
-    planes[2 * axis] = glm::row(worldToClip, 3) + glm::row(worldToClip, axis);
-    planes[2 * axis + 1] = glm::row(worldToClip, 3) - glm::row(worldToClip, axis);
+    planes[2 * axis] = plane(glm::row(worldToClip, 3) + glm::row(worldToClip, axis));
+    planes[2 * axis + 1] = plane(glm::row(worldToClip, 3) - glm::row(worldToClip, axis));
   }
 }
 
 bool Frustum::Touches(const Bounds& box) const {
-  for (const Vec4& plane : planes) {
-    const Vec3 normal(plane);
-    if (glm::dot(normal, box.Center()) + glm::dot(glm::abs(normal), box.Extents()) + plane.w < 0) return false;
+  const Vec3 center = box.Center();
+  const Vec3 extents = box.Extents();
+  for (const Plane& plane : planes) {
+    if (glm::dot(plane.normal, center) + glm::dot(plane.reach, extents) + plane.offset < 0) return false;
   }
   return true;
 }

@@ -25,5 +25,11 @@ class Frustum {
   bool Touches(const Bounds& box) const;
 
  private:
-  std::array<Vec4, 6> planes;
+  struct Plane {
+    Vec3 normal;
+    Vec3 reach;  // the normal's absolute values, which measure how far a box reaches towards the plane
+    float offset;
+  };
+
+  std::array<Plane, 6> planes;
 };

@@ -118,3 +118,42 @@ TEST_F(DrawOrderTest, MasksAndClipsNestAndLeaveNothingBehind) {
 }
 
 }  // namespace
+
+// A sprite just out of sight comes into it by each of these; culling must see its box as it is now.
+TEST_F(DrawOrderTest, ASpriteIsCulledByItsBoxAsItIsNow) {
+  const Asset<Sprite> fromLeftEdge =
+      Sprite::Create(Texture::Create(20, 20, Color32(Color::WHITE)), {.pivot = {0, 0.5f}, .pixelsPerUnit = 10});
+  const Asset<Sprite> wide = SolidSprite(Color::WHITE, {6, 2});
+  struct Case {
+    const char* what;
+    float x;  // where the sprite, two units wide from its left edge, begins
+    std::function<void(GameObject& parent, SpriteRenderer& sprite)> change;
+  };
+  const Case cases[] = {
+      {"its parent moves", 5.5f,
+       [](GameObject& parent, SpriteRenderer&) {
+         parent.SetPosition({-2, 0, 0});
+       }},
+      {"it turns", 5.5f, [](GameObject&, SpriteRenderer& sprite) { sprite.Object().SetAngle(180); }},
+      {"it flips", 5.5f, [](GameObject&, SpriteRenderer& sprite) { sprite.SetFlipX(true); }},
+      {"it grows", -7.5f,
+       [](GameObject&, SpriteRenderer& sprite) {
+         sprite.SetSize({6, 2});
+       }},
+      {"its picture changes", 5.5f, [&](GameObject&, SpriteRenderer& sprite) { sprite.SetSprite(wide); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const Ref<GameObject> parent = Spawn("{children: [{name: Sprite, SpriteRenderer: {}}]}");
+    GameObject& object = parent->Child(0);
+    object.SetPosition({each.x, 0, 0});
+    SpriteRenderer& sprite = *object.GetComponent<SpriteRenderer>();
+    sprite.SetSprite(fromLeftEdge);
+    RunFrames();
+    ASSERT_FALSE(sprite.IsVisible());
+    each.change(*parent, sprite);
+    RunFrames();
+    EXPECT_TRUE(sprite.IsVisible());
+    parent->Destroy();
+  }
+}

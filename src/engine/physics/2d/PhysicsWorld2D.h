@@ -24,9 +24,21 @@ class PhysicsWorld2D : public Singleton<PhysicsWorld2D> {
     bool trigger = false;
   };
 
+  // What the search for meetings compares first, side by side for every collider, taken once a step.
+  struct Reach {
+    Vec2 min;
+    Vec2 max;
+    const GameObject* object;
+    Layer layer;
+    LayerMask ignores;
+    Collider2D* collider;
+  };
+
+  void TakeReaches();
   void FindMeetings(Collider2D& own);
   static void Tell(ContactPhase phase, const Meeting& meeting);
 
   std::vector<Ref<Collider2D>> colliders;
   ContactTracker<Meeting> meetings;
+  std::vector<Reach> reaches;  // good only within Step, which moves nothing
 };

@@ -1,6 +1,7 @@
 #include "engine/render/pages/PageKeeper.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/assets/Content.h"
 #include "engine/base/Guard.h"
@@ -209,37 +210,36 @@ bool PageKeeper::MakeRoomInPool() {
   return true;
 }
 
+// One pass over the pages, since most of its cost is reaching each of them: it drops those whose textures are gone, and
+// notes what is being decoded, what to decode next and what is spare.
 void PageKeeper::Update() {
   missing.clear();
   textures.TakeMade();
-  const auto isGone = [](const Page& page) { return page.owner.expired() || !IsPage(*page.texture); };
-  std::erase_if(pages, [&](const auto& entry) {
-    return isGone(entry.second) && (!entry.second.decoding || IsReady(entry.second.decoding));
-  });
-
   int decodings = 0;
   Page* decoded = nullptr;
   Page* next = nullptr;
-  for (auto& [texture, page] : pages) {
-    if (isGone(page)) continue;
+  size_t spareBytes = 0;
+  Page* largestSpare = nullptr;
+  for (auto entry = pages.begin(); entry != pages.end();) {
+    Page& page = entry->second;
+    if (page.owner.expired() || !IsPage(*page.texture)) {
+      entry = !page.decoding || IsReady(page.decoding) ? pages.erase(entry) : std::next(entry);
+      continue;
+    }
     decodings += page.decoding.has_value();
     if (IsReady(page.decoding)) decoded = &page;
     if (page.awaited && !page.decoding && (!next || page.wantedFrame > next->wantedFrame)) next = &page;
+    // The largest spare one goes first: that is a stretch of backdrop, which is seen coming, rather than a popup,
+    // which is not.
+    if (IsSpare(page) && !GpuOf(page.texture).poolCorner) {
+      const size_t bytes = GpuOf(page.texture).Bytes();
+      spareBytes += bytes;
+      if (!largestSpare || bytes > GpuOf(largestSpare->texture).Bytes()) largestSpare = &page;
+    }
+    ++entry;
   }
-  GiveBackSpare();
+  if (spareBytes > MOST_SPARE_BYTES) GiveBack(*largestSpare);
   // A page that nobody waits for is filled on the loader's thread, to be in place by the next frame.
   if (decoded) Upload(*decoded, true);
   if (next && decodings - (decoded != nullptr) < MOST_DECODINGS_AHEAD) BeginDecoding(*next);
-}
-
-// The largest goes first: that is a stretch of backdrop, which is seen coming, rather than a popup, which is not.
-void PageKeeper::GiveBackSpare() {
-  size_t spareBytes = 0;
-  Page* largest = nullptr;
-  for (auto& [texture, page] : pages) {
-    if (!IsSpare(page) || GpuOf(texture).poolCorner) continue;
-    spareBytes += GpuOf(texture).Bytes();
-    if (!largest || GpuOf(texture).Bytes() > GpuOf(largest->texture).Bytes()) largest = &page;
-  }
-  if (spareBytes > MOST_SPARE_BYTES) GiveBack(*largest);
 }

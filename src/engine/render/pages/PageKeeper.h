@@ -65,7 +65,6 @@ class PageKeeper {
   static void BeginDecoding(Page& page);
   void Upload(Page& page, bool soon = false);
   bool MakeRoomInPool();
-  void GiveBackSpare();
   static void GiveBack(Page& page);
 
   GlDevice& device;

@@ -28,7 +28,14 @@ Rect SpriteRenderer::LocalRect() const {
   return rect;
 }
 
-Bounds SpriteRenderer::WorldBounds() const { return TransformedBounds(Object().WorldMatrix(), LocalRect()); }
+Bounds SpriteRenderer::WorldBounds() const {
+  const uint32_t poseVersion = Object().PoseVersion();
+  if (placed.poseVersion != poseVersion || placed.sprite != sprite.Get() || placed.size != size ||
+      placed.flipX != flipX || placed.flipY != flipY) {
+    placed = {poseVersion, sprite.Get(), size, flipX, flipY, TransformedBounds(Object().WorldMatrix(), LocalRect())};
+  }
+  return placed.bounds;
+}
 
 void SpriteRenderer::Draw(DrawList& list) {
   if (!sprite || GetColor().a <= 0) return;

@@ -30,6 +30,16 @@ class SpriteRenderer : public Renderer, public Tintable {
  private:
   Rect UnflippedRect() const;
 
+  // The last world box and what it was found from: culling asks for it every frame, and most sprites stay still.
+  struct PlacedBounds {
+    std::optional<uint32_t> poseVersion;
+    const Sprite* sprite = nullptr;
+    std::optional<Vec2> size;
+    bool flipX = false;
+    bool flipY = false;
+    Bounds bounds;
+  };
+
   OptionalAsset<Sprite> sprite;
   Color color{1, 1, 1, 1};
   float alpha = 1;  // multiplies the colour's, so that content can fade a sprite without naming a colour
@@ -37,5 +47,6 @@ class SpriteRenderer : public Renderer, public Tintable {
   bool flipY = false;
   SpriteDrawMode mode = SpriteDrawMode::Simple;
   std::optional<Vec2> size;
+  mutable PlacedBounds placed;
   DESIGNER_FIELDS(SpriteRenderer, Renderer, sprite, color, alpha, flipX, flipY, mode, size)
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas/CanvasTree.h"
 
+#include <utility>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -8,22 +10,44 @@
 
 namespace {
 
+// The classes that a canvas looks for in each object's components, a bit for each.
+class PartKinds {
+ public:
+  enum : unsigned { CANVAS = 1, GRAPHIC = 2, GROUP = 4, CONTROL = 8, MASK = 16, RECT_MASK = 32, RENDERER = 64 };
+
+  // For the class and all its bases, which it walks once instead of once for each kind.
+  unsigned Of(const TypeInfo& type) const {
+    unsigned kinds = 0;
+    for (const TypeInfo* above = &type; above; above = above->base) {
+      for (const auto& [kind, bit] : bits) kinds |= above == kind ? bit : 0;
+    }
+    return kinds;
+  }
+
+ private:
+  const std::pair<const TypeInfo*, unsigned> bits[7] = {
+      {&Canvas::StaticType(), CANVAS},    {&Graphic::StaticType(), GRAPHIC}, {&CanvasGroup::StaticType(), GROUP},
+      {&Control::StaticType(), CONTROL},  {&Mask::StaticType(), MASK},       {&RectMask::StaticType(), RECT_MASK},
+      {&Renderer::StaticType(), RENDERER}};
+};
+
 // The enabled components of one object that a canvas cares about.
 struct Parts {
   explicit Parts(const GameObject& object) {
+    static const PartKinds KINDS;
     for (const auto& component : object.Components()) {
-      const TypeInfo& type = component->TypeOf();
-      if (type.Is(Canvas::StaticType())) isCanvas = true;
-      if (!component->IsActiveAndEnabled()) continue;
-      const auto take = [&]<class T>(T*& part) {
-        if (type.Is(T::StaticType())) part = static_cast<T*>(component.get());
+      const unsigned kinds = KINDS.Of(component->TypeOf());
+      if (kinds & PartKinds::CANVAS) isCanvas = true;
+      if ((kinds & ~PartKinds::CANVAS) == 0 || !component->IsActiveAndEnabled()) continue;
+      const auto take = [&]<class T>(T*& part, unsigned kind) {
+        if (kinds & kind) part = static_cast<T*>(component.get());
       };
-      take(graphic);
-      take(group);
-      take(control);
-      take(mask);
-      take(rectMask);
-      take(renderer);
+      take(graphic, PartKinds::GRAPHIC);
+      take(group, PartKinds::GROUP);
+      take(control, PartKinds::CONTROL);
+      take(mask, PartKinds::MASK);
+      take(rectMask, PartKinds::RECT_MASK);
+      take(renderer, PartKinds::RENDERER);
     }
     if (!graphic) mask = nullptr;
   }

@@ -1,5 +1,8 @@
 #include "engine/ui/pointer/PointerSystem.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 
@@ -33,10 +36,14 @@ void Send(Ref<GameObject> target, void (Handler::*method)(const PointerEvent&), 
 }  // namespace
 
 std::vector<PointerHit> PointerSystem::RaycastAll(Vec2 pixel) const {
-  std::vector<Ref<Raycaster>> frontFirst(raycasters.rbegin(), raycasters.rend());
-  std::ranges::stable_sort(frontFirst, std::greater(), [](const Ref<Raycaster>& one) { return one->RaycastRank(); });
+  // Each rank is found once, before sorting: finding one may look up components.
+  std::vector<std::pair<Raycaster::Rank, Ref<Raycaster>>> frontFirst;
+  frontFirst.reserve(raycasters.size());
+  for (auto raycaster = raycasters.rbegin(); raycaster != raycasters.rend(); ++raycaster)
+    frontFirst.emplace_back((*raycaster)->RaycastRank(), *raycaster);
+  std::ranges::stable_sort(frontFirst, std::greater(), [](const auto& ranked) { return ranked.first; });
   std::vector<PointerHit> hits;
-  for (const Ref<Raycaster>& raycaster : frontFirst) raycaster->Raycast(pixel, hits);
+  for (const auto& [rank, raycaster] : frontFirst) raycaster->Raycast(pixel, hits);
   return hits;
 }
 
