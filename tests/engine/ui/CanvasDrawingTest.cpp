@@ -95,3 +95,24 @@ TEST_F(CanvasDrawingTest, ASpriteIsDrawnAmongTheImages) {
   EXPECT_THAT(picture.At(230, 150), LooksLike(RED));
   EXPECT_THAT(picture.At(270, 150), LooksLike(Color::WHITE));
 }
+
+// A control takes its disabled tint from a canvas group that is switched on and not interactable, at its own object,
+// above it, or above a canvas of its own.
+TEST_F(CanvasDrawingTest, AControlIsTintedAsDisabledByTheGroupsAroundIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"on its own object", "{CanvasGroup: {interactable: false}, children: [{name: Control, Button: $}]}"},
+      {"above it", "{CanvasGroup: {interactable: false}, children: [{children: [{name: Control, Button: $}]}]}"},
+      {"above its canvas", "{CanvasGroup: {interactable: false}, children: [{Canvas: , children: [{Button: $}]}]}"},
+      {"switched off", "{CanvasGroup: {interactable: false, enabled: false}, children: [{Button: $, name: White}]}"},
+      {"interactable", "{CanvasGroup: , children: [{children: [{Button: $, name: White}]}]}"},
+  };
+  for (const auto& [where, yaml] : cases) {
+    SCOPED_TRACE(where);
+    std::string tree = yaml;
+    tree.replace(tree.find('$'), 1, R"({colors: {disabled: "#FF0000"}}, RectTransform: 50, Image: {mode: Solid})");
+    const Ref<GameObject> canvas = SpawnCanvas("- " + tree);
+    const bool white = tree.find("White") != std::string::npos;
+    EXPECT_THAT(Picture().At(200, 150), LooksLike(white ? Color::WHITE : RED));
+    canvas->Destroy();
+  }
+}

@@ -38,6 +38,8 @@ struct Parts {
     for (const auto& component : object.Components()) {
       const unsigned kinds = KINDS.Of(component->TypeOf());
       if (kinds & PartKinds::CANVAS) isCanvas = true;
+      // As Control::IsInteractable finds it: the first, whether it is enabled or not.
+      if ((kinds & PartKinds::GROUP) && !firstGroup) firstGroup = static_cast<CanvasGroup*>(component.get());
       if ((kinds & ~PartKinds::CANVAS) == 0 || !component->IsActiveAndEnabled()) continue;
       const auto take = [&]<class T>(T*& part, unsigned kind) {
         if (kinds & kind) part = static_cast<T*>(component.get());
@@ -52,9 +54,12 @@ struct Parts {
     if (!graphic) mask = nullptr;
   }
 
+  bool TurnsOffControls() const { return firstGroup && firstGroup->IsEnabled() && !firstGroup->IsInteractable(); }
+
   bool isCanvas = false;
   Graphic* graphic = nullptr;
   CanvasGroup* group = nullptr;
+  CanvasGroup* firstGroup = nullptr;
   Control* control = nullptr;
   Mask* mask = nullptr;
   RectMask* rectMask = nullptr;
@@ -66,13 +71,12 @@ struct Shade {
   Color tint;
   const Graphic* singledOut = nullptr;  // a control's target, which alone takes the second tint
   Color singledOutTint;
+  bool controlsWork = true;  // unless a canvas group at or above the object turns them off
 };
 
 template <class Visitor>
-void VisitGroupsAbove(const GameObject& top, Visitor visit) {
-  for (Ref<GameObject> above = top.Parent(); above; above = above->Parent()) {
-    if (const CanvasGroup* group = Parts(*above).group) visit(*group);
-  }
+void VisitAbove(const GameObject& top, Visitor visit) {
+  for (Ref<GameObject> above = top.Parent(); above; above = above->Parent()) visit(Parts(*above));
 }
 
 void DrawRenderers(const GameObject& object, DrawList& list) {
@@ -83,12 +87,13 @@ void DrawRenderers(const GameObject& object, DrawList& list) {
 
 void DrawObject(const GameObject& object, const Parts& parts, Shade shade, DrawList& list) {
   if (parts.group) shade.tint.a *= parts.group->Alpha();
+  if (parts.TurnsOffControls()) shade.controlsWork = false;
   if (shade.tint.a <= 0 || object.LocalScale().x == 0 || object.LocalScale().y == 0) return;
   if (parts.control && parts.control->Target()) {
     shade.singledOut = parts.control->Target().Get();
-    shade.singledOutTint = parts.control->StateColor();
+    shade.singledOutTint = parts.control->StateColor(shade.controlsWork);
   } else if (parts.control) {
-    shade.tint = shade.tint * parts.control->StateColor();
+    shade.tint = shade.tint * parts.control->StateColor(shade.controlsWork);
   }
 
   if (parts.graphic && parts.graphic->Alpha() > 0 && (!parts.mask || parts.mask->ShowsGraphic())) {
@@ -145,12 +150,15 @@ struct Probe {
 
 void CanvasTree::Draw(const GameObject& top, DrawList& list) {
   Shade shade;
-  VisitGroupsAbove(top, [&](const CanvasGroup& group) { shade.tint.a *= group.Alpha(); });
+  VisitAbove(top, [&](const Parts& above) {
+    if (above.group) shade.tint.a *= above.group->Alpha();
+    if (above.TurnsOffControls()) shade.controlsWork = false;
+  });
   DrawObject(top, Parts(top), shade, list);
 }
 
 void CanvasTree::Raycast(const GameObject& top, const View& view, Vec2 pixel, std::vector<PointerHit>& hits) {
   bool blocks = true;
-  VisitGroupsAbove(top, [&](const CanvasGroup& group) { blocks &= group.BlocksRaycasts(); });
+  VisitAbove(top, [&](const Parts& above) { blocks &= !above.group || above.group->BlocksRaycasts(); });
   if (blocks) Probe{view, pixel, hits}.Visit(top, Parts(top));
 }

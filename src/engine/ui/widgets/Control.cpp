@@ -12,7 +12,9 @@ bool Control::IsInteractable() const {
   return interactable;
 }
 
-Color Control::StateColor() const {
-  if (!IsInteractable()) return colors.disabled;
+Color Control::StateColor() const { return StateColor(IsInteractable()); }
+
+Color Control::StateColor(bool groupsAllow) const {
+  if (!interactable || !groupsAllow) return colors.disabled;
   return IsPressed() ? colors.pressed : hoveringFingers > 0 ? colors.highlighted : colors.normal;
 }

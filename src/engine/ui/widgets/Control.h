@@ -25,6 +25,8 @@ class Control : public Component, public PointerPressHandler, public PointerHove
   const ControlColors& Colors() const { return colors; }
   void SetColors(const ControlColors& value) { colors = value; }
   Color StateColor() const;
+  // The same, where whoever asks already knows whether the canvas groups around it let it be used.
+  Color StateColor(bool groupsAllow) const;
   // The one graphic that is tinted. When it is empty they all are, on this object and below.
   Ref<Graphic> Target() const { return target; }
 
