@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/frame/DrawList.h"
 #include "engine/render/materials/Material.h"
@@ -27,6 +28,9 @@ class Renderer : public Component {
   virtual void Draw(DrawList& list) = 0;
   // A box around all that Draw would add.
   virtual Bounds WorldBounds() const = 0;
+  // A box around WorldBounds that costs much less to find, for a renderer whose own box is dear: culling passes over
+  // what it shows to be out of sight without asking for the other. None where there is no such box.
+  virtual std::optional<Bounds> LooseWorldBounds() const { return {}; }
   // True for what is drawn over all cameras, in pixels, by order alone.
   virtual bool IsOverlay() const { return false; }
   // By default, whether the camera shows this object's layer.

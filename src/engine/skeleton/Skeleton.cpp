@@ -264,3 +264,26 @@ std::optional<Rect> Skeleton::PixelBounds() {
   if (shown.empty()) return {};
   return pointsBox;
 }
+
+std::optional<Rect> Skeleton::LooseBounds() {
+  const std::vector<ShownSlot>& slotsShown = ShownSlots();
+  if (slotsShown.empty()) return {};
+  Vec2 low(std::numeric_limits<float>::max()), high(-low);
+  const auto take = [&](const Affine& placement, const Rect& box) {
+    const Vec2 middle = placement.Point(box.Center());
+    const Vec2 reach = glm::abs(placement.xAxis) * (box.width / 2) + glm::abs(placement.yAxis) * (box.height / 2);
+    low = glm::min(low, middle - reach);
+    high = glm::max(high, middle + reach);
+  };
+  for (const ShownSlot& slot : slotsShown) {
+    const Rect& box = slot.attachment->PointsBox();
+    take(bones[slot.data->bone].placement, box);
+    // A bent point lies between where the slot's bone and the bending bone would each put it.
+    if (slot.data->bend != NO_INDEX && slot.attachment->Bends())
+      take(bones[slot.data->bend].placement * slot.data->toBendingBone, box);
+  }
+  // Wide enough for what rounding may make of the points.
+  constexpr float MARGIN = 1;
+  const Vec2 margin = Vec2(MARGIN) + (high - low) * 1e-3f;
+  return Rect::FromMinMax(low - margin, high + margin);
+}

@@ -71,6 +71,9 @@ class Skeleton {
 
   // The box around all that is shown; none when nothing is.
   std::optional<Rect> PixelBounds();
+  // A box that holds PixelBounds, found from each shown slot's bones without placing its points. Culling asks for it
+  // first, so that a skeleton out of sight places none.
+  std::optional<Rect> LooseBounds();
 
  private:
   struct Bone {

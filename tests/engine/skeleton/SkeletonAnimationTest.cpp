@@ -199,3 +199,32 @@ TEST_F(SkeletonAnimationTest, ItBatchesWithSpritesOfItsPage) {
 }
 
 }  // namespace
+
+// Culling passes over a skeleton whose loose box is out of sight, so that box must hold every point it shows.
+TEST_F(SkeletonAnimationTest, TheLooseBoxHoldsEveryPointAsBonesTurnAndBend) {
+  AddDoll("animations: {sway: {length: 1, body.rotate: wave 50, head.y: wave 20, armL.rotate: wave 120}}");
+  AddContent("doll/Tail", R"(
+    type: SkeletonData
+    bones: {tail: {at: [100, 0]}, tip: {parent: tail, at: [110, 0]}}
+    slots: {tail: {bend: tip}}
+    skins: {default: doll/kinds/Cat}
+    animations: {swing: {length: 1, tail.rotate: wave 60, tip.rotate: wave 150, tip.y: wave 40}}
+  )");
+  const std::pair<const char*, const char*> cases[] = {
+      {"a doll that sways", "SkeletonAnimation: {skeletonData: doll/Doll, skin: Cat, animation: sway, loop: true}"},
+      {"a tail that bends", "SkeletonAnimation: {skeletonData: doll/Tail, animation: swing, loop: true}"},
+  };
+  for (const auto& [what, yaml] : cases) {
+    SCOPED_TRACE(what);
+    const Ref<SkeletonAnimation> skeleton = Spawn<SkeletonAnimation>(yaml);
+    for (int step = 0; step < 12; ++step) {
+      RunSeconds(0.09f);
+      const std::optional<Rect> loose = skeleton->GetSkeleton().LooseBounds();
+      ASSERT_TRUE(loose);
+      for (const Vec2& point : skeleton->GetSkeleton().PlacedPoints()) {
+        EXPECT_TRUE(loose->Contains(point)) << "at step " << step << ": " << point.x << ", " << point.y;
+      }
+    }
+    skeleton->Object().Destroy();
+  }
+}

@@ -11,6 +11,16 @@ namespace {
 // How far ahead FindNear looks, in sizes of the view: a whole width to each side, for a room that is flung along.
 constexpr Vec3 NEAR_REACH{3, 2, 1};
 
+// What was out of sight in the last frame is likely to be so still, and is first tried by its loose box. What was in
+// sight goes straight to its own box, which drawing it wants anyway.
+bool IsInSight(const Frustum& frustum, const Renderer& renderer, bool wasInSight) {
+  if (!wasInSight) {
+    const std::optional<Bounds> loose = renderer.LooseWorldBounds();
+    if (loose && !frustum.Touches(*loose)) return false;
+  }
+  return frustum.Touches(renderer.WorldBounds());
+}
+
 void Announce(Renderer& renderer, bool visible) {
   Notify(renderer.Object(), visible ? &VisibilityListener::OnBecameVisible : &VisibilityListener::OnBecameInvisible);
 }
@@ -42,7 +52,7 @@ void RenderWorld::Cull(const Camera& camera, const View& view, std::vector<Rende
     if (renderer.drawnByParent) continue;
     Guard(ref, [&] {
       if (renderer.IsOverlay() || !renderer.ShowsTo(camera)) return;
-      if (frustum.Touches(renderer.WorldBounds())) found.push_back(&renderer);
+      if (IsInSight(frustum, renderer, renderer.visible)) found.push_back(&renderer);
     });
   }
 }
@@ -54,7 +64,7 @@ void RenderWorld::FindNear(const Camera& camera, const View& view, std::vector<R
     for (const Ref<Renderer>& ref : *group) {
       if (!ref || ref->seen || ref->drawnByParent || !ref->Object().IsActiveInHierarchy()) continue;
       Guard(ref, [&] {
-        if (!ref->IsOverlay() && ref->ShowsTo(camera) && around.Touches(ref->WorldBounds())) found.push_back(ref.Get());
+        if (!ref->IsOverlay() && ref->ShowsTo(camera) && IsInSight(around, *ref, false)) found.push_back(ref.Get());
       });
     }
   }

@@ -42,6 +42,13 @@ Bounds SkeletonAnimation::WorldBounds() const {
   return TransformedBounds(PixelsToWorld(Object()), pixels);
 }
 
+std::optional<Bounds> SkeletonAnimation::LooseWorldBounds() const {
+  if (!skeletonData) return {};
+  const std::optional<Rect> pixels = const_cast<SkeletonAnimation&>(*this).GetSkeleton().LooseBounds();
+  if (!pixels) return {};
+  return TransformedBounds(PixelsToWorld(Object()), *pixels);
+}
+
 Vec3 SkeletonAnimation::BonePosition(std::string_view bone) {
   const Skeleton& skeleton = GetSkeleton();
   return PixelsToWorld(Object()) * Vec4(skeleton.BonePlacement(skeleton.BoneIndex(bone)).origin, 0, 1);

@@ -13,6 +13,7 @@ class SkeletonAnimation : public Renderer, public SkeletonHost, public Tintable 
 
   void Draw(DrawList& list) override;
   Bounds WorldBounds() const override;
+  std::optional<Bounds> LooseWorldBounds() const override;
 
   Color GetColor() const override { return color; }
   void SetColor(Color value) override { color = value; }

@@ -26,12 +26,13 @@ Attachment::Attachment(std::string name, const Fit& fit, Asset<Sprite> sprite, s
     : name(std::move(name)), fit(fit), sprite(std::move(sprite)), page(std::move(page)) {
   if (!IsMesh()) {
     for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) AddPoint(corner);
-    return;
+  } else {
+    for (int y = 0; y < MESH_ROW; y++) {
+      for (int x = 0; x < MESH_ROW; x++) AddPoint(Vec2(x, y) / static_cast<float>(MESH_CELLS));
+    }
+    WeighPoints();
   }
-  for (int y = 0; y < MESH_ROW; y++) {
-    for (int x = 0; x < MESH_ROW; x++) AddPoint(Vec2(x, y) / static_cast<float>(MESH_CELLS));
-  }
-  WeighPoints();
+  MeasurePoints();
 }
 
 SharedAttachment Attachment::Remapped(Asset<Sprite> picture, Asset<Material> material) const {
@@ -51,4 +52,14 @@ void Attachment::WeighPoints() {
   for (Point& point : points) {
     point.bend = glm::smoothstep(BEND_BEGINS, BEND_ENDS, glm::dot(point.position, joint) / glm::dot(joint, joint));
   }
+}
+
+void Attachment::MeasurePoints() {
+  Vec2 low = points.front().position, high = low;
+  for (const Point& point : points) {
+    low = glm::min(low, point.position);
+    high = glm::max(high, point.position);
+    bends |= point.bend != 0;
+  }
+  pointsBox = Rect::FromMinMax(low, high);
 }

@@ -47,17 +47,23 @@ class Attachment {
   // A quad has four points: bottom left, top left, top right, bottom right.
   bool IsMesh() const { return fit.joint.has_value(); }
   const std::vector<Point>& Points() const { return points; }
+  // The box around the points, in the space of the slot's bone.
+  const Rect& PointsBox() const { return pointsBox; }
+  bool Bends() const { return bends; }
   static std::span<const uint16_t> MeshTriangles();
 
  private:
   void AddPoint(Vec2 fraction);
   void WeighPoints();
+  void MeasurePoints();
 
   std::string name;
   Fit fit;
   Asset<Sprite> sprite;
   std::shared_ptr<AtlasPage> page;
   std::vector<Point> points;
+  Rect pointsBox;
+  bool bends = false;  // some point goes with the bending bone
 };
 
 using SharedAttachment = std::shared_ptr<const Attachment>;
