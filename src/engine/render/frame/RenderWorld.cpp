@@ -64,7 +64,7 @@ void RenderWorld::FindNear(const Camera& camera, const View& view, std::vector<R
     for (const Ref<Renderer>& ref : *group) {
       if (!ref || ref->seen || ref->drawnByParent || !ref->Object().IsActiveInHierarchy()) continue;
       Guard(ref, [&] {
-        if (!ref->IsOverlay() && ref->ShowsTo(camera) && IsInSight(around, *ref, false)) found.push_back(ref.Get());
+        if (!ref->IsOverlay() && ref->ShowsTo(camera) && around.Touches(ref->WorldBounds())) found.push_back(ref.Get());
       });
     }
   }
