@@ -61,6 +61,9 @@ void Lifecycle::Run(FrameHook hook) {
     });
   }
   if (!std::exchange(list.sorted, true)) SortByExecutionOrder(list.components);
+  // Components lie all over memory. Asked for all at once, their reads overlap, where the calls below would wait for
+  // each in turn.
+  for (const Ref<Component>& component : list.components) __builtin_prefetch(component.Get());
   for (size_t i = 0, count = list.components.size(); i < count; ++i) {
     const Ref<Component> reference = list.components[i];
     Component* component = reference.Get();
