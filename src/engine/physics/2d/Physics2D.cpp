@@ -12,9 +12,11 @@ template <class Area>
 Physics2D::Hits Overlapping(const Area& area, const Filter2D& filter) {
   Physics2D::Hits hits;
   for (const Ref<Collider2D>& collider : PhysicsWorld2D::Instance().Colliders()) {
+    // Its placed shapes are kept while it stays still, and rule out nearly all: its depth is looked up after them.
+    if (!filter.layers.Contains(collider->Object().GetLayer()) || !collider->Overlaps(area)) continue;
     const float z = DepthOf(collider);
-    if (z < filter.minZ || z > filter.maxZ || !filter.layers.Contains(collider->Object().GetLayer())) continue;
-    if (collider->Overlaps(area)) hits.push_back(collider);
+    if (z < filter.minZ || z > filter.maxZ) continue;
+    hits.push_back(collider);
   }
   std::ranges::reverse(hits);
   std::ranges::stable_sort(hits, {}, DepthOf);
