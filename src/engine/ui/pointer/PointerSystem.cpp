@@ -35,7 +35,16 @@ void Send(Ref<GameObject> target, void (Handler::*method)(const PointerEvent&), 
 
 }  // namespace
 
-std::vector<PointerHit> PointerSystem::RaycastAll(Vec2 pixel) const {
+std::vector<PointerHit> PointerSystem::RaycastAll(Vec2 pixel) const { return Raycast(pixel, false); }
+
+Ref<GameObject> PointerSystem::HitAt(Vec2 pixel) const {
+  const std::vector<PointerHit> hits = Raycast(pixel, true);
+  return hits.empty() ? nullptr : hits.front().object;
+}
+
+// A raycaster's hits all lie in front of those of the raycasters behind it, so the topmost is the first of the first
+// raycaster that finds any.
+std::vector<PointerHit> PointerSystem::Raycast(Vec2 pixel, bool topmostOnly) const {
   // Each rank is found once, before sorting: finding one may look up components.
   std::vector<std::pair<Raycaster::Rank, Ref<Raycaster>>> frontFirst;
   frontFirst.reserve(raycasters.size());
@@ -43,13 +52,11 @@ std::vector<PointerHit> PointerSystem::RaycastAll(Vec2 pixel) const {
     frontFirst.emplace_back((*raycaster)->RaycastRank(), *raycaster);
   std::ranges::stable_sort(frontFirst, std::greater(), [](const auto& ranked) { return ranked.first; });
   std::vector<PointerHit> hits;
-  for (const auto& [rank, raycaster] : frontFirst) raycaster->Raycast(pixel, hits);
+  for (const auto& [rank, raycaster] : frontFirst) {
+    if (topmostOnly && !hits.empty()) break;
+    raycaster->Raycast(pixel, hits);
+  }
   return hits;
-}
-
-Ref<GameObject> PointerSystem::HitAt(Vec2 pixel) const {
-  const std::vector<PointerHit> hits = RaycastAll(pixel);
-  return hits.empty() ? nullptr : hits.front().object;
 }
 
 void PointerSystem::Update() {

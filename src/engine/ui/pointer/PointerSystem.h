@@ -37,6 +37,7 @@ class PointerSystem : public Singleton<PointerSystem> {
     std::vector<PointerHit> hitsAtPress;
   };
 
+  std::vector<PointerHit> Raycast(Vec2 pixel, bool topmostOnly) const;
   void Press(const Touch& touch);
   void Move(Finger& finger, Vec2 position);
   void BeginDrag(Finger& finger);
