@@ -69,9 +69,16 @@ void PageKeeper::Redirect(DrawList& list) const {
   }
 }
 
-PageKeeper::Page& PageKeeper::Want(const Texture& texture, PageNeed need) {
+PageKeeper::Page& PageKeeper::PageOf(const Texture& texture) {
   Page& page = pages[&texture];
   if (page.owner.expired()) page = {.owner = texture.weak_from_this(), .texture = &texture};
+  return page;
+}
+
+PageKeeper::Page& PageKeeper::Want(const Texture& texture, PageNeed need) { return Want(PageOf(texture), need); }
+
+PageKeeper::Page& PageKeeper::Want(Page& page, PageNeed need) {
+  const Texture& texture = *page.texture;
   if (!texture.IsResident() && !page.awaited) page.need = {};
   const bool hasCopies = texture.Filter() == FilterMode::Trilinear;
   page.need.whole |= need.whole || !hasCopies;
@@ -85,22 +92,26 @@ PageKeeper::Page& PageKeeper::Want(const Texture& texture, PageNeed need) {
 bool PageKeeper::Expect(DrawList& list) {
   missing.clear();
   // What is still being made must be taken before it is drawn.
-  const auto want = [&](const Texture& texture, PageNeed need) {
-    if (!IsPage(texture)) return;
-    if (Page& page = Want(texture, need); page.awaited || textures.IsComing(texture)) missing.push_back(&page);
+  const auto want = [&](Page& page, PageNeed need) {
+    if (Want(page, need).awaited || textures.IsComing(*page.texture)) missing.push_back(&page);
   };
   // There is no telling where a material's own shader samples.
-  for (const Texture* texture : device.ShaderTextures(list)) want(*texture, {.whole = true, .alone = true});
+  for (const Texture* texture : device.ShaderTextures(list)) {
+    if (IsPage(*texture)) want(PageOf(*texture), {.whole = true, .alone = true});
+  }
   for (const DrawList::Batch& batch : list.Batches()) {
     const Texture* texture = PlainTextureOf(batch.state);
     if (!texture || !IsPage(*texture)) continue;
+    Page& page = PageOf(*texture);
     // Measuring how densely it is shown is most of the work, and tells nothing about a page already wanted whole.
-    const TextureUse use = TextureUse::Of(list, batch, texture->Size(), !IsWantedWhole(*texture));
+    // While it is on the device a page's needs only grow, so that one's will stay.
+    const bool wantedWhole = texture->IsResident() && page.need.whole;
+    const TextureUse use = TextureUse::Of(list, batch, texture->Size(), !wantedWhole);
     // Nothing would batch with an opaque backdrop, and it would fill the pool.
     const bool alone = use.reachesEdge || batch.state.surface.blend == BlendMode::Opaque ||
                        texture != batch.state.surface.texture ||
                        (batch.state.overrides && batch.state.overrides->FindTexture(MAIN_TEXTURE_PROPERTY));
-    want(*texture, {.whole = use.leastDensity < HALF_IS_ENOUGH, .alone = alone});
+    want(page, {.whole = use.leastDensity < HALF_IS_ENOUGH, .alone = alone});
   }
   return !missing.empty();
 }
@@ -115,12 +126,6 @@ void PageKeeper::Provide(bool exact) {
   for (Page* page : missing) {
     while (!willDo(*page)) Upload(*page);
   }
-}
-
-// While it is on the device a page's needs only grow, so this one's will stay.
-bool PageKeeper::IsWantedWhole(const Texture& texture) const {
-  const auto known = pages.find(&texture);
-  return known != pages.end() && !known->second.owner.expired() && texture.IsResident() && known->second.need.whole;
 }
 
 bool PageKeeper::IsUsable(const Page& page) {

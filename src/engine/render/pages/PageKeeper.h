@@ -55,8 +55,10 @@ class PageKeeper {
     std::optional<WorkerTask<std::shared_ptr<std::vector<Bitmap>>>> decoding;
   };
 
+  // Its page, begun afresh if the one known was of a texture that has gone.
+  Page& PageOf(const Texture& texture);
   Page& Want(const Texture& texture, PageNeed need);
-  bool IsWantedWhole(const Texture& texture) const;
+  Page& Want(Page& page, PageNeed need);
   static bool IsUsable(const Page& page);
   bool IsAsWanted(const Page& page) const;
   static bool WasWantedLately(const Page& page);
