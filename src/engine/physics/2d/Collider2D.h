@@ -23,6 +23,8 @@ class Collider2D : public Component {
   // These answer for a disabled collider too.
   bool OverlapPoint(Vec2 point) const { return Overlaps(Shape2D::Circle(point, 0)); }
   bool Overlaps(const Shape2D& shape) const;
+  // The same, for a shape that is tried against many colliders, with its bounds found once.
+  bool Overlaps(const Shape2D& shape, Vec2 shapeMin, Vec2 shapeMax) const;
   bool Overlaps(const Collider2D& other) const;
   // Flat, at its object's z.
   Bounds WorldBounds() const;

@@ -8,12 +8,13 @@ namespace {
 
 float DepthOf(const Ref<Collider2D>& collider) { return collider->Object().Position().z; }
 
-template <class Area>
-Physics2D::Hits Overlapping(const Area& area, const Filter2D& filter) {
+// Those of the filter's layers and depths that `overlaps` the area, nearest first.
+template <class Overlaps>
+Physics2D::Hits Overlapping(const Filter2D& filter, Overlaps overlaps) {
   Physics2D::Hits hits;
   for (const Ref<Collider2D>& collider : PhysicsWorld2D::Instance().Colliders()) {
     // Its placed shapes are kept while it stays still, and rule out nearly all: its depth is looked up after them.
-    if (!filter.layers.Contains(collider->Object().GetLayer()) || !collider->Overlaps(area)) continue;
+    if (!filter.layers.Contains(collider->Object().GetLayer()) || !overlaps(*collider)) continue;
     const float z = DepthOf(collider);
     if (z < filter.minZ || z > filter.maxZ) continue;
     hits.push_back(collider);
@@ -21,6 +22,12 @@ Physics2D::Hits Overlapping(const Area& area, const Filter2D& filter) {
   std::ranges::reverse(hits);
   std::ranges::stable_sort(hits, {}, DepthOf);
   return hits;
+}
+
+Physics2D::Hits Overlapping(const Shape2D& shape, const Filter2D& filter) {
+  const Vec2 low = shape.Min();
+  const Vec2 high = shape.Max();
+  return Overlapping(filter, [&](const Collider2D& collider) { return collider.Overlaps(shape, low, high); });
 }
 
 }  // namespace
@@ -43,7 +50,7 @@ Physics2D::Hits Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, float degrees, 
 }
 
 Physics2D::Hits Physics2D::OverlapColliderAll(const Collider2D& collider, const Filter2D& filter) {
-  Hits hits = Overlapping(collider, filter);
+  Hits hits = Overlapping(filter, [&](const Collider2D& other) { return other.Overlaps(collider); });
   std::erase(hits, &collider);
   return hits;
 }
