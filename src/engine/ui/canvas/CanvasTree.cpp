@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/CanvasTree.h"
 
+#include <unordered_map>
 #include <utility>
 
 #include "engine/ui/Graphic.h"
@@ -15,8 +16,15 @@ class PartKinds {
  public:
   enum : unsigned { CANVAS = 1, GRAPHIC = 2, GROUP = 4, CONTROL = 8, MASK = 16, RECT_MASK = 32, RENDERER = 64 };
 
-  // For the class and all its bases, which it walks once instead of once for each kind.
+  // For the class and all its bases. A class's bases never change, so each class is walked once, the first time.
   unsigned Of(const TypeInfo& type) const {
+    const auto [known, isNew] = walked.try_emplace(&type, 0);
+    if (isNew) known->second = Walk(type);
+    return known->second;
+  }
+
+ private:
+  unsigned Walk(const TypeInfo& type) const {
     unsigned kinds = 0;
     for (const TypeInfo* above = &type; above; above = above->base) {
       for (const auto& [kind, bit] : bits) kinds |= above == kind ? bit : 0;
@@ -24,7 +32,7 @@ class PartKinds {
     return kinds;
   }
 
- private:
+  mutable std::unordered_map<const TypeInfo*, unsigned> walked;
   const std::pair<const TypeInfo*, unsigned> bits[7] = {
       {&Canvas::StaticType(), CANVAS},    {&Graphic::StaticType(), GRAPHIC}, {&CanvasGroup::StaticType(), GROUP},
       {&Control::StaticType(), CONTROL},  {&Mask::StaticType(), MASK},       {&RectMask::StaticType(), RECT_MASK},
