@@ -533,6 +533,13 @@ TEST_F(SleepTest, ASetterWakesOnlyWhatItChanges) {
        [](Rigidbody& body) {
          body.SetVelocity({0, 0.5f, 0});
        }},
+      {"the bounce of its collider",
+       [](Rigidbody& body) { body.GetComponent<Collider>()->SetMaterial(Asset<PhysicsMaterial>::Make()); },
+       [](Rigidbody& body) {
+         auto bouncy = Asset<PhysicsMaterial>::Make();
+         bouncy->bounciness = 0.5f;
+         body.GetComponent<Collider>()->SetMaterial(bouncy);
+       }},
       {"a spin about frozen axes",
        [](Rigidbody& body) {
          body.SetAngularVelocity({3, 0, 0});
@@ -555,6 +562,30 @@ TEST_F(SleepTest, ASetterWakesOnlyWhatItChanges) {
     other(*top);
     EXPECT_FALSE(top->IsSleeping()) << what << ", set to another value";
   }
+}
+
+TEST_F(PhysicsTest, ACrateHeldOnASlopeSleepsUntilTheSlopeLosesItsGrip) {
+  const auto slope = Spawn<Collider>("{rotation: [0, 0, 20], BoxCollider: {size: [20, 1, 20]}}");
+  const Vec3 up = slope->Object().Up();
+  const auto crate = SpawnBody("{rotation: [0, 0, 20], Rigidbody: {freezeRotation: All}, BoxCollider: {}}", up);
+  RunSeconds(3);
+  ASSERT_TRUE(crate->IsSleeping());
+  const Vec3 rest = crate->Position();
+
+  // Another material with the same grip changes nothing.
+  for (int frame = 0; frame < 30; ++frame) {
+    slope->SetMaterial(Asset<PhysicsMaterial>::Make());
+    RunFrames();
+  }
+  EXPECT_TRUE(crate->IsSleeping());
+  EXPECT_EQ(crate->Position(), rest);
+
+  auto ice = Asset<PhysicsMaterial>::Make();
+  ice->friction = 0;
+  ice->frictionMix = MaterialMix::Minimum;
+  slope->SetMaterial(ice);
+  RunSeconds(1);
+  EXPECT_LT(crate->Position().x, rest.x - 1) << "it slides down";
 }
 
 TEST_F(PhysicsTest, ARowOfBallsFallsAsleepAsOneAndWakesWhenABallDropsIn) {

@@ -17,6 +17,16 @@ void Collider::SetIgnoredLayers(LayerMask value) {
 }
 void Collider::OnDisable() { PhysicsWorld::Instance().Remove(*this); }
 
+void Collider::SetMaterial(Asset<PhysicsMaterial> value) {
+  const PhysicsMaterial plain;
+  const PhysicsMaterial& was = material ? *material : plain;
+  const PhysicsMaterial& now = value ? *value : plain;
+  const bool same = was.friction == now.friction && was.bounciness == now.bounciness &&
+                    was.frictionMix == now.frictionMix && was.bounceMix == now.bounceMix;
+  material = std::move(value);
+  if (!same && IsActiveAndEnabled()) PhysicsWorld::Instance().WakeTouching(*this);
+}
+
 Ref<Rigidbody> Collider::AttachedBody() const {
   const unsigned era = PhysicsWorld::Instance().BodyEra();
   if (std::exchange(bodyEra, era) != era) {

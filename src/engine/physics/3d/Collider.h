@@ -18,9 +18,9 @@ class Collider : public Component {
   void SetCenter(Vec3 value) { Reshape(center, value); }
   bool IsTrigger() const { return isTrigger; }
   void SetTrigger(bool value) { isTrigger = value; }
-  // May be none.
+  // May be none. Another that grips or bounces differently wakes the bodies that touch it.
   const Asset<PhysicsMaterial>& GetMaterial() const { return material; }
-  void SetMaterial(Asset<PhysicsMaterial> value) { material = std::move(value); }
+  void SetMaterial(Asset<PhysicsMaterial> value);
   // The layers whose colliders it passes through without a notice. Queries do not look at this.
   LayerMask IgnoredLayers() const { return ignores; }
   void SetIgnoredLayers(LayerMask value);

@@ -7,6 +7,8 @@ namespace {
 
 // A body this close to a level floor stands on it.
 constexpr float STANDING_DISTANCE = 0.02f;
+// Bodies whose bounds come this close may be touching.
+constexpr float TOUCHING_REACH = 0.05f;
 
 BodySolver::Contact Reversed(BodySolver::Contact contact) {
   contact.normal = -contact.normal;
@@ -164,6 +166,19 @@ void PhysicsWorld::GatherBodies(std::span<const Placed> placed, float seconds) {
 
 void PhysicsWorld::WakeAll() {
   for (const Ref<Rigidbody>& body : bodies) body->WakeUp();
+}
+
+void PhysicsWorld::WakeTouching(const Collider& changed) {
+  if (const Ref<Rigidbody> own = changed.AttachedBody()) own->WakeUp();
+  const Vec3 middle = changed.WorldShape().pose.position;
+  const Vec3 reach = changed.WorldExtents() + TOUCHING_REACH;
+  for (const Ref<Collider>& other : colliders) {
+    const Ref<Rigidbody> body = other->AttachedBody();
+    if (body && glm::all(glm::lessThanEqual(glm::abs(other->WorldShape().pose.position - middle),
+                                            reach + other->WorldExtents()))) {
+      body->WakeUp();
+    }
+  }
 }
 
 void PhysicsWorld::MoveBodies(std::span<const Placed> placed, float seconds) {

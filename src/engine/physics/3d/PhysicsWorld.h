@@ -41,6 +41,8 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   void Step(float seconds);
   // After a change to which colliders meet, which may move any body at rest.
   void WakeAll();
+  // After a change to how a collider meets others: its own body, and those that it touches.
+  void WakeTouching(const Collider& changed);
 
   Vec3 gravity{0, -9.81f, 0};
 
