@@ -67,14 +67,17 @@ const EggSpawnPositionsData& AnimalsManager::EggPositions(bool isSpecial) const 
   return isSpecial ? *specialEggPositions : *eggPositions;
 }
 
+// Of the free spots, the first where the room can show the egg well; a spot next to a wide toy may have no such view
+// at some shape of screen.
 float AnimalsManager::GetEggXPos(bool isSpecial) const {
+  std::vector<float> free;
   for (const float x : EggPositions(isSpecial).PositionsX()) {
     const bool hasLockedEgg = std::ranges::any_of(lockedNewborns, [x](const Ref<Component>& egg) {
       return egg && std::abs(egg->Object().Position().x - x) < AnimalDataManager::EGG_SPACING;
     });
-    if (!hasLockedEgg && !AnimalDataManager::Instance().IsEggPositionOccupied(x)) return x;
+    if (!hasLockedEgg && !AnimalDataManager::Instance().IsEggPositionOccupied(x)) free.push_back(x);
   }
-  return 0;
+  return free.empty() ? 0 : RoomBase::Instance().EggSpot(free);
 }
 
 Vec3 AnimalsManager::FreeEggPosition(bool isSpecial) const {

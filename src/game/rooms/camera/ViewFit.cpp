@@ -21,6 +21,11 @@ float ViewFit::Place(float wanted, std::span<const Vec2> things, std::optional<V
   return FewestCut(wanted, things, Keeping(keep, 0));
 }
 
+bool ViewFit::ShowsUncut(std::span<const Vec2> things, Vec2 keep) const {
+  const Span allowed{std::max(lowest, keep.y - halfWidth), std::min(highest, keep.x + halfWidth)};
+  return allowed.from <= allowed.to && Nearest(allowed.from, things, allowed, CLEAR).has_value();
+}
+
 // Where each side of the view would cut into a thing, or come closer to it than `spare`, as places of the view's
 // middle; a thing too wide to be whole counts nowhere.
 std::vector<ViewFit::Span> ViewFit::Cutting(std::span<const Vec2> things, float spare) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/animation/Ease.h"
@@ -131,6 +132,9 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   float ViewOfEgg(float wanted, float x) const;
   // The view shows a new egg at x as ViewOfEgg would, so that no glide is needed for it.
   bool ShowsEggWell(float x) const;
+  // Of the free spots for a new egg, in their order, the first where some view shows it as ViewOfEgg would with no
+  // toy cut at a side; the first of them where none does.
+  float EggSpot(std::span<const float> spots) const;
   // The spans along x of the placed toys, the door and the scenery's animals as they are drawn now, without riders.
   std::vector<Vec2> ToySpans() const;
   bool ObjIsInCameraArea(const GameObject& object, float padding = 0) const;

@@ -212,6 +212,20 @@ bool RoomBase::ShowsEggWell(float x) const {
   return keep.x >= middle - fit.halfWidth && keep.y <= middle + fit.halfWidth;
 }
 
+float RoomBase::EggSpot(std::span<const float> spots) const {
+  const std::vector<Vec2> toys = ToySpans();
+  const auto showsWell = [&](float x) {
+    // An egg beyond the edges widens the room, and the view may follow it there.
+    ViewFit fit = camMovement->Fit();
+    const Vec2 widened = Join(edges, Vec2(std::trunc(x)) + Vec2(-ROOM_BOUND_PADDING, ROOM_BOUND_PADDING));
+    fit.lowest = std::min(fit.lowest, widened.x + fit.halfWidth);
+    fit.highest = std::max(fit.highest, widened.y - fit.halfWidth);
+    return fit.ShowsUncut(toys, EggKeep(fit, x));
+  };
+  const auto found = std::ranges::find_if(spots, showsWell);
+  return found == spots.end() ? spots.front() : *found;
+}
+
 std::vector<Vec2> RoomBase::ToySpans() const {
   std::vector<Ref<GameObject>> things = itemsDisplay->StandingThings();
   // An animal of the scenery answers a tap too, and comes with what it sits on.

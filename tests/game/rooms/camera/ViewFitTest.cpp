@@ -51,6 +51,22 @@ TEST(ViewFitTest, KeepsWhatItMustShowWholeAndLetsTheRestGo) {
   EXPECT_FLOAT_EQ(FIT.Place(0, {}, Vec2(-10, 6)), -2);
 }
 
+TEST(ViewFitTest, TellsWhetherAnyPlaceShowsWhatItMustWithNothingCut) {
+  const std::vector<Vec2> counter{{-20.6f, -12.4f}};
+  const struct {
+    Vec2 keep;
+    bool shown;
+  } cases[] = {
+      {{-14.9f, -5.6f}, false},  // An egg before the door at 4:3: the counter is cut whether it is shown or left out.
+      {{-18.5f, -9.2f}, true},   // Further left, the counter is whole beside it.
+      {{-9.5f, -0.2f}, true},    // Further right, the counter is out of sight.
+      {{-12, 1}, false},         // Wider than the view.
+  };
+  for (const auto& [keep, shown] : cases) EXPECT_EQ(FIT.ShowsUncut(counter, keep), shown) << keep.x;
+  // Nothing to cut, but beyond where the room lets the view stand.
+  EXPECT_FALSE(FIT.ShowsUncut({}, Vec2(44, 50)));
+}
+
 TEST(ViewFitTest, StaysInsideTheRoomAndLetsAThingTooWideForTheViewBe) {
   const ViewFit room{.halfWidth = 6, .lowest = -10, .highest = 10, .margin = 0.5f};
   EXPECT_FLOAT_EQ(room.Place(30, {}), 10);
