@@ -261,6 +261,8 @@ class Proxy {
 // walking on the floor and on each other. Such a row, with no impulse carried over from the last step, can only ever
 // hold nothing. Bullet solves a friction row only while the contact row it names pushes, so such a row is made to
 // name an idle contact row that never does, and the solver passes it by: every body ends with the same velocities.
+// The Bullet that the game is built with starts every friction row at nothing; one that carried friction over from
+// the last step would leave a row to undo where a surface has just lost its grip, and that row is still solved.
 class Impulses : public btSequentialImpulseConstraintSolver {
  public:
   explicit Impulses(bool passIdleFriction) : passIdleFriction(passIdleFriction) {}
