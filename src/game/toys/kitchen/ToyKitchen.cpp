@@ -34,7 +34,9 @@ constexpr float BOOK_DELAY = 0.5f;
 constexpr float DOOR_CLOSE_DELAY = 0.55f;
 constexpr float EYE_RETURN_TIME = 0.5f;
 
-// The close-up is laid out for 18:9. A narrower screen sees it from further away and a little higher up.
+// The close-up is laid out for 18:9. A narrower screen sees it from further away and a little higher up. A screen wider
+// than 16:9 sees it from as far away as a narrow one and higher up still, so that the coins and the button beside them
+// stand above the shelf of jars and the clock on the wall, with the kitchen's feet still above the book.
 constexpr float REFERENCE_ASPECT = 2;
 constexpr float NARROWEST_ASPECT = 1.33f;
 constexpr float WIDE_ASPECT = 1.78f;
@@ -43,6 +45,7 @@ constexpr float MAX_CAM_RAISE_AMOUNT = 0.6f;
 constexpr float CAM_SHIFT = 0.4f;
 constexpr float MIN_CAM_SIZE = 2.45f;
 constexpr float MAX_CAM_SIZE = 3.3f;
+constexpr float WIDE_CAM_RAISE = 0.6f;
 
 CameraMovement& Cam() { return RoomBase::Instance().CameraMovement(); }
 AnimalsManager& Roster() { return RoomBase::Instance().AnimalsManager(); }
@@ -81,6 +84,10 @@ void ToyKitchen::OnCameraAspectChange(float newAspect) {
   cameraZoomPositionFixed.x -= CAM_SHIFT * (scaleCof - 1);
   if (newAspect < WIDE_ASPECT) cameraZoomPositionFixed.y += std::min(raise, MAX_CAM_RAISE_AMOUNT);
   cameraZoomSizeFixed = Math::Clamp(cameraZoomSize / scaleCof, MIN_CAM_SIZE, MAX_CAM_SIZE);
+  if (newAspect >= WIDE_ASPECT) {
+    cameraZoomPositionFixed.y += WIDE_CAM_RAISE;
+    cameraZoomSizeFixed = MAX_CAM_SIZE;
+  }
   if (IsEquipped()) StartRoutine(ZoomIn());
 }
 
