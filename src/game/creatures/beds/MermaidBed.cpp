@@ -52,13 +52,15 @@ void SetControlsShown(RoomBase& room, bool shown) {
   InputManager::Instance().SetEnabled(shown);
 }
 
-// The camera's time is that for the room's whole width, and this trip has to keep pace with the egg.
+// To the view that any new egg is shown by. The camera's time is that for the room's whole width, and this trip has to
+// keep pace with the egg.
 void FollowEgg(RoomBase& room, float x) {
   if (x < room.RoomEdgeLeft() || x > room.RoomEdgeRight()) room.ExtendRoomWidth(x);
   CameraMovement& camera = room.CameraMovement();
-  const float way = std::max(std::abs(camera.ClampX(x) - camera.PositionX()), 1.f);
+  const float target = camera.ClampX(room.ViewOfEgg(x, x));
+  const float way = std::max(std::abs(target - camera.PositionX()), 1.f);
   const float width = room.RoomEdgeRight() - room.RoomEdgeLeft();
-  camera.MoveCameraTo(x, CAMERA_TRIP_TIME * width / way, {.ease = easeInOutSine});
+  camera.MoveCameraTo(target, CAMERA_TRIP_TIME * width / way, {.ease = easeInOutSine});
 }
 
 }  // namespace
@@ -164,8 +166,9 @@ Routine MermaidBed::UnlockMermaidEgg() {
   RoomBase& room = RoomBase::Instance();
   const Vec3 spawnedEggPosition = room.AnimalsManager().GetEggSpawnPosition();
   const AnimalData record = AnimalsManager::AddNextEggRecord(mermaidSpawnData->AnimalType());
-  SetControlsShown(room, false);
+  // Measured while the controls that come back once it has landed are still there.
   FollowEgg(room, spawnedEggPosition.x);
+  SetControlsShown(room, false);
   room.SpawnStarParticles(egg->Position());
 
   co_await BounceEgg(spawnedEggPosition);

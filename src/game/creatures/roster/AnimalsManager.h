@@ -72,6 +72,9 @@ class AnimalsManager : public Component {
   static void AddSpecialEggRecord(AnimalTypes kind);
   // Lays an egg, in place of any record of the kind. A special one is a reward, any other was bought.
   void SpawnNewAnimal(AnimalTypes kind, bool specialSpawn, CameraMoveTypesOnSpawn cameraMoveType);
+  // Takes the camera to a new egg at x, or one that has just come out: the egg whole and clear of the controls, from
+  // the nearest view that cuts no toy at a side.
+  static void ShowNewEgg(float x, CameraMoveTypesOnSpawn move);
   // Nothing happens for a kind that has no record, is here already, or is not chosen for this room.
   void SpawnExistingAnimal(AnimalTypes kind) { SpawnExistingAnimal(kind, SpawnOptions{}); }
   void SpawnExistingAnimal(AnimalTypes kind, const SpawnOptions& options);

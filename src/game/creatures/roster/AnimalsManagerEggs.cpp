@@ -43,9 +43,10 @@ AnimalData AddEggRecord(int spawnId, AnimalTypes kind) {
   return egg;
 }
 
-// The egg is shown whole and clear of the buttons, from the nearest view whose sides cut no toy, as at the start of a
-// visit.
-void MoveCameraToEgg(float x, CameraMoveTypesOnSpawn move) {
+}  // namespace
+
+// As at the start of a visit.
+void AnimalsManager::ShowNewEgg(float x, CameraMoveTypesOnSpawn move) {
   RoomBase& room = RoomBase::Instance();
   const float halfWidth = room.GameCamera().OrthographicSize() * room.GameCamera().Aspect();
   const float middle = Math::Clamp(x, room.RoomEdgeLeft() + halfWidth, room.RoomEdgeRight() - halfWidth);
@@ -56,8 +57,6 @@ void MoveCameraToEgg(float x, CameraMoveTypesOnSpawn move) {
     room.CameraMovement().SetPosition(target, false);
   }
 }
-
-}  // namespace
 
 bool AnimalsManager::HasSpecialEggPosition(AnimalTypes kind) {
   return kind == AnimalTypes::Ladybug || kind == AnimalTypes::Black;
@@ -129,7 +128,7 @@ void AnimalsManager::SpawnNewAnimal(AnimalTypes kind, bool specialSpawn, CameraM
   InstantiateBabyAnimal(egg, position, 0);
   // The room widens first, so that the camera can reach an egg beyond its old edge.
   room.ExtendRoom(true);
-  MoveCameraToEgg(position.x, cameraMoveType);
+  ShowNewEgg(position.x, cameraMoveType);
   if (const Ref<Machine> machine = Machine::InRoom()) machine->RefreshHint();
 }
 

@@ -10,7 +10,6 @@
 #include "game/progression/collectables/data/EggRewardsAnimalsData.h"
 #include "game/progression/eggs/EggRewardsCollectablesController.h"
 #include "game/progression/eggs/LockedEggController.h"
-#include "game/rooms/camera/CameraMovement.h"
 #include "game/rooms/core/RoomBase.h"
 
 REGISTER(EggRewardsController)
@@ -23,7 +22,6 @@ constexpr float EDGE_DISTANCE = 2;
 constexpr float LOWEST_Y = -1.2f;
 constexpr float HIGHEST_Y = -0.45f;
 constexpr float THOUGHT_SCALE = 0.75f;
-constexpr float CAMERA_TIME = 1.25f;
 
 void MoveAdultsFromNextEggPlace() {
   RoomBase& room = RoomBase::Instance();
@@ -74,5 +72,5 @@ void EggRewardsController::PlaceLockedEgg(const LockedEggRewardAnimal& reward, i
   if (saved.EggRewardAnimalsData().at(reward.animalType).IsEggSpawned) return;
   egg->ShowAppearEffects();
   saved.SetEggRewardAnimalSpawned(reward.animalType);
-  if (!std::exchange(isCameraMoving, true)) room.CameraMovement().MoveCameraTo(place.x, CAMERA_TIME, {.clamp = false});
+  if (!std::exchange(isCameraMoving, true)) AnimalsManager::ShowNewEgg(place.x, CameraMoveTypesOnSpawn::Animated);
 }
