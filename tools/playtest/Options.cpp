@@ -10,14 +10,14 @@
 namespace Playtest {
 namespace {
 
-std::uint32_t ParseSeed(std::string_view text) {
-  std::uint32_t seed = 0;
+std::uint32_t ParseWhole(std::string_view option, std::string_view text) {
+  std::uint32_t value = 0;
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || stop != end) {
-    throw std::invalid_argument(fmt::format("--seed takes a whole number, not '{}'", text));
+    throw std::invalid_argument(fmt::format("{} takes a whole number, not '{}'", option, text));
   }
-  return seed;
+  return value;
 }
 
 }  // namespace
@@ -28,13 +28,15 @@ Options Options::Parse(std::span<char* const> list) {
     if (arguments.Take("--help")) {
       options.help = true;
     } else if (arguments.Take("--seed")) {
-      options.seed = ParseSeed(arguments.Value());
+      options.seed = ParseWhole("--seed", arguments.Value());
     } else if (arguments.Take("--size")) {
       options.size = arguments.SizeValue();
     } else if (arguments.Take("--data")) {
       options.dataFolder = arguments.Value();
     } else if (arguments.Take("--out")) {
       options.outFolder = arguments.Value();
+    } else if (arguments.Take("--cold")) {
+      options.coldMiB = ParseWhole("--cold", arguments.Value());
     } else if (options.script.empty()) {
       options.script = arguments.Operand();
     } else {

@@ -11,7 +11,7 @@ namespace Playtest {
 
 struct Options {
   static constexpr std::string_view USAGE =
-      "usage: playtest [--seed N] [--size 1280x720] [--data DIR] [--out DIR] FILE.play|-";
+      "usage: playtest [--seed N] [--size 1280x720] [--data DIR] [--out DIR] [--cold MIB] FILE.play|-";
 
   std::uint32_t seed = 1;
   WindowSize size;
@@ -19,6 +19,8 @@ struct Options {
   std::filesystem::path dataFolder;
   // Empty for build/plays/NAME.
   std::filesystem::path outFolder;
+  // Written over between frames, so that each frame finds the caches cold, as a drawing driver leaves them.
+  std::uint32_t coldMiB = 0;
   std::filesystem::path script;
   bool help = false;
 

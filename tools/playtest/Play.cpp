@@ -55,7 +55,8 @@ void Play::Launch(std::string_view firstScene) {
                                           .size = progress.size,
                                           .clock = progress.clock,
                                           .dataFolder = options.dataFolder,
-                                          .firstScene = scene},
+                                          .firstScene = scene,
+                                          .coldMiB = options.coldMiB},
                                 journal);
   state = State::Running;
   Frame();

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/json/Json.h"
 #include "engine/platform/files/TemporaryFolder.h"
 #include "engine/render/textures/Bitmap.h"
@@ -13,10 +16,13 @@ using testing::HasSubstr;
 // The plays under tests/plays/playtest show that true lines hold. These show the rest.
 class PlaytestTest : public testing::Test {
  protected:
-  int Play(const std::string& script, const std::string& seed = "1") {
+  int Play(const std::string& script, const std::string& seed = "1", const std::vector<std::string>& options = {}) {
     files.Write(folder.Path() / "test.play", script);
-    Process playtest({Process::Built("playtest"), "--seed", seed, "--size", "640x360", "--out", folder.Path(),
-                      folder.Path() / "test.play"});
+    std::vector<std::string> words{
+        Process::Built("playtest"), "--seed", seed, "--size", "640x360", "--out", folder.Path()};
+    words.insert(words.end(), options.begin(), options.end());
+    words.push_back(folder.Path() / "test.play");
+    Process playtest(words);
     const int status = playtest.Wait();
     output = playtest.Output();
     return status;
@@ -88,6 +94,17 @@ TEST_F(PlaytestTest, OneSeedAndScriptGiveTheSamePictures) {
   const auto other = pictures("8");
   EXPECT_FALSE(other.first == first.first);
   EXPECT_FALSE(other.second == first.second);
+}
+
+// Sweeping the caches between frames only makes the frames slower.
+TEST_F(PlaytestTest, ColdCachesChangeNothingThatIsSeen) {
+  const std::string script = "launch Yard\nmonkey 2\nshot end\n";
+  ASSERT_EQ(Play(script), 0) << output;
+  const Bitmap warm = Picture("end");
+  ASSERT_EQ(Play(script, "1", {"--cold", "1"}), 0) << output;
+  EXPECT_TRUE(Picture("end") == warm);
+  EXPECT_EQ(Play(script, "1", {"--cold", "lots"}), 1);
+  EXPECT_THAT(output, HasSubstr("--cold takes a whole number, not 'lots'"));
 }
 
 TEST_F(PlaytestTest, StatsAreOneLineOfJsonAndDrawEvenAfterAResize) {

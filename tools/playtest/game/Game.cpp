@@ -29,7 +29,8 @@ Game::Game(const GameSetup& setup, Journal& journal)
     : logListener([&journal](LogLevel level, std::string_view message) {
         journal.AddMessage(message, level == LogLevel::Error);
       }),
-      application(SettingsFor(setup)) {
+      application(SettingsFor(setup)),
+      sweep(std::size_t{setup.coldMiB} << 20) {
   Random::Seed(setup.seed);
   SetClock(setup.clock);
   Resize(setup.size);
@@ -48,6 +49,13 @@ void Game::Frame() {
   lastFrameCost.totalMs = Milliseconds(std::chrono::steady_clock::now() - start).count();
 
   Workers::Instance().WaitUntilIdle();
+  SweepCaches();
+}
+
+// Writing one byte of every line leaves the caches full of this, and the game's own lines have to come from memory.
+void Game::SweepCaches() {
+  constexpr std::size_t LINE = 64;
+  for (std::size_t i = 0; i < sweep.size(); i += LINE) sweep[i] = std::byte(std::to_integer<unsigned>(sweep[i]) + 1);
 }
 
 void Game::SetClock(DateTime utc) { WallClock::Instance().Set(utc); }

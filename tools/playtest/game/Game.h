@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
@@ -29,6 +31,7 @@ struct GameSetup {
   std::filesystem::path dataFolder;
   // With a name here, the scenes that only tests use can be had too.
   std::string firstScene;
+  std::uint32_t coldMiB = 0;  // see Options
 };
 
 struct FrameCost {
@@ -57,12 +60,15 @@ class Game : public Tracked {
   FrameCost LastFrameCost() const { return lastFrameCost; }
 
  private:
+  void SweepCaches();
+
   Log::Listener logListener;
   WindowSize size;
   // Opened only when something has to be drawn, which most plays never need.
   std::optional<Window> window;
   Application application;
   FrameCost lastFrameCost;
+  std::vector<std::byte> sweep;
 };
 
 }  // namespace Playtest
