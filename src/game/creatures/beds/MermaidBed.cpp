@@ -60,7 +60,9 @@ void FollowEgg(RoomBase& room, float x) {
   const float target = camera.ClampX(room.ViewOfEgg(x, x));
   const float way = std::max(std::abs(target - camera.PositionX()), 1.f);
   const float width = room.RoomEdgeRight() - room.RoomEdgeLeft();
-  camera.MoveCameraTo(target, CAMERA_TRIP_TIME * width / way, {.ease = easeInOutSine});
+  const auto hold = [target, x] { RoomBase::Instance().HoldEggView(target, x); };
+  camera.MoveCameraTo(target, CAMERA_TRIP_TIME * width / way,
+                      {.ease = easeInOutSine, .owner = camera, .onComplete = hold});
 }
 
 }  // namespace

@@ -198,9 +198,13 @@ void Machine::ShowNewEgg() {
   RoomBase& room = RoomBase::Instance();
   const bool isChildBusy = InputManager::Instance().IsDraggingAnimal() || room.CameraMovement().IsDragging();
   if (!egg || isChildBusy || room.CameraMovement().IsZoomed() || room.ShowsEggWell(egg->Position().x)) return;
-  const auto celebrate = [egg] {
-    if (egg) RoomBase::Instance().SpawnStarParticles(egg->Position());
+  const float x = egg->Position().x;
+  const float target = room.ViewOfEgg(x, x);
+  const auto celebrate = [egg, target, x] {
+    if (!egg) return;
+    RoomBase::Instance().SpawnStarParticles(egg->Position());
+    RoomBase::Instance().HoldEggView(target, x);
   };
-  room.CameraMovement().MoveCameraTo(room.ViewOfEgg(egg->Position().x, egg->Position().x), CAMERA_TRIP_TIME,
+  room.CameraMovement().MoveCameraTo(target, CAMERA_TRIP_TIME,
                                      {.ease = EaseType::easeInOutSine, .owner = this, .onComplete = celebrate});
 }

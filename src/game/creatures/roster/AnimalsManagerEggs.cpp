@@ -52,9 +52,11 @@ void AnimalsManager::ShowNewEgg(float x, CameraMoveTypesOnSpawn move) {
   const float middle = Math::Clamp(x, room.RoomEdgeLeft() + halfWidth, room.RoomEdgeRight() - halfWidth);
   const float target = room.ViewOfEgg(middle, x);
   if (move == CameraMoveTypesOnSpawn::Animated) {
-    room.CameraMovement().MoveCameraTo(target, CAMERA_GLIDE_TIME, {.clamp = false});
+    const auto hold = [target, x] { RoomBase::Instance().HoldEggView(target, x); };
+    room.CameraMovement().MoveCameraTo(target, CAMERA_GLIDE_TIME,
+                                       {.clamp = false, .owner = room.CameraMovement(), .onComplete = hold});
   } else if (move == CameraMoveTypesOnSpawn::Instant) {
-    room.CameraMovement().SetPosition(target, false);
+    room.HoldEggView(target, x);
   }
 }
 

@@ -132,6 +132,10 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   float ViewOfEgg(float wanted, float x) const;
   // The view shows a new egg at x as ViewOfEgg would, so that no glide is needed for it.
   bool ShowsEggWell(float x) const;
+  // Once a glide has shown a new egg at x: until something else moves the camera, a turned or resized screen shows it
+  // again as ViewOfEgg would, for its new shape, as near to `wanted` as it can. Nothing while the camera moves or
+  // zooms.
+  void HoldEggView(float wanted, float x);
   // Of the free spots for a new egg, in their order, the first where some view shows it as ViewOfEgg would with no
   // toy cut at a side; the first of them where none does.
   float EggSpot(std::span<const float> spots) const;

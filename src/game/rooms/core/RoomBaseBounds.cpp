@@ -205,6 +205,14 @@ float RoomBase::ViewOfEgg(float wanted, float x) const {
   return PlaceView(fit, wanted, EggKeep(fit, x));
 }
 
+void RoomBase::HoldEggView(float wanted, float x) {
+  // A refused glide completes at once, while another move runs.
+  if (camMovement->IsMovingTransition() || camMovement->IsZoomed()) return;
+  camMovement->ShowView([room = Ref<const RoomBase>(*this), wanted, x](const ViewFit& fit) {
+    return room->PlaceView(fit, wanted, room->EggKeep(fit, x));
+  });
+}
+
 bool RoomBase::ShowsEggWell(float x) const {
   const ViewFit fit = camMovement->Fit();
   const Vec2 keep = EggKeep(fit, x);
