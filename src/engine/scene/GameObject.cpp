@@ -103,7 +103,8 @@ void GameObject::MoveUnder(GameObject& newParent, Keep keep) {
 
 GameObject& GameObject::Adopt(std::unique_ptr<GameObject> child) {
   child->parent = this;
-  child->Invalidate();
+  child->above = IsSceneRoot() ? nullptr : this;
+  child->Moved();
   return *children.emplace_back(std::move(child));
 }
 
@@ -112,6 +113,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   std::unique_ptr<GameObject> self = std::move(*place);
   parent->children.erase(place);
   parent = nullptr;
+  above = nullptr;
   return self;
 }
 

@@ -19,9 +19,19 @@ enum class Keep { WorldPose, LocalPose };
 // Whether a search also looks at objects that are switched off. It always looks at the object where it begins.
 enum class Inactive { Skip, Include };
 
+// What the passes over every object read besides its pose. As a base between Tracked and Transform, it shares the
+// object's first cache line with what every reading of the pose looks at.
+struct ObjectState {
+  Layer layer;
+  bool activeSelf = true;
+  bool activeInHierarchy = false;
+  bool dying = false;
+};
+
 // A node of a scene's tree: a place, a name and the components that make it something.
 // A destroyed object stays in memory until the frame's end, so a hook may always destroy its own.
-class GameObject final : public Tracked, public Transform {
+// It begins on a cache line of its own, so that its first line holds the state and the pose's header whatever the heap.
+class alignas(64) GameObject final : public Tracked, private ObjectState, public Transform {
  public:
   // An empty, active object; with no parent it lies at the top of the active scene.
   static Ref<GameObject> Create(std::string name, Ref<GameObject> parent = nullptr);
@@ -130,7 +140,6 @@ class GameObject final : public Tracked, public Transform {
  private:
   friend class Component;
   friend class Scene;
-  friend class Transform;
   friend class TreeBuilder;
 
   GameObject();
@@ -157,10 +166,6 @@ class GameObject final : public Tracked, public Transform {
 
   std::string name;
   std::string tag;
-  Layer layer;
-  bool activeSelf = true;
-  bool activeInHierarchy = false;
-  bool dying = false;
   GameObject* parent = nullptr;  // At the top of a scene, the scene's unseen root.
   Scene* scene = nullptr;        // Set on that root only.
   std::vector<std::unique_ptr<GameObject>> children;

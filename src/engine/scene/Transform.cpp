@@ -1,7 +1,5 @@
 #include "engine/scene/Transform.h"
 
-#include "engine/scene/GameObject.h"
-
 namespace {
 
 // How a rotation looks from outside a parent with this scale, which may mirror it. Its own inverse.
@@ -15,36 +13,44 @@ Quat Mirrored(Quat rotation, Vec3 scale) {
 void Transform::SetLocalPosition(Vec3 position) {
   if (position == localPosition) return;
   localPosition = position;
-  Invalidate();
+  Moved();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
   if (rotation == localRotation) return;
   localRotation = glm::normalize(rotation);
-  Invalidate();
+  Moved();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
   if (scale == localScale) return;
   localScale = scale;
-  Invalidate();
+  Moved();
 }
 
 void Transform::SetPosition(Vec3 position) {
-  const Transform* parent = ParentTransform();
-  SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+  SetLocalPosition(above ? above->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(Quat rotation) {
-  const Transform* parent = ParentTransform();
-  SetLocalRotation(parent ? Mirrored(glm::conjugate(parent->Rotation()) * rotation, parent->WorldScale()) : rotation);
+  SetLocalRotation(above ? Mirrored(glm::conjugate(above->Rotation()) * rotation, above->WorldScale()) : rotation);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 point) const {
-  if (const Transform* parent = ParentTransform()) point = parent->InverseTransformPoint(point);
+  if (above) point = above->InverseTransformPoint(point);
   point = glm::conjugate(localRotation) * (point - localPosition);
   for (int axis = 0; axis < 3; ++axis) point[axis] = localScale[axis] != 0 ? point[axis] / localScale[axis] : 0;
   return point;
+}
+
+// The parent is brought up to date first, and this is worked out again only if that or its own local pose changed.
+void Transform::CatchUp() const {
+  if (above) {
+    above->World();
+    if (above->version != aboveVersion) stale = true;
+  }
+  if (stale) Refresh();
+  checked = moves;
 }
 
 void Transform::Refresh() const {
@@ -53,24 +59,13 @@ void Transform::Refresh() const {
                       Vec4(localPosition, 1));
   world.rotation = localRotation;
   world.scale = localScale;
-  if (const Transform* parent = ParentTransform()) {
-    const WorldPose& above = parent->World();
-    world.matrix = above.matrix * world.matrix;
-    world.rotation = above.rotation * Mirrored(localRotation, above.scale);
-    world.scale *= above.scale;
+  if (above) {
+    const WorldPose& parent = above->world;
+    world.matrix = parent.matrix * world.matrix;
+    world.rotation = parent.rotation * Mirrored(localRotation, parent.scale);
+    world.scale *= parent.scale;
+    aboveVersion = above->version;
   }
-  ++world.version;
-  world.stale = false;
-}
-
-// Whatever lies below a stale transform is stale already.
-void Transform::Invalidate() {
-  if (world.stale) return;
-  world.stale = true;
-  for (const auto& child : static_cast<GameObject*>(this)->children) child->Invalidate();
-}
-
-const Transform* Transform::ParentTransform() const {
-  const GameObject* parent = static_cast<const GameObject*>(this)->parent;
-  return parent && !parent->IsSceneRoot() ? parent : nullptr;
+  ++version;
+  stale = false;
 }

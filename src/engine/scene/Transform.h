@@ -50,7 +50,10 @@ class Transform {
   Vec3 TransformPoint(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
   Vec3 InverseTransformPoint(Vec3 world) const;
   // Differs from its last reading whenever this or a parent was moved in between.
-  uint32_t PoseVersion() const { return World().version; }
+  uint32_t PoseVersion() const {
+    World();
+    return version;
+  }
 
  private:
   friend class GameObject;
@@ -59,19 +62,31 @@ class Transform {
     Mat4 matrix{1};
     Quat rotation = Math::NO_ROTATION;
     Vec3 scale{1};
-    uint32_t version = 0;
-    bool stale = true;
   };
 
   Transform() = default;
+  // Nothing is pushed down to the children when a transform moves: each finds out when it is read, from the version
+  // of its parent's pose that its own was worked out from. Until anything moves again, what was read stays good.
   const WorldPose& World() const {
-    if (world.stale) Refresh();
+    if (checked != moves) CatchUp();
     return world;
   }
+  void CatchUp() const;
   void Refresh() const;
-  void Invalidate();
-  const Transform* ParentTransform() const;
+  void Moved() {
+    stale = true;
+    ++moves;
+  }
 
+  // Counts every change of a local pose or a parent, so that a transform read since the last needs no look upwards.
+  static inline uint64_t moves = 1;
+
+  // What every reading of the world pose looks at lies together at the front.
+  const Transform* above = nullptr;  // The parent's, unless this lies at the top of a scene.
+  mutable uint64_t checked = 0;      // The count of moves when the world pose was last found up to date.
+  mutable uint32_t version = 0;
+  mutable uint32_t aboveVersion = 0;  // The parent's version that the world pose was worked out from.
+  mutable bool stale = true;          // Its own local pose or its parent changed.
   Vec3 localPosition{0};
   Quat localRotation = Math::NO_ROTATION;
   Vec3 localScale{1};
