@@ -132,6 +132,32 @@ TEST_F(Physics2DTest, TriggersReportEnterStayAndExit) {
   EXPECT_GT(watcher->solidStays, 0);
 }
 
+// A step keeps where each collider reaches while its object stands still; any other change counts from the next step.
+TEST_F(Physics2DTest, ChangesToAStillColliderCountFromTheNextStep) {
+  const auto watcher =
+      Spawn("{name: Watcher, BoxCollider2D: {size: 2, isTrigger: true, ignores: Beach}}")->AddComponent<Watcher2D>();
+  const auto block = Spawn<BoxCollider2D>("{name: Block, position: [1.4, 0], BoxCollider2D: {size: 0.1}}");
+  const std::function<void()> changes[] = {
+      [&] {
+        block->SetSize({1, 1});
+      },
+      [&] {
+        block->SetSize({0.1f, 0.1f});
+      },
+      [&] {
+        block->SetSize({1, 1});
+      },
+      [&] { block->Object().SetLayer(Layer::Named("Beach")); },
+      [&] { block->Object().SetLayer(Layer::DEFAULT); },
+  };
+  RunFrames(3);
+  for (const auto& change : changes) {
+    change();
+    RunFrames(3);
+  }
+  EXPECT_THAT(watcher->heard, ElementsAre("enter Block", "exit Block", "enter Block", "exit Block", "enter Block"));
+}
+
 TEST_F(Physics2DTest, AReleasedPieceTumblesDown) {
   const auto piece = Spawn<Rigidbody2D>("Rigidbody2D: {gravity: 10}");
   piece->AddImpulse({5, 0});

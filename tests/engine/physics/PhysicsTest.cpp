@@ -244,6 +244,36 @@ TEST_F(PhysicsTest, TriggersNeedNoBodyAndFollowLiveChanges) {
   EXPECT_THAT(zoneProbe->heard, ElementsAre("enter Flyer", "exit Flyer", "enter Flyer", "exit Flyer"));
 }
 
+// A step keeps what it read of a collider while its object stands still; any other change counts from the next step.
+TEST_F(PhysicsTest, ChangesToAStillColliderCountFromTheNextStep) {
+  const auto zone = Spawn<Collider>("{name: Zone, BoxCollider: {size: [2, 2, 2], isTrigger: true}}");
+  const auto block = Spawn<BoxCollider>("{name: Block, position: [1.4, 0, 0], BoxCollider: {}}");
+  const auto holder = Spawn<Rigidbody>("{name: Holder, Rigidbody: {isKinematic: true, detectCollisions: false}}");
+  probe = zone->Object().AddComponent<Probe>();
+  const std::function<void()> changes[] = {
+      [&] { block->SetSize(Vec3(0.1f)); },
+      [&] { block->SetSize(Vec3(1)); },
+      [&] { zone->SetTrigger(false); },
+      [&] { zone->SetTrigger(true); },
+      [&] { zone->SetIgnoredLayers(LayerMask::Of({Layer::DEFAULT})); },
+      [&] { zone->SetIgnoredLayers(LayerMask::Of({Layer::Named("Ground")})); },
+      [&] { block->Object().SetLayer(Layer::Named("Ground")); },
+      [&] { block->Object().SetLayer(Layer::DEFAULT); },
+      [&] { Physics::IgnoreCollision(*zone, *block); },
+      [&] { Physics::IgnoreCollision(*zone, *block, false); },
+      [&] { block->Object().SetParent(holder->Object()); },
+      [&] { holder->SetDetectCollisions(true); },
+  };
+  RunFrames(3);
+  for (const auto& change : changes) {
+    change();
+    RunFrames(3);
+  }
+  std::vector<std::string> expected;
+  for (size_t i = 0; i <= std::size(changes); ++i) expected.push_back(i % 2 == 0 ? "enter Block" : "exit Block");
+  EXPECT_EQ(probe->heard, expected);
+}
+
 // Within the bounds of a turned box, only the box itself counts, however often the same places come back.
 TEST_F(PhysicsTest, ATriggerTellsAShapeInsideItsBoundsFromOneAtItsCorner) {
   Spawn<Collider>("{name: Diamond, rotation: [0, 0, 45], BoxCollider: {size: [2, 2, 2], isTrigger: true}}");

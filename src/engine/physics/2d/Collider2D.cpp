@@ -18,6 +18,11 @@ constexpr float MIN_AREA_SCALE = 1e-12f;
 void Collider2D::OnEnable() { PhysicsWorld2D::Instance().Add(*this); }
 void Collider2D::OnDisable() { PhysicsWorld2D::Instance().Remove(*this); }
 
+void Collider2D::Unplace() {
+  placed.poseVersion.reset();
+  if (IsActiveAndEnabled()) PhysicsWorld2D::Instance().Reshaped(*this);
+}
+
 bool Collider2D::Overlaps(const Shape2D& shape) const { return Overlaps(shape, shape.Min(), shape.Max()); }
 
 bool Collider2D::Overlaps(const Shape2D& shape, Vec2 shapeMin, Vec2 shapeMax) const {

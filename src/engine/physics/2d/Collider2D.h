@@ -47,7 +47,7 @@ class Collider2D : public Component {
   template <class T>
   void Reshape(T& field, T value) {
     field = std::move(value);
-    placed.poseVersion.reset();
+    Unplace();
   }
 
  private:
@@ -64,6 +64,8 @@ class Collider2D : public Component {
   };
 
   const Placed& Place() const;
+  // Its shapes are to be placed again.
+  void Unplace();
 
   Vec2 offset{0};
   bool isTrigger = false;

@@ -1,36 +1,60 @@
 #include "engine/physics/2d/PhysicsWorld2D.h"
 
+#include <algorithm>
+
 #include "engine/physics/2d/Physics2D.h"
 
+void PhysicsWorld2D::Add(Collider2D& collider) {
+  colliders.emplace_back(collider);
+  const GameObject& object = collider.Object();
+  reaches.push_back({.object = &object, .collider = &collider, .ignores = collider.ignores});
+}
+
+void PhysicsWorld2D::Remove(Collider2D& collider) {
+  const auto gone = std::ranges::find(reaches, &collider, &Reach::collider);
+  if (gone != reaches.end()) reaches.erase(gone);
+  std::erase(colliders, &collider);
+}
+
+void PhysicsWorld2D::Reshaped(const Collider2D& collider) {
+  const auto known = std::ranges::find(reaches, &collider, &Reach::collider);
+  if (known != reaches.end()) known->poseVersion.reset();
+}
+
+// Nothing moves during a step: its hearers are told at its end.
 void PhysicsWorld2D::Step() {
-  reaches.clear();
-  for (const Ref<Collider2D>& collider : colliders) {
-    if (collider->listeners.IsEmpty(collider->Object())) continue;
-    if (reaches.empty()) TakeReaches();
-    FindMeetings(*collider);
+  bool taken = false;
+  for (Reach& reach : reaches) {
+    if (const uint64_t stamp = reach.object->ComponentsStamp(); stamp != reach.componentsStamp) {
+      reach.componentsStamp = stamp;
+      reach.listens = !reach.collider->listeners.IsEmpty(*reach.object);
+    }
+    if (!reach.listens) continue;
+    if (!std::exchange(taken, true)) TakeReaches();
+    FindMeetings(*reach.collider);
   }
   for (const auto& [phase, meeting] : meetings.TakeChanges()) Tell(phase, meeting);
 }
 
 void PhysicsWorld2D::TakeReaches() {
-  reaches.reserve(colliders.size());
-  for (const Ref<Collider2D>& ref : colliders) {
-    Collider2D& collider = *ref;
-    const Collider2D::Placed& placed = collider.Place();
-    const GameObject& object = collider.Object();
-    reaches.push_back({placed.min, placed.max, &object, object.GetLayer(), collider.IgnoredLayers(), &collider});
+  for (Reach& reach : reaches) {
+    if (reach.poseVersion == reach.object->PoseVersion()) continue;
+    const Collider2D::Placed& placed = reach.collider->Place();
+    reach.min = placed.min;
+    reach.max = placed.max;
+    reach.poseVersion = placed.poseVersion;
   }
 }
 
 // Every collider is compared with the listening one, in the order they came: first by their boxes, then by layers,
-// then by their shapes.
+// then by their shapes. Most colliders ignore no layer, and then the other's object is not read.
 void PhysicsWorld2D::FindMeetings(Collider2D& own) {
   const Collider2D::Placed& ours = own.Place();
   const GameObject& ownObject = own.Object();
   const Layer ownLayer = ownObject.GetLayer();
   for (const Reach& reach : reaches) {
     if (!ours.Reaches(reach.min, reach.max) || reach.object == &ownObject ||
-        own.IgnoredLayers().Contains(reach.layer) || reach.ignores.Contains(ownLayer) ||
+        (own.ignores.bits != 0 && own.ignores.Contains(reach.object->GetLayer())) || reach.ignores.Contains(ownLayer) ||
         !own.Overlaps(*reach.collider)) {
       continue;
     }

@@ -9,8 +9,10 @@
 // Knows the enabled 2D colliders and tells listeners what they meet. Game code uses Physics2D.
 class PhysicsWorld2D : public Singleton<PhysicsWorld2D> {
  public:
-  void Add(Collider2D& collider) { colliders.emplace_back(collider); }
-  void Remove(Collider2D& collider) { std::erase(colliders, &collider); }
+  void Add(Collider2D& collider);
+  void Remove(Collider2D& collider);
+  // After a change to a collider's shape: its reach is taken again.
+  void Reshaped(const Collider2D& collider);
   // Oldest first.
   const std::vector<Ref<Collider2D>>& Colliders() const { return colliders; }
 
@@ -24,14 +26,19 @@ class PhysicsWorld2D : public Singleton<PhysicsWorld2D> {
     bool trigger = false;
   };
 
-  // What the search for meetings compares first, side by side for every collider, taken once a step.
+  // What the search for meetings compares first, kept side by side for every collider in the order of `colliders`, so
+  // that a step walks one array instead of each collider and its object. The bounds are taken again when the object's
+  // pose version moves on or the collider is reshaped, and whether it has listeners when its object's components
+  // change.
   struct Reach {
-    Vec2 min;
-    Vec2 max;
+    Vec2 min{0};
+    Vec2 max{0};
     const GameObject* object;
-    Layer layer;
-    LayerMask ignores;
     Collider2D* collider;
+    std::optional<uint32_t> poseVersion;  // The object's, when the bounds were taken.
+    uint64_t componentsStamp = 0;         // The object's, when `listens` was found.
+    LayerMask ignores;
+    bool listens = false;
   };
 
   void TakeReaches();
@@ -39,6 +46,6 @@ class PhysicsWorld2D : public Singleton<PhysicsWorld2D> {
   static void Tell(ContactPhase phase, const Meeting& meeting);
 
   std::vector<Ref<Collider2D>> colliders;
+  std::vector<Reach> reaches;  // Beside each of `colliders`.
   ContactTracker<Meeting> meetings;
-  std::vector<Reach> reaches;  // good only within Step, which moves nothing
 };

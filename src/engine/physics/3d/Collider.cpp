@@ -11,8 +11,24 @@ REGISTER(BoxCollider)
 
 void Collider::OnEnable() { PhysicsWorld::Instance().Add(*this); }
 
+void Collider::SetTrigger(bool value) {
+  isTrigger = value;
+  Unplace();
+}
+
+void Collider::Unplace() {
+  placed.poseVersion.reset();
+  if (IsActiveAndEnabled()) PhysicsWorld::Instance().Changed(*this);
+}
+
+void Collider::OnParentChanged() {
+  bodyEra = 0;
+  Unplace();
+}
+
 void Collider::SetIgnoredLayers(LayerMask value) {
   ignores = value;
+  Unplace();
   PhysicsWorld::Instance().WakeAll();
 }
 void Collider::OnDisable() { PhysicsWorld::Instance().Remove(*this); }
@@ -24,6 +40,7 @@ void Collider::SetMaterial(Asset<PhysicsMaterial> value) {
   const bool same = was.friction == now.friction && was.bounciness == now.bounciness &&
                     was.frictionMix == now.frictionMix && was.bounceMix == now.bounceMix;
   material = std::move(value);
+  Unplace();
   if (!same && IsActiveAndEnabled()) PhysicsWorld::Instance().WakeTouching(*this);
 }
 

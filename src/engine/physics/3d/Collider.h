@@ -17,7 +17,7 @@ class Collider : public Component {
   Vec3 Center() const { return center; }
   void SetCenter(Vec3 value) { Reshape(center, value); }
   bool IsTrigger() const { return isTrigger; }
-  void SetTrigger(bool value) { isTrigger = value; }
+  void SetTrigger(bool value);
   // May be none. Another that grips or bounces differently wakes the bodies that touch it.
   const Asset<PhysicsMaterial>& GetMaterial() const { return material; }
   void SetMaterial(Asset<PhysicsMaterial> value);
@@ -48,7 +48,7 @@ class Collider : public Component {
   template <class T>
   void Reshape(T& field, T value) {
     field = value;
-    placed.poseVersion.reset();
+    Unplace();
   }
 
  private:
@@ -64,18 +64,21 @@ class Collider : public Component {
   };
 
   const Placed& Place() const;
-  void OnParentChanged() override { bodyEra = 0; }
+  // Its shape, and all that the world keeps of it, are to be read again.
+  void Unplace();
+  void OnParentChanged() override;
 
-  Vec3 center{0};
-  bool isTrigger = false;
-  OptionalAsset<PhysicsMaterial> material;
-  LayerMask ignores{0};
-  bool level = false;
-  std::vector<Ref<Collider>> ignoredColliders;
+  // What a contact asks of it comes first, next to the component's own fields.
   mutable Ref<Rigidbody> body;
   mutable unsigned bodyEra = 0;  // The world's, when the body was looked up.
-  mutable Placed placed;
+  LayerMask ignores{0};
   ListenerList<ContactListener> listeners;
+  std::vector<Ref<Collider>> ignoredColliders;
+  OptionalAsset<PhysicsMaterial> material;
+  bool isTrigger = false;
+  bool level = false;
+  Vec3 center{0};
+  mutable Placed placed;
   DESIGNER_FIELDS(Collider, Component, center, isTrigger, material, ignores, level)
 };
 

@@ -35,6 +35,8 @@ void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
   };
   note(a.ignoredColliders, b);
   note(b.ignoredColliders, a);
+  a.Unplace();
+  b.Unplace();
   PhysicsWorld::Instance().WakeAll();
 }
 

@@ -18,8 +18,28 @@ BodySolver::Contact Reversed(BodySolver::Contact contact) {
 
 }  // namespace
 
+void PhysicsWorld::Add(Collider& collider) {
+  colliders.emplace_back(collider);
+  kept.push_back({.placed = {.collider = &collider, .object = &collider.Object()}});
+  ++colliderEra;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  const auto gone = std::ranges::find(kept, &collider, [](const Kept& entry) { return entry.placed.collider; });
+  if (gone != kept.end()) kept.erase(gone);
+  std::erase(colliders, &collider);
+  ++colliderEra;
+}
+
+void PhysicsWorld::Changed(const Collider& collider) {
+  const auto known = std::ranges::find(kept, &collider, [](const Kept& entry) { return entry.placed.collider; });
+  if (known == kept.end()) return;
+  known->poseVersion.reset();
+  known->bodyEra = 0;
+}
+
 void PhysicsWorld::Add(Rigidbody& body) {
-  bodies.emplace_back(body);
+  bodies.push_back(&body);
   ++bodyEra;
 }
 
@@ -29,8 +49,8 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 }
 
 void PhysicsWorld::ShowBodies(float progress) {
-  for (const Ref<Rigidbody>& body : bodies) body->AdoptTransform();
-  for (const Ref<Rigidbody>& body : bodies) body->Show(progress);
+  for (Rigidbody* body : bodies) body->AdoptTransform();
+  for (Rigidbody* body : bodies) body->Show(progress);
 }
 
 void PhysicsWorld::Step(float seconds) {
@@ -61,41 +81,61 @@ const std::vector<Ref<Collider>>& PhysicsWorld::CollidersOn(LayerMask layers) co
   return onLayers.colliders;
 }
 
-std::vector<PhysicsWorld::Placed> PhysicsWorld::PlaceColliders() const {
+std::vector<PhysicsWorld::Placed> PhysicsWorld::PlaceColliders() {
   std::vector<Placed> placed;
-  placed.reserve(colliders.size());
-  // As AnyCollider, with each body looked up once.
-  for (const Ref<Collider>& entry : colliders) {
-    Collider& collider = *entry;
-    const Ref<Rigidbody> body = collider.AttachedBody();
-    if (body && !body->DetectsCollisions()) continue;
-    const Collider::Placed& lying = collider.Place();
-    if (!lying.empty) placed.push_back({collider, body.Get(), lying.shape, lying.extents});
+  placed.reserve(kept.size());
+  // As AnyCollider.
+  for (Kept& entry : kept) {
+    const Kept& lying = Refreshed(entry);
+    if (lying.empty || (lying.placed.body && !lying.placed.body->DetectsCollisions())) continue;
+    placed.push_back(lying.placed);
+    placed.back().kept = static_cast<int>(&entry - kept.data());
   }
   return placed;
 }
 
+const PhysicsWorld::Kept& PhysicsWorld::Refreshed(Kept& entry) {
+  Placed& placed = entry.placed;
+  if (entry.bodyEra != bodyEra) {
+    entry.bodyEra = bodyEra;
+    placed.body = placed.collider->AttachedBody().Get();
+    const auto found = std::ranges::find(bodies, placed.body);
+    placed.bodyPlace = placed.body && found != bodies.end() ? static_cast<int>(found - bodies.begin()) : -1;
+  }
+  if (entry.poseVersion != placed.object->PoseVersion()) {
+    const Collider& collider = *placed.collider;
+    const Collider::Placed& lying = collider.Place();
+    entry.poseVersion = lying.poseVersion;
+    entry.empty = lying.empty;
+    placed.shape = lying.shape;
+    placed.extents = lying.extents;
+    placed.id = collider.InstanceId();
+    placed.trigger = collider.IsTrigger();
+    placed.level = collider.IsLevel();
+    placed.ignores = collider.IgnoredLayers();
+    placed.material = collider.GetMaterial().Get();
+    placed.ignoresOthers = !collider.ignoredColliders.empty();
+  }
+  return entry;
+}
+
 // Nothing but the bodies' own moves comes between placing the colliders for a step and finding its triggers, and
 // each collider knows whether its object has moved since it was last placed.
-void PhysicsWorld::FollowBodies(std::vector<Placed>& placed) const {
+void PhysicsWorld::FollowBodies(std::vector<Placed>& placed) {
   for (Placed& entry : placed) {
-    const Collider::Placed& lying = entry.collider.Place();
+    const Kept& lying = Refreshed(kept[entry.kept]);
     if (lying.empty) {
       placed = PlaceColliders();
       return;
     }
-    entry.shape = lying.shape;
-    entry.extents = lying.extents;
+    entry.shape = lying.placed.shape;
+    entry.extents = lying.placed.extents;
   }
 }
 
 // Counted first, so that one list holds them all.
 PhysicsWorld::PartsOfBodies PhysicsWorld::FindParts(std::span<const Placed> placed) const {
-  for (int i = 0; i < std::ssize(bodies); ++i) bodies[i]->place = i;
-  const auto placeOf = [&](const Placed& entry) {
-    if (entry.collider.IsTrigger() || !entry.body || entry.body->place >= std::ssize(bodies)) return -1;
-    return bodies[entry.body->place] == entry.body ? entry.body->place : -1;
-  };
+  const auto placeOf = [](const Placed& entry) { return entry.trigger ? -1 : entry.bodyPlace; };
   PartsOfBodies parts;
   parts.firsts.assign(bodies.size() + 1, 0);
   for (const Placed& entry : placed) {
@@ -116,10 +156,10 @@ Vec3 PhysicsWorld::GravityOn(const Rigidbody& body, std::span<const Placed> plac
   for (const int part : parts) {
     const Placed& own = placed[part];
     for (const Placed& floor : levelFloors) {
-      const Vec3 up = floor.collider.Object().Up();
+      const Vec3 up = floor.collider->Object().Up();
       Shape3D lowered = own.shape;
       lowered.pose.position -= up * STANDING_DISTANCE;
-      if (lowered.Overlaps(floor.shape, own.extents, floor.extents) && own.collider.Meets(floor.collider)) {
+      if (lowered.Overlaps(floor.shape, own.extents, floor.extents) && Meet(own, floor)) {
         return up * glm::dot(gravity, up);
       }
     }
@@ -131,7 +171,7 @@ Vec3 PhysicsWorld::GravityOn(const Rigidbody& body, std::span<const Placed> plac
 void PhysicsWorld::GatherBodies(std::span<const Placed> placed, float seconds) {
   std::vector<Placed> levelFloors;
   for (const Placed& entry : placed) {
-    if (entry.collider.IsLevel() && !entry.collider.IsTrigger()) levelFloors.push_back(entry);
+    if (entry.level && !entry.trigger) levelFloors.push_back(entry);
   }
   const PartsOfBodies parts = FindParts(placed);
   // The last step's bodies are filled again, so that their lists of parts keep their room.
@@ -156,16 +196,16 @@ void PhysicsWorld::GatherBodies(std::span<const Placed> placed, float seconds) {
     }
   }
   for (int tag = 0; tag < std::ssize(placed); ++tag) {
-    if (placed[tag].collider.IsTrigger() || placed[tag].body) continue;
+    if (placed[tag].trigger || placed[tag].body) continue;
     Shape3D shape = placed[tag].shape;
     const RigidPose pose = std::exchange(shape.pose, {});
-    next({.id = placed[tag].collider.InstanceId(), .pose = pose}).push_back({shape, tag});
+    next({.id = placed[tag].id, .pose = pose}).push_back({shape, tag});
   }
   gathered.resize(count);
 }
 
 void PhysicsWorld::WakeAll() {
-  for (const Ref<Rigidbody>& body : bodies) body->WakeUp();
+  for (Rigidbody* body : bodies) body->WakeUp();
 }
 
 void PhysicsWorld::WakeTouching(const Collider& changed) {
@@ -186,9 +226,9 @@ void PhysicsWorld::MoveBodies(std::span<const Placed> placed, float seconds) {
   lastGravity = gravity;
   lastLayerChanges = GameObject::LayerChanges();
   GatherBodies(placed, seconds);
-  const auto rule = [&](int a, int b) { return SurfaceBetween(placed[a].collider, placed[b].collider); };
+  const auto rule = [&](int a, int b) { return SurfaceBetween(placed[a], placed[b]); };
   for (const BodySolver::Contact& contact : solver.Step(gathered, seconds, rule)) {
-    Record(placed[contact.a].collider, placed[contact.b].collider, contact);
+    Record(placed[contact.a], placed[contact.b], contact);
   }
   for (size_t i = 0; i < bodies.size(); ++i) {
     bodies[i]->EndStep(gathered[i], seconds);
@@ -196,10 +236,19 @@ void PhysicsWorld::MoveBodies(std::span<const Placed> placed, float seconds) {
   }
 }
 
-std::optional<BodySolver::Surface> PhysicsWorld::SurfaceBetween(const Collider& a, const Collider& b) const {
-  if (!a.Meets(b)) return std::nullopt;
-  const PhysicsMaterial& first = a.GetMaterial() ? *a.GetMaterial() : defaultMaterial;
-  const PhysicsMaterial& second = b.GetMaterial() ? *b.GetMaterial() : defaultMaterial;
+// Most colliders ignore no layer, and then the other's object is not read.
+bool PhysicsWorld::Meet(const Placed& a, const Placed& b) {
+  const auto ignores = [](const Placed& one, const Placed& other) {
+    return one.ignores.bits != 0 && one.ignores.Contains(other.object->GetLayer());
+  };
+  if (a.object == b.object || (a.body && a.body == b.body) || ignores(a, b) || ignores(b, a)) return false;
+  return !a.ignoresOthers || a.collider->Meets(*b.collider);
+}
+
+std::optional<BodySolver::Surface> PhysicsWorld::SurfaceBetween(const Placed& a, const Placed& b) const {
+  if (!Meet(a, b)) return std::nullopt;
+  const PhysicsMaterial& first = a.material ? *a.material : defaultMaterial;
+  const PhysicsMaterial& second = b.material ? *b.material : defaultMaterial;
   return BodySolver::Surface{first.FrictionOn(second), first.BouncinessOn(second)};
 }
 
@@ -215,12 +264,12 @@ void PhysicsWorld::FindTriggers(std::span<const Placed> placed) {
     const float rightEdge = a.shape.pose.position.x + a.extents.x;
     for (auto second = first + 1; second != sorted.end() && leftEdge(*second) <= rightEdge; ++second) {
       const Placed& b = **second;
-      if (!a.collider.IsTrigger() && !b.collider.IsTrigger()) continue;
+      if (!a.trigger && !b.trigger) continue;
       if (!glm::all(
               glm::lessThanEqual(glm::abs(b.shape.pose.position - a.shape.pose.position), a.extents + b.extents))) {
         continue;
       }
-      if (a.collider.Meets(b.collider) && overlaps.Test(a, b)) Record(a.collider, b.collider, std::nullopt);
+      if (Meet(a, b) && overlaps.Test(a, b)) Record(a, b, std::nullopt);
     }
   }
   overlaps.EndStep();
@@ -229,7 +278,7 @@ void PhysicsWorld::FindTriggers(std::span<const Placed> placed) {
 bool PhysicsWorld::OverlapMemo::Test(const Placed& a, const Placed& b) {
   static_assert(sizeof(Shape3D) == 11 * sizeof(float));
   const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
-  const std::pair key(a.collider.InstanceId(), b.collider.InstanceId());
+  const std::pair key(a.id, b.id);
   const auto known = std::ranges::lower_bound(last, key, {}, &Answer::key);
   if (known != last.end() && known->key == key && same(known->shapes[0], a.shape) && same(known->shapes[1], b.shape) &&
       same(known->extents[0], a.extents) && same(known->extents[1], b.extents)) {
@@ -247,9 +296,9 @@ void PhysicsWorld::OverlapMemo::EndStep() {
   next.clear();
 }
 
-void PhysicsWorld::Record(Collider& a, Collider& b, std::optional<BodySolver::Contact> solid) {
-  const auto [lowId, highId] = std::minmax({a.InstanceId(), b.InstanceId()});
-  meetings.Add(lowId, highId, !solid, {a, b, solid});
+void PhysicsWorld::Record(const Placed& a, const Placed& b, std::optional<BodySolver::Contact> solid) {
+  const auto [lowId, highId] = std::minmax({a.id, b.id});
+  meetings.Add(lowId, highId, !solid, {*a.collider, *b.collider, solid});
 }
 
 template <class Method, class Argument>

@@ -12,14 +12,10 @@
 // Steps the enabled bodies and tells listeners what their colliders meet. Game code uses Physics.
 class PhysicsWorld : public Singleton<PhysicsWorld> {
  public:
-  void Add(Collider& collider) {
-    colliders.emplace_back(collider);
-    ++colliderEra;
-  }
-  void Remove(Collider& collider) {
-    std::erase(colliders, &collider);
-    ++colliderEra;
-  }
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  // After a change to a collider's shape, its trigger switch or its parent: what a step reads of it is taken again.
+  void Changed(const Collider& collider);
   void Add(Rigidbody& body);
   void Remove(Rigidbody& body);
   // Changes whenever a body comes or goes. Never 0.
@@ -47,12 +43,31 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   Vec3 gravity{0, -9.81f, 0};
 
  private:
-  // A collider as it lies during one step.
+  // A collider as it lies during one step, with what is asked of it for every pair that comes near.
   struct Placed {
-    Collider& collider;
+    Collider* collider;
+    const GameObject* object;
     const Rigidbody* body;  // The one it is part of, if any.
     Shape3D shape;
     Vec3 extents;
+    uint64_t id;    // The collider's.
+    int bodyPlace;  // The body's in `bodies`, or -1.
+    int kept;       // Its place in `kept`.
+    LayerMask ignores;
+    const PhysicsMaterial* material;  // None for the default one.
+    bool ignoresOthers;               // Whether it ignores some colliders by name.
+    bool trigger;
+    bool level;
+  };
+
+  // What a step reads of a collider, kept beside it in the order of `colliders` so that a step walks one array
+  // forwards instead of each collider, its object and its body. Its shape is taken again when its object's pose
+  // version moves on, its body when a body comes or goes, and all of it when the collider says it changed.
+  struct Kept {
+    Placed placed;
+    std::optional<uint32_t> poseVersion;  // The object's, when the shape was taken; none: take it all again.
+    unsigned bodyEra = 0;                 // The world's, when the body was looked up.
+    bool empty = true;                    // The shape's IsEmpty.
   };
 
   // The solid parts of each body, by the body's place in `bodies`: indices into the placed colliders, in their order.
@@ -93,18 +108,22 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
 
   // All of them, or those on some layers, kept from the last time that the same layers were asked for.
   const std::vector<Ref<Collider>>& CollidersOn(LayerMask layers) const;
-  std::vector<Placed> PlaceColliders() const;
+  std::vector<Placed> PlaceColliders();
+  // Brings what is kept of it up to date.
+  const Kept& Refreshed(Kept& entry);
+  // As Collider::Meets.
+  static bool Meet(const Placed& a, const Placed& b);
   // After the bodies have moved.
-  void FollowBodies(std::vector<Placed>& placed) const;
+  void FollowBodies(std::vector<Placed>& placed);
   PartsOfBodies FindParts(std::span<const Placed> placed) const;
   Vec3 GravityOn(const Rigidbody& body, std::span<const Placed> placed, std::span<const int> parts,
                  std::span<const Placed> levelFloors) const;
   // Into `gathered`.
   void GatherBodies(std::span<const Placed> placed, float seconds);
   void MoveBodies(std::span<const Placed> placed, float seconds);
-  std::optional<BodySolver::Surface> SurfaceBetween(const Collider& a, const Collider& b) const;
+  std::optional<BodySolver::Surface> SurfaceBetween(const Placed& a, const Placed& b) const;
   void FindTriggers(std::span<const Placed> placed);
-  void Record(Collider& a, Collider& b, std::optional<BodySolver::Contact> solid);
+  void Record(const Placed& a, const Placed& b, std::optional<BodySolver::Contact> solid);
   static void Tell(ContactPhase phase, const Meeting& meeting);
   template <class Method, class Argument>
   static void NotifyColliderAndBody(Collider& collider, Method method, Argument& argument);
@@ -118,9 +137,11 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   };
 
   std::vector<Ref<Collider>> colliders;
+  std::vector<Kept> kept;    // Beside each of `colliders`.
   unsigned colliderEra = 1;  // Changes whenever a collider comes or goes.
   mutable LayerList onLayers;
-  std::vector<Ref<Rigidbody>> bodies;
+  // The enabled ones. Each leaves in its OnDisable, which comes before it can be destroyed, and so does each collider.
+  std::vector<Rigidbody*> bodies;
   unsigned bodyEra = 1;
   // As they were in the last step: a change to either wakes every body.
   Vec3 lastGravity = gravity;

@@ -94,28 +94,27 @@ class Rigidbody : public Component {
   void AssignAngularVelocity(Vec3 value);
   float SafeMass() const;
 
-  float mass = 1;
-  float drag = 0;
-  float angularDrag = 0.05f;
+  // What every contact, every frame and every step read comes first, next to the component's own fields.
+  ListenerList<ContactListener> listeners;  // Those on its object, which hear what any of its colliders meets.
+  RigidPose shownPose;  // What the transform was last given; any difference is somebody else's move.
+  RigidPose pose;
+  RigidPose previousPose;
+  bool interpolate = true;
   bool useGravity = true;
   bool isKinematic = false;
   bool detectCollisions = true;
-  Axes freezePosition = Axes::None;
-  Axes freezeRotation = Axes::None;
-  bool interpolate = true;
-  float maxAngularVelocity = 20;
-
+  float quietSeconds = 0;  // How long it has been all but still, untouched.
   Vec3 velocity{0};
   Vec3 angularVelocity{0};
-  Vec3 acceleration{0};    // Gathered for the next step.
-  float quietSeconds = 0;  // How long it has been all but still, untouched.
+  Vec3 acceleration{0};  // Gathered for the next step.
+  float mass = 1;
+  float drag = 0;
+  float angularDrag = 0.05f;
+  float maxAngularVelocity = 20;
+  Axes freezePosition = Axes::None;
+  Axes freezeRotation = Axes::None;
   std::optional<Vec3> targetPosition;
   std::optional<Quat> targetRotation;
-  RigidPose pose;
-  RigidPose previousPose;
-  RigidPose shownPose;  // What the transform was last given; any difference is somebody else's move.
-  ListenerList<ContactListener> listeners;  // Those on its object, which hear what any of its colliders meets.
-  mutable int place = 0;                    // In the world's list of bodies, during a step.
   DESIGNER_FIELDS(Rigidbody, Component, mass, drag, angularDrag, useGravity, isKinematic, detectCollisions,
                   freezePosition, freezeRotation, interpolate, maxAngularVelocity)
 };
