@@ -164,11 +164,12 @@ class alignas(64) GameObject final : public Tracked, private ObjectState, public
   static inline uint64_t lastStamp = 0;
   static inline uint64_t layersChanged = 0;
 
+  // Read with the contacts of its colliders, on the line that holds where it lies and how it is turned.
+  uint64_t componentsStamp = ++lastStamp;
   std::string name;
   std::string tag;
   GameObject* parent = nullptr;  // At the top of a scene, the scene's unseen root.
   Scene* scene = nullptr;        // Set on that root only.
   std::vector<std::unique_ptr<GameObject>> children;
   std::vector<std::unique_ptr<Component>> components;
-  uint64_t componentsStamp = ++lastStamp;
 };

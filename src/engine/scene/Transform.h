@@ -87,8 +87,9 @@ class Transform {
   mutable uint32_t version = 0;
   mutable uint32_t aboveVersion = 0;  // The parent's version that the world pose was worked out from.
   mutable bool stale = true;          // Its own local pose or its parent changed.
+  // Then the scale, which what shrinks with its depth sets in every frame, having read only where it lies.
+  Vec3 localScale{1};
   Vec3 localPosition{0};
   Quat localRotation = Math::NO_ROTATION;
-  Vec3 localScale{1};
   mutable WorldPose world;
 };
