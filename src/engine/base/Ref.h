@@ -86,6 +86,9 @@ class Ref {
       return target ? pointer : nullptr;
     }
   }
+  // Where the target was when the reference was made, without asking whether it still lives. Only for an owner that
+  // is told before any of its targets is freed.
+  T* Remembered() const { return pointer; }
   T& operator*() const {
     T* target = Get();
     if (!target) EmptyReference::Throw(typeid(T));

@@ -26,6 +26,8 @@ void ParticleSystem::OnLoaded() {
   }
 }
 
+ParticleSystem::ParticleSystem() { PauseHook(FrameHook::LateUpdate); }
+
 void ParticleSystem::OnCreate() { chance = RandomStream(Serial()); }
 
 void ParticleSystem::OnEnable() {
@@ -35,7 +37,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
   Renderer::OnDisable();
-  state = State::Idle;
+  SetState(State::Idle);
   particles.clear();
 }
 
@@ -45,7 +47,7 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop() {
   for (const auto& system : Object().GetComponentsInChildren<ParticleSystem>()) {
-    if (system->IsPlaying()) system->state = State::Stopping;
+    if (system->IsPlaying()) system->SetState(State::Stopping);
   }
 }
 
@@ -55,7 +57,7 @@ void ParticleSystem::Clear() {
 
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count && ParticleCount() < maxParticles; ++i) Spawn(1, 0);
-  if (state == State::Idle) state = State::Stopping;
+  if (state == State::Idle) SetState(State::Stopping);
 }
 
 bool ParticleSystem::IsRunning() const {
@@ -67,10 +69,15 @@ bool ParticleSystem::IsRunning() const {
 // Nothing is born before the late update, so whoever starts an effect can still place it and change its settings.
 void ParticleSystem::PlayAlone() {
   if (loop && state == State::Emitting) return;
-  state = State::Emitting;
+  SetState(State::Emitting);
   clock = -delay;
   owed = 0;
   lastPosition.reset();
+}
+
+void ParticleSystem::SetState(State next) {
+  state = next;
+  state == State::Idle ? PauseHook(FrameHook::LateUpdate) : ResumeHook(FrameHook::LateUpdate);
 }
 
 void ParticleSystem::OnLateUpdate() {
@@ -109,7 +116,7 @@ void ParticleSystem::RunEmitter(float seconds) {
   owed = std::isfinite(owed) ? owed - std::floor(owed) : 0;
   for (int i = 1; i <= due; ++i) Spawn(static_cast<float>(i) / static_cast<float>(due), seconds);
 
-  if (!loop && clock >= cycle) state = State::RunningOut;
+  if (!loop && clock >= cycle) SetState(State::RunningOut);
 }
 
 void ParticleSystem::FireBursts(float from, float to) {
@@ -164,7 +171,7 @@ void ParticleSystem::Advance(Particle& particle, float seconds, const glm::mat2&
 }
 
 void ParticleSystem::Finish() {
-  state = State::Idle;
+  SetState(State::Idle);
   stopped.Raise();
   if (!IsAlive() || state != State::Idle) return;  // A listener destroyed it, or played it again.
   if (whenDone == WhenDone::Deactivate) Object().SetActive(false);

@@ -15,6 +15,8 @@
 // It draws from a random stream of its own, so the game plays the same with and without it.
 class ParticleSystem : public Renderer {
  public:
+  ParticleSystem();
+
   // These three also reach the systems on the active objects below.
   // Starts over, keeping the live particles. One that is already looping just goes on.
   void Play();
@@ -113,6 +115,8 @@ class ParticleSystem : public Renderer {
   void OnLateUpdate() override;
 
   void PlayAlone();
+  // An idle system has nothing to do in its late update, so it leaves it until it is played or emits.
+  void SetState(State next);
   void Simulate(float seconds);
   void RunEmitter(float seconds);
   void FireBursts(float from, float to);

@@ -6,7 +6,18 @@
 
 REGISTER(Component)
 
+// A component freed without being switched off, as the rest of a scene is, must not stay on a list as if it lived.
+Component::~Component() {
+  if (listedHooks && Lifecycle::HasInstance()) Lifecycle::Instance().Withdraw(*this);
+}
+
 std::string Component::Describe() const { return fmt::format("{} ({})", object ? object->Path() : "", TypeOf().name); }
+
+void Component::SetPaused(FrameHook hook, bool paused) {
+  const unsigned char was = pausedHooks;
+  pausedHooks = paused ? pausedHooks | Bit(hook) : pausedHooks & ~Bit(hook);
+  if (pausedHooks != was && Lifecycle::HasInstance()) Lifecycle::Instance().SetPaused(*this, hook, paused);
+}
 
 void Component::SetEnabled(bool value) {
   enabled = value;

@@ -12,6 +12,8 @@ enum class FrameHook { FixedUpdate, Update, Animate, LateUpdate };
 // ARCHITECTURE.md gives their order within a frame.
 class Component : public Reflected {
  public:
+  ~Component() override;
+
   // A class that hides this with a lower number gets each hook before the others do.
   static constexpr int EXECUTION_ORDER = 0;
 
@@ -77,9 +79,18 @@ class Component : public Reflected {
     if (!requires { requires std::is_same_v<decltype(&T::OnLateUpdate), Inherited>; }) Use(type, FrameHook::LateUpdate);
   }
 
+ protected:
+  // For a component with nothing to do in a hook until something changes: the frame passes it by, without reading it,
+  // until it is resumed, and it keeps its place among the others. Disabling it does not resume it. Whatever changes
+  // what it waits for resumes it, so a component that pauses itself keeps that rule in one place.
+  void PauseHook(FrameHook hook) { SetPaused(hook, true); }
+  void ResumeHook(FrameHook hook) { SetPaused(hook, false); }
+
  private:
   friend class GameObject;
   friend class Lifecycle;
+
+  void SetPaused(FrameHook hook, bool paused);
 
   static constexpr unsigned Bit(FrameHook hook) { return 1u << static_cast<int>(hook); }
   static void Use(TypeInfo& type, FrameHook hook) { type.frameHooks |= Bit(hook); }
@@ -95,7 +106,8 @@ class Component : public Reflected {
   bool live = false;
   bool started = false;
   bool destroyed = false;
-  unsigned listedHooks = 0;
+  unsigned char listedHooks = 0;
+  unsigned char pausedHooks = 0;
   DESIGNER_FIELDS(Component, Reflected, enabled)
 };
 

@@ -1,11 +1,15 @@
 #include "engine/scene/Lifecycle.h"
 
+#include <functional>
+
 namespace {
 
-void SortByExecutionOrder(std::vector<Ref<Component>>& components) {
-  std::erase(components, nullptr);
-  const auto order = [](const Ref<Component>& component) { return component->TypeOf().executionOrder; };
-  if (!std::ranges::is_sorted(components, {}, order)) std::ranges::stable_sort(components, {}, order);
+// Drops the freed, and keeps the order in which the rest came among those of the same class order.
+template <class Entry, class Reference>
+void SortByExecutionOrder(std::vector<Entry>& entries, Reference reference) {
+  std::erase_if(entries, [&](const Entry& entry) { return !std::invoke(reference, entry); });
+  const auto order = [&](const Entry& entry) { return std::invoke(reference, entry)->TypeOf().executionOrder; };
+  if (!std::ranges::is_sorted(entries, {}, order)) std::ranges::stable_sort(entries, {}, order);
 }
 
 }  // namespace
@@ -24,12 +28,21 @@ void Lifecycle::Withdraw(const Component& component) {
   }
 }
 
+void Lifecycle::SetPaused(const Component& component, FrameHook hook, bool paused) {
+  if (!(component.listedHooks & Component::Bit(hook))) return;
+  // What it remembers is only compared here: an entry left by a freed component at the same address reads empty.
+  for (Listed& listed : hookLists[static_cast<size_t>(hook)].components) {
+    if (listed.component.Remembered() == &component && listed.component) listed.paused = paused;
+  }
+}
+
 void Lifecycle::ListHooks(Component& component) {
   const unsigned missing = component.TypeOf().frameHooks & ~component.listedHooks;
   component.listedHooks |= missing;
   for (size_t hook = 0; hook < hookLists.size(); ++hook) {
-    if (!(missing & Component::Bit(static_cast<FrameHook>(hook)))) continue;
-    hookLists[hook].components.emplace_back(component);
+    const unsigned bit = Component::Bit(static_cast<FrameHook>(hook));
+    if (!(missing & bit)) continue;
+    hookLists[hook].components.push_back({component, (component.pausedHooks & bit) != 0});
     hookLists[hook].sorted = false;
   }
 }
@@ -37,7 +50,7 @@ void Lifecycle::ListHooks(Component& component) {
 void Lifecycle::RunStarts() {
   while (!unstarted.empty()) {
     std::vector<Ref<Component>> batch = std::exchange(unstarted, {});
-    SortByExecutionOrder(batch);
+    SortByExecutionOrder(batch, std::identity{});
     for (const Ref<Component>& component : batch) {
       if (!component || !component->live || component->started) continue;
       component->started = true;
@@ -55,22 +68,28 @@ void Lifecycle::Run(FrameHook hook) {
   HookList& list = hookLists[static_cast<size_t>(hook)];
   // Most frames nothing has been switched off, and the list is not walked twice.
   if (!std::exchange(list.pruned, true)) {
-    std::erase_if(list.components, [hook](const Ref<Component>& component) {
+    std::erase_if(list.components, [hook](const Listed& listed) {
+      Component* component = listed.component.Get();
       if (component && !component->live) component->listedHooks &= ~Component::Bit(hook);
       return !component || !component->live;
     });
   }
-  if (!std::exchange(list.sorted, true)) SortByExecutionOrder(list.components);
+  if (!std::exchange(list.sorted, true)) SortByExecutionOrder(list.components, &Listed::component);
   // Components lie all over memory. Asked for all at once, their reads overlap, where the calls below would wait for
   // each in turn.
-  for (const Ref<Component>& component : list.components) __builtin_prefetch(component.Get());
+  for (const Listed& listed : list.components) {
+    if (!listed.paused) __builtin_prefetch(listed.component.Remembered());
+  }
   for (size_t i = 0, count = list.components.size(); i < count; ++i) {
-    const Ref<Component> reference = list.components[i];
-    Component* component = reference.Get();
+    // A copy: a hook may enable more components, and the list grows under it.
+    const Listed listed = list.components[i];
+    if (listed.paused) continue;
+    // Until a hook withdraws something on this list, nothing on it has been freed.
+    Component* component = list.pruned ? listed.component.Remembered() : listed.component.Get();
     if (!component) {
       list.pruned = false;  // Freed without being switched off first.
     } else if (component->live) {
-      Guard(reference, [&] { (component->*method)(); });
+      Guard(listed.component, [&] { (component->*method)(); });
     }
   }
 }

@@ -12,8 +12,10 @@ class Lifecycle : public Singleton<Lifecycle> {
  public:
   // A component was enabled.
   void Enlist(Component& component);
-  // A component was disabled or destroyed: the lists that hold it are pruned before they next run.
+  // A component was disabled, destroyed or freed: the lists that hold it are pruned before they next run.
   void Withdraw(const Component& component);
+  // A paused component keeps its place on the hook's list, but the frame passes it by without reading it.
+  void SetPaused(const Component& component, FrameHook hook, bool paused);
   void DestroyLater(Ref<Tracked> objectOrComponent) { doomed.push_back(objectOrComponent); }
   void Bury(std::unique_ptr<Tracked> dead) { graveyard.push_back(std::move(dead)); }
 
@@ -23,10 +25,16 @@ class Lifecycle : public Singleton<Lifecycle> {
   void DestroyDoomed();
 
  private:
+  struct Listed {
+    Ref<Component> component;
+    bool paused = false;
+  };
   struct HookList {
-    std::vector<Ref<Component>> components;
+    std::vector<Listed> components;
     bool sorted = true;
-    bool pruned = true;  // Holds nothing that has been disabled or destroyed since it was last pruned.
+    // Holds nothing that has been disabled, destroyed or freed since it was last pruned. While this holds, what each
+    // reference remembers is its live target, and the frame reads it without asking the table of the living.
+    bool pruned = true;
   };
 
   void ListHooks(Component& component);

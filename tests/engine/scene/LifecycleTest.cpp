@@ -77,6 +77,34 @@ TEST_F(LifecycleTest, AnUpdateMayDestroyItselfAndOthersAndCreateMore) {
                                                 "D.create", "D.enable", "C.update", "D.start", "C.late", "D.late"));
 }
 
+TEST_F(LifecycleTest, APausedHookIsPassedByAndResumesInItsOwnPlace) {
+  const auto a = Started("A"), b = Started("B");
+  Started("C");
+  a->PauseHook(FrameHook::Update);
+  b->reactions["late"] = [&] {
+    b->PauseHook(FrameHook::LateUpdate);
+    a->ResumeHook(FrameHook::Update);
+  };
+  RunFrames();
+  b->reactions.clear();
+  // A pause outlasts being switched off, and one made before the first update holds from it.
+  b->SetEnabled(false);
+  RunFrames();
+  b->SetEnabled(true);
+  const auto d = Spawn<Probe>("{name: D, Probe: {}}");
+  d->PauseHook(FrameHook::Update);
+  RunFrames();
+  b->ResumeHook(FrameHook::LateUpdate);
+  d->ResumeHook(FrameHook::Update);
+  RunFrames();
+  EXPECT_THAT(Probe::TakeJournal(),
+              ElementsAre("B.update", "C.update", "A.late", "B.late", "C.late",                        //
+                          "B.disable", "A.update", "C.update", "A.late", "C.late",                      //
+                          "B.enable", "D.create", "D.enable", "D.start", "A.update", "C.update",        //
+                          "B.update", "A.late", "C.late", "D.late",                                     //
+                          "A.update", "C.update", "B.update", "D.update", "A.late", "C.late", "B.late", "D.late"));
+}
+
 TEST_F(LifecycleTest, AStaleReferenceStaysEmptyAndItsUseIsLoggedWithThePath) {
   const auto gone = Started("Gone"), user = Started("User");
   Started("Other");

@@ -24,6 +24,9 @@ class Probe : public Component {
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
 
+  using Component::PauseHook;
+  using Component::ResumeHook;
+
   void Note(const std::string& hook) {
     journal.push_back(Object().Name() + "." + hook);
     if (const auto reaction = reactions.find(hook); reaction != reactions.end()) reaction->second();
