@@ -11,36 +11,50 @@ namespace {
 uint32_t slotCount = 1;
 uint32_t slotCapacity = 1;
 uint32_t firstFree = 0;
+// Slot 0 is never taken, and no reference bears its generation: an empty one reads it as gone.
+constinit uint32_t emptyGeneration = 1;
+constinit Tracked* emptyTarget = nullptr;
+constinit uint32_t emptyNext = 0;
+constinit uint32_t* nextFree = &emptyNext;  // Of each free slot, the next one.
+
+template <class T>
+void Grow(T*& table, T* empty) {
+  T* grown = new T[slotCapacity]{};
+  std::copy_n(table, slotCount, grown);
+  if (table != empty) delete[] table;
+  table = grown;
+}
 
 }  // namespace
 
 // Constant-initialised and never freed, so a Ref may be read at any time in the program's life.
-constinit Tracked::Slot Tracked::emptySlot = {};
-constinit Tracked::Slot* Tracked::slots = &emptySlot;
+constinit uint32_t* Tracked::generations = &emptyGeneration;
+constinit Tracked** Tracked::targets = &emptyTarget;
 
 Tracked::Tracked() {
   if (firstFree != 0) {
     slot = firstFree;
-    firstFree = slots[slot].nextFree;
+    firstFree = nextFree[slot];
   } else {
     if (slotCount == slotCapacity) {
       slotCapacity *= 4;
-      Slot* grown = new Slot[slotCapacity]{};
-      std::copy_n(slots, slotCount, grown);
-      if (slots != &emptySlot) delete[] slots;
-      slots = grown;
+      Grow(generations, &emptyGeneration);
+      Grow(targets, &emptyTarget);
+      Grow(nextFree, &emptyNext);
     }
     slot = slotCount++;
   }
-  slots[slot].target = this;
-  generation = slots[slot].generation;
+  targets[slot] = this;
+  generation = generations[slot];
 }
 
 Tracked::~Tracked() { Retire(); }
 
 void Tracked::Retire() {
   if (!IsAlive()) return;
-  slots[slot] = {.target = nullptr, .generation = generation + 1, .nextFree = firstFree};
+  targets[slot] = nullptr;
+  generations[slot] = generation + 1;
+  nextFree[slot] = firstFree;
   firstFree = slot;
 }
 

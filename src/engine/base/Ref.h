@@ -16,7 +16,7 @@ class Tracked {
   Tracked& operator=(const Tracked&) = delete;
 
   // False for what has been destroyed but is kept in memory until the frame's end.
-  bool IsAlive() const { return Find(slot, generation) != nullptr; }
+  bool IsAlive() const { return Lives(slot, generation); }
   // Unique in this run.
   uint64_t InstanceId() const { return uint64_t{generation} << 32 | slot; }
   // How error messages name it.
@@ -30,18 +30,15 @@ class Tracked {
   template <class T>
   friend class Ref;
 
-  struct Slot {
-    Tracked* target;
-    uint32_t generation;
-    uint32_t nextFree;
-  };
-
+  static bool Lives(uint32_t slot, uint32_t generation) { return generations[slot] == generation; }
   static Tracked* Find(uint32_t slot, uint32_t generation) {
-    return slots[slot].generation == generation ? slots[slot].target : nullptr;
+    return Lives(slot, generation) ? targets[slot] : nullptr;
   }
 
-  static Slot emptySlot;
-  static Slot* slots;  // Slot 0 stays empty, so an empty Ref needs no test of its own.
+  // A slot's generation, and what it holds, in tables of their own: a reference to a Tracked class needs only the
+  // first, in which a line holds sixteen slots. Slot 0 stays empty, so an empty Ref needs no test of its own.
+  static uint32_t* generations;
+  static Tracked** targets;
   uint32_t slot;
   uint32_t generation;
 };
@@ -78,14 +75,7 @@ class Ref {
   Ref(const Ref<U>& other) : slot(other.slot), generation(other.generation), pointer(other.Get()) {}
 
   // Null when empty. For use on the spot; never store it.
-  T* Get() const {
-    Tracked* target = Tracked::Find(slot, generation);
-    if constexpr (std::is_base_of_v<Tracked, T>) {
-      return static_cast<T*>(target);
-    } else {
-      return target ? pointer : nullptr;
-    }
-  }
+  T* Get() const { return Tracked::Lives(slot, generation) ? pointer : nullptr; }
   // Where the target was when the reference was made, without asking whether it still lives. Only for an owner that
   // is told before any of its targets is freed.
   T* Remembered() const { return pointer; }
@@ -95,7 +85,7 @@ class Ref {
     return *target;
   }
   T* operator->() const { return &**this; }
-  explicit operator bool() const { return Tracked::Find(slot, generation) != nullptr; }
+  explicit operator bool() const { return Tracked::Lives(slot, generation); }
 
   // Empty unless the target is a U.
   template <class U>
@@ -117,7 +107,8 @@ class Ref {
   uint32_t slot = 0;
   uint32_t generation = 0;
   // Where the target's T lies, found once when the reference is made: a cast from one base to another costs hundreds
-  // of instructions at every use of an interface's reference. It is read only while the target lives.
+  // of instructions at every use of an interface's reference, and the table of targets is another line to read. It
+  // is read only while the target lives.
   T* pointer = nullptr;
 };
 
