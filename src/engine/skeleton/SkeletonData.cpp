@@ -56,6 +56,7 @@ void SkeletonData::Read(const Node& document) {
   document.AllowKeys({"include", "mix", "bones", "slots", "skins", "poses", "animations"});
   if (const Node* mix = document.Find("mix")) defaultMix = mix->Float();
   rig = SkeletonFormat::ReadRig(document);
+  restPose = Pose::AtRest(rig);
 
   SkeletonFormat::SkinReader skinReader(rig);
   clips.clear();

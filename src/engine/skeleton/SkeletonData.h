@@ -26,6 +26,8 @@ class SkeletonData : public Resource {
   void Check() override;
 
   const Rig& GetRig() const { return rig; }
+  // One for all its copies, so that the copies in sight share its lines in a frame.
+  const Pose& RestPose() const { return restPose; }
   float DefaultMix() const { return defaultMix; }
 
   // Null when there is none of that name.
@@ -53,6 +55,7 @@ class SkeletonData : public Resource {
   void UnloadAtlas(const AtlasPage& page);
 
   Rig rig;
+  Pose restPose;
   float defaultMix = 0.2f;
   std::vector<SharedSkin> skins;
   SharedSkin defaultSkin = Skin::Create("default");

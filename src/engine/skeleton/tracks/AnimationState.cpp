@@ -21,8 +21,8 @@ class FlagGuard {
 
 }  // namespace
 
-AnimationState::AnimationState(const Rig& rig, float defaultMix)
-    : rig(rig), defaultMix(defaultMix), rest(Pose::AtRest(rig)), kept(rest) {}
+AnimationState::AnimationState(const Rig& rig, const Pose& rest, float defaultMix)
+    : rig(rig), defaultMix(defaultMix), rest(rest), kept(rest) {}
 
 Ref<TrackEntry> AnimationState::SetAnimation(int track, const SkeletonClip& clip, bool loop) {
   return Set(NewEntry(track, &clip, loop));
@@ -216,7 +216,7 @@ bool AnimationState::IsCurrent(const TrackEntry& entry) const {
 }
 
 void AnimationState::Apply(Pose& pose) {
-  pose = kept;
+  pose = keepsPose ? kept : rest;
   for (Lane& lane : lanes) {
     if (lane.current) ApplyEntry(*lane.current, pose, 0);
   }

@@ -11,7 +11,8 @@
 // over the lower ones.
 class AnimationState {
  public:
-  AnimationState(const Rig& rig, float defaultMix);
+  // The rest pose is the rig's, and outlives this.
+  AnimationState(const Rig& rig, const Pose& rest, float defaultMix);
 
   // Replaces what the track plays, and its queue, blending from the one into the other.
   Ref<TrackEntry> SetAnimation(int track, const SkeletonClip& clip, bool loop);
@@ -70,8 +71,8 @@ class AnimationState {
   float timeScale = 1;
   bool wasApplied = false;
 
-  Pose rest;
-  Pose kept;  // what cleared tracks left behind; all tracks are laid over it
+  const Pose& rest;
+  Pose kept;  // what cleared tracks left behind; all tracks are laid over it. At rest unless it keeps a pose.
   bool keepsPose = false;
   float keptPoseFade = 0;  // seconds until it is back at rest
   std::deque<Pose> scratch;
