@@ -31,9 +31,7 @@ class Tracked {
   friend class Ref;
 
   static bool Lives(uint32_t slot, uint32_t generation) { return generations[slot] == generation; }
-  static Tracked* Find(uint32_t slot, uint32_t generation) {
-    return Lives(slot, generation) ? targets[slot] : nullptr;
-  }
+  static Tracked* Find(uint32_t slot, uint32_t generation) { return Lives(slot, generation) ? targets[slot] : nullptr; }
 
   // A slot's generation, and what it holds, in tables of their own: a reference to a Tracked class needs only the
   // first, in which a line holds sixteen slots. Slot 0 stays empty, so an empty Ref needs no test of its own.

@@ -98,10 +98,10 @@ TEST_F(LifecycleTest, APausedHookIsPassedByAndResumesInItsOwnPlace) {
   d->ResumeHook(FrameHook::Update);
   RunFrames();
   EXPECT_THAT(Probe::TakeJournal(),
-              ElementsAre("B.update", "C.update", "A.late", "B.late", "C.late",                        //
-                          "B.disable", "A.update", "C.update", "A.late", "C.late",                      //
-                          "B.enable", "D.create", "D.enable", "D.start", "A.update", "C.update",        //
-                          "B.update", "A.late", "C.late", "D.late",                                     //
+              ElementsAre("B.update", "C.update", "A.late", "B.late", "C.late",                   //
+                          "B.disable", "A.update", "C.update", "A.late", "C.late",                //
+                          "B.enable", "D.create", "D.enable", "D.start", "A.update", "C.update",  //
+                          "B.update", "A.late", "C.late", "D.late",                               //
                           "A.update", "C.update", "B.update", "D.update", "A.late", "C.late", "B.late", "D.late"));
 }
 

@@ -74,7 +74,8 @@ class SkeletonHost {
 
  private:
   struct Instance {
-    explicit Instance(const Asset<SkeletonData>& data) : skeleton(data), state(data->GetRig(), data->RestPose(), data->DefaultMix()) {}
+    explicit Instance(const Asset<SkeletonData>& data)
+        : skeleton(data), state(data->GetRig(), data->RestPose(), data->DefaultMix()) {}
     Skeleton skeleton;
     AnimationState state;
   };
