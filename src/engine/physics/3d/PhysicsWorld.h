@@ -47,15 +47,15 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   struct Placed {
     Collider* collider;
     const GameObject* object;
-    const Rigidbody* body;  // The one it is part of, if any.
+    const Rigidbody* body;            // The one it is part of, if any.
+    const PhysicsMaterial* material;  // None for the default one.
+    uint64_t id;                      // The collider's.
     Shape3D shape;
     Vec3 extents;
-    uint64_t id;    // The collider's.
     int bodyPlace;  // The body's in `bodies`, or -1.
     int kept;       // Its place in `kept`.
     LayerMask ignores;
-    const PhysicsMaterial* material;  // None for the default one.
-    bool ignoresOthers;               // Whether it ignores some colliders by name.
+    bool ignoresOthers;  // Whether it ignores some colliders by name.
     bool trigger;
     bool level;
   };

@@ -37,6 +37,7 @@ Vec3 Slowed(Vec3 velocity, float drag, float seconds) { return velocity * std::m
 void Rigidbody::OnEnable() {
   WakeUp();
   pose = previousPose = shownPose = {Object().Position(), Object().Rotation()};
+  shownVersion.reset();
   PhysicsWorld::Instance().Add(*this);
 }
 
@@ -104,6 +105,7 @@ void Rigidbody::SetPosition(Vec3 value) {
   WakeUp();
   Object().SetPosition(value);
   pose.position = previousPose.position = shownPose.position = value;
+  shownVersion.reset();
 }
 
 Quat Rigidbody::Rotation() {
@@ -115,6 +117,7 @@ void Rigidbody::SetRotation(Quat value) {
   WakeUp();
   Object().SetRotation(value);
   pose.rotation = previousPose.rotation = shownPose.rotation = value;
+  shownVersion.reset();
 }
 
 void Rigidbody::MovePosition(Vec3 target) {
@@ -127,8 +130,12 @@ void Rigidbody::MoveRotation(Quat target) {
   targetRotation = target;
 }
 
-// Axis by axis, so that code which clamps one coordinate does not hold the body back along the others.
+// Axis by axis, so that code which clamps one coordinate does not hold the body back along the others. Once it has
+// looked, looking again finds nothing new until the object moves or shownPose changes.
 void Rigidbody::AdoptTransform() {
+  const uint32_t version = Object().PoseVersion();
+  if (shownVersion == version) return;
+  shownVersion = version;
   const Vec3 position = Object().Position();
   for (int axis = 0; axis < 3; ++axis) {
     if (std::abs(position[axis] - shownPose.position[axis]) < MOVE_TOLERANCE) continue;
@@ -191,7 +198,9 @@ void Rigidbody::Show(float progress) {
       target.rotation = Math::Slerp(previousPose.rotation, pose.rotation, progress);
     }
   }
+  const bool moves = target.position != shownPose.position || target.rotation != shownPose.rotation;
   if (target.position != shownPose.position) Object().SetPosition(target.position);
   if (target.rotation != shownPose.rotation) Object().SetRotation(target.rotation);
   shownPose = target;
+  if (moves) shownVersion.reset();
 }

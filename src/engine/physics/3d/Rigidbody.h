@@ -97,6 +97,8 @@ class Rigidbody : public Component {
   // What every contact, every frame and every step read comes first, next to the component's own fields.
   ListenerList<ContactListener> listeners;  // Those on its object, which hear what any of its colliders meets.
   RigidPose shownPose;  // What the transform was last given; any difference is somebody else's move.
+  // The object's pose version when it was last found where shownPose has it; none once shownPose has changed.
+  std::optional<uint32_t> shownVersion;
   RigidPose pose;
   RigidPose previousPose;
   bool interpolate = true;
