@@ -26,7 +26,11 @@ void ParticleSystem::OnLoaded() {
   }
 }
 
-ParticleSystem::ParticleSystem() { PauseHook(FrameHook::LateUpdate); }
+// Idle, it has nothing to do in its late update, and no particles: its box follows its pose.
+ParticleSystem::ParticleSystem() {
+  PauseHook(FrameHook::LateUpdate);
+  SetBoxFollowsPose(true);
+}
 
 void ParticleSystem::OnCreate() { chance = RandomStream(Serial()); }
 
@@ -39,6 +43,7 @@ void ParticleSystem::OnDisable() {
   Renderer::OnDisable();
   SetState(State::Idle);
   particles.clear();
+  CountChanged();
 }
 
 void ParticleSystem::Play() {
@@ -52,7 +57,10 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
-  for (const auto& system : Object().GetComponentsInChildren<ParticleSystem>()) system->particles.clear();
+  for (const auto& system : Object().GetComponentsInChildren<ParticleSystem>()) {
+    system->particles.clear();
+    system->CountChanged();
+  }
 }
 
 void ParticleSystem::Emit(int count) {
@@ -98,6 +106,7 @@ void ParticleSystem::Simulate(float seconds) {
   for (Particle& particle : particles) Advance(particle, seconds, fromScreen);
   std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
   if (state == State::Emitting) RunEmitter(seconds);
+  CountChanged();
 }
 
 void ParticleSystem::RunEmitter(float seconds) {
@@ -149,6 +158,7 @@ void ParticleSystem::Spawn(float moment, float seconds) {
   if (chance.Fraction() < trails.ratio) particle.tail.push_back(particle.position);
   Advance(particle, seconds * (1 - moment), FromScreen());
   if (particle.age < particle.lifetime) particles.push_back(std::move(particle));
+  CountChanged();
 }
 
 void ParticleSystem::Advance(Particle& particle, float seconds, const glm::mat2& fromScreen) const {

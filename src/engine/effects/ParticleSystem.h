@@ -124,6 +124,8 @@ class ParticleSystem : public Renderer {
   void Spawn(float moment, float seconds);
   void Advance(Particle& particle, float seconds, const glm::mat2& fromScreen) const;
   void Finish();
+  // Without particles its box is a point at its object, which follows its pose.
+  void CountChanged() { SetBoxFollowsPose(particles.empty()); }
 
   float Unit() const { return FlatScale(Object()); }
   glm::mat2 FromScreen() const;

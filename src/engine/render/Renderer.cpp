@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <utility>
+
 #include "engine/render/Camera.h"
 #include "engine/render/frame/RenderWorld.h"
 
@@ -7,8 +9,24 @@ REGISTER(Renderer)
 
 Renderer::Renderer() : serial(RenderWorld::Instance().NextSerial()) {}
 
+Renderer::~Renderer() {
+  if (RenderWorld::HasInstance()) RenderWorld::Instance().Forget(*this);
+}
+
 void Renderer::OnEnable() { RenderWorld::Instance().Add(*this); }
 void Renderer::OnDisable() { RenderWorld::Instance().Remove(*this); }
+
+void Renderer::SetBoxFollowsPose(bool value) {
+  if (std::exchange(boxFollowsPose, value) != value) BoxChanged();
+}
+
+void Renderer::BoxChanged() { RenderWorld::Instance().BoxChanged(*this); }
+
+bool Renderer::IsVisible() const { return RenderWorld::Instance().IsVisible(*this); }
+
+void Renderer::SetDrawnByParent(bool value) {
+  if (std::exchange(drawnByParent, value) != value) RenderWorld::Instance().DrawnByParentChanged(*this, value);
+}
 
 void Renderer::OnCloned(const Component& original) {
   const auto& source = static_cast<const Renderer&>(original);

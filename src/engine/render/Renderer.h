@@ -31,10 +31,14 @@ class Renderer : public Component {
   // A box around WorldBounds that costs much less to find, for a renderer whose own box is dear: culling passes over
   // what it shows to be out of sight without asking for the other. None where there is no such box.
   virtual std::optional<Bounds> LooseWorldBounds() const { return {}; }
-  // True for what is drawn over all cameras, in pixels, by order alone.
+  // True for what is drawn over all cameras, in pixels, by order alone. Asked as the renderer is switched on, and
+  // whenever it is culled if it ChoosesItsCameras.
   virtual bool IsOverlay() const { return false; }
-  // By default, whether the camera shows this object's layer.
+  // By default, whether the camera shows this object's layer. Culling asks only a renderer that ChoosesItsCameras,
+  // and looks at the layer of any other itself, without reading the renderer.
   virtual bool ShowsTo(const Camera& camera) const;
+  // True for a renderer that overrides ShowsTo, or whose IsOverlay may change while it is switched on.
+  virtual bool ChoosesItsCameras() const { return false; }
 
   int SortingOrder() const { return order; }
   void SetSortingOrder(int value) { order = value; }
@@ -51,10 +55,10 @@ class Renderer : public Component {
   const MaterialProperties* PropertiesIfAny() const { return properties.get(); }
 
   // Whether some camera saw it in the last frame, drawn or not.
-  bool IsVisible() const { return visible; }
+  bool IsVisible() const;
   // Cameras pass over such a renderer: a canvas above it draws it among its images, with DrawList::AddRenderer.
   bool DrawnByParent() const { return drawnByParent; }
-  void SetDrawnByParent(bool value) { drawnByParent = value; }
+  void SetDrawnByParent(bool value);
 
   // Rises in the order in which renderers were made.
   uint64_t Serial() const { return serial; }
@@ -65,6 +69,12 @@ class Renderer : public Component {
 
  protected:
   Renderer();
+  ~Renderer() override;
+  // Whether WorldBounds changes only as the object's pose does, or when BoxChanged is called: culling then keeps the
+  // box while neither happens, and reads the renderer only when it is in sight. Off unless set.
+  void SetBoxFollowsPose(bool value);
+  // For a renderer whose box follows its pose, when anything else that its box depends on has changed.
+  void BoxChanged();
 
   int order = 0;
   OptionalAsset<Material> material;
@@ -76,10 +86,9 @@ class Renderer : public Component {
   std::unique_ptr<MaterialProperties> properties;
   uint64_t serial;
   size_t worldIndex = 0;
-  bool seen = false;  // so far in this frame
   bool ownsMaterial = false;
-  bool visible = false;
   bool drawnByParent = false;
+  bool boxFollowsPose = false;
   DESIGNER_FIELDS(Renderer, Component, order, material, maskInteraction)
 };
 

@@ -112,6 +112,22 @@ TEST_F(ParticleSystemTest, ARushingEmitterLeavesNoGaps) {
   EXPECT_NEAR(Drawn(*effect).min.x, 0.5f, 0.01f);
 }
 
+// Idle, it is a point at its object; its particles take its box wherever they fly.
+TEST_F(ParticleSystemTest, ItIsInSightWhereItsParticlesAreOrItsObjectIs) {
+  Spawn("{position: [0, 0, -10], Camera: {size: 5}}");
+  const auto effect = SpawnEffect("lifetime: 1, speed: 30, direction: 180, playOnEnable: false", "position: [20, 0]");
+  RunFrames();
+  EXPECT_FALSE(effect->IsVisible());
+  effect->Emit(5);
+  RunSeconds(0.6f);
+  EXPECT_TRUE(effect->IsVisible()) << "flown into sight";
+  RunSeconds(0.6f);
+  EXPECT_FALSE(effect->IsVisible()) << "all gone";
+  effect->Object().SetPosition({1, 0, 0});
+  RunFrames();
+  EXPECT_TRUE(effect->IsVisible()) << "carried into sight";
+}
+
 TEST_F(ParticleSystemTest, ItLeavesTheGamesChanceAlone) {
   RandomStream untouched = Random::Stream();
   SpawnEffect("rate: 100, shape: 1, speed: [1, 2]");

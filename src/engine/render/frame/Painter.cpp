@@ -79,8 +79,7 @@ void Painter::RenderFrame() {
     const auto draws = [&] { return camera && camera->IsActiveAndEnabled(); };
     if (draws()) camera->preRender.Raise();
     if (!draws()) continue;
-    Cull(*camera);
-    world.MarkSeen(found);
+    world.Cull(*camera, camera->GetView(), found, RenderWorld::Sighting::Counted);
     if (camera->Target()) {
       PaintTarget(*camera);
     } else if (attached && drawsScreen) {
@@ -88,8 +87,7 @@ void Painter::RenderFrame() {
       if (Time::FrameCount() % FRAMES_BETWEEN_LOOKS_AHEAD == 0) LookAhead(*camera);
     }
   }
-  world.FindOverlays(found);
-  world.MarkSeen(found);
+  world.FindOverlays(found, RenderWorld::Sighting::Counted);
   if (attached && drawsScreen) PaintScreen(nullptr, screen);
   if (pages) {
     const Stopwatch stopwatch(stats.deviceMilliseconds);
@@ -121,7 +119,7 @@ Bitmap Painter::Screenshot() {
     Cull(*camera);
     PaintScreen(camera.Get(), screen);
   }
-  RenderWorld::Instance().FindOverlays(found);
+  RenderWorld::Instance().FindOverlays(found, RenderWorld::Sighting::Uncounted);
   PaintScreen(nullptr, screen);
 
   Bitmap picture = Read(*texture);
@@ -129,7 +127,10 @@ Bitmap Painter::Screenshot() {
   return picture;
 }
 
-void Painter::Cull(const Camera& camera) { RenderWorld::Instance().Cull(camera, camera.GetView(), found); }
+// For a picture taken on the side, which the frame's visibility does not hear of.
+void Painter::Cull(const Camera& camera) {
+  RenderWorld::Instance().Cull(camera, camera.GetView(), found, RenderWorld::Sighting::Uncounted);
+}
 
 void Painter::PaintTarget(const Camera& camera) {
   if (camera.Clears()) camera.Target()->Clear(camera.Background());

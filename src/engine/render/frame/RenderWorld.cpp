@@ -11,16 +11,6 @@ namespace {
 // How far ahead FindNear looks, in sizes of the view: a whole width to each side, for a room that is flung along.
 constexpr Vec3 NEAR_REACH{3, 2, 1};
 
-// What was out of sight in the last frame is likely to be so still, and is first tried by its loose box. What was in
-// sight goes straight to its own box, which drawing it wants anyway.
-bool IsInSight(const Frustum& frustum, const Renderer& renderer, bool wasInSight) {
-  if (!wasInSight) {
-    const std::optional<Bounds> loose = renderer.LooseWorldBounds();
-    if (loose && !frustum.Touches(*loose)) return false;
-  }
-  return frustum.Touches(renderer.WorldBounds());
-}
-
 void Announce(Renderer& renderer, bool visible) {
   Notify(renderer.Object(), visible ? &VisibilityListener::OnBecameVisible : &VisibilityListener::OnBecameInvisible);
 }
@@ -29,71 +19,172 @@ void Announce(Renderer& renderer, bool visible) {
 
 void RenderWorld::Add(Renderer& renderer) {
   std::erase_if(resting, [&](const Ref<Renderer>& ref) { return !ref || ref.Get() == &renderer; });
-  renderer.worldIndex = renderers.size();
-  renderers.push_back(&renderer);
+  renderer.worldIndex = sights.size();
+  const GameObject& object = renderer.Object();
+  sights.push_back({.poseVersion = 0,
+                    .layer = static_cast<uint8_t>(object.GetLayer().Index()),
+                    .keepsBox = renderer.boxFollowsPose,
+                    .boxKnown = false,
+                    .ownSight = renderer.ChoosesItsCameras(),
+                    .overlay = renderer.IsOverlay(),
+                    .drawnByParent = renderer.drawnByParent,
+                    .seen = false,
+                    .visible = false,
+                    .object = &object});
+  seers.push_back(&renderer);
 }
 
 void RenderWorld::Remove(Renderer& renderer) {
-  const size_t index = renderer.worldIndex;
-  if (index >= renderers.size() || renderers[index].Get() != &renderer) return;
-  renderers.back()->worldIndex = index;
-  renderers[index] = renderers.back();
-  renderers.pop_back();
+  const Sight* sight = SightOf(renderer);
+  if (!sight) return;
+  const bool wasVisible = sight->visible;
+  Drop(renderer.worldIndex);
   if (!renderer.IsEnabled()) resting.push_back(&renderer);
-  renderer.seen = false;
-  if (std::exchange(renderer.visible, false) && renderer.Object().IsActiveInHierarchy()) Announce(renderer, false);
+  if (wasVisible && renderer.Object().IsActiveInHierarchy()) Announce(renderer, false);
 }
 
-void RenderWorld::Cull(const Camera& camera, const View& view, std::vector<Renderer*>& found) const {
+void RenderWorld::Forget(const Renderer& renderer) {
+  if (SightOf(renderer)) Drop(renderer.worldIndex);
+}
+
+void RenderWorld::Drop(size_t index) {
+  sights[index] = sights.back();
+  seers[index] = seers.back();
+  seers[index]->worldIndex = index;
+  sights.pop_back();
+  seers.pop_back();
+}
+
+RenderWorld::Sight* RenderWorld::SightOf(const Renderer& renderer) {
+  const size_t index = renderer.worldIndex;
+  return index < seers.size() && seers[index] == &renderer ? &sights[index] : nullptr;
+}
+
+const RenderWorld::Sight* RenderWorld::SightOf(const Renderer& renderer) const {
+  return const_cast<RenderWorld&>(*this).SightOf(renderer);
+}
+
+void RenderWorld::BoxChanged(const Renderer& renderer) {
+  if (Sight* sight = SightOf(renderer)) {
+    sight->keepsBox = renderer.boxFollowsPose;
+    sight->boxKnown = false;
+  }
+}
+
+void RenderWorld::DrawnByParentChanged(const Renderer& renderer, bool value) {
+  if (Sight* sight = SightOf(renderer)) sight->drawnByParent = value;
+}
+
+bool RenderWorld::IsVisible(const Renderer& renderer) const {
+  const Sight* sight = SightOf(renderer);
+  return sight && sight->visible;
+}
+
+// A layer is seldom changed, and then every object's is read again.
+void RenderWorld::FollowLayers() {
+  if (std::exchange(layerChanges, GameObject::LayerChanges()) == layerChanges) return;
+  for (Sight& sight : sights) sight.layer = static_cast<uint8_t>(sight.object->GetLayer().Index());
+}
+
+bool RenderWorld::IsShownTo(size_t index, const Camera& camera, LayerMask layers) const {
+  const Sight& sight = sights[index];
+  if (!sight.ownSight) return !sight.overlay && (layers.bits >> sight.layer & 1) != 0;
+  Renderer& renderer = *seers[index];
+  bool shown = false;
+  Guard(renderer, [&] { shown = !renderer.IsOverlay() && renderer.ShowsTo(camera); });
+  return shown;
+}
+
+std::optional<Bounds> RenderWorld::BoxOf(size_t index) {
+  Sight& sight = sights[index];
+  if (!sight.keepsBox) {
+    Renderer& renderer = *seers[index];
+    std::optional<Bounds> box;
+    Guard(renderer, [&] { box = renderer.WorldBounds(); });
+    return box;
+  }
+  const uint32_t poseVersion = sight.object->PoseVersion();
+  if (!sight.boxKnown || sight.poseVersion != poseVersion) {
+    Renderer& renderer = *seers[index];
+    sight.boxKnown = Guard(renderer, [&] { sight.box = renderer.WorldBounds(); });
+    if (!sight.boxKnown) return {};
+    sight.poseVersion = poseVersion;
+  }
+  return sight.box;
+}
+
+// What was out of sight in the last frame is likely to be so still, and is first tried by its loose box. What was in
+// sight goes straight to its own box, which drawing it wants anyway. A kept box is as cheap as a loose one.
+bool RenderWorld::IsInSight(size_t index, const Frustum& frustum) {
+  const Sight& sight = sights[index];
+  if (!sight.visible && !sight.keepsBox) {
+    Renderer& renderer = *seers[index];
+    std::optional<Bounds> loose;
+    if (!Guard(renderer, [&] { loose = renderer.LooseWorldBounds(); })) return false;
+    if (loose && !frustum.Touches(*loose)) return false;
+  }
+  const std::optional<Bounds> box = BoxOf(index);
+  return box && frustum.Touches(*box);
+}
+
+void RenderWorld::Cull(const Camera& camera, const View& view, std::vector<Renderer*>& found, Sighting sighting) {
+  FollowLayers();
   const Frustum frustum(view.worldToClip);
+  const LayerMask layers = camera.Layers();
   found.clear();
-  for (const Ref<Renderer>& ref : renderers) {
-    Renderer& renderer = *ref;
-    if (renderer.drawnByParent) continue;
+  for (size_t i = 0; i < sights.size(); ++i) {
+    if (sights[i].drawnByParent || !IsShownTo(i, camera, layers) || !IsInSight(i, frustum)) continue;
+    found.push_back(seers[i]);
+    if (sighting == Sighting::Counted) sights[i].seen = true;
+  }
+}
+
+void RenderWorld::FindNear(const Camera& camera, const View& view, std::vector<Renderer*>& found) {
+  FollowLayers();
+  const Frustum around(glm::scale(Mat4(1), 1.f / NEAR_REACH) * view.worldToClip);
+  const LayerMask layers = camera.Layers();
+  found.clear();
+  for (size_t i = 0; i < sights.size(); ++i) {
+    if (sights[i].seen || sights[i].drawnByParent || !IsShownTo(i, camera, layers)) continue;
+    const std::optional<Bounds> box = BoxOf(i);
+    if (box && around.Touches(*box)) found.push_back(seers[i]);
+  }
+  for (const Ref<Renderer>& ref : resting) {
+    if (!ref || ref->drawnByParent || !ref->Object().IsActiveInHierarchy()) continue;
     Guard(ref, [&] {
-      if (renderer.IsOverlay() || !renderer.ShowsTo(camera)) return;
-      if (IsInSight(frustum, renderer, renderer.visible)) found.push_back(&renderer);
+      if (!ref->IsOverlay() && ref->ShowsTo(camera) && around.Touches(ref->WorldBounds())) found.push_back(ref.Get());
     });
   }
 }
 
-void RenderWorld::FindNear(const Camera& camera, const View& view, std::vector<Renderer*>& found) const {
-  const Frustum around(glm::scale(Mat4(1), 1.f / NEAR_REACH) * view.worldToClip);
+void RenderWorld::FindOverlays(std::vector<Renderer*>& found, Sighting sighting) {
   found.clear();
-  for (const auto* group : {&renderers, &resting}) {
-    for (const Ref<Renderer>& ref : *group) {
-      if (!ref || ref->seen || ref->drawnByParent || !ref->Object().IsActiveInHierarchy()) continue;
-      Guard(ref, [&] {
-        if (!ref->IsOverlay() && ref->ShowsTo(camera) && around.Touches(ref->WorldBounds())) found.push_back(ref.Get());
-      });
-    }
+  for (size_t i = 0; i < sights.size(); ++i) {
+    Sight& sight = sights[i];
+    if (sight.drawnByParent || !(sight.ownSight ? seers[i]->IsOverlay() : sight.overlay)) continue;
+    found.push_back(seers[i]);
+    if (sighting == Sighting::Counted) sight.seen = true;
   }
-}
-
-void RenderWorld::FindOverlays(std::vector<Renderer*>& found) const {
-  found.clear();
-  for (const Ref<Renderer>& ref : renderers) {
-    if (!ref->drawnByParent && ref->IsOverlay()) found.push_back(ref.Get());
-  }
-}
-
-void RenderWorld::MarkSeen(const std::vector<Renderer*>& found) {
-  for (Renderer* renderer : found) renderer->seen = true;
 }
 
 int RenderWorld::PublishVisibility() {
   int count = 0;
   std::vector<std::pair<Ref<Renderer>, bool>> changed;
-  for (const Ref<Renderer>& ref : renderers) {
-    Renderer& renderer = *ref;
-    const bool seen = std::exchange(renderer.seen, false) || renderer.drawnByParent;
+  for (size_t i = 0; i < sights.size(); ++i) {
+    Sight& sight = sights[i];
+    const bool seen = sight.seen || sight.drawnByParent;
+    sight.seen = false;
     count += seen;
-    if (seen != renderer.visible) changed.emplace_back(ref, seen);
+    if (seen != sight.visible) changed.emplace_back(seers[i], seen);
   }
   // Listeners may switch off or destroy renderers that are still waiting their turn.
   for (const auto& [renderer, seen] : changed) {
     if (!renderer || !renderer->IsActiveAndEnabled()) continue;
-    if (std::exchange(renderer->visible, seen) != seen) Announce(*renderer, seen);
+    Sight* sight = SightOf(*renderer);
+    if (sight && sight->visible != seen) {
+      sight->visible = seen;
+      Announce(*renderer, seen);
+    }
   }
   return count;
 }

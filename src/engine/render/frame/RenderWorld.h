@@ -1,11 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Singleton.h"
+#include "engine/base/maths/Math.h"
+#include "engine/scene/Layer.h"
 
 class Camera;
+class Frustum;
+class GameObject;
 class Renderer;
 class SortingGroup;
 class SpriteMask;
@@ -17,15 +22,24 @@ class RenderWorld : public Singleton<RenderWorld> {
   uint64_t NextSerial() { return ++lastSerial; }
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
+  // For a renderer that is destroyed while still listed, which only a failed OnDisable leaves so: no one is told.
+  void Forget(const Renderer& renderer);
 
+  // A renderer whose box follows its pose tells this when something else that its box depends on has changed.
+  void BoxChanged(const Renderer& renderer);
+  void DrawnByParentChanged(const Renderer& renderer, bool value);
+  bool IsVisible(const Renderer& renderer) const;
+
+  // Whether what Cull and FindOverlays find counts as seen in this frame: for the frame's own passes, not for a
+  // picture taken on the side.
+  enum class Sighting { Counted, Uncounted };
   // These replace the contents of `found`, which is good until game code next runs.
-  void Cull(const Camera& camera, const View& view, std::vector<Renderer*>& found) const;
+  void Cull(const Camera& camera, const View& view, std::vector<Renderer*>& found, Sighting sighting);
+  void FindOverlays(std::vector<Renderer*>& found, Sighting sighting);
   // Those beside the view, which may soon be in it, also if they are switched off until then.
-  void FindNear(const Camera& camera, const View& view, std::vector<Renderer*>& found) const;
-  void FindOverlays(std::vector<Renderer*>& found) const;
+  void FindNear(const Camera& camera, const View& view, std::vector<Renderer*>& found);
 
-  static void MarkSeen(const std::vector<Renderer*>& found);
-  // Ends the frame: those marked become the visible ones, and listeners hear of each change. Answers how many they are.
+  // Ends the frame: those seen become the visible ones, and listeners hear of each change. Answers how many they are.
   int PublishVisibility();
 
   std::vector<Ref<Camera>> cameras;
@@ -33,7 +47,37 @@ class RenderWorld : public Singleton<RenderWorld> {
   std::vector<Ref<SpriteMask>> masks;
 
  private:
-  std::vector<Ref<Renderer>> renderers;
+  // What culling reads of one enabled renderer, side by side with the others', so that a frame's culling walks this
+  // array and reads a renderer itself only when it is in sight, when its box must be found again, or when it chooses
+  // its cameras. An entry is the world's while its renderer is enabled, and the renderer takes it out as it is switched
+  // off (or, failing that, destroyed), so the pointers in it never outlive what they point to.
+  struct Sight {
+    Bounds box;  // for a renderer whose box follows its pose: as of `poseVersion`, while `boxKnown`
+    uint32_t poseVersion;
+    uint8_t layer;           // the index of the object's, as of `layerChanges`
+    bool keepsBox : 1;       // Renderer::SetBoxFollowsPose
+    bool boxKnown : 1;       // false until the box is found, and again after the renderer has called BoxChanged
+    bool ownSight : 1;       // Renderer::ChoosesItsCameras: it is asked, and `layer` and `overlay` are not looked at
+    bool overlay : 1;        // Renderer::IsOverlay, as it was switched on
+    bool drawnByParent : 1;  // as the renderer's
+    bool seen : 1;           // so far in this frame
+    bool visible : 1;        // in the last frame
+    const GameObject* object;
+  };
+
+  Sight* SightOf(const Renderer& renderer);
+  const Sight* SightOf(const Renderer& renderer) const;
+  void Drop(size_t index);
+  void FollowLayers();
+  // These are for the renderer at an index. Whether the camera, which shows these layers, shows it at all.
+  bool IsShownTo(size_t index, const Camera& camera, LayerMask layers) const;
+  bool IsInSight(size_t index, const Frustum& frustum);
+  // Its box, kept while it stays the same for one whose box follows its pose. None if finding it failed.
+  std::optional<Bounds> BoxOf(size_t index);
+
+  std::vector<Sight> sights;
+  std::vector<Renderer*> seers;        // whose each sight is, apart, since most sights are gone over without them
   std::vector<Ref<Renderer>> resting;  // switched off, but not their objects
+  uint64_t layerChanges = 0;
   uint64_t lastSerial = 0;
 };

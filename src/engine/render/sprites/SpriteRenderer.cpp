@@ -1,10 +1,29 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 
+#include <utility>
+
 REGISTER(SpriteRenderer)
 
 void SpriteRenderer::OnEnable() {
   Renderer::OnEnable();
   if (sprite) sprite->GetTexture()->Prefetch();
+}
+
+void SpriteRenderer::SetSprite(Asset<Sprite> value) {
+  if (value.Get() != sprite.Get()) BoxChanged();
+  sprite = std::move(value);
+}
+
+void SpriteRenderer::SetFlipX(bool value) {
+  if (std::exchange(flipX, value) != value) BoxChanged();
+}
+
+void SpriteRenderer::SetFlipY(bool value) {
+  if (std::exchange(flipY, value) != value) BoxChanged();
+}
+
+void SpriteRenderer::SetSize(Vec2 value) {
+  if (std::exchange(size, value) != value) BoxChanged();
 }
 
 void SpriteRenderer::SetColor(Color value) {
@@ -28,14 +47,7 @@ Rect SpriteRenderer::LocalRect() const {
   return rect;
 }
 
-Bounds SpriteRenderer::WorldBounds() const {
-  const uint32_t poseVersion = Object().PoseVersion();
-  if (placed.poseVersion != poseVersion || placed.sprite != sprite.Get() || placed.size != size ||
-      placed.flipX != flipX || placed.flipY != flipY) {
-    placed = {poseVersion, sprite.Get(), size, flipX, flipY, TransformedBounds(Object().WorldMatrix(), LocalRect())};
-  }
-  return placed.bounds;
-}
+Bounds SpriteRenderer::WorldBounds() const { return TransformedBounds(Object().WorldMatrix(), LocalRect()); }
 
 void SpriteRenderer::Draw(DrawList& list) {
   if (!sprite || GetColor().a <= 0) return;

@@ -6,19 +6,22 @@
 // Shows a sprite with its pivot at the object.
 class SpriteRenderer : public Renderer, public Tintable {
  public:
+  // Its box follows its pose: the picture, its size and its flips change only through the calls below.
+  SpriteRenderer() { SetBoxFollowsPose(true); }
+
   const Asset<Sprite>& GetSprite() const { return sprite; }
-  void SetSprite(Asset<Sprite> value) { sprite = std::move(value); }
+  void SetSprite(Asset<Sprite> value);
   Color GetColor() const final { return color.WithAlpha(color.a * alpha); }
   void SetColor(Color value) final;
   bool FlipX() const { return flipX; }
-  void SetFlipX(bool value) { flipX = value; }
+  void SetFlipX(bool value);
   bool FlipY() const { return flipY; }
-  void SetFlipY(bool value) { flipY = value; }
+  void SetFlipY(bool value);
   SpriteDrawMode DrawMode() const { return mode; }
   void SetDrawMode(SpriteDrawMode value) { mode = value; }
   // In local units. The sprite's own until one is set.
   Vec2 Size() const;
-  void SetSize(Vec2 value) { size = value; }
+  void SetSize(Vec2 value);
   // What the untrimmed picture covers, in local units, flips included.
   Rect LocalRect() const;
 
@@ -30,16 +33,6 @@ class SpriteRenderer : public Renderer, public Tintable {
  private:
   Rect UnflippedRect() const;
 
-  // The last world box and what it was found from: culling asks for it every frame, and most sprites stay still.
-  struct PlacedBounds {
-    std::optional<uint32_t> poseVersion;
-    const Sprite* sprite = nullptr;
-    std::optional<Vec2> size;
-    bool flipX = false;
-    bool flipY = false;
-    Bounds bounds;
-  };
-
   OptionalAsset<Sprite> sprite;
   Color color{1, 1, 1, 1};
   float alpha = 1;  // multiplies the colour's, so that content can fade a sprite without naming a colour
@@ -47,6 +40,5 @@ class SpriteRenderer : public Renderer, public Tintable {
   bool flipY = false;
   SpriteDrawMode mode = SpriteDrawMode::Simple;
   std::optional<Vec2> size;
-  mutable PlacedBounds placed;
   DESIGNER_FIELDS(SpriteRenderer, Renderer, sprite, color, alpha, flipX, flipY, mode, size)
 };

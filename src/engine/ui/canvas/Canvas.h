@@ -38,6 +38,7 @@ class Canvas : public Renderer, public Raycaster {
   Bounds WorldBounds() const override;
   bool IsOverlay() const override { return Space() == CanvasSpace::Screen; }
   bool ShowsTo(const Camera& viewer) const override;
+  bool ChoosesItsCameras() const override { return true; }
 
   void OnLoaded() override { FitToScreen(); }
   void OnEnable() override;
