@@ -8,7 +8,7 @@
 #include "engine/reflect/Fields.h"
 
 float Curve::Evaluate(float time) const {
-  if (flat) return keys.front().value;
+  if (flat) return flatValue;
   const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
   if (next == keys.begin()) return keys.front().value;
   if (next == keys.end()) return keys.back().value;
@@ -37,6 +37,7 @@ void Curve::FindFlat() {
   const float first = keys.front().value;
   flat = !(first == 0 && std::signbit(first)) &&
          std::ranges::all_of(keys, [&](const Key& key) { return bits(key) == bits(keys.front()); });
+  flatValue = first;
 }
 
 std::vector<Curve::Key> Curve::ReadTimes(const Node& map) {

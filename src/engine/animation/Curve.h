@@ -39,5 +39,8 @@ class Curve {
   void FindFlat();
 
   std::vector<Key> keys;
-  bool flat = false;  // Every key holds the same value, which is then the curve's everywhere.
+  // Every key holds the same value, which is then the curve's everywhere. Kept here too, so that a flat curve is read
+  // without its keys.
+  bool flat = false;
+  float flatValue = 0;
 };

@@ -30,9 +30,24 @@ void Lifecycle::Withdraw(const Component& component) {
 
 void Lifecycle::SetPaused(const Component& component, FrameHook hook, bool paused) {
   if (!(component.listedHooks & Component::Bit(hook))) return;
+  HookList& list = hookLists[static_cast<size_t>(hook)];
   // What it remembers is only compared here: an entry left by a freed component at the same address reads empty.
-  for (Listed& listed : hookLists[static_cast<size_t>(hook)].components) {
-    if (listed.component.Remembered() == &component && listed.component) listed.paused = paused;
+  for (size_t i = 0; i < list.components.size(); ++i) {
+    if (list.components[i].Remembered() == &component && list.components[i]) list.paused[i] = paused;
+  }
+}
+
+template <class Change>
+void Lifecycle::Reorder(HookList& list, Change change) {
+  std::vector<Listed> entries;
+  entries.reserve(list.components.size());
+  for (size_t i = 0; i < list.components.size(); ++i) entries.push_back({list.components[i], list.paused[i]});
+  change(entries);
+  list.components.clear();
+  list.paused.clear();
+  for (const Listed& entry : entries) {
+    list.components.push_back(entry.component);
+    list.paused.push_back(entry.paused);
   }
 }
 
@@ -42,7 +57,8 @@ void Lifecycle::ListHooks(Component& component) {
   for (size_t hook = 0; hook < hookLists.size(); ++hook) {
     const unsigned bit = Component::Bit(static_cast<FrameHook>(hook));
     if (!(missing & bit)) continue;
-    hookLists[hook].components.push_back({component, (component.pausedHooks & bit) != 0});
+    hookLists[hook].components.emplace_back(component);
+    hookLists[hook].paused.push_back((component.pausedHooks & bit) != 0);
     hookLists[hook].sorted = false;
   }
 }
@@ -68,28 +84,32 @@ void Lifecycle::Run(FrameHook hook) {
   HookList& list = hookLists[static_cast<size_t>(hook)];
   // Most frames nothing has been switched off, and the list is not walked twice.
   if (!std::exchange(list.pruned, true)) {
-    std::erase_if(list.components, [hook](const Listed& listed) {
-      Component* component = listed.component.Get();
-      if (component && !component->live) component->listedHooks &= ~Component::Bit(hook);
-      return !component || !component->live;
+    Reorder(list, [hook](std::vector<Listed>& entries) {
+      std::erase_if(entries, [hook](const Listed& entry) {
+        Component* component = entry.component.Get();
+        if (component && !component->live) component->listedHooks &= ~Component::Bit(hook);
+        return !component || !component->live;
+      });
     });
   }
-  if (!std::exchange(list.sorted, true)) SortByExecutionOrder(list.components, &Listed::component);
+  if (!std::exchange(list.sorted, true)) {
+    Reorder(list, [](std::vector<Listed>& entries) { SortByExecutionOrder(entries, &Listed::component); });
+  }
   // Components lie all over memory. Asked for all at once, their reads overlap, where the calls below would wait for
   // each in turn.
-  for (const Listed& listed : list.components) {
-    if (!listed.paused) __builtin_prefetch(listed.component.Remembered());
+  for (size_t i = 0; i < list.components.size(); ++i) {
+    if (!list.paused[i]) __builtin_prefetch(list.components[i].Remembered());
   }
   for (size_t i = 0, count = list.components.size(); i < count; ++i) {
+    if (list.paused[i]) continue;
     // A copy: a hook may enable more components, and the list grows under it.
-    const Listed listed = list.components[i];
-    if (listed.paused) continue;
+    const Ref<Component> reference = list.components[i];
     // Until a hook withdraws something on this list, nothing on it has been freed.
-    Component* component = list.pruned ? listed.component.Remembered() : listed.component.Get();
+    Component* component = list.pruned ? reference.Remembered() : reference.Get();
     if (!component) {
       list.pruned = false;  // Freed without being switched off first.
     } else if (component->live) {
-      Guard(listed.component, [&] { (component->*method)(); });
+      Guard(reference, [&] { (component->*method)(); });
     }
   }
 }

@@ -29,8 +29,10 @@ class Lifecycle : public Singleton<Lifecycle> {
     Ref<Component> component;
     bool paused = false;
   };
+  // The frame reads only the references, and the pauses beside them, bits in a line of their own.
   struct HookList {
-    std::vector<Listed> components;
+    std::vector<Ref<Component>> components;
+    std::vector<bool> paused;
     bool sorted = true;
     // Holds nothing that has been disabled, destroyed or freed since it was last pruned. While this holds, what each
     // reference remembers is its live target, and the frame reads it without asking the table of the living.
@@ -38,6 +40,9 @@ class Lifecycle : public Singleton<Lifecycle> {
   };
 
   void ListHooks(Component& component);
+  // Prunes or sorts a list through whole entries, which is rarely needed.
+  template <class Change>
+  static void Reorder(HookList& list, Change change);
 
   std::vector<Ref<Component>> unstarted;
   std::array<HookList, 4> hookLists;
