@@ -10,8 +10,13 @@ ParticleSystem::Look ParticleSystem::LookOf(const Particle& particle, float unit
           tint};
 }
 
+std::optional<Rect> ParticleSystem::PosedRect() const {
+  if (particles.empty()) return Rect{};
+  return {};
+}
+
 Bounds ParticleSystem::WorldBounds() const {
-  if (particles.empty()) return Bounds::Around(Object().Position(), Vec3(0));
+  if (particles.empty()) return TransformedBounds(Object().WorldMatrix(), *PosedRect());
   Bounds places = Bounds::Around(particles.front().position, Vec3(0));
   float largest = 0;
   for (const Particle& particle : particles) {

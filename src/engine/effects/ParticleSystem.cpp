@@ -26,11 +26,7 @@ void ParticleSystem::OnLoaded() {
   }
 }
 
-// Idle, it has nothing to do in its late update, and no particles: its box follows its pose.
-ParticleSystem::ParticleSystem() {
-  PauseHook(FrameHook::LateUpdate);
-  SetBoxFollowsPose(true);
-}
+ParticleSystem::ParticleSystem() { PauseHook(FrameHook::LateUpdate); }
 
 void ParticleSystem::OnCreate() { chance = RandomStream(Serial()); }
 
@@ -81,6 +77,10 @@ void ParticleSystem::PlayAlone() {
   clock = -delay;
   owed = 0;
   lastPosition.reset();
+}
+
+void ParticleSystem::CountChanged() {
+  if (std::exchange(toldEmpty, particles.empty()) != particles.empty()) BoxChanged();
 }
 
 void ParticleSystem::SetState(State next) {

@@ -34,6 +34,8 @@ class ParticleSystem : public Renderer {
 
   void Draw(DrawList& list) override;
   Bounds WorldBounds() const override;
+  // Without particles its box is a point at its object.
+  std::optional<Rect> PosedRect() const override;
 
   // Raised when it is no longer running, however it ended, unless its object was switched off first.
   Event<> stopped;
@@ -124,8 +126,8 @@ class ParticleSystem : public Renderer {
   void Spawn(float moment, float seconds);
   void Advance(Particle& particle, float seconds, const glm::mat2& fromScreen) const;
   void Finish();
-  // Without particles its box is a point at its object, which follows its pose.
-  void CountChanged() { SetBoxFollowsPose(particles.empty()); }
+  // Tells culling when it comes to have particles, or to have none.
+  void CountChanged();
 
   float Unit() const { return FlatScale(Object()); }
   glm::mat2 FromScreen() const;
@@ -141,6 +143,7 @@ class ParticleSystem : public Renderer {
   std::optional<Vec3> lastPosition;
   RandomStream chance;
   std::vector<Particle> particles;
+  bool toldEmpty = true;  // what culling was last told
 
   SHOWN_STATE(IsPlaying(), ParticleCount())
   DESIGNER_ACTIONS(&ParticleSystem::Play, &ParticleSystem::Stop, &ParticleSystem::Clear, &ParticleSystem::Emit)

@@ -16,10 +16,6 @@ Renderer::~Renderer() {
 void Renderer::OnEnable() { RenderWorld::Instance().Add(*this); }
 void Renderer::OnDisable() { RenderWorld::Instance().Remove(*this); }
 
-void Renderer::SetBoxFollowsPose(bool value) {
-  if (std::exchange(boxFollowsPose, value) != value) BoxChanged();
-}
-
 void Renderer::BoxChanged() { RenderWorld::Instance().BoxChanged(*this); }
 
 bool Renderer::IsVisible() const { return RenderWorld::Instance().IsVisible(*this); }

@@ -31,6 +31,10 @@ class Renderer : public Component {
   // A box around WorldBounds that costs much less to find, for a renderer whose own box is dear: culling passes over
   // what it shows to be out of sight without asking for the other. None where there is no such box.
   virtual std::optional<Bounds> LooseWorldBounds() const { return {}; }
+  // For a renderer whose box is no more than a rectangle of its object's x-y plane placed by the object's pose, and
+  // whose rectangle changes only when it says BoxChanged: that rectangle. Culling then keeps it, and the box for as
+  // long as the pose stays the same, without reading the renderer. None for any other.
+  virtual std::optional<Rect> PosedRect() const { return {}; }
   // True for what is drawn over all cameras, in pixels, by order alone. Asked as the renderer is switched on, and
   // whenever it is culled if it ChoosesItsCameras.
   virtual bool IsOverlay() const { return false; }
@@ -70,10 +74,7 @@ class Renderer : public Component {
  protected:
   Renderer();
   ~Renderer() override;
-  // Whether WorldBounds changes only as the object's pose does, or when BoxChanged is called: culling then keeps the
-  // box while neither happens, and reads the renderer only when it is in sight. Off unless set.
-  void SetBoxFollowsPose(bool value);
-  // For a renderer whose box follows its pose, when anything else that its box depends on has changed.
+  // When its PosedRect has changed, or whether it has one.
   void BoxChanged();
 
   int order = 0;
@@ -88,7 +89,6 @@ class Renderer : public Component {
   size_t worldIndex = 0;
   bool ownsMaterial = false;
   bool drawnByParent = false;
-  bool boxFollowsPose = false;
   DESIGNER_FIELDS(Renderer, Component, order, material, maskInteraction)
 };
 

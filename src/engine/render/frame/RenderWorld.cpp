@@ -21,9 +21,10 @@ void RenderWorld::Add(Renderer& renderer) {
   std::erase_if(resting, [&](const Ref<Renderer>& ref) { return !ref || ref.Get() == &renderer; });
   renderer.worldIndex = sights.size();
   const GameObject& object = renderer.Object();
+  const std::optional<Rect> posed = renderer.PosedRect();
   sights.push_back({.poseVersion = 0,
                     .layer = static_cast<uint8_t>(object.GetLayer().Index()),
-                    .keepsBox = renderer.boxFollowsPose,
+                    .keepsBox = posed.has_value(),
                     .boxKnown = false,
                     .ownSight = renderer.ChoosesItsCameras(),
                     .overlay = renderer.IsOverlay(),
@@ -31,7 +32,7 @@ void RenderWorld::Add(Renderer& renderer) {
                     .seen = false,
                     .visible = false,
                     .object = &object});
-  seers.push_back(&renderer);
+  seers.push_back({&renderer, posed.value_or(Rect())});
 }
 
 void RenderWorld::Remove(Renderer& renderer) {
@@ -50,14 +51,14 @@ void RenderWorld::Forget(const Renderer& renderer) {
 void RenderWorld::Drop(size_t index) {
   sights[index] = sights.back();
   seers[index] = seers.back();
-  seers[index]->worldIndex = index;
+  seers[index].renderer->worldIndex = index;
   sights.pop_back();
   seers.pop_back();
 }
 
 RenderWorld::Sight* RenderWorld::SightOf(const Renderer& renderer) {
   const size_t index = renderer.worldIndex;
-  return index < seers.size() && seers[index] == &renderer ? &sights[index] : nullptr;
+  return index < seers.size() && seers[index].renderer == &renderer ? &sights[index] : nullptr;
 }
 
 const RenderWorld::Sight* RenderWorld::SightOf(const Renderer& renderer) const {
@@ -65,10 +66,12 @@ const RenderWorld::Sight* RenderWorld::SightOf(const Renderer& renderer) const {
 }
 
 void RenderWorld::BoxChanged(const Renderer& renderer) {
-  if (Sight* sight = SightOf(renderer)) {
-    sight->keepsBox = renderer.boxFollowsPose;
-    sight->boxKnown = false;
-  }
+  Sight* sight = SightOf(renderer);
+  if (!sight) return;
+  const std::optional<Rect> posed = renderer.PosedRect();
+  sight->keepsBox = posed.has_value();
+  sight->boxKnown = false;
+  seers[renderer.worldIndex].posed = posed.value_or(Rect());
 }
 
 void RenderWorld::DrawnByParentChanged(const Renderer& renderer, bool value) {
@@ -89,7 +92,7 @@ void RenderWorld::FollowLayers() {
 bool RenderWorld::IsShownTo(size_t index, const Camera& camera, LayerMask layers) const {
   const Sight& sight = sights[index];
   if (!sight.ownSight) return !sight.overlay && (layers.bits >> sight.layer & 1) != 0;
-  Renderer& renderer = *seers[index];
+  Renderer& renderer = *seers[index].renderer;
   bool shown = false;
   Guard(renderer, [&] { shown = !renderer.IsOverlay() && renderer.ShowsTo(camera); });
   return shown;
@@ -98,17 +101,16 @@ bool RenderWorld::IsShownTo(size_t index, const Camera& camera, LayerMask layers
 std::optional<Bounds> RenderWorld::BoxOf(size_t index) {
   Sight& sight = sights[index];
   if (!sight.keepsBox) {
-    Renderer& renderer = *seers[index];
+    Renderer& renderer = *seers[index].renderer;
     std::optional<Bounds> box;
     Guard(renderer, [&] { box = renderer.WorldBounds(); });
     return box;
   }
   const uint32_t poseVersion = sight.object->PoseVersion();
   if (!sight.boxKnown || sight.poseVersion != poseVersion) {
-    Renderer& renderer = *seers[index];
-    sight.boxKnown = Guard(renderer, [&] { sight.box = renderer.WorldBounds(); });
-    if (!sight.boxKnown) return {};
+    sight.box = TransformedBounds(sight.object->WorldMatrix(), seers[index].posed);
     sight.poseVersion = poseVersion;
+    sight.boxKnown = true;
   }
   return sight.box;
 }
@@ -118,7 +120,7 @@ std::optional<Bounds> RenderWorld::BoxOf(size_t index) {
 bool RenderWorld::IsInSight(size_t index, const Frustum& frustum) {
   const Sight& sight = sights[index];
   if (!sight.visible && !sight.keepsBox) {
-    Renderer& renderer = *seers[index];
+    Renderer& renderer = *seers[index].renderer;
     std::optional<Bounds> loose;
     if (!Guard(renderer, [&] { loose = renderer.LooseWorldBounds(); })) return false;
     if (loose && !frustum.Touches(*loose)) return false;
@@ -134,7 +136,7 @@ void RenderWorld::Cull(const Camera& camera, const View& view, std::vector<Rende
   found.clear();
   for (size_t i = 0; i < sights.size(); ++i) {
     if (sights[i].drawnByParent || !IsShownTo(i, camera, layers) || !IsInSight(i, frustum)) continue;
-    found.push_back(seers[i]);
+    found.push_back(seers[i].renderer);
     if (sighting == Sighting::Counted) sights[i].seen = true;
   }
 }
@@ -147,7 +149,7 @@ void RenderWorld::FindNear(const Camera& camera, const View& view, std::vector<R
   for (size_t i = 0; i < sights.size(); ++i) {
     if (sights[i].seen || sights[i].drawnByParent || !IsShownTo(i, camera, layers)) continue;
     const std::optional<Bounds> box = BoxOf(i);
-    if (box && around.Touches(*box)) found.push_back(seers[i]);
+    if (box && around.Touches(*box)) found.push_back(seers[i].renderer);
   }
   for (const Ref<Renderer>& ref : resting) {
     if (!ref || ref->drawnByParent || !ref->Object().IsActiveInHierarchy()) continue;
@@ -161,8 +163,8 @@ void RenderWorld::FindOverlays(std::vector<Renderer*>& found, Sighting sighting)
   found.clear();
   for (size_t i = 0; i < sights.size(); ++i) {
     Sight& sight = sights[i];
-    if (sight.drawnByParent || !(sight.ownSight ? seers[i]->IsOverlay() : sight.overlay)) continue;
-    found.push_back(seers[i]);
+    if (sight.drawnByParent || !(sight.ownSight ? seers[i].renderer->IsOverlay() : sight.overlay)) continue;
+    found.push_back(seers[i].renderer);
     if (sighting == Sighting::Counted) sight.seen = true;
   }
 }
@@ -175,7 +177,7 @@ int RenderWorld::PublishVisibility() {
     const bool seen = sight.seen || sight.drawnByParent;
     sight.seen = false;
     count += seen;
-    if (seen != sight.visible) changed.emplace_back(seers[i], seen);
+    if (seen != sight.visible) changed.emplace_back(seers[i].renderer, seen);
   }
   // Listeners may switch off or destroy renderers that are still waiting their turn.
   for (const auto& [renderer, seen] : changed) {

@@ -55,8 +55,8 @@ class RenderWorld : public Singleton<RenderWorld> {
     Bounds box;  // for a renderer whose box follows its pose: as of `poseVersion`, while `boxKnown`
     uint32_t poseVersion;
     uint8_t layer;           // the index of the object's, as of `layerChanges`
-    bool keepsBox : 1;       // Renderer::SetBoxFollowsPose
-    bool boxKnown : 1;       // false until the box is found, and again after the renderer has called BoxChanged
+    bool keepsBox : 1;       // for a renderer with a PosedRect
+    bool boxKnown : 1;       // false until the box is found, and again after the renderer has said BoxChanged
     bool ownSight : 1;       // Renderer::ChoosesItsCameras: it is asked, and `layer` and `overlay` are not looked at
     bool overlay : 1;        // Renderer::IsOverlay, as it was switched on
     bool drawnByParent : 1;  // as the renderer's
@@ -75,8 +75,14 @@ class RenderWorld : public Singleton<RenderWorld> {
   // Its box, kept while it stays the same for one whose box follows its pose. None if finding it failed.
   std::optional<Bounds> BoxOf(size_t index);
 
+  // Whose each sight is, and its PosedRect if it keeps its box: apart, since most sights are gone over without them.
+  struct Seer {
+    Renderer* renderer;
+    Rect posed;
+  };
+
   std::vector<Sight> sights;
-  std::vector<Renderer*> seers;        // whose each sight is, apart, since most sights are gone over without them
+  std::vector<Seer> seers;
   std::vector<Ref<Renderer>> resting;  // switched off, but not their objects
   uint64_t layerChanges = 0;
   uint64_t lastSerial = 0;

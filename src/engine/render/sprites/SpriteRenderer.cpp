@@ -10,8 +10,9 @@ void SpriteRenderer::OnEnable() {
 }
 
 void SpriteRenderer::SetSprite(Asset<Sprite> value) {
-  if (value.Get() != sprite.Get()) BoxChanged();
+  if (value.Get() == sprite.Get()) return;
   sprite = std::move(value);
+  BoxChanged();
 }
 
 void SpriteRenderer::SetFlipX(bool value) {

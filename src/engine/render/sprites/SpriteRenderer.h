@@ -6,9 +6,6 @@
 // Shows a sprite with its pivot at the object.
 class SpriteRenderer : public Renderer, public Tintable {
  public:
-  // Its box follows its pose: the picture, its size and its flips change only through the calls below.
-  SpriteRenderer() { SetBoxFollowsPose(true); }
-
   const Asset<Sprite>& GetSprite() const { return sprite; }
   void SetSprite(Asset<Sprite> value);
   Color GetColor() const final { return color.WithAlpha(color.a * alpha); }
@@ -27,6 +24,8 @@ class SpriteRenderer : public Renderer, public Tintable {
 
   void Draw(DrawList& list) override;
   Bounds WorldBounds() const override;
+  // The picture, its size and its flips change only through the calls above.
+  std::optional<Rect> PosedRect() const override { return LocalRect(); }
 
   void OnEnable() override;
 
