@@ -42,26 +42,31 @@ class ContactTracker {
   std::vector<Change> TakeChanges() {
     // Only the keys are sorted; the order of adding breaks ties, so that the first of a pair stays first.
     std::ranges::sort(order);
-    std::vector<Entry> current;
-    current.reserve(order.size());
+    Pairs current;
+    current.keys.reserve(order.size());
+    current.contacts.reserve(order.size());
     for (const auto& [key, place] : order) {
-      if (current.empty() || current.back().key != key) current.push_back({key, std::move(added[place])});
+      if (!current.keys.empty() && current.keys.back() == key) continue;
+      current.keys.push_back(key);
+      current.contacts.push_back(std::move(added[place]));
     }
     order.clear();
     added.clear();
 
     std::vector<Change> changes;
-    changes.reserve(current.size() + previous.size());
-    auto now = current.begin();
-    for (const Entry& before : previous) {
-      while (now != current.end() && now->key < before.key) ++now;
-      if (now == current.end() || now->key != before.key) changes.push_back({ContactPhase::Exit, before.contact});
+    changes.reserve(current.keys.size() + previous.keys.size());
+    size_t now = 0;
+    for (size_t before = 0; before < previous.keys.size(); ++before) {
+      while (now < current.keys.size() && current.keys[now] < previous.keys[before]) ++now;
+      if (now == current.keys.size() || current.keys[now] != previous.keys[before]) {
+        changes.push_back({ContactPhase::Exit, previous.contacts[before]});
+      }
     }
-    auto before = previous.begin();
-    for (const Entry& entry : current) {
-      while (before != previous.end() && before->key < entry.key) ++before;
-      const bool stays = before != previous.end() && before->key == entry.key;
-      changes.push_back({stays ? ContactPhase::Stay : ContactPhase::Enter, entry.contact});
+    size_t before = 0;
+    for (size_t i = 0; i < current.keys.size(); ++i) {
+      while (before < previous.keys.size() && previous.keys[before] < current.keys[i]) ++before;
+      const bool stays = before < previous.keys.size() && previous.keys[before] == current.keys[i];
+      changes.push_back({stays ? ContactPhase::Stay : ContactPhase::Enter, current.contacts[i]});
     }
     previous = std::move(current);
     return changes;
@@ -69,12 +74,14 @@ class ContactTracker {
 
  private:
   using Key = std::tuple<uint64_t, uint64_t, bool>;
-  struct Entry {
-    Key key;
-    Contact contact;
+  // The keys apart, so that matching a step's pairs against the last step's reads only the keys, and a contact only
+  // when it is told.
+  struct Pairs {
+    std::vector<Key> keys;
+    std::vector<Contact> contacts;
   };
 
-  std::vector<Entry> previous;
+  Pairs previous;
   std::vector<std::pair<Key, uint32_t>> order;  // Of this step's pairs, with their places in `added`.
   std::vector<Contact> added;
 };
