@@ -93,6 +93,8 @@ class alignas(64) GameObject final : public Tracked, private ObjectState, public
   // Changes whenever a component is added or removed, and differs between any two objects: what was found by
   // searching the components holds while this stays the same.
   uint64_t ComponentsStamp() const { return componentsStamp; }
+  // The latest stamp given to any object: while it stays the same, so does every object's.
+  static uint64_t LastComponentsStamp() { return lastStamp; }
 
   // T may be a base class or an interface. The searches go depth first and give empty when nothing is found.
   template <class T>

@@ -7,7 +7,11 @@
 void PhysicsWorld2D::Add(Collider2D& collider) {
   colliders.emplace_back(collider);
   const GameObject& object = collider.Object();
-  reaches.push_back({.object = &object, .collider = &collider, .ignores = collider.ignores});
+  reaches.push_back({.object = &object,
+                     .collider = &collider,
+                     .componentsStamp = object.ComponentsStamp(),
+                     .ignores = collider.ignores,
+                     .listens = !collider.listeners.IsEmpty(object)});
 }
 
 void PhysicsWorld2D::Remove(Collider2D& collider) {
@@ -24,8 +28,10 @@ void PhysicsWorld2D::Reshaped(const Collider2D& collider) {
 // Nothing moves during a step: its hearers are told at its end.
 void PhysicsWorld2D::Step() {
   bool taken = false;
+  const bool recount = std::exchange(componentsStamp, GameObject::LastComponentsStamp()) != componentsStamp;
   for (Reach& reach : reaches) {
-    if (const uint64_t stamp = reach.object->ComponentsStamp(); stamp != reach.componentsStamp) {
+    if (const uint64_t stamp = recount ? reach.object->ComponentsStamp() : reach.componentsStamp;
+        stamp != reach.componentsStamp) {
       reach.componentsStamp = stamp;
       reach.listens = !reach.collider->listeners.IsEmpty(*reach.object);
     }

@@ -29,7 +29,7 @@ class PhysicsWorld2D : public Singleton<PhysicsWorld2D> {
   // What the search for meetings compares first, kept side by side for every collider in the order of `colliders`, so
   // that a step walks one array instead of each collider and its object. The bounds are taken again when the object's
   // pose version moves on or the collider is reshaped, and whether it has listeners when its object's components
-  // change.
+  // change, which is looked at only in a step after some object's have.
   struct Reach {
     Vec2 min{0};
     Vec2 max{0};
@@ -46,6 +46,7 @@ class PhysicsWorld2D : public Singleton<PhysicsWorld2D> {
   static void Tell(ContactPhase phase, const Meeting& meeting);
 
   std::vector<Ref<Collider2D>> colliders;
-  std::vector<Reach> reaches;  // Beside each of `colliders`.
+  std::vector<Reach> reaches;    // Beside each of `colliders`.
+  uint64_t componentsStamp = 0;  // GameObject's latest, when the reaches' listeners were last looked at.
   ContactTracker<Meeting> meetings;
 };
