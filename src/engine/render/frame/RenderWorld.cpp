@@ -19,6 +19,7 @@ void Announce(Renderer& renderer, bool visible) {
 
 void RenderWorld::Add(Renderer& renderer) {
   std::erase_if(resting, [&](const Ref<Renderer>& ref) { return !ref || ref.Get() == &renderer; });
+  if (SightOf(renderer)) return;
   renderer.worldIndex = sights.size();
   const GameObject& object = renderer.Object();
   const std::optional<Rect> posed = renderer.PosedRect();
