@@ -41,7 +41,7 @@ template <class Change>
 void Lifecycle::Reorder(HookList& list, Change change) {
   std::vector<Listed> entries;
   entries.reserve(list.components.size());
-  for (size_t i = 0; i < list.components.size(); ++i) entries.push_back({list.components[i], list.paused[i]});
+  for (size_t i = 0; i < list.components.size(); ++i) entries.push_back({list.components[i], list.paused[i] != 0});
   change(entries);
   list.components.clear();
   list.paused.clear();

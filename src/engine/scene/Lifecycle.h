@@ -29,10 +29,10 @@ class Lifecycle : public Singleton<Lifecycle> {
     Ref<Component> component;
     bool paused = false;
   };
-  // The frame reads only the references, and the pauses beside them, bits in a line of their own.
+  // The frame reads only the references, and the pauses beside them, sixty-four to a line.
   struct HookList {
     std::vector<Ref<Component>> components;
-    std::vector<bool> paused;
+    std::vector<unsigned char> paused;
     bool sorted = true;
     // Holds nothing that has been disabled, destroyed or freed since it was last pruned. While this holds, what each
     // reference remembers is its live target, and the frame reads it without asking the table of the living.
