@@ -104,9 +104,12 @@ void Lifecycle::Run(FrameHook hook) {
     if (list.paused[i]) continue;
     // A copy: a hook may enable more components, and the list grows under it.
     const Ref<Component> reference = list.components[i];
-    // Until a hook withdraws something on this list, nothing on it has been freed.
-    Component* component = list.pruned ? reference.Remembered() : reference.Get();
-    if (!component) {
+    // Until a hook withdraws something on this list, all on it is live, and what each reference remembers is its
+    // target: the call is the first read of the component.
+    if (list.pruned) {
+      Component* component = reference.Remembered();
+      Guard(reference, [&] { (component->*method)(); });
+    } else if (Component* component = reference.Get(); !component) {
       list.pruned = false;  // Freed without being switched off first.
     } else if (component->live) {
       Guard(reference, [&] { (component->*method)(); });
