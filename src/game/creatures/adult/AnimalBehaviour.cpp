@@ -65,7 +65,7 @@ void AnimalBehaviour::OnUpdate() {
   if (state == AnimalState::Dragging) UpdateDrag();
   if (state == AnimalState::InToy) CheckForSwipeOut();
   ComeBackIfLost();
-  swimmer->Update();
+  if (swimmerBusy) swimmerBusy = swimmer->Update();
   needs->Update();
   walker->Update();
   UpdateState();
@@ -236,6 +236,7 @@ void AnimalBehaviour::SetBallReference(Ref<ChasedBall> ball) { walker->SetBall(b
 void AnimalBehaviour::OnBeachPoolEnter(bool isPositionClamped, float customPivotYPosition,
                                        std::function<void(Vec3)> onJumpAnimComplete) {
   swimmer->Enter(isPositionClamped, customPivotYPosition, std::move(onJumpAnimComplete));
+  swimmerBusy = true;
   needs->ForgetHunger();
   meetings->KeepQuiet(AnimalMeetings::QUIET_IN_POOL);
   if (state != AnimalState::InToy) body->SetKinematic(false);

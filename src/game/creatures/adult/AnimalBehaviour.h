@@ -160,6 +160,9 @@ class AnimalBehaviour : public AnimalFigure, public ContactListener {
 
   AnimalLifeTypes lifeType = AnimalLifeTypes::Adult;
   AnimalState state = AnimalState::None;
+  // Until it has been found out of the pool and dry, and again from its entering the pool. Only the pool's way in
+  // wets a creature, so a dry one far from the water is not asked every frame.
+  bool swimmerBusy = true;
   float stateTimer = 0;
   float waitTime = 0;  // As last drawn for Waiting.
   float defaultMass = 1;

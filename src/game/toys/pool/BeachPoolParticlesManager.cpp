@@ -39,12 +39,12 @@ bool BeachPoolParticlesManager::IsAtRest() const {
          IsFadedOut(*waterRipples) && waterRipples->SortingOrder() == 0;
 }
 
-void BeachPoolParticlesManager::UpdateParticles(bool hasEnteredPool) {
+bool BeachPoolParticlesManager::UpdateParticles(bool hasEnteredPool) {
   static const Spray BUBBLES{{0.05f, 0.14f}, {0.04f, 0.4f}, {2, 0.3f}, 1.02f, ORDER_IN_POOL};
   static const Spray DROPS{{0.03f, 0.09f}, {0.04f, 1}, {1.5f, 1.23f}, -0.3f, 0};
 
   // Most creatures are far from the pool most of the time.
-  if (!hasEnteredPool && IsAtRest()) return;
+  if (!hasEnteredPool && IsAtRest()) return true;
   settled = !hasEnteredPool;
 
   Fade(*waterReflection, hasEnteredPool, reflectionTransparency, reflectionFadeEffectSpeed);
@@ -53,9 +53,10 @@ void BeachPoolParticlesManager::UpdateParticles(bool hasEnteredPool) {
 
   if (hasEnteredPool) waterParticlesCountdown = POOL_WATER_PARTICLES_COUNTDOWN;
   Object().SetActive(waterParticlesCountdown > 0);
-  if (!IsWet()) return;
+  if (!IsWet()) return IsAtRest();
   hasEnteredPool ? SetParticles(BUBBLES, bubbleSprite) : SetParticles(DROPS, waterParticleSprite);
   if (!hasEnteredPool) waterParticlesCountdown -= Time::Delta();
+  return false;
 }
 
 void BeachPoolParticlesManager::SetParticles(const Spray& spray, const Asset<Sprite>& picture) {

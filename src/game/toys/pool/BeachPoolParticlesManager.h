@@ -13,8 +13,9 @@ class BeachPoolParticlesManager : public Component {
  public:
   static constexpr float POOL_WATER_PARTICLES_COUNTDOWN = 5;
 
-  // Each frame; once is enough for what never leaves the water.
-  void UpdateParticles(bool hasEnteredPool);
+  // Each frame; once is enough for what never leaves the water. Returns whether it is now at rest: dry, with its
+  // pictures faded out, so that further updates out of the water would change nothing.
+  bool UpdateParticles(bool hasEnteredPool);
   // Holds until the next UpdateParticles.
   void OverwriteWaterRipplesSortingOrder(int sortingOrder);
   bool IsWet() const { return Object().IsActiveSelf(); }

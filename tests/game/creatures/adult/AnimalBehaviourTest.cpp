@@ -287,6 +287,14 @@ TEST_F(CreatureTest, InThePoolItSinksAndKeepsToItsLane) {
   RunSeconds(0.4f);
   EXPECT_FALSE(animal->IsInBeachPool());
   EXPECT_NEAR(animal->skeletonAnimation->Object().Position().y, animal->Object().Position().y, 0.01f);
+
+  // Dry, it has nothing to do, but a second dip wets it again.
+  RunSeconds(1);
+  animal->OnBeachPoolEnter(true, 0, [](Vec3) {});
+  RunSeconds(0.5f);
+  animal->OnBeachPoolExit();
+  RunSeconds(1);
+  EXPECT_TRUE(animal->IsInBeachPool());
 }
 
 // Each piece of clothing has a material of its own. In the water they must still draw together, not one batch a piece.

@@ -111,12 +111,13 @@ bool AnimalSwimmer::IsInWater() const {
 
 bool AnimalSwimmer::IsWet() const { return poolParticles->IsWet(); }
 
-void AnimalSwimmer::Update() {
-  poolParticles->UpdateParticles(IsInWater());
+bool AnimalSwimmer::Update() {
+  const bool dry = poolParticles->UpdateParticles(IsInWater());
   if (onSplash && !isSinking && IsOnPoolGround()) std::exchange(onSplash, nullptr)(Object().Position());
   if (isClamped && !isSinking) {
     pivot->SetLocalPosition({restingPivot.x, SunkenHeight(Object().Position().z), restingPivot.z});
   }
+  return hasEntered || !dry;
 }
 
 void AnimalSwimmer::Step() {

@@ -28,7 +28,8 @@ class AnimalSwimmer : public Component {
 
   void Enter(bool isPositionClamped, float customPivotYPosition, std::function<void(Vec3)> onSunk);
   void Exit();
-  void Update();
+  // Returns false once it is out of the pool and dry: then it has nothing to do until it next enters.
+  bool Update();
   void Step();
   void ForgetMaterials();
 
