@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonClip.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -14,19 +15,22 @@ void SkeletonClip::Apply(Pose& pose, float time, float weight) const {
   const int interval = std::min(static_cast<int>(position), intervals - 1);
   const float between = position - interval;
 
-  for (const Channel& channel : channels) {
-    const float* sample = &samples[channel.firstSample];
-    const float keyed =
-        channel.constant ? *sample : sample[interval] + (sample[interval + 1] - sample[interval]) * between;
+  const auto lay = [&](const Channel& channel, float keyed) {
     float& value = pose.values[channel.value];
     const float target = !additive ? keyed : channel.multiplies ? value * keyed : value + keyed - channel.rest;
     value += (target - value) * weight;
+  };
+  if (!moving.empty()) {
+    const float* from = &samples[interval * moving.size()];
+    const float* to = from + moving.size();
+    for (size_t i = 0; i < moving.size(); i++) lay(moving[i], from[i] + (to[i] - from[i]) * between);
   }
+  for (const HeldChannel& channel : held) lay(channel.channel, channel.sample);
 
   if (weight < STEP_WEIGHT) return;
   for (const StepChannel& channel : stepChannels) {
     int value = Pose::UNSET;
-    for (const Step& key : channel.keys) {
+    for (const Step& key : std::span(stepKeys).subspan(channel.firstKey, channel.keyCount)) {
       if (key.time > time) break;
       value = key.value;
     }

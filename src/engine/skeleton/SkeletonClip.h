@@ -7,14 +7,19 @@
 #include "engine/skeleton/Pose.h"
 
 // One animation of a skeleton. Keys, waves and poses were turned into evenly spaced samples when it was first asked
-// for.
+// for. A frame reads two rows of samples, one for each end of its interval, and a row holds every channel that moves,
+// so that a skeleton's pass over its clip reads a few lines in order rather than one for each channel.
 struct SkeletonClip {
   struct Channel {
-    int value = 0;        // index into Pose::values
-    int firstSample = 0;  // index into `samples`
-    bool constant = false;
+    int value = 0;            // index into Pose::values
     bool multiplies = false;  // how an additive clip combines it with the tracks below
     float rest = 0;
+  };
+
+  // A channel that keeps one value all along.
+  struct HeldChannel {
+    Channel channel;
+    float sample = 0;
   };
 
   struct Step {
@@ -23,8 +28,9 @@ struct SkeletonClip {
   };
 
   struct StepChannel {
-    int step = 0;  // index into Pose::steps
-    std::vector<Step> keys;
+    int step = 0;      // index into Pose::steps
+    int firstKey = 0;  // index into `stepKeys`
+    int keyCount = 0;
   };
 
   struct KeyedEvent {
@@ -38,10 +44,13 @@ struct SkeletonClip {
   bool additive = false;
   std::optional<float> mix;  // replaces the skeleton's time for blending into this clip
 
-  int intervals = 1;  // a channel has one more sample than this, or just one if it is constant
+  int intervals = 1;
+  std::vector<Channel> moving;
+  // One row for each end of every interval, of one sample for each channel in `moving`.
   std::vector<float> samples;
-  std::vector<Channel> channels;
+  std::vector<HeldChannel> held;
   std::vector<StepChannel> stepChannels;
+  std::vector<Step> stepKeys;  // each channel's by time, one channel after another
   std::vector<KeyedEvent> events;  // by time
 
   // Lays the clip over the pose; what the clip does not name stays as it is.

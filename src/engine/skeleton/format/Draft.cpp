@@ -19,7 +19,7 @@ int StepOf(const Draft::Steps& steps, float moment) {
   return value;
 }
 
-// Adds the channels of one clip, remembering which it has.
+// Adds the channels of one clip, remembering which it has, and lays the samples of those that move out in rows.
 class ClipWriter {
  public:
   ClipWriter(SkeletonClip& clip, const Pose& rest) : clip(clip), rest(rest) {}
@@ -27,17 +27,29 @@ class ClipWriter {
   void Write(int value, bool multiplies, const Motion::Formula& formula) {
     if (!written.insert(value).second) return;
     const Motion motion(clip.intervals, formula);
-    clip.channels.push_back(
-        {value, static_cast<int>(clip.samples.size()), motion.IsConstant(), multiplies, rest.values[value]});
-    const int last = motion.IsConstant() ? 0 : clip.intervals;
-    clip.samples.reserve(clip.samples.size() + last + 1);
-    for (int i = 0; i <= last; i++) clip.samples.push_back(motion.At(static_cast<float>(i) / clip.intervals));
+    const SkeletonClip::Channel channel{value, multiplies, rest.values[value]};
+    if (motion.IsConstant()) {
+      clip.held.push_back({channel, motion.At(0)});
+      return;
+    }
+    clip.moving.push_back(channel);
+    std::vector<float>& column = columns.emplace_back(clip.intervals + 1);
+    for (int i = 0; i <= clip.intervals; i++) column[i] = motion.At(static_cast<float>(i) / clip.intervals);
+  }
+
+  void Finish() {
+    clip.samples.resize(columns.size() * (clip.intervals + 1));
+    for (size_t channel = 0; channel < columns.size(); channel++) {
+      for (size_t row = 0; row < columns[channel].size(); row++)
+        clip.samples[row * columns.size() + channel] = columns[channel][row];
+    }
   }
 
  private:
   SkeletonClip& clip;
   const Pose& rest;
   std::set<int> written;
+  std::vector<std::vector<float>> columns;
 };
 
 }  // namespace
@@ -230,10 +242,13 @@ SkeletonClip Draft::ToClip(std::string name) const {
     }
   }
 
+  writer.Finish();
+
   for (auto [target, line] : steps) {
     for (SkeletonClip::Step& step : line) step.time *= length;
-    clip.stepChannels.push_back(
-        {target.IsOfSlot() ? rest.PictureStep(target.index) : Pose::LayerStep(target.index), line});
+    clip.stepChannels.push_back({target.IsOfSlot() ? rest.PictureStep(target.index) : Pose::LayerStep(target.index),
+                                 static_cast<int>(clip.stepKeys.size()), static_cast<int>(line.size())});
+    clip.stepKeys.insert(clip.stepKeys.end(), line.begin(), line.end());
   }
   for (const SkeletonClip::KeyedEvent& event : events) clip.events.push_back({event.time * length, event.name});
   std::stable_sort(clip.events.begin(), clip.events.end(), [](auto& a, auto& b) { return a.time < b.time; });
