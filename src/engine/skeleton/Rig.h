@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +32,17 @@ struct BoneData {
   Vec2 scale{1, 1};
   Affine rest;  // in the skeleton's space
   bool sided = false;
-  std::optional<BoneLag> lag;
-  std::optional<BoneFollow> follow;
+};
+
+// What placing a bone reads of the rig, kept apart from the rest of its data: every skeleton in sight places all its
+// bones every frame, and these lie two to a cache line.
+struct BonePlacing {
+  Vec2 position{0, 0};  // as in BoneData
+  float angle = 0;
+  Vec2 scale{1, 1};
+  int parent = NO_INDEX;
+  int lag = NO_INDEX;     // into Rig::lags
+  int follow = NO_INDEX;  // into Rig::follows
 };
 
 struct SlotData {
@@ -59,6 +67,9 @@ struct SlotData {
 // The part of a skeleton that never changes: bones (parents first) and slots (back to front). Lengths are pixels.
 struct Rig {
   std::vector<BoneData> bones;
+  std::vector<BonePlacing> placing;  // one for each bone, made with it
+  std::vector<BoneLag> lags;
+  std::vector<BoneFollow> follows;
   std::vector<SlotData> slots;
   std::vector<std::string> pictureNames;
 

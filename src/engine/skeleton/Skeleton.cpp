@@ -37,6 +37,8 @@ Skeleton::Skeleton(Asset<SkeletonData> skeletonData)
       rig(data->GetRig()),
       pose(Pose::AtRest(rig)),
       bones(rig.bones.size()),
+      layers(rig.bones.size()),
+      lagging(rig.lags.size()),
       slots(rig.slots.size()) {
   SetSlotsToSetupPose();
   PlaceBones();
@@ -96,15 +98,19 @@ int Skeleton::SlotIndex(std::string_view slot) const {
 }
 
 void Skeleton::DriveBone(int bone, Vec2 point, float blend) {
-  bones.at(bone).drivenTo = point;
-  bones.at(bone).driveBlend = blend;
+  if (bone < 0 || bone >= std::ssize(bones)) throw std::out_of_range("The skeleton has no such bone");
+  const auto found = std::ranges::lower_bound(drives, bone, {}, &Drive::bone);
+  Drive& drive = found != drives.end() && found->bone == bone ? *found : *drives.insert(found, {.bone = bone});
+  drive.to = point;
+  drive.blend = blend;
 }
 
 void Skeleton::PlaceBones(float seconds, Vec2 travel) {
   ++changes;
   const Affine origin;
+  auto drive = drives.begin();
   for (int i = 0; i < std::ssize(bones); i++) {
-    const BoneData& rest = rig.bones[i];
+    const BonePlacing& rest = rig.placing[i];
     const float* values = &pose.values[Pose::BoneValues(i)];
     const bool isRoot = rest.parent == NO_INDEX;
     const Affine& parent = isRoot ? origin : bones[rest.parent].placement;
@@ -112,16 +118,19 @@ void Skeleton::PlaceBones(float seconds, Vec2 travel) {
     Bone& bone = bones[i];
     // Most bones neither follow another nor are driven, and this runs for every bone of every skeleton each frame.
     bone.travel = Vec2(values[Pose::X], values[Pose::Y]);
-    if (rest.follow) bone.travel += FollowedTravel(*rest.follow);
-    if (bone.driveBlend > 0) bone.travel = DrivenTravel(i, parent, bone.travel);
+    if (rest.follow != NO_INDEX) bone.travel += FollowedTravel(rig.follows[rest.follow]);
+    if (drive != drives.end() && drive->bone == i) {
+      if (drive->blend > 0) bone.travel = DrivenTravel(*drive, rest, parent, bone.travel);
+      ++drive;
+    }
     Affine local = Affine::From(rest.position + bone.travel, rest.angle + values[Pose::ROTATE],
                                 rest.scale * Vec2(values[Pose::SCALE_X], values[Pose::SCALE_Y]));
     if (values[Pose::SHEAR] != 0) local.yAxis -= local.xAxis * std::tan(glm::radians(values[Pose::SHEAR]));
     bone.placement = parent * local;
-    if (rest.lag) Swing(bone, *rest.lag, seconds, travel);
+    if (rest.lag != NO_INDEX) Swing(bone, lagging[rest.lag], rig.lags[rest.lag], seconds, travel);
 
     const int layer = pose.steps[Pose::LayerStep(i)];
-    bone.layer = layer != Pose::UNSET ? layer : isRoot ? 0 : bones[rest.parent].layer;
+    layers[i] = layer != Pose::UNSET ? layer : isRoot ? 0 : layers[rest.parent];
   }
 }
 
@@ -130,25 +139,25 @@ Vec2 Skeleton::FollowedTravel(const BoneFollow& follow) const {
   return follow.limit > 0 ? Limited(followed, follow.limit) : followed;
 }
 
-Vec2 Skeleton::DrivenTravel(int bone, const Affine& parent, Vec2 travel) const {
-  const Vec2 driven = parent.Inverse().Point(bones[bone].drivenTo) - rig.bones[bone].position;
-  return glm::mix(travel, driven, bones[bone].driveBlend);
+Vec2 Skeleton::DrivenTravel(const Drive& drive, const BonePlacing& rest, const Affine& parent, Vec2 travel) {
+  const Vec2 driven = parent.Inverse().Point(drive.to) - rest.position;
+  return glm::mix(travel, driven, drive.blend);
 }
 
 // The tip hangs on a spring from where the animation wants it, and the bone turns to point at it.
-void Skeleton::Swing(Bone& bone, const BoneLag& lag, float seconds, Vec2 travel) {
+void Skeleton::Swing(Bone& bone, Lagging& lagging, const BoneLag& lag, float seconds, Vec2 travel) {
   const Vec2 arm = bone.placement.Direction(lag.tip);
   const Vec2 wanted = bone.placement.origin + arm;
   const float armLength = glm::length(arm);
-  Vec2 stray = bone.laggingTip ? *bone.laggingTip - travel - wanted : Vec2(0);
+  Vec2 stray = lagging.tip ? *lagging.tip - travel - wanted : Vec2(0);
 
   const float step = std::min(seconds, LONGEST_LAG_STEP);
   const float pull = 2 * Math::PI * lag.swingsPerSecond;
   const float farthest = armLength * glm::radians(lag.maxDegrees);
   stray = Limited(stray, farthest);
-  bone.tipVelocity -= (pull * pull * stray + 2 * LAG_DAMPING * pull * bone.tipVelocity) * step;
-  stray = Limited(stray + bone.tipVelocity * step, farthest);
-  if (seconds > 0 || bone.laggingTip) bone.laggingTip = wanted + stray;
+  lagging.velocity -= (pull * pull * stray + 2 * LAG_DAMPING * pull * lagging.velocity) * step;
+  stray = Limited(stray + lagging.velocity * step, farthest);
+  if (seconds > 0 || lagging.tip) lagging.tip = wanted + stray;
   if (armLength == 0) return;
 
   const float radians = (arm.x * stray.y - arm.y * stray.x) / (armLength * armLength);
@@ -194,7 +203,7 @@ const std::vector<Skeleton::ShownSlot>& Skeleton::ShownSlots() {
   ++shownVersion;
   ForgetLookUpsIfSkinChanged();
   shown.clear();
-  const auto layerOf = [&](const ShownSlot& slot) { return bones[slot.data->bone].layer; };
+  const auto layerOf = [&](const ShownSlot& slot) { return layers[slot.data->bone]; };
   const auto isFilled = [&](int slot) { return AttachmentOf(slot) != nullptr; };
   for (int i = 0; i < std::ssize(slots); i++) {
     const Attachment* attachment = AttachmentOf(i).get();
@@ -218,7 +227,7 @@ bool Skeleton::ShowsAsBefore() {
   ShownInputs& from = shownFrom;
   if (from.known && from.slotChanges == slotChanges && from.skinRevision == revision &&
       SameBits<int>(from.steps, pose.steps) && SameBits<float>(from.slotValues, slotValues) &&
-      std::ranges::equal(bones, from.layers, {}, &Bone::layer)) {
+      from.layers == layers) {
     return true;
   }
   from.known = true;
@@ -226,8 +235,7 @@ bool Skeleton::ShowsAsBefore() {
   from.skinRevision = revision;
   from.steps = pose.steps;
   from.slotValues.assign(slotValues.begin(), slotValues.end());
-  from.layers.resize(bones.size());
-  std::ranges::transform(bones, from.layers.begin(), &Bone::layer);
+  from.layers = layers;
   return false;
 }
 

@@ -76,14 +76,23 @@ class Skeleton {
   std::optional<Rect> LooseBounds();
 
  private:
+  // What placing writes for every bone, two to a cache line; what only some bones have lies apart.
   struct Bone {
     Affine placement;
     Vec2 travel{0, 0};  // from rest, in the parent's space
-    int layer = 0;
-    Vec2 drivenTo{0, 0};
-    float driveBlend = 0;
-    std::optional<Vec2> laggingTip;
-    Vec2 tipVelocity{0, 0};
+  };
+
+  // Of the bones that have been driven, by bone.
+  struct Drive {
+    int bone = NO_INDEX;
+    Vec2 to{0, 0};
+    float blend = 0;
+  };
+
+  // Of each bone that lags, in the order of the rig's lags.
+  struct Lagging {
+    std::optional<Vec2> tip;
+    Vec2 velocity{0, 0};
   };
 
   struct Slot {
@@ -104,8 +113,8 @@ class Skeleton {
   const std::shared_ptr<const Attachment>& AttachmentOf(int slot);
   void ForgetLookUpsIfSkinChanged();
   Vec2 FollowedTravel(const BoneFollow& follow) const;
-  Vec2 DrivenTravel(int bone, const Affine& parent, Vec2 travel) const;
-  static void Swing(Bone& bone, const BoneLag& lag, float seconds, Vec2 travel);
+  static Vec2 DrivenTravel(const Drive& drive, const BonePlacing& rest, const Affine& parent, Vec2 travel);
+  static void Swing(Bone& bone, Lagging& lagging, const BoneLag& lag, float seconds, Vec2 travel);
 
   Asset<SkeletonData> data;
   const Rig& rig;
@@ -113,6 +122,9 @@ class Skeleton {
   std::optional<int> seenSkinRevision;
   Pose pose;
   std::vector<Bone> bones;
+  std::vector<int> layers;  // of each bone, as its slots are drawn
+  std::vector<Drive> drives;
+  std::vector<Lagging> lagging;
   std::vector<Slot> slots;
   uint64_t changes = 0;                              // Of anything that may change what is shown or where.
   uint64_t slotChanges = 0;                          // Of slots and skins, made through the calls above.

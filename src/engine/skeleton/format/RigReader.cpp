@@ -127,9 +127,17 @@ class RigReader {
 
     if (written.spring <= 0 || written.spring > FASTEST_SPRING)
       throw BadContent("spring must be above 0 and at most 7");
-    if (written.lag) bone.lag = BoneLag{bone.rest.Inverse().Point(*written.lag), written.spring, written.swing};
-    if (written.follows) bone.follow = {Bone(written.follows->bone), written.follows->by, written.follows->limit};
+    BonePlacing placing{bone.position, bone.angle, bone.scale, bone.parent};
+    if (written.lag) {
+      placing.lag = static_cast<int>(rig.lags.size());
+      rig.lags.push_back({bone.rest.Inverse().Point(*written.lag), written.spring, written.swing});
+    }
+    if (written.follows) {
+      placing.follow = static_cast<int>(rig.follows.size());
+      rig.follows.push_back({Bone(written.follows->bone), written.follows->by, written.follows->limit});
+    }
     rig.bones.push_back(std::move(bone));
+    rig.placing.push_back(placing);
   }
 
   void Add(const std::string& name, const WrittenSlot& written, const Node& entry) {
