@@ -31,6 +31,10 @@ void Animator::OnDisable() {
   parameters = controller->parameters;
 }
 
+void Animator::SetFloat(const std::string& name, float value) {
+  if (std::exchange(parameters.at(name), value) != value) Wake();
+}
+
 void Animator::Play(const std::string& name) {
   Enter(name);
   ApplyPose();
@@ -40,6 +44,7 @@ void Animator::Stop() {
   state = nullptr;
   stateName.clear();
   ++entryCount;
+  Wake();
 }
 
 void Animator::Enter(const std::string& name) {
@@ -49,6 +54,7 @@ void Animator::Enter(const std::string& name) {
   eventsRunUntil = BEFORE_START;
   ended = false;
   ++entryCount;
+  Wake();
   bindings.clear();
   for (const PropertyTrack& track : state->tracks.all) {
     const Ref<GameObject> object = FindTarget(track);
@@ -58,7 +64,8 @@ void Animator::Enter(const std::string& name) {
 
 void Animator::OnAnimate() {
   TakeTransition(ended);
-  if (!IsPlaying()) return;
+  // Until a parameter changes or a state is started, the next frame would find the same.
+  if (!IsPlaying()) return PauseHook(FrameHook::Animate);
   const int entry = entryCount;
   const float delta = ignoreTimeScale ? std::min(Time::UnscaledDelta(), Time::MAX_DELTA) : Time::Delta();
   const float length = *state->length;
@@ -102,15 +109,22 @@ void Animator::RunEventsUntil(float end) {
 bool Animator::TakeTransition(bool atEnd) {
   const auto holds = [this](const auto& condition) { return condition.HoldsFor(parameters.at(condition.parameter)); };
   const auto isTrigger = [this](const auto& condition) { return controller->IsTrigger(condition.parameter); };
-  for (const AnimatorController::Transition& way : controller->transitions) {
-    // A standing condition would start its own state over every frame, so only a trigger may.
-    const bool leavesHere =
-        way.from.empty() ? way.to != stateName || std::ranges::any_of(way.when, isTrigger) : way.from == stateName;
-    if (!leavesHere || (way.atEnd && !atEnd) || !std::ranges::all_of(way.when, holds)) continue;
-    for (const auto& condition : way.when) {
+  if (waysFor != entryCount) {
+    waysFor = entryCount;
+    ways.clear();
+    for (const AnimatorController::Transition& way : controller->transitions) {
+      // A standing condition would start its own state over every frame, so only a trigger may.
+      const bool leavesHere =
+          way.from.empty() ? way.to != stateName || std::ranges::any_of(way.when, isTrigger) : way.from == stateName;
+      if (leavesHere) ways.push_back(&way);
+    }
+  }
+  for (const AnimatorController::Transition* way : ways) {
+    if ((way->atEnd && !atEnd) || !std::ranges::all_of(way->when, holds)) continue;
+    for (const auto& condition : way->when) {
       if (isTrigger(condition)) ResetTrigger(condition.parameter);
     }
-    Play(way.to);
+    Play(way->to);
     return true;
   }
   return false;

@@ -28,7 +28,7 @@ class Animator : public Component {
   void ResetTrigger(const std::string& name) { SetFloat(name, 0); }
   void SetBool(const std::string& name, bool value) { SetFloat(name, value ? 1 : 0); }
   void SetInteger(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
-  void SetFloat(const std::string& name, float value) { parameters.at(name) = value; }
+  void SetFloat(const std::string& name, float value);
   float GetFloat(const std::string& name) const { return parameters.at(name); }
 
   // With the name of a state that does not loop, as it runs out.
@@ -49,6 +49,8 @@ class Animator : public Component {
   void ApplyPose();
   void RunEventsUntil(float end);
   bool TakeTransition(bool atEnd);
+  // Whatever may start a state, or let a transition be taken, calls this.
+  void Wake() { ResumeHook(FrameHook::Animate); }
 
   Asset<AnimatorController> controller;
   float speed = 1;
@@ -58,6 +60,10 @@ class Animator : public Component {
   std::string stateName;
   const State* state = nullptr;  // In the controller.
   std::vector<Binding> bindings;
+  // The transitions that may leave the present state, found again for each entry into a state: they lie in the
+  // controller, which this holds.
+  std::vector<const AnimatorController::Transition*> ways;
+  std::optional<int> waysFor;  // the entry that they are for
   float time = 0;
   float age = 0;
   float eventsRunUntil = 0;

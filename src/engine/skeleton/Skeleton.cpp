@@ -226,8 +226,7 @@ bool Skeleton::ShowsAsBefore() {
   const std::span<const float> slotValues = std::span<const float>(pose.values).subspan(pose.SlotValues(0));
   ShownInputs& from = shownFrom;
   if (from.known && from.slotChanges == slotChanges && from.skinRevision == revision &&
-      SameBits<int>(from.steps, pose.steps) && SameBits<float>(from.slotValues, slotValues) &&
-      from.layers == layers) {
+      SameBits<int>(from.steps, pose.steps) && SameBits<float>(from.slotValues, slotValues) && from.layers == layers) {
     return true;
   }
   from.known = true;

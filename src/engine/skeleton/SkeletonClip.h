@@ -50,7 +50,7 @@ struct SkeletonClip {
   std::vector<float> samples;
   std::vector<HeldChannel> held;
   std::vector<StepChannel> stepChannels;
-  std::vector<Step> stepKeys;  // each channel's by time, one channel after another
+  std::vector<Step> stepKeys;      // each channel's by time, one channel after another
   std::vector<KeyedEvent> events;  // by time
 
   // Lays the clip over the pose; what the clip does not name stays as it is.

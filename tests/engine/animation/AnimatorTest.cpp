@@ -35,3 +35,30 @@ TEST_F(AnimatorTest, TriggersEventsAndFollowingStates) {
 TEST_F(AnimatorTest, AMissingChildIsFoundAtLoading) {
   EXPECT_THROW(Spawn("Animator: {controller: {states: {A: {tracks: {Nobody: {x: 1}}}}}}"), BadContent);
 }
+
+TEST_F(AnimatorTest, AStateThatHasRunOutWaitsForItsParameters) {
+  const auto animator = Spawn<Animator>(R"yaml(
+    Animator:
+      controller:
+        start: Rest
+        parameters: {Ready: 0}
+        triggers: [Go]
+        states:
+          Rest: {length: 0.2}
+          Wave: {next: Rest, tracks: {Body: {x: {0: 0, 1: 2}}}}
+        transitions: [{from: Rest, to: Wave, when: [Go, Ready], atEnd: true}]
+    children: [{name: Body}])yaml");
+  RunSeconds(1);
+  EXPECT_FALSE(animator->IsPlaying());
+  animator->SetTrigger("Go");
+  RunSeconds(0.5f);
+  EXPECT_EQ(animator->StateName(), "Rest");
+
+  animator->SetBool("Ready", true);
+  RunSeconds(0.5f);
+  EXPECT_EQ(animator->StateName(), "Wave");
+  EXPECT_NEAR(animator->Object().Child(0).Position().x, 1, 0.1f);
+  RunSeconds(1);
+  EXPECT_EQ(animator->StateName(), "Rest");
+  EXPECT_FLOAT_EQ(animator->GetFloat("Go"), 0);
+}
