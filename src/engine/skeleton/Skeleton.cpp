@@ -47,7 +47,7 @@ Skeleton::Skeleton(Asset<SkeletonData> skeletonData)
 void Skeleton::SetSkin(SharedSkin value) {
   skin = std::move(value);
   seenSkinRevision.reset();
-  ChangeSlots();
+  ChangePictures();
 }
 
 void Skeleton::SetSkin(std::string_view name) {
@@ -65,7 +65,7 @@ void Skeleton::SetSlotAttachment(std::string_view slot, SharedAttachment attachm
   ForgetLookUpsIfSkinChanged();
   const int index = SlotIndex(slot);
   slots[index].forced.reset();
-  ChangeSlots();
+  ChangePictures();
   // Putting back what the skin has there gives the slot back to the skin.
   if (!attachment || attachment != AttachmentOf(index)) slots[index].forced = std::move(attachment);
 }
@@ -77,12 +77,12 @@ void Skeleton::ShowPicture(std::string_view slot, std::string_view picture) {
   if (found == pictures.end()) ThrowUnknown("picture", fmt::format("{}.{}", slot, picture), *data);
   slots[index].picture = *found;
   slots[index].forced.reset();
-  ChangeSlots();
+  ChangePictures();
 }
 
 void Skeleton::SetSlotsToSetupPose() {
   for (size_t i = 0; i < slots.size(); i++) slots[i] = {.picture = rig.slots[i].restPicture};
-  ChangeSlots();
+  ChangePictures();
 }
 
 int Skeleton::BoneIndex(std::string_view bone) const {
@@ -272,23 +272,56 @@ std::optional<Rect> Skeleton::PixelBounds() {
   return pointsBox;
 }
 
+// A slot shows what code forced on it, or one of its own pictures as the skin or the default skin has it.
+void Skeleton::FindReach() {
+  reach.clear();
+  bentReach.clear();
+  const auto grow = [](std::optional<Rect>& into, const Rect& box) {
+    into = into ? Rect::FromMinMax(glm::min(into->Min(), box.Min()), glm::max(into->Max(), box.Max())) : box;
+  };
+  std::vector<std::optional<Rect>> byBone(bones.size());
+  for (int i = 0; i < std::ssize(slots); i++) {
+    const SlotData& slot = rig.slots[i];
+    std::optional<Rect> box;
+    bool bends = false;
+    const auto take = [&](const Attachment* attachment) {
+      if (!attachment) return;
+      grow(box, attachment->PointsBox());
+      bends = bends || attachment->Bends();
+    };
+    if (slots[i].forced) take(slots[i].forced->get());
+    for (const int picture : slot.pictures) {
+      SharedAttachment found = skin ? skin->GetAttachment(i, rig.pictureNames[picture]) : nullptr;
+      if (!found) found = data->DefaultSkin().GetAttachment(i, rig.pictureNames[picture]);
+      take(found.get());
+    }
+    if (!box) continue;
+    grow(byBone[slot.bone], *box);
+    if (slot.bend != NO_INDEX && bends) bentReach.push_back({slot.bend, slot.toBendingBone, *box});
+  }
+  for (int bone = 0; bone < std::ssize(byBone); bone++) {
+    if (byBone[bone]) reach.push_back({bone, *byBone[bone]});
+  }
+}
+
 std::optional<Rect> Skeleton::LooseBounds() {
-  const std::vector<ShownSlot>& slotsShown = ShownSlots();
-  if (slotsShown.empty()) return {};
-  Vec2 low(std::numeric_limits<float>::max()), high(-low);
+  const std::pair<uint64_t, int> state{pictureChanges, skin ? skin->Revision() : 0};
+  if (reachFor != state) {
+    reachFor = state;
+    FindReach();
+  }
+  if (reach.empty()) return {};
+  // The origin is in it, since a skeleton that shows nothing is boxed there.
+  Vec2 low(0), high(0);
   const auto take = [&](const Affine& placement, const Rect& box) {
     const Vec2 middle = placement.Point(box.Center());
-    const Vec2 reach = glm::abs(placement.xAxis) * (box.width / 2) + glm::abs(placement.yAxis) * (box.height / 2);
-    low = glm::min(low, middle - reach);
-    high = glm::max(high, middle + reach);
+    const Vec2 half = glm::abs(placement.xAxis) * (box.width / 2) + glm::abs(placement.yAxis) * (box.height / 2);
+    low = glm::min(low, middle - half);
+    high = glm::max(high, middle + half);
   };
-  for (const ShownSlot& slot : slotsShown) {
-    const Rect& box = slot.attachment->PointsBox();
-    take(bones[slot.data->bone].placement, box);
-    // A bent point lies between where the slot's bone and the bending bone would each put it.
-    if (slot.data->bend != NO_INDEX && slot.attachment->Bends())
-      take(bones[slot.data->bend].placement * slot.data->toBendingBone, box);
-  }
+  for (const Reach& bone : reach) take(bones[bone.bone].placement, bone.box);
+  // A bent point lies between where the slot's bone and the bending bone would each put it.
+  for (const BentReach& slot : bentReach) take(bones[slot.bend].placement * slot.toBendingBone, slot.box);
   // Wide enough for what rounding may make of the points.
   constexpr float MARGIN = 1;
   const Vec2 margin = Vec2(MARGIN) + (high - low) * 1e-3f;

@@ -71,8 +71,9 @@ class Skeleton {
 
   // The box around all that is shown; none when nothing is.
   std::optional<Rect> PixelBounds();
-  // A box that holds PixelBounds, found from each shown slot's bones without placing its points. Culling asks for it
-  // first, so that a skeleton out of sight places none.
+  // A box that holds PixelBounds and the origin, found from the bones alone, around every picture that each slot might
+  // show, whatever the animations choose. Culling asks for it first, so that a skeleton out of sight neither places
+  // its points nor finds what it shows.
   std::optional<Rect> LooseBounds();
 
  private:
@@ -106,6 +107,11 @@ class Skeleton {
   void ChangeSlots() {
     ++changes;
     ++slotChanges;
+  }
+  // A change of what some slot might show: more than of its colour.
+  void ChangePictures() {
+    ChangeSlots();
+    ++pictureChanges;
   }
   // Whether what decides the shown slots is as it was when they were last found: then only bones have moved.
   bool ShowsAsBefore();
@@ -145,4 +151,22 @@ class Skeleton {
   std::optional<std::pair<uint64_t, uint64_t>> pointsFor;  // The changes and the version of `shown` of `points`.
   std::vector<Vec2> points;
   Rect pointsBox;  // around `points`
+
+  // What LooseBounds reads: for each bone that carries slots, the box in its space around every picture that they
+  // might show; and for each slot that bends, the same box as the bending bone carries it. Found again only when the
+  // skin or a slot's pictures change, so only the bones are read in every frame.
+  struct Reach {
+    int bone;
+    Rect box;
+  };
+  struct BentReach {
+    int bend;
+    Affine toBendingBone;
+    Rect box;
+  };
+  void FindReach();
+  uint64_t pictureChanges = 0;                       // Of skins, pictures and attachments, through the calls above.
+  std::optional<std::pair<uint64_t, int>> reachFor;  // The picture changes and the skin's revision of the reach.
+  std::vector<Reach> reach;
+  std::vector<BentReach> bentReach;
 };

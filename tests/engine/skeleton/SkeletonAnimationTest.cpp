@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonTest.h"
 #include "engine/skeleton/components/BoneLinks.h"
@@ -200,9 +202,12 @@ TEST_F(SkeletonAnimationTest, ItBatchesWithSpritesOfItsPage) {
 
 }  // namespace
 
-// Culling passes over a skeleton whose loose box is out of sight, so that box must hold every point it shows.
+// Culling passes over a skeleton whose loose box is out of sight, so that box must hold every point it shows, also
+// after a change that neither an animation nor the skeleton's own calls make.
 TEST_F(SkeletonAnimationTest, TheLooseBoxHoldsEveryPointAsBonesTurnAndBend) {
-  AddDoll("animations: {sway: {length: 1, body.rotate: wave 50, head.y: wave 20, armL.rotate: wave 120}}");
+  AddDoll(R"(animations:
+    sway: {length: 1, body.rotate: wave 50, head.y: wave 20, armL.rotate: wave 120}
+    blink: {length: 1, eye.show: ".5 closed, .75 rest"})");
   AddContent("doll/Tail", R"(
     type: SkeletonData
     bones: {tail: {at: [100, 0]}, tip: {parent: tail, at: [110, 0]}}
@@ -210,21 +215,44 @@ TEST_F(SkeletonAnimationTest, TheLooseBoxHoldsEveryPointAsBonesTurnAndBend) {
     skins: {default: doll/kinds/Cat}
     animations: {swing: {length: 1, tail.rotate: wave 60, tip.rotate: wave 150, tip.y: wave 40}}
   )");
-  const std::pair<const char*, const char*> cases[] = {
-      {"a doll that sways", "SkeletonAnimation: {skeletonData: doll/Doll, skin: Cat, animation: sway, loop: true}"},
-      {"a tail that bends", "SkeletonAnimation: {skeletonData: doll/Tail, animation: swing, loop: true}"},
+  AddContent("doll/big-page", "{type: Texture, width: 512, height: 512}");
+  AddContent("doll/big",
+             "{type: Sprite, texture: doll/big-page, region: [0, 0, 400, 300], ink: [0, 0, 400, 300], "
+             "rect: [0, 0, 400, 300]}");
+  // Midway, the skin that it wears is given a far larger picture for the eye that the animation closes.
+  const auto enlargeTheClosedEye = [](Skeleton& skeleton) {
+    const Asset<Sprite> big = Resources::Load<Sprite>("doll/big");
+    const auto page = std::make_shared<AtlasPage>(AtlasPage{"big", big->GetTexture()});
+    skeleton.GetSkin()->SetAttachment(skeleton.SlotIndex("eye"), "closed",
+                                      std::make_shared<Attachment>("closed", Attachment::Fit{}, big, page));
   };
-  for (const auto& [what, yaml] : cases) {
-    SCOPED_TRACE(what);
-    const Ref<SkeletonAnimation> skeleton = Spawn<SkeletonAnimation>(yaml);
+  struct Case {
+    const char* what;
+    const char* yaml;
+    std::function<void(Skeleton&)> midway;
+  };
+  const Case cases[] = {
+      {"a doll that sways", "SkeletonAnimation: {skeletonData: doll/Doll, skin: Cat, animation: sway, loop: true}", {}},
+      {"a tail that bends", "SkeletonAnimation: {skeletonData: doll/Tail, animation: swing, loop: true}", {}},
+      {"a doll whose skin changes as it blinks",
+       "SkeletonAnimation: {skeletonData: doll/Doll, skin: Cat, animation: blink, loop: true}", enlargeTheClosedEye},
+  };
+  for (const Case& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    const Ref<SkeletonAnimation> skeleton = Spawn<SkeletonAnimation>(tried.yaml);
+    if (tried.midway) skeleton->GetSkeleton().SetSkin(skeleton->GetSkeleton().GetSkin()->Copy("worn"));
+    float widest = 0;
     for (int step = 0; step < 12; ++step) {
+      if (step == 5 && tried.midway) tried.midway(skeleton->GetSkeleton());
       RunSeconds(0.09f);
       const std::optional<Rect> loose = skeleton->GetSkeleton().LooseBounds();
       ASSERT_TRUE(loose);
       for (const Vec2& point : skeleton->GetSkeleton().PlacedPoints()) {
         EXPECT_TRUE(loose->Contains(point)) << "at step " << step << ": " << point.x << ", " << point.y;
       }
+      widest = std::max(widest, skeleton->GetSkeleton().PixelBounds()->width);
     }
+    if (tried.midway) EXPECT_GT(widest, 300) << "the large picture was never shown";
     skeleton->Object().Destroy();
   }
 }
