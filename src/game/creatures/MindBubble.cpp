@@ -62,6 +62,7 @@ void MindBubble::Open(const Asset<Sprite>& sprite, float size, float time) {
   SetImage(sprite, size);
   timeLeft = time > 0 ? time : DISPLAY_TIME;
   displayState = MindBubbleDisplayState::Show;
+  ResumeHook(FrameHook::Update);
 }
 
 void MindBubble::SetImage(const Asset<Sprite>& sprite, float size) {
@@ -74,6 +75,7 @@ void MindBubble::SetImage(const Asset<Sprite>& sprite, float size) {
 
 void MindBubble::SetLeftwards(bool value) {
   if (std::exchange(isLeftwards, value) == value) return;
+  ResumeHook(FrameHook::Update);
   Object().SetLocalPosition(Object().LocalPosition() * MIRROR);
   iconPlaceholder->SetFlipX(value);  // The cloud is mirrored, its picture is not.
 }
@@ -83,6 +85,9 @@ void MindBubble::OnUpdate() {
   scale = Math::SmoothDamp(scale, IsShowing() ? maxScale + pulse : 0, scaleVelocity, SMOOTH_TIME);
   Object().SetLocalScale((isLeftwards ? MIRROR : Vec3(1)) * (scale < SMALLEST_SCALE ? 0 : scale));
   if (boxCollider2D) boxCollider2D->SetEnabled(IsShowing());
+
+  // Hidden and shrunk to nothing, it stays so until it opens again or turns to its other side.
+  if (!IsShowing() && scale == 0 && scaleVelocity == 0) PauseHook(FrameHook::Update);
 
   const bool passes = bubbleType == MindBubbleType::AdultFeed || bubbleType == MindBubbleType::Communicate;
   if (!IsShowing() || !passes) return;

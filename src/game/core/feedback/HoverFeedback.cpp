@@ -15,7 +15,13 @@ void HoverFeedback::OnCreate() { startZScale = scaleByZ->scaleMultiplier; }
 
 void HoverFeedback::HoverWhileTouched(SharedTouch touch) {
   hoverTouch = std::move(touch);
-  hovering = true;
+  SetHovering(true);
+}
+
+// The frame passes it by while nothing hovers and it has shrunk back: only hovering changes that.
+void HoverFeedback::SetHovering(bool value) {
+  hovering = value;
+  if (hovering) ResumeHook(FrameHook::Update);
 }
 
 void HoverFeedback::OnUpdate() {
@@ -26,4 +32,5 @@ void HoverFeedback::OnUpdate() {
   const Curve& curve = (controller ? *controller : HoverFeedbackController::Instance()).HoverCurve();
   const float amount = swell.Step(hovering && canHover, SWELL_SPEED, curve);
   scaleByZ->scaleMultiplier = startZScale * (1 + amount * scaleStrength);
+  if (!hovering && !hoverTouch && swell.IsAtRest()) PauseHook(FrameHook::Update);
 }

@@ -14,7 +14,7 @@ class HoverFeedback : public Component {
   bool CanHover() const { return canHover; }
   void SetCanHover(bool value) { canHover = value; }
   bool Hovering() const { return hovering; }
-  void SetHovering(bool value) { hovering = value; }
+  void SetHovering(bool value);
   void HoverWhileTouched(SharedTouch touch);
 
  private:

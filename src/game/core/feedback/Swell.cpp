@@ -13,5 +13,6 @@ float Swell::Step(bool on, float speed, const Curve& curve) {
   animationTime = Math::Clamp01(animationTime + (on ? speed : -speed) * Time::Delta());
   const float target = on ? curve.Evaluate(animationTime) : 1 - curve.Evaluate(1 - animationTime);
   value = Math::SmoothDamp(value, target, velocity, SMOOTH_TIME);
+  atRest = !on && animationTime == 0 && value == target && velocity == 0;
   return value;
 }

@@ -8,9 +8,12 @@ class Swell {
  public:
   // Advances by one frame; `speed` is in curves a second.
   float Step(bool on, float speed, const Curve& curve);
+  // Switched off, it has sprung all the way back and stopped: a step while it stays off changes nothing, however long.
+  bool IsAtRest() const { return atRest; }
 
  private:
   float animationTime = 0;
   float value = 0;
   float velocity = 0;
+  bool atRest = false;  // As the last step left it.
 };

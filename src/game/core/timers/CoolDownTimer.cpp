@@ -6,6 +6,7 @@ void CoolDownTimer::StartTimer(const GameObject& left, std::optional<float> cust
   globalCooldown = time;
   timerObjects[left.InstanceId()] = customSeconds.value_or(time);
   state = TimerState::Counting;
+  ResumeHook(FrameHook::Update);
 }
 
 bool CoolDownTimer::IsCoolDownCompleteForObject(const GameObject& thing) const {
@@ -20,7 +21,8 @@ void CoolDownTimer::Reset() {
 }
 
 void CoolDownTimer::OnUpdate() {
-  if (state != TimerState::Counting) return;
+  // Only a new timer has anything to count down.
+  if (state != TimerState::Counting) return PauseHook(FrameHook::Update);
   for (auto& [id, seconds] : timerObjects) seconds -= Time::Delta();
   std::erase_if(timerObjects, [](const auto& entry) { return entry.second <= 0; });
   globalCooldown -= Time::Delta();

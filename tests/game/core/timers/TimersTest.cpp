@@ -69,6 +69,7 @@ TEST_F(TimersTest, ItGoesByTheWallClockEndsOnceAndIsTouchableOnlyWhileShown) {
 TEST_F(TimersTest, ACoolDownKeepsFromEverythingFirstAndFromItsOwnToyLonger) {
   const auto coolDown = Spawn<CoolDownTimer>("CoolDownTimer:");
   const auto toy = GameObject::Create("Toy"), other = GameObject::Create("Other");
+  RunSeconds(0.1f);  // Idle first, as a creature's mostly is.
   coolDown->StartTimer(*toy, 5);
   RunSeconds(2.4f);
   EXPECT_FALSE(coolDown->IsCoolDownCompleteForObject(*other));

@@ -328,6 +328,7 @@ TEST_F(CreatureTest, WishesPassButGrowingUpWaits) {
     bubble.Show(icon);
     RunSeconds(4.9f);
     EXPECT_TRUE(bubble.IsShowing());
+    EXPECT_GT(bubble.Object().LocalScale().y, 0.5f);
     RunSeconds(0.2f);
     EXPECT_EQ(bubble.IsShowing(), stays) << EnumName(icon);
   }
