@@ -101,13 +101,13 @@ class Proxy {
   // A new body is awake in its first step, and a new obstacle counts as moving.
   // With `readChanges`, a step's body is given to Bullet only where it differs from what Bullet holds.
   Proxy(btDynamicsWorld& world, const BodySolver::Body& body, int step, bool readChanges)
-      : world(world),
-        id(body.id),
-        parts(body.parts),
+      : id(body.id),
         mass(body.mass),
-        readChanges(readChanges),
         wokenIn(step),
-        movedIn(step) {
+        movedIn(step),
+        readChanges(readChanges),
+        parts(body.parts),
+        world(world) {
     for (const BodySolver::Part& part : parts) center += part.shape.pose.position / static_cast<float>(parts.size());
     for (const BodySolver::Part& part : parts) {
       forms.push_back(MakeBulletShape(part.shape));
@@ -135,29 +135,37 @@ class Proxy {
     return !boundedAt || !SameBits(*boundedAt, body.pose) || body.velocity != Vec3(0) || body.spin != Vec3(0);
   }
 
+  // A sleeper or an obstacle that stays where it was is given only its velocity and its state, and Bullet's copy of
+  // it, most of which lies on lines that nothing else of a step reads, is not looked at.
   void Read(const BodySolver::Body& body, int step) {
     if (mass == 0 && Disturbs(body)) movedIn = step;
     for (size_t i = 0; i < parts.size(); ++i) parts[i].tag = body.parts[i].tag;
-    rigidBody.setLinearFactor(ToBullet(body.moveAxes));
-    rigidBody.setAngularFactor(ToBullet(body.turnAxes));
+    // Bullet never changes what a body may move along.
+    if (!readChanges || !SameBits(givenAxes, std::pair(body.moveAxes, body.turnAxes))) {
+      givenAxes = {body.moveAxes, body.turnAxes};
+      rigidBody.setLinearFactor(ToBullet(body.moveAxes));
+      rigidBody.setAngularFactor(ToBullet(body.turnAxes));
+    }
     rigidBody.setLinearVelocity(ToBullet(body.velocity));
     rigidBody.setAngularVelocity(ToBullet(body.spin));
     // Placing a body where Bullet has it already would change nothing that is read: what it foresees of the body's
     // motion is foreseen again before it is used, and an obstacle's or a sleeper's is never used.
     const btTransform placed = ToBullet(body.pose * RigidPose{center});
-    if (!readChanges || !SameBits(placed, rigidBody.getWorldTransform())) {
+    const bool held = placedAt && SameBits(*placedAt, body.pose);
+    if (!readChanges || (!held && !SameBits(placed, rigidBody.getWorldTransform()))) {
       rigidBody.setWorldTransform(placed);
       rigidBody.setCenterOfMassTransform(placed);
     }
+    placedAt = body.pose;
     rigidBody.forceActivationState(StateFor(body, step));
     // Bullet bounds the bodies that are awake again in each step, and the others only here: bounds worked out from
     // the same pose would be the same.
-    if (rigidBody.getBroadphaseHandle() &&
-        ((!readChanges && mass > 0) || !boundedAt || !SameBits(*boundedAt, body.pose))) {
+    if (((!readChanges && mass > 0) || !boundedAt || !SameBits(*boundedAt, body.pose)) &&
+        rigidBody.getBroadphaseHandle()) {
       boundedAt.reset();
       if (Bound()) boundedAt = body.pose;
     }
-    start = FromBullet(rigidBody.getWorldTransform().getOrigin());
+    start = FromBullet(placed.getOrigin());  // Where Bullet now has it.
   }
 
   // Just before Bullet steps: it bounds the bodies that are awake.
@@ -165,8 +173,11 @@ class Proxy {
     if (rigidBody.isActive()) boundedAt.reset();
   }
 
-  void Write(BodySolver::Body& body) {
+  // After a step of `substeps`. Bullet solves and moves only a body that is awake, and within one substep one that it
+  // wakes stays awake to its end: only a body that sleeps after a step of one substep is surely where it was placed.
+  void Write(BodySolver::Body& body, int substeps) {
     slept = body.asleep = rigidBody.getActivationState() == ISLAND_SLEEPING;
+    if (!slept || substeps > 1) placedAt.reset();
     if (!slept) boundedAt.reset();  // It may have woken during the step, and been bounded by Bullet since.
     if (slept) {
       body.velocity = body.spin = Vec3(0);
@@ -204,7 +215,8 @@ class Proxy {
     return true;
   }
   bool StirsIn(int step) const { return disturbsIn == step; }
-  bool Sleeps() const { return rigidBody.getActivationState() == ISLAND_SLEEPING && mass > 0; }
+  // Between the steps, whether it slept through the last.
+  bool Sleeps() const { return slept && mass > 0; }
 
   static Proxy& Of(const btCollisionObject* object) { return *static_cast<Proxy*>(object->getUserPointer()); }
   uint64_t Id() const { return id; }
@@ -240,18 +252,21 @@ class Proxy {
     return inertia;
   }
 
-  btDynamicsWorld& world;
+  // What a step reads of every body comes first, apart from Bullet's copy.
   uint64_t id;
-  std::vector<BodySolver::Part> parts;
   float mass;
+  int wokenIn = -1;     // The last step in which something woke it.
+  int movedIn = -1;     // For an obstacle, the last step in which it moved.
+  int disturbsIn = -1;  // The last step that it began by disturbing the sleepers around it.
   bool readChanges;
+  bool slept = false;  // Through the last step.
   Vec3 center{0};
+  std::vector<BodySolver::Part> parts;
+  std::optional<RigidPose> boundedAt;                   // Where it was bounded here, if nothing has bounded it since.
+  std::optional<RigidPose> placedAt;                    // Where it was placed here, if Bullet has not moved it since.
+  std::pair<Vec3, Vec3> givenAxes{Vec3(-1), Vec3(-1)};  // What it was last let move and turn along.
   Vec3 start{0};
-  std::optional<RigidPose> boundedAt;  // Where it was bounded here, if nothing has bounded it since.
-  int wokenIn = -1;                    // The last step in which something woke it.
-  int movedIn = -1;                    // For an obstacle, the last step in which it moved.
-  int disturbsIn = -1;                 // The last step that it began by disturbing the sleepers around it.
-  bool slept = false;                  // Through the last step.
+  btDynamicsWorld& world;
   std::vector<std::unique_ptr<btConvexShape>> forms;
   btCompoundShape compound;
   btRigidBody rigidBody{0, nullptr, nullptr};
@@ -354,13 +369,14 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
     const int substeps = SubstepsFor(bodies, seconds);
     for (Proxy* proxy : order) proxy->BeginStep();
     for (int i = 0; i < substeps; ++i) internalSingleStepSimulation(seconds / static_cast<float>(substeps));
+    size_t next = 0;
     for (Body& body : bodies) {
-      if (body.mass == 0) continue;
       if (body.parts.empty()) {
-        Coast(body, seconds);
-      } else {
-        proxies.at(body.id)->Write(body);
+        if (body.mass != 0) Coast(body, seconds);
+        continue;
       }
+      Proxy& proxy = *order[next++];
+      if (body.mass != 0) proxy.Write(body, substeps);
     }
     return contacts.Take();
   }
@@ -370,10 +386,6 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
     sleepers = std::ranges::any_of(bodies, [](const Body& body) { return body.asleep && body.mass > 0; }) ||
                std::ranges::any_of(order, [](const Proxy* proxy) { return proxy->Sleeps(); });
     if (!MirrorSame(bodies)) MirrorChanged(bodies);
-    order.clear();
-    for (const Body& body : bodies) {
-      if (!body.parts.empty()) order.push_back(proxies.at(body.id).get());
-    }
     // An obstacle is also felt where it has moved to.
     if (sleepers && std::ranges::any_of(order, [&](const Proxy* proxy) { return proxy->MovedIn(step); })) {
       WakeNeighbours([&](const Proxy& proxy) { return proxy.MovedIn(step); });
@@ -425,6 +437,7 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
     for (const Body& body : bodies) {
       if (!body.parts.empty()) reading[next++]->Read(body, step);
     }
+    std::swap(order, reading);
     return true;
   }
 
@@ -447,18 +460,15 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
       for (const auto& [id, gone] : proxies) WakeNeighboursOf(*gone);
     }
     proxies = std::move(kept);
-  }
-
-  // No body here sweeps ahead along its motion, so of Bullet's predictive contacts only the reset of each body's share
-  // of the step is left: the prediction of where each would go, made for them, was then thrown away.
-  void createPredictiveContacts(btScalar seconds) override {
-    releasePredictiveContacts();
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-      btRigidBody& body = *m_nonStaticRigidBodies[i];
-      if (body.getCcdSquareMotionThreshold() != 0) return btDiscreteDynamicsWorld::createPredictiveContacts(seconds);
-      body.setHitFraction(1);
+    order.clear();
+    for (const Body& body : bodies) {
+      if (!body.parts.empty()) order.push_back(proxies.at(body.id).get());
     }
   }
+
+  // No body made here sweeps ahead along its motion (none is given a threshold for it), so Bullet makes no predictive
+  // contacts, and the share of a step that each body travels, which only sweeping changes, stays 1.
+  void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
 
   // The game slows its bodies itself and gives Bullet none to slow, so that Bullet's damping would multiply each speed
   // by exactly 1; all that is left is to foresee where each body goes. Where a sleeper would go is never used: should
@@ -519,7 +529,7 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
   }
 
   std::map<uint64_t, std::unique_ptr<Proxy>> proxies;
-  std::vector<Proxy*> order;    // Of the bodies with parts in the last step.
+  std::vector<Proxy*> order;    // Of the bodies with parts, in their order, from the last step until Mirror.
   std::vector<Proxy*> reading;  // The same for this step, while it is checked.
   ContactList contacts;
   std::vector<std::pair<const btPersistentManifold*, int>> touching;
