@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -96,7 +97,7 @@ class ContactList {
 };
 
 // One body as Bullet holds it. Bullet turns a body about its origin, so that lies in the middle of its parts.
-class Proxy {
+class alignas(64) Proxy {
  public:
   // A new body is awake in its first step, and a new obstacle counts as moving.
   // With `readChanges`, a step's body is given to Bullet only where it differs from what Bullet holds.
@@ -108,6 +109,7 @@ class Proxy {
         readChanges(readChanges),
         parts(body.parts),
         world(world) {
+    static_assert(sizeof(RigidPose) == 28 && sizeof(std::vector<BodySolver::Part>) == 24);
     for (const BodySolver::Part& part : parts) center += part.shape.pose.position / static_cast<float>(parts.size());
     for (const BodySolver::Part& part : parts) {
       forms.push_back(MakeBulletShape(part.shape));
@@ -132,7 +134,7 @@ class Proxy {
   // Whether this step's body stirs the sleepers around it: an obstacle that moves, or a body woken from outside.
   bool Disturbs(const BodySolver::Body& body) const {
     if (mass > 0) return slept && !body.asleep;
-    return !boundedAt || !SameBits(*boundedAt, body.pose) || body.velocity != Vec3(0) || body.spin != Vec3(0);
+    return !bounded || !SameBits(heldAt, body.pose) || body.velocity != Vec3(0) || body.spin != Vec3(0);
   }
 
   // A sleeper or an obstacle that stays where it was is given only its velocity and its state, and Bullet's copy of
@@ -150,35 +152,34 @@ class Proxy {
     rigidBody.setAngularVelocity(ToBullet(body.spin));
     // Placing a body where Bullet has it already would change nothing that is read: what it foresees of the body's
     // motion is foreseen again before it is used, and an obstacle's or a sleeper's is never used.
-    const btTransform placed = ToBullet(body.pose * RigidPose{center});
-    const bool held = placedAt && SameBits(*placedAt, body.pose);
-    if (!readChanges || (!held && !SameBits(placed, rigidBody.getWorldTransform()))) {
-      rigidBody.setWorldTransform(placed);
-      rigidBody.setCenterOfMassTransform(placed);
+    const btTransform there = ToBullet(body.pose * RigidPose{center});
+    const bool held = placed && SameBits(heldAt, body.pose);
+    if (!readChanges || (!held && !SameBits(there, rigidBody.getWorldTransform()))) {
+      rigidBody.setWorldTransform(there);
+      rigidBody.setCenterOfMassTransform(there);
     }
-    placedAt = body.pose;
     rigidBody.forceActivationState(StateFor(body, step));
     // Bullet bounds the bodies that are awake again in each step, and the others only here: bounds worked out from
     // the same pose would be the same.
-    if (((!readChanges && mass > 0) || !boundedAt || !SameBits(*boundedAt, body.pose)) &&
-        rigidBody.getBroadphaseHandle()) {
-      boundedAt.reset();
-      if (Bound()) boundedAt = body.pose;
+    if (((!readChanges && mass > 0) || !bounded || !SameBits(heldAt, body.pose)) && rigidBody.getBroadphaseHandle()) {
+      bounded = Bound();
     }
-    start = FromBullet(placed.getOrigin());  // Where Bullet now has it.
+    heldAt = body.pose;
+    placed = true;
+    start = FromBullet(there.getOrigin());  // Where Bullet now has it.
   }
 
   // Just before Bullet steps: it bounds the bodies that are awake.
   void BeginStep() {
-    if (rigidBody.isActive()) boundedAt.reset();
+    if (rigidBody.isActive()) bounded = false;
   }
 
   // After a step of `substeps`. Bullet solves and moves only a body that is awake, and within one substep one that it
   // wakes stays awake to its end: only a body that sleeps after a step of one substep is surely where it was placed.
   void Write(BodySolver::Body& body, int substeps) {
     slept = body.asleep = rigidBody.getActivationState() == ISLAND_SLEEPING;
-    if (!slept || substeps > 1) placedAt.reset();
-    if (!slept) boundedAt.reset();  // It may have woken during the step, and been bounded by Bullet since.
+    if (!slept || substeps > 1) placed = false;
+    if (!slept) bounded = false;  // It may have woken during the step, and been bounded by Bullet since.
     if (slept) {
       body.velocity = body.spin = Vec3(0);
       return;
@@ -252,20 +253,21 @@ class Proxy {
     return inertia;
   }
 
-  // What a step reads of every body comes first, apart from Bullet's copy.
+  // What a step reads of every body, on the two cache lines at the front; Bullet's copy comes after.
   uint64_t id;
   float mass;
   int wokenIn = -1;     // The last step in which something woke it.
   int movedIn = -1;     // For an obstacle, the last step in which it moved.
   int disturbsIn = -1;  // The last step that it began by disturbing the sleepers around it.
   bool readChanges;
-  bool slept = false;  // Through the last step.
+  bool slept = false;   // Through the last step.
+  bool placed = false;  // Whether Bullet has it where it was last placed here, at `heldAt`: nothing has moved it since.
+  bool bounded = false;  // Whether it was bounded here at `heldAt`, and nothing has bounded it since.
   Vec3 center{0};
-  std::vector<BodySolver::Part> parts;
-  std::optional<RigidPose> boundedAt;                   // Where it was bounded here, if nothing has bounded it since.
-  std::optional<RigidPose> placedAt;                    // Where it was placed here, if Bullet has not moved it since.
+  RigidPose heldAt;
   std::pair<Vec3, Vec3> givenAxes{Vec3(-1), Vec3(-1)};  // What it was last let move and turn along.
   Vec3 start{0};
+  std::vector<BodySolver::Part> parts;
   btDynamicsWorld& world;
   std::vector<std::unique_ptr<btConvexShape>> forms;
   btCompoundShape compound;
@@ -484,32 +486,73 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
 
   void solveConstraints(btContactSolverInfo& info) override {
     touching.clear();
+    prepared.resize(dispatcher.getNumManifolds());
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
       btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-      if (const int contact = Prepare(manifold); contact >= 0) touching.emplace_back(&manifold, contact);
+      if (const int contact = Prepare(manifold, prepared[i]); contact >= 0) touching.emplace_back(i, contact);
     }
     btDiscreteDynamicsWorld::solveConstraints(info);
-    for (const auto& [manifold, contact] : touching) {
-      for (int i = 0; i < manifold->getNumContacts(); ++i) {
-        contacts[contact].impulse += manifold->getContactPoint(i).getAppliedImpulse();
+    for (const auto& [place, contact] : touching) {
+      Prepared& entry = prepared[place];
+      const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(place);
+      // Bullet solves the points of two bodies that it leaves asleep no more than it moves them.
+      const bool solved = !entry.still || entry.bodies[0]->isActive() || entry.bodies[1]->isActive();
+      for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        if (solved) entry.impulses[i] = manifold.getContactPoint(i).getAppliedImpulse();
+        contacts[contact].impulse += entry.impulses[i];
       }
     }
   }
 
+  // What a manifold held when it was last prepared, kept at its place in the dispatcher's list. Bullet changes the
+  // points of a manifold, or makes a new one, only in a substep in which one of its two bodies is awake, and then it
+  // is prepared afresh after that. So one between two bodies that sleep or stand still holds what it did then, and
+  // what was found in it is used again instead of reading its points.
+  struct Prepared {
+    const btPersistentManifold* manifold = nullptr;  // None: to be prepared afresh.
+    std::array<const btCollisionObject*, 2> bodies{};
+    std::array<const Proxy*, 2> proxies{};
+    int points = 0;
+    std::array<int, 2> parts{};  // Those that its first point lies between, by their places in their bodies.
+    Surface surface;
+    std::optional<std::pair<Vec3, Vec3>> touch;  // The deepest point and its normal, if the parts touch.
+    std::array<btScalar, 4> impulses{};          // Of the points, as last solved.
+    bool still = false;                          // Whether it was not read in this substep.
+  };
+
   // Gives the points between two parts their surface, and returns the place of the pair's record if the parts touch.
-  int Prepare(btPersistentManifold& manifold) {
-    if (manifold.getNumContacts() == 0) return -1;
-    const Proxy& first = Proxy::Of(manifold.getBody0());
-    const Proxy& second = Proxy::Of(manifold.getBody1());
+  int Prepare(btPersistentManifold& manifold, Prepared& entry) {
+    entry.still = false;
+    const int points = manifold.getNumContacts();
+    if (points == 0) {
+      entry.manifold = nullptr;
+      return -1;
+    }
+    const std::array bodies{manifold.getBody0(), manifold.getBody1()};
+    if (readChanges && entry.manifold == &manifold && entry.bodies == bodies && entry.points == points &&
+        !bodies[0]->isActive() && !bodies[1]->isActive()) {
+      const int a = entry.proxies[0]->Tag(entry.parts[0]);
+      const int b = entry.proxies[1]->Tag(entry.parts[1]);
+      const std::optional<Surface> surface = (*rule)(a, b);
+      if (surface && SameBits(*surface, entry.surface)) {
+        entry.still = true;
+        return entry.touch ? Record(a, b, entry, *entry.touch) : -1;
+      }
+    }
+
+    entry.manifold = nullptr;
+    const Proxy& first = Proxy::Of(bodies[0]);
+    const Proxy& second = Proxy::Of(bodies[1]);
     const btManifoldPoint* deepest = &manifold.getContactPoint(0);
-    const int a = first.Tag(deepest->m_index0);
-    const int b = second.Tag(deepest->m_index1);
+    const std::array parts{deepest->m_index0, deepest->m_index1};
+    const int a = first.Tag(parts[0]);
+    const int b = second.Tag(parts[1]);
     const std::optional<Surface> surface = (*rule)(a, b);
     if (!surface) {
       manifold.clearManifold();
       return -1;
     }
-    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+    for (int i = 0; i < points; ++i) {
       btManifoldPoint& point = manifold.getContactPoint(i);
       point.m_combinedFriction = surface->friction;
       point.m_combinedRestitution = surface->bounciness;
@@ -517,14 +560,29 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
       if (surface->bounciness > 0) point.m_distance1 = std::min(point.m_distance1, 0.0f);
       if (point.getDistance() < deepest->getDistance()) deepest = &point;
     }
-    if (deepest->getDistance() > TOUCHING_DISTANCE) return -1;
+    std::optional<std::pair<Vec3, Vec3>> touch;
+    if (deepest->getDistance() <= TOUCHING_DISTANCE) {
+      touch.emplace(FromBullet(deepest->getPositionWorldOnB()), FromBullet(deepest->m_normalWorldOnB));
+    }
+    entry = {.manifold = &manifold,
+             .bodies = bodies,
+             .proxies = {&first, &second},
+             .points = points,
+             .parts = parts,
+             .surface = *surface,
+             .touch = touch,
+             .impulses = entry.impulses};
+    return touch ? Record(a, b, entry, *touch) : -1;
+  }
 
+  // The parts with tags `a` and `b` touch at the deepest point of a manifold, along its normal.
+  int Record(int a, int b, const Prepared& entry, const std::pair<Vec3, Vec3>& touch) {
     const float side = a < b ? 1 : -1;
     const Contact contact{.a = std::min(a, b),
                           .b = std::max(a, b),
-                          .point = FromBullet(deepest->getPositionWorldOnB()),
-                          .normal = FromBullet(deepest->m_normalWorldOnB) * side,
-                          .relativeVelocity = (second.Velocity() - first.Velocity()) * side};
+                          .point = touch.first,
+                          .normal = touch.second * side,
+                          .relativeVelocity = (entry.proxies[1]->Velocity() - entry.proxies[0]->Velocity()) * side};
     return contacts.Add(contact);
   }
 
@@ -532,7 +590,8 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
   std::vector<Proxy*> order;    // Of the bodies with parts, in their order, from the last step until Mirror.
   std::vector<Proxy*> reading;  // The same for this step, while it is checked.
   ContactList contacts;
-  std::vector<std::pair<const btPersistentManifold*, int>> touching;
+  std::vector<Prepared> prepared;             // By the manifolds' places in the dispatcher's list.
+  std::vector<std::pair<int, int>> touching;  // In a substep, those places with their contacts' records.
   const SurfaceRule* rule = nullptr;
   int step = 0;
   bool sleepers = false;  // Whether any body sleeps or asks to, this step.
