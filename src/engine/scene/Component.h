@@ -10,7 +10,9 @@ enum class FrameHook { FixedUpdate, Update, Animate, LateUpdate };
 
 // The base of all behaviour. Override the hooks that you need: the others cost nothing.
 // ARCHITECTURE.md gives their order within a frame.
-class Component : public Reflected {
+// It begins on a cache line of its own, so the line that a call first reads, with the pointer to its class's methods,
+// also holds the switches and the subclass's first fields, and no object straddles more lines than its size needs.
+class alignas(64) Component : public Reflected {
  public:
   ~Component() override;
 
