@@ -1,6 +1,7 @@
 #include "game/progression/christmas/ChristmasDecoration.h"
 
 #include "engine/animation/Tween.h"
+#include "game/rooms/core/RoomBase.h"
 #include "game/rooms/optimisers/GameObjectOptimiserBase.h"
 #include "game/rooms/scenery/characters/BackgroundCharAnimator.h"
 
@@ -9,6 +10,8 @@ REGISTER(ChristmasDecoration)
 namespace {
 
 constexpr float PART_DELAY = 0.15f;
+// How far above or below the floor a part may stand and still count as standing on it.
+constexpr float ON_THE_FLOOR = 0.02f;
 
 }  // namespace
 
@@ -22,6 +25,13 @@ void ChristmasDecoration::UpdateOnAspectChange() const {
 
 void ChristmasDecoration::SetScale(Vec3 scale) const {
   for (const Ref<GameObject>& part : Object().Children()) part->SetLocalScale(scale);
+}
+
+void ChristmasDecoration::AddStandingParts(std::vector<Ref<GameObject>>& parts) const {
+  for (const Ref<GameObject>& part : Object().Children()) {
+    const Vec3 position = part->Position();
+    if (std::abs(position.y - RoomBase::GetYFromZ(position.z)) <= ON_THE_FLOOR) parts.push_back(part);
+  }
 }
 
 void ChristmasDecoration::PlayPopInAnimation(const Asset<Template>& spawnFX, std::function<void()> onAnimComplete) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/building/Template.h"
 
@@ -15,6 +16,8 @@ class ChristmasDecoration : public Component {
   // The camera goes there to show it, and the room reaches at least that far.
   GameObject& Pivot() const { return *mainPivot; }
   void SetScale(Vec3 scale) const;
+  // Its parts that stand on the room's floor, as a toy does, and not on a wall or in the air.
+  void AddStandingParts(std::vector<Ref<GameObject>>& parts) const;
   // The callback comes when the first part is in.
   void PlayPopInAnimation(const Asset<Template>& spawnFX, std::function<void()> onAnimComplete = {});
 

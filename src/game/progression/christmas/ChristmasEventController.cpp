@@ -213,6 +213,12 @@ Vec2 ChristmasEventController::GetDecorationsMinMax() const {
   return span;
 }
 
+std::vector<Ref<GameObject>> ChristmasEventController::StandingDecorations() const {
+  std::vector<Ref<GameObject>> parts;
+  for (const Ref<ChristmasDecoration>& decoration : spawnedObjects) decoration->AddStandingParts(parts);
+  return parts;
+}
+
 void ChristmasEventController::UpdateOnAspectChange() const {
   for (const Ref<ChristmasDecoration>& decoration : spawnedObjects) decoration->UpdateOnAspectChange();
 }

@@ -22,6 +22,8 @@ class ChristmasEventController : public ChristmasGiftsManagerBase {
   void SetReferencesAndUnlockCalendar(ToyChristmasTree& tree);
   // The room's initial span, widened to take in its decorations.
   Vec2 GetDecorationsMinMax() const;
+  // The parts of the decorations that stand on the floor among the toys, such as the snowmen.
+  std::vector<Ref<GameObject>> StandingDecorations() const;
   void UpdateOnAspectChange() const;
 
   ChristmasPartyController& PartyController() const;

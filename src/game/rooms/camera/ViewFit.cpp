@@ -11,14 +11,18 @@ constexpr float CLEAR = 0.05f;
 }  // namespace
 
 float ViewFit::Place(float wanted, std::span<const Vec2> things, std::optional<Vec2> keep) const {
+  if (const auto uncut = PlaceUncut(wanted, things, keep)) return *uncut;
+  return FewestCut(wanted, things, Keeping(keep, 0));
+}
+
+std::optional<float> ViewFit::PlaceUncut(float wanted, std::span<const Vec2> things, std::optional<Vec2> keep) const {
   if (lowest > highest) return wanted < lowest ? lowest : highest;
   constexpr float SLACK = 1e-4f;
   const auto spared = Nearest(wanted, things, Keeping(keep, margin), std::max(margin, CLEAR));
   const auto uncut = Nearest(wanted, things, Keeping(keep, 0), CLEAR);
   const auto distance = [wanted](float x) { return std::abs(x - wanted); };
   if (spared && (!uncut || distance(*spared) <= distance(*uncut) + margin + SLACK)) return *spared;
-  if (uncut) return *uncut;
-  return FewestCut(wanted, things, Keeping(keep, 0));
+  return uncut;
 }
 
 bool ViewFit::ShowsUncut(std::span<const Vec2> things, Vec2 keep) const {

@@ -18,6 +18,9 @@ struct ViewFit {
   float margin = 0;
 
   float Place(float wanted, std::span<const Vec2> things, std::optional<Vec2> keep = std::nullopt) const;
+  // The place as Place finds it, while there is one that cuts none of `things`.
+  std::optional<float> PlaceUncut(float wanted, std::span<const Vec2> things,
+                                  std::optional<Vec2> keep = std::nullopt) const;
   // Some place shows `keep` whole and cuts none of `things`.
   bool ShowsUncut(std::span<const Vec2> things, Vec2 keep) const;
 

@@ -141,6 +141,8 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   float EggSpot(std::span<const float> spots) const;
   // The spans along x of the placed toys, the door and the scenery's animals as they are drawn now, without riders.
   std::vector<Vec2> ToySpans() const;
+  // Those and the spans of what of Christmas stands on the floor among them, such as the snowmen.
+  std::vector<Vec2> WithDecorations(std::vector<Vec2> toySpans) const;
   bool ObjIsInCameraArea(const GameObject& object, float padding = 0) const;
 
   // Pays the player, and lets a coin fly from there into the bar.

@@ -66,6 +66,18 @@ void WidenToDrawn(const GameObject& object, Vec2& span) {
   }
 }
 
+// The spans along x of what each draws now, of those that are switched on and draw something.
+std::vector<Vec2> DrawnSpans(const std::vector<Ref<GameObject>>& things) {
+  std::vector<Vec2> spans;
+  for (const Ref<GameObject>& thing : things) {
+    if (!thing->IsActiveInHierarchy()) continue;
+    Vec2 span(Math::INFINITE, -Math::INFINITE);
+    WidenToDrawn(*thing, span);
+    if (span.x < span.y) spans.push_back(span);
+  }
+  return spans;
+}
+
 }  // namespace
 
 const RoomAreaData* RoomBase::FindAreaData(RoomDestination destination) const {
@@ -182,10 +194,16 @@ void RoomBase::ShowFirstView() {
   });
 }
 
+// What of Christmas stands on the floor gives way to the toys: it is left uncut where that cuts no toy either.
 float RoomBase::PlaceView(const ViewFit& fit, float wanted, std::optional<Vec2> keep) const {
   ViewFit spared = fit;
   spared.margin = VIEW_MARGIN;
-  return spared.Place(wanted, ToySpans(), keep);
+  const std::vector<Vec2> toys = ToySpans();
+  const std::vector<Vec2> all = WithDecorations(toys);
+  if (all.size() > toys.size()) {
+    if (const auto uncut = spared.PlaceUncut(wanted, all, keep)) return *uncut;
+  }
+  return spared.Place(wanted, toys, keep);
 }
 
 float RoomBase::ViewOfShow(float x, float halfWidth) const {
@@ -220,18 +238,23 @@ bool RoomBase::ShowsEggWell(float x) const {
   return keep.x >= middle - fit.halfWidth && keep.y <= middle + fit.halfWidth;
 }
 
+// A spot where the view cuts nothing that stands on the floor comes first, then one where it cuts no toy.
 float RoomBase::EggSpot(std::span<const float> spots) const {
   const std::vector<Vec2> toys = ToySpans();
-  const auto showsWell = [&](float x) {
+  const std::vector<Vec2> all = WithDecorations(toys);
+  const auto showsWell = [&](std::span<const Vec2> things, float x) {
     // An egg beyond the edges widens the room, and the view may follow it there.
     ViewFit fit = camMovement->Fit();
     const Vec2 widened = Join(edges, Vec2(std::trunc(x)) + Vec2(-ROOM_BOUND_PADDING, ROOM_BOUND_PADDING));
     fit.lowest = std::min(fit.lowest, widened.x + fit.halfWidth);
     fit.highest = std::max(fit.highest, widened.y - fit.halfWidth);
-    return fit.ShowsUncut(toys, EggKeep(fit, x));
+    return fit.ShowsUncut(things, EggKeep(fit, x));
   };
-  const auto found = std::ranges::find_if(spots, showsWell);
-  return found == spots.end() ? spots.front() : *found;
+  for (const std::vector<Vec2>* things : {&all, &toys}) {
+    const auto found = std::ranges::find_if(spots, [&](float x) { return showsWell(*things, x); });
+    if (found != spots.end()) return *found;
+  }
+  return spots.front();
 }
 
 std::vector<Vec2> RoomBase::ToySpans() const {
@@ -242,13 +265,12 @@ std::vector<Vec2> RoomBase::ToySpans() const {
     const Ref<GameObject> seat = animal->Object().Parent();
     things.push_back(seat ? seat : Ref<GameObject>(animal->Object()));
   }
-  std::vector<Vec2> spans;
-  for (const Ref<GameObject>& thing : things) {
-    if (!thing->IsActiveInHierarchy()) continue;
-    Vec2 span(Math::INFINITE, -Math::INFINITE);
-    WidenToDrawn(*thing, span);
-    if (span.x < span.y) spans.push_back(span);
-  }
+  return DrawnSpans(things);
+}
+
+std::vector<Vec2> RoomBase::WithDecorations(std::vector<Vec2> spans) const {
+  if (!christmasEventController) return spans;
+  std::ranges::move(DrawnSpans(christmasEventController->StandingDecorations()), std::back_inserter(spans));
   return spans;
 }
 

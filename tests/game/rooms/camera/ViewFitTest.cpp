@@ -46,6 +46,11 @@ TEST(ViewFitTest, KeepsWhatItMustShowWholeAndLetsTheRestGo) {
   // Two things that no place clears: the door is still whole, and the view as near as it can stand while it cuts only
   // one of them.
   EXPECT_FLOAT_EQ(FIT.Place(-8.5f, std::vector<Vec2>{{-20, -9.5f}, {-6, -1}}, door), -6.95f);
+  // Asked for a place that cuts nothing, it has none there, and the same as Place where there is one.
+  EXPECT_FALSE(FIT.PlaceUncut(-8.5f, std::vector<Vec2>{{-20, -9.5f}, {-6, -1}}, door));
+  const auto between = FIT.PlaceUncut(-8.5f, std::vector<Vec2>{{-20, -10.2f}, {-6, -1}}, door);
+  ASSERT_TRUE(between);
+  EXPECT_FLOAT_EQ(*between, -4.15f);
   EXPECT_FLOAT_EQ(FIT.Place(-8.5f, std::vector<Vec2>{{-20, -9.5f}}, Vec2(-10, -7)), -8.5f);
   // A door wider than the view is shown from its middle.
   EXPECT_FLOAT_EQ(FIT.Place(0, {}, Vec2(-10, 6)), -2);
