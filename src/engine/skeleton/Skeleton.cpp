@@ -272,7 +272,8 @@ std::optional<Rect> Skeleton::PixelBounds() {
   return pointsBox;
 }
 
-// A slot shows what code forced on it, or one of its own pictures as the skin or the default skin has it.
+// A slot shows what code forced on it, or one of its own pictures as the skin or the default skin has it. One that
+// shows nothing while no animation picks its picture, which is how props, signs and tears wait, is taken only then.
 void Skeleton::FindReach() {
   reach.clear();
   bentReach.clear();
@@ -282,6 +283,8 @@ void Skeleton::FindReach() {
   std::vector<std::optional<Rect>> byBone(bones.size());
   for (int i = 0; i < std::ssize(slots); i++) {
     const SlotData& slot = rig.slots[i];
+    const std::optional<SharedAttachment>& forced = slots[i].forced;
+    const bool showsUnposed = forced ? *forced != nullptr : slot.leader != NO_INDEX || slots[i].picture != NO_INDEX;
     std::optional<Rect> box;
     bool bends = false;
     const auto take = [&](const Attachment* attachment) {
@@ -289,18 +292,23 @@ void Skeleton::FindReach() {
       grow(box, attachment->PointsBox());
       bends = bends || attachment->Bends();
     };
-    if (slots[i].forced) take(slots[i].forced->get());
+    if (forced) take(forced->get());
     for (const int picture : slot.pictures) {
       SharedAttachment found = skin ? skin->GetAttachment(i, rig.pictureNames[picture]) : nullptr;
       if (!found) found = data->DefaultSkin().GetAttachment(i, rig.pictureNames[picture]);
       take(found.get());
     }
     if (!box) continue;
-    grow(byBone[slot.bone], *box);
-    if (slot.bend != NO_INDEX && bends) bentReach.push_back({slot.bend, slot.toBendingBone, *box});
+    const int onlyPosed = showsUnposed ? NO_INDEX : i;
+    if (showsUnposed) {
+      grow(byBone[slot.bone], *box);
+    } else {
+      reach.push_back({onlyPosed, slot.bone, *box});
+    }
+    if (slot.bend != NO_INDEX && bends) bentReach.push_back({onlyPosed, slot.bend, slot.toBendingBone, *box});
   }
   for (int bone = 0; bone < std::ssize(byBone); bone++) {
-    if (byBone[bone]) reach.push_back({bone, *byBone[bone]});
+    if (byBone[bone]) reach.push_back({NO_INDEX, bone, *byBone[bone]});
   }
 }
 
@@ -319,9 +327,18 @@ std::optional<Rect> Skeleton::LooseBounds() {
     low = glm::min(low, middle - half);
     high = glm::max(high, middle + half);
   };
-  for (const Reach& bone : reach) take(bones[bone.bone].placement, bone.box);
+  const auto posed = [&](int slot) {
+    if (slot == NO_INDEX) return true;
+    const int picture = pose.steps[pose.PictureStep(slot)];
+    return picture != Pose::UNSET && picture != NO_INDEX;
+  };
+  for (const Reach& bone : reach) {
+    if (posed(bone.onlyPosed)) take(bones[bone.bone].placement, bone.box);
+  }
   // A bent point lies between where the slot's bone and the bending bone would each put it.
-  for (const BentReach& slot : bentReach) take(bones[slot.bend].placement * slot.toBendingBone, slot.box);
+  for (const BentReach& slot : bentReach) {
+    if (posed(slot.onlyPosed)) take(bones[slot.bend].placement * slot.toBendingBone, slot.box);
+  }
   // Wide enough for what rounding may make of the points.
   constexpr float MARGIN = 1;
   const Vec2 margin = Vec2(MARGIN) + (high - low) * 1e-3f;

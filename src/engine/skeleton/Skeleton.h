@@ -153,13 +153,16 @@ class Skeleton {
   Rect pointsBox;  // around `points`
 
   // What LooseBounds reads: for each bone that carries slots, the box in its space around every picture that they
-  // might show; and for each slot that bends, the same box as the bending bone carries it. Found again only when the
-  // skin or a slot's pictures change, so only the bones are read in every frame.
+  // might show; apart, the same for each slot that shows nothing until an animation picks its picture, and for each
+  // slot that bends, as the bending bone carries it. Found again only when the skin or a slot's pictures change, so
+  // that only the bones, and the pose's pictures of the slots apart, are read in every frame.
   struct Reach {
+    int onlyPosed;  // the slot, when the box counts only while the pose picks its picture; else NO_INDEX
     int bone;
     Rect box;
   };
   struct BentReach {
+    int onlyPosed;
     int bend;
     Affine toBendingBone;
     Rect box;

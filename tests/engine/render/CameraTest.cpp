@@ -2,6 +2,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "support/GraphicsTest.h"
 
 namespace {
@@ -77,6 +78,36 @@ TEST_F(CameraTest, VisibilityIsKnownWithoutDrawing) {
   quad->Object().SetLayer(Layer::UI);
   EXPECT_EQ(heardAt({}), "");
   EXPECT_FALSE(quad->IsVisible());
+}
+
+// A sprite's box is kept while nothing moves it: whatever moves it, itself or a parent old or new, is seen.
+TEST_F(CameraTest, ASpriteIsSeenWhereverItsParentsTakeIt) {
+  Spawn("{position: [0, 0, -10], Camera: {size: 5, layers: Default}}");
+  const Ref<GameObject> far = Spawn("{position: [0, 20]}");
+  const Ref<GameObject> near = Spawn("{position: [0, 0]}");
+  const Ref<GameObject> holder = GameObject::Create("Holder", far);
+  const auto sprite = Spawn<SpriteRenderer>("SpriteRenderer: {}");
+  sprite->SetSprite(Sprite::Create(Texture::Create(10, 10, Color32(Color::WHITE)), {.pixelsPerUnit = 10}));
+  sprite->Object().SetParent(holder, Keep::LocalPose);
+  const auto lookout = sprite->Object().AddComponent<Lookout>();
+  const auto heardAfter = [&](const std::function<void()>& move) {
+    move();
+    RunFrames(2);
+    return std::exchange(lookout->heard, "");
+  };
+
+  EXPECT_EQ(heardAfter([] {}), "");
+  EXPECT_EQ(heardAfter([&] { far->SetPosition({0, 1, 0}); }), "+") << "its grandparent brings it in";
+  EXPECT_EQ(heardAfter([&] { holder->SetLocalPosition({30, 0, 0}); }), "-") << "its parent takes it out";
+  EXPECT_EQ(heardAfter([&] { holder->SetParent(near, Keep::LocalPose); }), "") << "under another, as far";
+  EXPECT_EQ(heardAfter([&] { near->SetPosition({-30, 0, 0}); }), "+") << "its new parent brings it back";
+  EXPECT_EQ(heardAfter([&] { far->SetPosition({0, 0, 0}); }), "") << "its old one no longer counts";
+  EXPECT_EQ(heardAfter([&] {
+              sprite->Object().SetLocalScale(0.01f);
+              sprite->Object().SetLocalPosition({40, 0, 0});
+            }),
+            "-")
+      << "itself";
 }
 
 TEST_F(CameraTest, APreRenderListenerMayDestroyCameras) {

@@ -215,6 +215,13 @@ TEST_F(SkeletonAnimationTest, TheLooseBoxHoldsEveryPointAsBonesTurnAndBend) {
     skins: {default: doll/kinds/Cat}
     animations: {swing: {length: 1, tail.rotate: wave 60, tip.rotate: wave 150, tip.y: wave 40}}
   )");
+  AddContent("doll/Prop", R"(
+    type: SkeletonData
+    bones: {root: {}, prop: {parent: root, at: [0, 300]}}
+    slots: {body: {bone: root, shows: head}, prop: {shows: arm, hidden: true}}
+    skins: {default: doll/kinds/Cat}
+    animations: {lift: {length: 1, prop.show: ".3 arm, .6 rest"}}
+  )");
   AddContent("doll/big-page", "{type: Texture, width: 512, height: 512}");
   AddContent("doll/big",
              "{type: Sprite, texture: doll/big-page, region: [0, 0, 400, 300], ink: [0, 0, 400, 300], "
@@ -234,6 +241,9 @@ TEST_F(SkeletonAnimationTest, TheLooseBoxHoldsEveryPointAsBonesTurnAndBend) {
   const Case cases[] = {
       {"a doll that sways", "SkeletonAnimation: {skeletonData: doll/Doll, skin: Cat, animation: sway, loop: true}", {}},
       {"a tail that bends", "SkeletonAnimation: {skeletonData: doll/Tail, animation: swing, loop: true}", {}},
+      {"a prop that only an animation shows",
+       "SkeletonAnimation: {skeletonData: doll/Prop, animation: lift, loop: true}",
+       {}},
       {"a doll whose skin changes as it blinks",
        "SkeletonAnimation: {skeletonData: doll/Doll, skin: Cat, animation: blink, loop: true}", enlargeTheClosedEye},
   };
@@ -253,6 +263,9 @@ TEST_F(SkeletonAnimationTest, TheLooseBoxHoldsEveryPointAsBonesTurnAndBend) {
       widest = std::max(widest, skeleton->GetSkeleton().PixelBounds()->width);
     }
     if (tried.midway) EXPECT_GT(widest, 300) << "the large picture was never shown";
+    if (std::string_view(tried.what).starts_with("a prop")) {
+      EXPECT_LT(skeleton->GetSkeleton().LooseBounds()->Max().y, 100) << "the prop is not shown at the end";
+    }
     skeleton->Object().Destroy();
   }
 }
