@@ -206,6 +206,10 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   void SetEggPositions(const RoomAreaData& area);
   // What a view keeps whole to show a new egg at x well.
   Vec2 EggKeep(const ViewFit& fit, float x) const;
+  // What a view shows of an egg at x, if at all, to leave it clear of the controls along the screen's bottom.
+  Vec2 EggClearOfControls(const ViewFit& fit, float x) const;
+  // Those of the eggs and newborns that wait in the room, reward eggs too.
+  std::vector<Vec2> WaitingEggSpans(const ViewFit& fit) const;
   void SetInitialRoomBounds(Vec2 bounds) { initialRoomWidth = bounds; }
   // The span of the room's contents in whole units, without padding.
   virtual Vec2 GetRoomWidth(bool includeRoomExtensions) const;

@@ -194,16 +194,18 @@ void RoomBase::ShowFirstView() {
   });
 }
 
-// What of Christmas stands on the floor gives way to the toys: it is left uncut where that cuts no toy either.
+// The eggs that wait count as toys: each is whole and clear of the controls, or out of sight. What of Christmas stands
+// on the floor gives way to them: it is left whole or out of sight where that cuts no toy or egg.
 float RoomBase::PlaceView(const ViewFit& fit, float wanted, std::optional<Vec2> keep) const {
   ViewFit spared = fit;
   spared.margin = VIEW_MARGIN;
-  const std::vector<Vec2> toys = ToySpans();
-  const std::vector<Vec2> all = WithDecorations(toys);
-  if (all.size() > toys.size()) {
+  std::vector<Vec2> things = ToySpans();
+  std::ranges::move(WaitingEggSpans(fit), std::back_inserter(things));
+  const std::vector<Vec2> all = WithDecorations(things);
+  if (all.size() > things.size()) {
     if (const auto uncut = spared.PlaceUncut(wanted, all, keep)) return *uncut;
   }
-  return spared.Place(wanted, toys, keep);
+  return spared.Place(wanted, things, keep);
 }
 
 float RoomBase::ViewOfShow(float x, float halfWidth) const {
@@ -213,9 +215,25 @@ float RoomBase::ViewOfShow(float x, float halfWidth) const {
 // An egg near a side of the view, even in plain sight, is easily missed: its middle stands a quarter of the view's
 // width from either side at the least, and further in where a control at the bottom reaches further.
 Vec2 RoomBase::EggKeep(const ViewFit& fit, float x) const {
-  const Vec2 reach = uiManager->BottomControlsReach() * 2.f * fit.halfWidth + EGG_CONTROLS_GAP;
+  const Vec2 clear = EggClearOfControls(fit, x);
   const float inside = fit.halfWidth / 2;
-  return {x - std::max(EGG_HALF_WIDTH + reach.x, inside), x + std::max(EGG_HALF_WIDTH + reach.y, inside)};
+  return {std::min(clear.x, x - inside), std::max(clear.y, x + inside)};
+}
+
+Vec2 RoomBase::EggClearOfControls(const ViewFit& fit, float x) const {
+  const Vec2 reach = uiManager->BottomControlsReach() * 2.f * fit.halfWidth + EGG_CONTROLS_GAP;
+  return {x - EGG_HALF_WIDTH - reach.x, x + EGG_HALF_WIDTH + reach.y};
+}
+
+std::vector<Vec2> RoomBase::WaitingEggSpans(const ViewFit& fit) const {
+  std::vector<Ref<Component>> eggs(animalsManager->BabyAnimals().begin(), animalsManager->BabyAnimals().end());
+  std::ranges::copy(animalsManager->LockedNewborns(), std::back_inserter(eggs));
+  std::vector<Vec2> spans;
+  for (const Ref<Component>& egg : eggs) {
+    if (egg && egg->Object().IsActiveInHierarchy())
+      spans.push_back(EggClearOfControls(fit, egg->Object().Position().x));
+  }
+  return spans;
 }
 
 float RoomBase::ViewOfEgg(float wanted, float x) const {
@@ -238,20 +256,24 @@ bool RoomBase::ShowsEggWell(float x) const {
   return keep.x >= middle - fit.halfWidth && keep.y <= middle + fit.halfWidth;
 }
 
-// A spot where the view cuts nothing that stands on the floor comes first, then one where it cuts no toy.
+// A spot where the view cuts nothing that stands on the floor comes first, then one where it cuts no toy or egg, then
+// one where it cuts no toy.
 float RoomBase::EggSpot(std::span<const float> spots) const {
   const std::vector<Vec2> toys = ToySpans();
-  const std::vector<Vec2> all = WithDecorations(toys);
-  const auto showsWell = [&](std::span<const Vec2> things, float x) {
+  enum class Uncut { Everything, ToysAndEggs, Toys };
+  const auto showsWell = [&](float x, Uncut uncut) {
     // An egg beyond the edges widens the room, and the view may follow it there.
     ViewFit fit = camMovement->Fit();
     const Vec2 widened = Join(edges, Vec2(std::trunc(x)) + Vec2(-ROOM_BOUND_PADDING, ROOM_BOUND_PADDING));
     fit.lowest = std::min(fit.lowest, widened.x + fit.halfWidth);
     fit.highest = std::max(fit.highest, widened.y - fit.halfWidth);
+    std::vector<Vec2> things = toys;
+    if (uncut != Uncut::Toys) std::ranges::move(WaitingEggSpans(fit), std::back_inserter(things));
+    if (uncut == Uncut::Everything) things = WithDecorations(std::move(things));
     return fit.ShowsUncut(things, EggKeep(fit, x));
   };
-  for (const std::vector<Vec2>* things : {&all, &toys}) {
-    const auto found = std::ranges::find_if(spots, [&](float x) { return showsWell(*things, x); });
+  for (const Uncut uncut : {Uncut::Everything, Uncut::ToysAndEggs, Uncut::Toys}) {
+    const auto found = std::ranges::find_if(spots, [&](float x) { return showsWell(x, uncut); });
     if (found != spots.end()) return *found;
   }
   return spots.front();
