@@ -34,3 +34,10 @@ template <class T, class Call>
 bool Guard(const Ref<T>& culprit, Call&& call) {
   return Guarded::Run(call, [&] { return culprit.template As<const Tracked>().Get(); });
 }
+
+// For a caller that can find its culprit again, as in a list that the call may grow: `find` gives it, or null, and is
+// asked only if the call fails.
+template <class Find, class Call>
+bool GuardFinding(Find&& find, Call&& call) {
+  return Guarded::Run(call, find);
+}

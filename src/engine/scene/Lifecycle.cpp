@@ -44,9 +44,11 @@ void Lifecycle::Reorder(HookList& list, Change change) {
   for (size_t i = 0; i < list.components.size(); ++i) entries.push_back({list.components[i], list.paused[i] != 0});
   change(entries);
   list.components.clear();
+  list.targets.clear();
   list.paused.clear();
   for (const Listed& entry : entries) {
     list.components.push_back(entry.component);
+    list.targets.push_back(entry.component.Remembered());
     list.paused.push_back(entry.paused);
   }
 }
@@ -58,6 +60,7 @@ void Lifecycle::ListHooks(Component& component) {
     const unsigned bit = Component::Bit(static_cast<FrameHook>(hook));
     if (!(missing & bit)) continue;
     hookLists[hook].components.emplace_back(component);
+    hookLists[hook].targets.push_back(&component);
     hookLists[hook].paused.push_back((component.pausedHooks & bit) != 0);
     hookLists[hook].sorted = false;
   }
@@ -97,19 +100,22 @@ void Lifecycle::Run(FrameHook hook) {
   }
   // Components lie all over memory. Asked for all at once, their reads overlap, where the calls below would wait for
   // each in turn.
-  for (size_t i = 0; i < list.components.size(); ++i) {
-    if (!list.paused[i]) __builtin_prefetch(list.components[i].Remembered());
+  for (size_t i = 0; i < list.targets.size(); ++i) {
+    if (!list.paused[i]) __builtin_prefetch(list.targets[i]);
   }
   for (size_t i = 0, count = list.components.size(); i < count; ++i) {
     if (list.paused[i]) continue;
-    // A copy: a hook may enable more components, and the list grows under it.
-    const Ref<Component> reference = list.components[i];
     // Until a hook withdraws something on this list, all on it is live, and what each reference remembers is its
-    // target: the call is the first read of the component.
+    // target: the call is the first read of the component. A hook may enable more components, and the list grows
+    // under it, so the culprit of a failure is found again by its place.
     if (list.pruned) {
-      Component* component = reference.Remembered();
-      Guard(reference, [&] { (component->*method)(); });
-    } else if (Component* component = reference.Get(); !component) {
+      Component* component = list.targets[i];
+      GuardFinding([&] { return static_cast<const Tracked*>(list.components[i].Get()); },
+                   [&] { (component->*method)(); });
+      continue;
+    }
+    const Ref<Component> reference = list.components[i];
+    if (Component* component = reference.Get(); !component) {
       list.pruned = false;  // Freed without being switched off first.
     } else if (component->live) {
       Guard(reference, [&] { (component->*method)(); });

@@ -29,9 +29,10 @@ class Lifecycle : public Singleton<Lifecycle> {
     Ref<Component> component;
     bool paused = false;
   };
-  // The frame reads only the references, and the pauses beside them, sixty-four to a line.
+  // While the list is pruned the frame reads only the targets, eight to a line, and the pauses, sixty-four to a line.
   struct HookList {
     std::vector<Ref<Component>> components;
+    std::vector<Component*> targets;  // What each reference remembers, in the same order.
     std::vector<unsigned char> paused;
     bool sorted = true;
     // Holds nothing that has been disabled, destroyed or freed since it was last pruned. While this holds, what each
