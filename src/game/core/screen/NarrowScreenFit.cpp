@@ -14,15 +14,17 @@ void NarrowScreenFit::OnStart() {
 }
 
 // 0 while there is nothing to fit to yet.
-float NarrowScreenFit::Aspect() const {
+float NarrowScreenFit::Aspect() {
   if (inWorld) {
     const Ref<Camera> camera = Camera::Main();
     return camera ? camera->Aspect() : 0;
   }
-  const Ref<GameObject> parent = Object().Parent();
-  if (!parent) return 0;
-  const RectTransform& canvas = RectTransform::Of(*parent);
-  return canvas.Height() > 0 ? canvas.Width() / canvas.Height() : 0;
+  if (!frame) {
+    const Ref<GameObject> parent = Object().Parent();
+    if (!parent) return 0;
+    frame = RectTransform::Of(*parent);
+  }
+  return frame->Height() > 0 ? frame->Width() / frame->Height() : 0;
 }
 
 void NarrowScreenFit::OnLateUpdate() {

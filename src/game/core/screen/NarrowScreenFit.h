@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+class RectTransform;
+
 // On a screen narrower than `wide`, shrinks a thing and moves it from where content put it, down to `narrowScale`,
 // `narrowDrop` and `narrowSlide` (down and to the right) at `narrow`: in canvas units for a thing on a canvas, and in
 // the world's for one that the main camera sees. On a panel that holds popups (their own scale is their opening's), it
@@ -14,9 +16,12 @@ class NarrowScreenFit : public Component {
   void OnLateUpdate() override;
 
  private:
-  float Aspect() const;
+  void OnParentChanged() override { frame = nullptr; }
+  float Aspect();
   void Place(float narrowness);
 
+  // On a canvas, the parent's rectangle that it fits to: found on the first fitting and again under a new parent.
+  Ref<RectTransform> frame;
   Vec3 home{0};
   Vec3 homeScale{1};
   bool inWorld = false;

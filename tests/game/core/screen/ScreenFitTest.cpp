@@ -5,6 +5,7 @@
 #include "game/core/screen/DeviceOrientationChange.h"
 #include "game/core/screen/ImageExtension.h"
 #include "game/core/screen/ImageLoader.h"
+#include "game/core/screen/NarrowScreenFit.h"
 #include "game/core/screen/SpriteRendererExtension.h"
 #include "support/UiTest.h"
 
@@ -116,4 +117,18 @@ TEST_F(ScreenFitTest, TheMenusPicturesFollowTheSeason) {
   EXPECT_TRUE(Named<Image>("Gifts").GetSprite());
   loader->UnloadImage();
   EXPECT_FALSE(Named<Image>("Back").GetSprite() || Named<Image>("Gifts").GetSprite());
+}
+
+TEST_F(ScreenFitTest, AThingOnANarrowPanelShrinksAndFollowsItsPanel) {
+  SpawnCanvas(R"(
+    - name: Wide
+      RectTransform: [1600, 900]
+      children: [{name: Badge, RectTransform: 10, NarrowScreenFit: {narrowScale: 0.5, narrowDrop: 0}}]
+    - {name: Square, RectTransform: [400, 300]})");
+  GameObject& badge = Named<RectTransform>("Badge").Object();
+  RunFrames();
+  EXPECT_FLOAT_EQ(badge.LocalScale().x, 1);
+  badge.SetParent(Named<RectTransform>("Square").Object());
+  RunFrames();
+  EXPECT_FLOAT_EQ(badge.LocalScale().x, 0.5f);
 }
