@@ -103,20 +103,23 @@ void CollectablesControllerRoomBase::OnLockedObjectTouch() {
 
 void CollectablesControllerRoomBase::FlashCollectablesBar() { bar->Flash(); }
 
-void CollectablesControllerRoomBase::StartCollectablesSpawnSequence(float cameraPosX) {
+void CollectablesControllerRoomBase::StartCollectablesSpawnSequence(float x) {
   ShowGamesPopupStickers();
-  StartRoutine(ShowSpawnPlace(cameraPosX));
+  StartRoutine(ShowSpawnPlace(x));
 }
 
 // It is asked for while the room is still starting, behind the loading screen.
-Routine CollectablesControllerRoomBase::ShowSpawnPlace(float cameraPosX) {
+Routine CollectablesControllerRoomBase::ShowSpawnPlace(float x) {
   co_await NextFrame();
   co_await Until([] { return !SceneTransitionController::Instance().FadeActive(); });
-  cameraMovement->MoveCameraTo(cameraPosX, SPAWN_CAMERA_TIME,
-                               {.ease = EaseType::easeOutQuad, .clamp = false, .owner = this, .onComplete = [this] {
-                                  cameraMovement->SetEnabled(false);
-                                  StartRoutine(WaitAndSpawnInCollectables());
-                                }});
+  const float target = RoomBase::Instance().ViewOfEgg(x, x);
+  cameraMovement->MoveCameraTo(
+      target, SPAWN_CAMERA_TIME,
+      {.ease = EaseType::easeOutQuad, .clamp = false, .owner = this, .onComplete = [this, target, x] {
+         RoomBase::Instance().HoldEggView(target, x);
+         cameraMovement->SetEnabled(false);
+         StartRoutine(WaitAndSpawnInCollectables());
+       }});
 }
 
 Routine CollectablesControllerRoomBase::WaitAndSpawnInCollectables() {

@@ -39,8 +39,9 @@ class CollectablesControllerRoomBase : public CollectablesControllerBase {
   // The games that hide some, and whether one is still there.
   virtual OrderedMap<GamesList, bool> CollectableUnlockingMinigames() const = 0;
 
-  // The camera goes there and is held, until WaitAndSpawnInCollectables calls OnCollectablesSpawnSequenceEnd.
-  void StartCollectablesSpawnSequence(float cameraPosX);
+  // The camera shows the place at x as it shows a new egg, and is held there, until WaitAndSpawnInCollectables calls
+  // OnCollectablesSpawnSequenceEnd.
+  void StartCollectablesSpawnSequence(float x);
   virtual Routine WaitAndSpawnInCollectables();
   void OnCollectablesSpawnSequenceEnd();
   // False for one that was taken before. After true, an override saves availableCollectables.
@@ -58,7 +59,7 @@ class CollectablesControllerRoomBase : public CollectablesControllerBase {
  private:
   int FoundCount() const { return GetTotalCollectablesCount() - ObtainedCollectablesCount(); }
   Ref<GameObject> Spot(int index) const;
-  Routine ShowSpawnPlace(float cameraPosX);
+  Routine ShowSpawnPlace(float x);
   void CreateCollectables(bool playInitFlyAnimation);
   void FlyToSpot(Ref<CollectableItem> item, int index);
   void InitCollectable(Ref<CollectableItem> item, int index);

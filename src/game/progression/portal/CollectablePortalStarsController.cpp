@@ -69,21 +69,24 @@ void CollectablePortalStarsController::SpawnCollectables() {
   std::iota(availableCollectables.begin(), availableCollectables.end(), 0);
   Stars().SetAvailableDrawingPortalStars(portalData->SpawnStarInPictureIndexes());
   Stars().SetAvailablePortalStars(availableCollectables);
-  StartCollectablesSpawnSequence(InitialSpawnedCollectablesPosition().x);
+  // The free spots are asked once: by the time the egg appears, the view that was shown for it may suit another.
+  eggPlace = InitialSpawnedCollectablesPosition();
+  StartCollectablesSpawnSequence(eggPlace->x);
 }
 
 Routine CollectablePortalStarsController::WaitAndSpawnInCollectables() {
   co_await Seconds(EGG_DELAY);
-  InitLockedEgg();
+  InitLockedEgg(eggPlace);
   lockedEgg->ShowAppearEffects();
   co_await Seconds(SCATTER_DELAY);
   lockedEgg->ShowSpawnStarsEffects();
   OnCollectablesSpawnSequenceEnd();
 }
 
-void CollectablePortalStarsController::InitLockedEgg() {
-  lockedEgg = Instantiate<LockedEggController>(lockedEggTemplate, {.parent = RoomBase::Instance().GameParent(),
-                                                                   .position = Roster().GetSpecialEggSpawnPosition()});
+void CollectablePortalStarsController::InitLockedEgg(std::optional<Vec3> place) {
+  lockedEgg = Instantiate<LockedEggController>(
+      lockedEggTemplate,
+      {.parent = RoomBase::Instance().GameParent(), .position = place.value_or(Roster().GetSpecialEggSpawnPosition())});
   lockedEgg->SetStars(GetTotalCollectablesCount());
   lockedEgg->OnTouched.Add(this, [this] { OnLockedObjectTouch(); });
   Roster().LockedNewborns().push_back(lockedEgg);

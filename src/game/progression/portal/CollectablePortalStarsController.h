@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/progression/collectables/CollectablesControllerRoomBase.h"
 
 class LockedEggController;
@@ -28,11 +30,13 @@ class CollectablePortalStarsController : public CollectablesControllerRoomBase {
   bool OnCollectableClick(int index, GameObject& item) override;
   void TryDisableController() override;
 
-  void InitLockedEgg();
+  // At `place`, or else at the first free spot for a special egg.
+  void InitLockedEgg(std::optional<Vec3> place = std::nullopt);
 
   Asset<PortalData> portalData;
   Asset<Template> lockedEggTemplate;
 
   Ref<LockedEggController> lockedEgg;
+  std::optional<Vec3> eggPlace;  // Where the camera went to show the egg that is about to appear.
   DESIGNER_FIELDS(CollectablePortalStarsController, CollectablesControllerRoomBase, portalData, lockedEggTemplate)
 };
