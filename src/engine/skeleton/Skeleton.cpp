@@ -221,19 +221,31 @@ const std::vector<Skeleton::ShownSlot>& Skeleton::ShownSlots() {
   return shown;
 }
 
+Skeleton::SlotInput Skeleton::InputOf(int slot) const {
+  SlotInput input{pose.steps[pose.PictureStep(slot)], {}};
+  std::memcpy(input.values, &pose.values[pose.SlotValues(slot)], sizeof input.values);
+  return input;
+}
+
 bool Skeleton::ShowsAsBefore() {
   const int revision = skin ? skin->Revision() : 0;
-  const std::span<const float> slotValues = std::span<const float>(pose.values).subspan(pose.SlotValues(0));
+  FollowPictures();
+  const std::span<const int> boneSteps(pose.steps.data(), pose.boneCount);
   ShownInputs& from = shownFrom;
-  if (from.known && from.slotChanges == slotChanges && from.skinRevision == revision &&
-      SameBits<int>(from.steps, pose.steps) && SameBits<float>(from.slotValues, slotValues) && from.layers == layers) {
-    return true;
+  bool same = from.known && from.slotChanges == slotChanges && from.skinRevision == revision &&
+              SameBits<int>(from.boneSteps, boneSteps) && from.layers == layers &&
+              from.slotInputs.size() == mayShow.size();
+  for (size_t i = 0; same && i < mayShow.size(); i++) {
+    const SlotInput input = InputOf(mayShow[i]);
+    same = std::memcmp(&input, &from.slotInputs[i], sizeof input) == 0;
   }
+  if (same) return true;
   from.known = true;
   from.slotChanges = slotChanges;
   from.skinRevision = revision;
-  from.steps = pose.steps;
-  from.slotValues.assign(slotValues.begin(), slotValues.end());
+  from.boneSteps.assign(boneSteps.begin(), boneSteps.end());
+  from.slotInputs.clear();
+  for (const int slot : mayShow) from.slotInputs.push_back(InputOf(slot));
   from.layers = layers;
   return false;
 }
@@ -274,9 +286,17 @@ std::optional<Rect> Skeleton::PixelBounds() {
 
 // A slot shows what code forced on it, or one of its own pictures as the skin or the default skin has it. One that
 // shows nothing while no animation picks its picture, which is how props, signs and tears wait, is taken only then.
+void Skeleton::FollowPictures() {
+  const std::pair<uint64_t, int> state{pictureChanges, skin ? skin->Revision() : 0};
+  if (reachFor == state) return;
+  reachFor = state;
+  FindReach();
+}
+
 void Skeleton::FindReach() {
   reach.clear();
   bentReach.clear();
+  mayShow.clear();
   const auto grow = [](std::optional<Rect>& into, const Rect& box) {
     into = into ? Rect::FromMinMax(glm::min(into->Min(), box.Min()), glm::max(into->Max(), box.Max())) : box;
   };
@@ -299,6 +319,7 @@ void Skeleton::FindReach() {
       take(found.get());
     }
     if (!box) continue;
+    mayShow.push_back(i);
     const int onlyPosed = showsUnposed ? NO_INDEX : i;
     if (showsUnposed) {
       grow(byBone[slot.bone], *box);
@@ -310,14 +331,16 @@ void Skeleton::FindReach() {
   for (int bone = 0; bone < std::ssize(byBone); bone++) {
     if (byBone[bone]) reach.push_back({NO_INDEX, bone, *byBone[bone]});
   }
+  // A slot that follows another's pictures changes with the leader's, whatever the leader itself shows.
+  for (size_t i = 0; i < mayShow.size(); i++) {
+    const int leader = rig.slots[mayShow[i]].leader;
+    if (leader != NO_INDEX && std::ranges::find(mayShow, leader) == mayShow.end()) mayShow.push_back(leader);
+  }
+  std::ranges::sort(mayShow);
 }
 
 std::optional<Rect> Skeleton::LooseBounds() {
-  const std::pair<uint64_t, int> state{pictureChanges, skin ? skin->Revision() : 0};
-  if (reachFor != state) {
-    reachFor = state;
-    FindReach();
-  }
+  FollowPictures();
   if (reach.empty()) return {};
   // The origin is in it, since a skeleton that shows nothing is boxed there.
   Vec2 low(0), high(0);

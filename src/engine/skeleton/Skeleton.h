@@ -137,16 +137,22 @@ class Skeleton {
   std::optional<std::pair<uint64_t, int>> shownFor;  // The changes and the skin's revision that `shown` is for.
   std::vector<ShownSlot> shown;
   uint64_t shownVersion = 0;
-  // What `shown` was found from: the slots' and skin's changes and revision, the pose's steps and slot values, and the
-  // bones' layers. An animation writes the pose every frame, but mostly moves bones alone.
+  // What `shown` was found from: the slots' and skin's changes and revision, the pose's layers, its pictures and
+  // colours of the slots that might show something, and the bones' layers. An animation writes the pose every frame,
+  // but mostly moves bones alone; and most slots, made for clothes that this one does not wear, never show anything.
+  struct SlotInput {
+    int picture;
+    float values[Pose::VALUES_PER_SLOT];
+  };
   struct ShownInputs {
     bool known = false;
     uint64_t slotChanges = 0;
     int skinRevision = 0;
-    std::vector<int> steps;
-    std::vector<float> slotValues;
+    std::vector<int> boneSteps;
+    std::vector<SlotInput> slotInputs;  // of `mayShow`
     std::vector<int> layers;
   };
+  SlotInput InputOf(int slot) const;
   ShownInputs shownFrom;
   std::optional<std::pair<uint64_t, uint64_t>> pointsFor;  // The changes and the version of `shown` of `points`.
   std::vector<Vec2> points;
@@ -167,9 +173,13 @@ class Skeleton {
     Affine toBendingBone;
     Rect box;
   };
+  // Brings the reach and `mayShow` up to date.
+  void FollowPictures();
   void FindReach();
   uint64_t pictureChanges = 0;                       // Of skins, pictures and attachments, through the calls above.
   std::optional<std::pair<uint64_t, int>> reachFor;  // The picture changes and the skin's revision of the reach.
   std::vector<Reach> reach;
   std::vector<BentReach> bentReach;
+  // The slots that might show something, and those whose pictures they follow: no other changes what is shown.
+  std::vector<int> mayShow;
 };

@@ -189,6 +189,23 @@ TEST_F(SkeletonAnimationTest, OnACanvasAPixelIsAUnitAndItMayOutlastAPause) {
   EXPECT_EQ(list.Vertices().front().color, Color32(Color{1, 0, 0, 0}));
 }
 
+// A slot may follow one that shows nothing itself: a change of the leader's picture alone changes what is shown.
+TEST_F(SkeletonAnimationTest, AFollowerChangesWithALeaderThatShowsNothing) {
+  AddContent("doll/Moody", R"(
+    type: SkeletonData
+    bones: {root: {}}
+    slots: {mood: {bone: root, shows: [calm, cross]}, brow: {bone: root, follows: mood, shows: {cross: head}}}
+    skins: {default: doll/kinds/Cat}
+    animations: {frown: {length: 1, mood.show: ".5 cross"}}
+  )");
+  const auto moody = Spawn<SkeletonAnimation>("SkeletonAnimation: {skeletonData: doll/Moody, animation: frown}");
+  RunSeconds(0.25f);
+  EXPECT_TRUE(moody->GetSkeleton().ShownSlots().empty());
+  RunSeconds(0.5f);
+  ASSERT_EQ(moody->GetSkeleton().ShownSlots().size(), 1u);
+  EXPECT_EQ(moody->GetSkeleton().ShownSlots().front().data->name, "brow");
+}
+
 TEST_F(SkeletonAnimationTest, ItBatchesWithSpritesOfItsPage) {
   SpawnDoll("");
   DrawList list;
