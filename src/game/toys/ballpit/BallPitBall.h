@@ -20,11 +20,12 @@ class BallPitBall : public Component {
   void OnStart() override;
   void OnUpdate() override;
 
+  // What each frame reads comes first, on the ball's first line.
+  Ref<GameObject> pit;
+  float returnTimer = 0;
+
   Ref<Rigidbody> rb;
   Ref<SpriteRenderer> mr;
   std::vector<Asset<Sprite>> mats;  // It takes one of these looks by chance.
-
-  Ref<GameObject> pit;
-  float returnTimer = 0;
   DESIGNER_FIELDS(BallPitBall, Component, rb, mr, mats)
 };

@@ -38,7 +38,8 @@ std::vector<Ref<HoverFeedback>> UnlockableItem::Hovers() const {
 }
 
 void UnlockableItem::CheckForTouchEnd() {
-  if (!collideable || !TouchConcluded()) return;
+  // The touch first: it lies on the item's first line, and most frames there is none.
+  if (!TouchConcluded() || !collideable) return;
   // Only once: a touch that ended on something in front must not become a tap when that has moved away.
   if (std::exchange(judgedTouch, activeTouch) == activeTouch) return;
   if (!TouchStrayed() && InputManager::GetCollisionObject(activeTouch->pos) == &collideable->Object()) OnTouchEnd();
