@@ -7,8 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/reflect/Fields.h"
 
-float Curve::Evaluate(float time) const {
-  if (flat) return flatValue;
+float Curve::Evaluate(std::span<const Key> keys, float time) {
   const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
   if (next == keys.begin()) return keys.front().value;
   if (next == keys.end()) return keys.back().value;
@@ -17,13 +16,13 @@ float Curve::Evaluate(float time) const {
   const float span = to.time - from.time;
   const float t = (time - from.time) / span;
   if (to.ease) return Math::LerpUnclamped(from.value, to.value, Eased(*to.ease, t));
-  const float bend = SlopeAt(index - 1) * (1 - t) - SlopeAt(index) * t;
+  const float bend = SlopeAt(keys, index - 1) * (1 - t) - SlopeAt(keys, index) * t;
   return Math::SmoothStep(from.value, to.value, t) + bend * span * t * (1 - t);
 }
 
 // The harmonic mean of the slopes on both sides, which is what keeps a cubic from overshooting.
-float Curve::SlopeAt(size_t index) const {
-  const auto slopeBefore = [this](size_t i) {
+float Curve::SlopeAt(std::span<const Key> keys, size_t index) {
+  const auto slopeBefore = [keys](size_t i) {
     return (keys[i].value - keys[i - 1].value) / (keys[i].time - keys[i - 1].time);
   };
   const float before = slopeBefore(std::max<size_t>(index, 1));
@@ -32,12 +31,18 @@ float Curve::SlopeAt(size_t index) const {
 }
 
 // Between equal keys both ways of going from one to the next give that value to the bit, the sign of a zero aside.
-void Curve::FindFlat() {
+std::optional<float> Curve::FlatValue(std::span<const Key> keys) {
   const auto bits = [](const Key& key) { return std::bit_cast<uint32_t>(key.value); };
   const float first = keys.front().value;
-  flat = !(first == 0 && std::signbit(first)) &&
-         std::ranges::all_of(keys, [&](const Key& key) { return bits(key) == bits(keys.front()); });
-  flatValue = first;
+  const bool flat = !(first == 0 && std::signbit(first)) &&
+                    std::ranges::all_of(keys, [&](const Key& key) { return bits(key) == bits(keys.front()); });
+  return flat ? std::optional(first) : std::nullopt;
+}
+
+void Curve::FindFlat() {
+  const std::optional<float> value = FlatValue(keys);
+  flat = value.has_value();
+  flatValue = keys.front().value;
 }
 
 std::vector<Curve::Key> Curve::ReadTimes(const Node& map) {

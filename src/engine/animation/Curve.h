@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/animation/Ease.h"
@@ -26,16 +27,21 @@ class Curve {
   // At least one, in order of time.
   explicit Curve(std::vector<Key> keys) : keys(std::move(keys)) { FindFlat(); }
 
-  float Evaluate(float time) const;
+  float Evaluate(float time) const { return flat ? flatValue : Evaluate(keys, time); }
   float EndTime() const { return keys.back().time; }
   const std::vector<Key>& Keys() const { return keys; }
+
+  // The same for keys kept elsewhere, at least one, in order of time.
+  static float Evaluate(std::span<const Key> keys, float time);
+  // The value that every key holds, when they all hold the same.
+  static std::optional<float> FlatValue(std::span<const Key> keys);
 
   void Read(const Node& node);
   // The times and eases of a map of keys, whatever their values are.
   static std::vector<Key> ReadTimes(const Node& map);
 
  private:
-  float SlopeAt(size_t index) const;
+  static float SlopeAt(std::span<const Key> keys, size_t index);
   void FindFlat();
 
   std::vector<Key> keys;

@@ -2,15 +2,22 @@
 
 #include "engine/animation/Tints.h"
 
-PropertyTrack::PropertyTrack(std::string objectPath, const Node& keys)
-    : objectPath(std::move(objectPath)), property(ReadAs<Property>(Node(keys.Key()).SetPlace(keys))) {
-  const std::vector<Curve::Key> times = keys.IsMap() ? Curve::ReadTimes(keys) : std::vector<Curve::Key>(1);
-  std::vector<std::vector<Curve::Key>> channels(ChannelCount(), times);
-  for (size_t key = 0; key < times.size(); ++key) {
-    const Vec4 value = ReadValue(keys.IsMap() ? keys.Entries()[key] : keys);
-    for (size_t channel = 0; channel < channels.size(); ++channel) channels[channel][key].value = value[channel];
+PropertyTrack::PropertyTrack(std::string objectPath, const Node& written)
+    : property(ReadAs<Property>(Node(written.Key()).SetPlace(written))), objectPath(std::move(objectPath)) {
+  const std::vector<Curve::Key> times = written.IsMap() ? Curve::ReadTimes(written) : std::vector<Curve::Key>(1);
+  channelCount = static_cast<int>(ChannelCount());
+  keyCount = static_cast<int>(times.size());
+  for (int channel = 0; channel < channelCount; ++channel) keys.insert(keys.end(), times.begin(), times.end());
+  for (int key = 0; key < keyCount; ++key) {
+    const Vec4 value = ReadValue(written.IsMap() ? written.Entries()[key] : written);
+    for (int channel = 0; channel < channelCount; ++channel) keys[channel * keyCount + key].value = value[channel];
   }
-  for (auto& channel : channels) curves.emplace_back(std::move(channel));
+  for (int channel = 0; channel < channelCount; ++channel) {
+    const std::optional<float> value = Curve::FlatValue(KeysOf(channel));
+    if (!value) continue;
+    flat |= 1u << channel;
+    flatValues[channel] = *value;
+  }
 }
 
 // A number is the same in all four, and a position, turn or scale leaves the fourth at 0.
@@ -44,13 +51,16 @@ Vec4 PropertyTrack::ReadValue(const Node& value) {
 
 Vec4 PropertyTrack::Sample(float time) const {
   if (property == Property::active) {
-    const std::vector<Curve::Key>& keys = curves.front().Keys();
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Curve::Key::time);
-    return Vec4((next == keys.begin() ? next : next - 1)->value);
+    const std::span<const Curve::Key> switches = KeysOf(0);
+    const auto next = std::ranges::upper_bound(switches, time, {}, &Curve::Key::time);
+    return Vec4((next == switches.begin() ? next : next - 1)->value);
   }
-  if (curves.size() == 1) return Vec4(curves[0].Evaluate(time));
+  const auto evaluate = [&](int channel) {
+    return flat & (1u << channel) ? flatValues[channel] : Curve::Evaluate(KeysOf(channel), time);
+  };
+  if (channelCount == 1) return Vec4(evaluate(0));
   Vec4 value(0);
-  for (size_t channel = 0; channel < curves.size(); ++channel) value[channel] = curves[channel].Evaluate(time);
+  for (int channel = 0; channel < channelCount; ++channel) value[channel] = evaluate(channel);
   return value;
 }
 
