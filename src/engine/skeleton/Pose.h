@@ -18,6 +18,9 @@ struct Pose {
   int boneCount = 0;
 
   static Pose AtRest(const Rig& rig);
+  // Becomes `rest`, which is AtRest of a rig. Only its slots' colours are read: the bones' numbers at rest are the
+  // same in every rig, and every frame starts from rest.
+  void SetToRest(const Pose& rest);
 
   static int BoneValues(int bone) { return bone * VALUES_PER_BONE; }
   int SlotValues(int slot) const { return boneCount * VALUES_PER_BONE + slot * VALUES_PER_SLOT; }

@@ -216,7 +216,11 @@ bool AnimationState::IsCurrent(const TrackEntry& entry) const {
 }
 
 void AnimationState::Apply(Pose& pose) {
-  pose = keepsPose ? kept : rest;
+  if (keepsPose) {
+    pose = kept;
+  } else {
+    pose.SetToRest(rest);
+  }
   for (Lane& lane : lanes) {
     if (lane.current) ApplyEntry(*lane.current, pose, 0);
   }
