@@ -22,7 +22,7 @@ class FlagGuard {
 }  // namespace
 
 AnimationState::AnimationState(const Rig& rig, const Pose& rest, float defaultMix)
-    : rig(rig), defaultMix(defaultMix), rest(rest), kept(rest) {}
+    : rest(rest), rig(rig), defaultMix(defaultMix), kept(rest) {}
 
 Ref<TrackEntry> AnimationState::SetAnimation(int track, const SkeletonClip& clip, bool loop) {
   return Set(NewEntry(track, &clip, loop));
@@ -164,7 +164,7 @@ void AnimationState::UpdateLane(int track, float seconds) {
     // The next entry gets what is left of this frame, so that a long queue does not drift.
     seconds = entry.timeScale > 0 ? std::min(seconds, overdue / entry.timeScale) : 0;
     Entry next = std::move(lane.queue.front());
-    lane.queue.pop_front();
+    lane.queue.erase(lane.queue.begin());
     Start(std::move(next));
   }
 }

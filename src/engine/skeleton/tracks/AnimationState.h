@@ -45,9 +45,10 @@ class AnimationState {
  private:
   using Entry = std::unique_ptr<TrackEntry>;
 
+  // Two to a cache line: a queue holds an entry or two at most.
   struct Lane {
     Entry current;
-    std::deque<Entry> queue;
+    std::vector<Entry> queue;
   };
 
   Lane& LaneOf(int track);
@@ -65,19 +66,18 @@ class AnimationState {
   void UpdateKeptPose(float seconds);
   void ApplyEntry(TrackEntry& entry, Pose& pose, size_t depth);
 
-  const Rig& rig;
-  std::deque<Lane> lanes;
-  float defaultMix;
-  float timeScale = 1;
+  // What every frame reads comes first.
+  bool updating = false;  // Entries that end while listeners run are destroyed afterwards.
   bool wasApplied = false;
-
-  const Pose& rest;
-  Pose kept;  // what cleared tracks left behind; all tracks are laid over it. At rest unless it keeps a pose.
   bool keepsPose = false;
+  float timeScale = 1;
   float keptPoseFade = 0;  // seconds until it is back at rest
-  std::deque<Pose> scratch;
-
-  // Entries that end while listeners run are destroyed afterwards.
-  bool updating = false;
+  const Pose& rest;
   std::vector<Entry> retired;
+  std::deque<Lane> lanes;  // Which stay where they are as listeners start animations on other tracks.
+
+  const Rig& rig;
+  float defaultMix;
+  Pose kept;  // what cleared tracks left behind; all tracks are laid over it. At rest unless it keeps a pose.
+  std::deque<Pose> scratch;
 };
