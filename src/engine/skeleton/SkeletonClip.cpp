@@ -15,17 +15,22 @@ void SkeletonClip::Apply(Pose& pose, float time, float weight) const {
   const int interval = std::min(static_cast<int>(position), intervals - 1);
   const float between = position - interval;
 
-  const auto lay = [&](const Channel& channel, float keyed) {
-    float& value = pose.values[channel.value];
-    const float target = !additive ? keyed : channel.multiplies ? value * keyed : value + keyed - channel.rest;
+  const auto lay = [&](int index, float keyed, size_t channel) {
+    float& value = pose.values[index];
+    if (!additive) {
+      value += (keyed - value) * weight;
+      return;
+    }
+    const Addition& addition = additions[channel];
+    const float target = addition.multiplies ? value * keyed : value + keyed - addition.rest;
     value += (target - value) * weight;
   };
   if (!moving.empty()) {
     const float* from = &samples[interval * moving.size()];
     const float* to = from + moving.size();
-    for (size_t i = 0; i < moving.size(); i++) lay(moving[i], from[i] + (to[i] - from[i]) * between);
+    for (size_t i = 0; i < moving.size(); i++) lay(moving[i], from[i] + (to[i] - from[i]) * between, i);
   }
-  for (const HeldChannel& channel : held) lay(channel.channel, channel.sample);
+  for (size_t i = 0; i < held.size(); i++) lay(held[i].value, held[i].sample, moving.size() + i);
 
   if (weight < STEP_WEIGHT) return;
   for (const StepChannel& channel : stepChannels) {

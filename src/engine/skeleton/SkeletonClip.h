@@ -10,16 +10,16 @@
 // for. A frame reads two rows of samples, one for each end of its interval, and a row holds every channel that moves,
 // so that a skeleton's pass over its clip reads a few lines in order rather than one for each channel.
 struct SkeletonClip {
-  struct Channel {
-    int value = 0;            // index into Pose::values
-    bool multiplies = false;  // how an additive clip combines it with the tracks below
-    float rest = 0;
-  };
-
   // A channel that keeps one value all along.
   struct HeldChannel {
-    Channel channel;
+    int value = 0;  // index into Pose::values
     float sample = 0;
+  };
+
+  // How an additive clip combines a channel with the tracks below. A clip that replaces them needs none of this.
+  struct Addition {
+    bool multiplies = false;
+    float rest = 0;
   };
 
   struct Step {
@@ -45,10 +45,11 @@ struct SkeletonClip {
   std::optional<float> mix;  // replaces the skeleton's time for blending into this clip
 
   int intervals = 1;
-  std::vector<Channel> moving;
+  std::vector<int> moving;  // indices into Pose::values
   // One row for each end of every interval, of one sample for each channel in `moving`.
   std::vector<float> samples;
   std::vector<HeldChannel> held;
+  std::vector<Addition> additions;  // of an additive clip: those of `moving`, then those of `held`
   std::vector<StepChannel> stepChannels;
   std::vector<Step> stepKeys;      // each channel's by time, one channel after another
   std::vector<KeyedEvent> events;  // by time

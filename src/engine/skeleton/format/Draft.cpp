@@ -27,12 +27,14 @@ class ClipWriter {
   void Write(int value, bool multiplies, const Motion::Formula& formula) {
     if (!written.insert(value).second) return;
     const Motion motion(clip.intervals, formula);
-    const SkeletonClip::Channel channel{value, multiplies, rest.values[value]};
+    const SkeletonClip::Addition addition{multiplies, rest.values[value]};
     if (motion.IsConstant()) {
-      clip.held.push_back({channel, motion.At(0)});
+      clip.held.push_back({value, motion.At(0)});
+      heldAdditions.push_back(addition);
       return;
     }
-    clip.moving.push_back(channel);
+    clip.moving.push_back(value);
+    movingAdditions.push_back(addition);
     std::vector<float>& column = columns.emplace_back(clip.intervals + 1);
     for (int i = 0; i <= clip.intervals; i++) column[i] = motion.At(static_cast<float>(i) / clip.intervals);
   }
@@ -43,6 +45,9 @@ class ClipWriter {
       for (size_t row = 0; row < columns[channel].size(); row++)
         clip.samples[row * columns.size() + channel] = columns[channel][row];
     }
+    if (!clip.additive) return;
+    clip.additions = std::move(movingAdditions);
+    clip.additions.insert(clip.additions.end(), heldAdditions.begin(), heldAdditions.end());
   }
 
  private:
@@ -50,6 +55,7 @@ class ClipWriter {
   const Pose& rest;
   std::set<int> written;
   std::vector<std::vector<float>> columns;
+  std::vector<SkeletonClip::Addition> movingAdditions, heldAdditions;
 };
 
 }  // namespace
