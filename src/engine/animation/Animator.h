@@ -52,23 +52,24 @@ class Animator : public Component {
   // Whatever may start a state, or let a transition be taken, calls this.
   void Wake() { ResumeHook(FrameHook::Animate); }
 
-  Asset<AnimatorController> controller;
-  float speed = 1;
-  bool ignoreTimeScale = false;
-
-  OrderedMap<std::string, float> parameters;
-  std::string stateName;
+  // What every frame reads comes first, after the component's own line.
   const State* state = nullptr;  // In the controller.
   std::vector<Binding> bindings;
   // The transitions that may leave the present state, found again for each entry into a state: they lie in the
   // controller, which this holds.
   std::vector<const AnimatorController::Transition*> ways;
-  std::optional<int> waysFor;  // the entry that they are for
   float time = 0;
   float age = 0;
   float eventsRunUntil = 0;
   int entryCount = 0;  // Tells when a listener has moved on to another state.
+  int waysFor = -1;    // The entry that `ways` are for.
+  float speed = 1;
   bool ended = false;
+  bool ignoreTimeScale = false;
+
+  Asset<AnimatorController> controller;
+  OrderedMap<std::string, float> parameters;
+  std::string stateName;
   DESIGNER_FIELDS(Animator, Component, controller, speed, ignoreTimeScale)
   SHOWN_STATE(stateName)
   DESIGNER_ACTIONS(&Animator::Play, &Animator::SetTrigger)
