@@ -12,14 +12,15 @@ class AnimatorController : public Resource {
     void Read(const Node& node);
   };
 
+  // What a playing animator reads of its state every frame comes first, in one stretch.
   struct State {
-    Tracks tracks;
-    OrderedMap<float, Node> events;
     std::optional<float> length;  // The last key's time unless given.
     bool loop = false;
+    float fade = 0;  // How long it takes to blend in.
+    Tracks tracks;
+    OrderedMap<float, Node> events;
     std::string speed;  // A parameter that multiplies its speed.
     std::string next;   // The state that follows its end.
-    float fade = 0;     // How long it takes to blend in.
 
     void OnLoaded();
     RECORD_FIELDS(tracks, events, length, loop, speed, next, fade)
