@@ -176,6 +176,7 @@ class alignas(64) Proxy {
 
   // After a step of `substeps`. Bullet solves and moves only a body that is awake, and within one substep one that it
   // wakes stays awake to its end: only a body that sleeps after a step of one substep is surely where it was placed.
+  // (One that Bullet wakes, moves and puts back to sleep within a step of several substeps is reached by no test.)
   void Write(BodySolver::Body& body, int substeps) {
     slept = body.asleep = rigidBody.getActivationState() == ISLAND_SLEEPING;
     if (!slept || substeps > 1) placed = false;
@@ -507,7 +508,8 @@ class BodySolver::World : private Machinery, public btDiscreteDynamicsWorld {
   // What a manifold held when it was last prepared, kept at its place in the dispatcher's list. Bullet changes the
   // points of a manifold, or makes a new one, only in a substep in which one of its two bodies is awake, and then it
   // is prepared afresh after that. So one between two bodies that sleep or stand still holds what it did then, and
-  // what was found in it is used again instead of reading its points.
+  // what was found in it is used again instead of reading its points. The pointers kept may outlive what they point
+  // to: they are only compared with the manifold's own until all of them match.
   struct Prepared {
     const btPersistentManifold* manifold = nullptr;  // None: to be prepared afresh.
     std::array<const btCollisionObject*, 2> bodies{};
