@@ -15,3 +15,4 @@ RenderStats Graphics::Stats() { return Painter::Instance().Stats(); }
 void Graphics::PoolPages() { Painter::Instance().PoolPages(); }
 void Graphics::PreparePool() { Painter::Instance().PreparePool(); }
 bool Graphics::Foresee(DrawList& list) { return Painter::Instance().Foresee(list); }
+bool Graphics::KeptPagesAreIn() { return Painter::Instance().KeptPagesAreIn(); }

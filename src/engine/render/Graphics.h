@@ -42,6 +42,8 @@ class Graphics {
   // are decoded in the background, at the sizes at which the list shows them. Asked again each frame, it keeps them at
   // hand. Answers whether all are on the device as the list wants them; always true where nothing is drawn.
   static bool Foresee(DrawList& list);
+  // Whether every page that is kept at hand is on the device; always true where nothing is drawn.
+  static bool KeptPagesAreIn();
 
   // The drawing step of a frame: pre-render notices, culling, drawing, then visibility notices. The game sees no
   // difference between a frame that drew the screen and one that did not.

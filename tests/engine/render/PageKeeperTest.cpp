@@ -140,6 +140,19 @@ TEST_F(PageKeeperTest, APageKeptAtHandShrinksOutOfSightInsteadOfGoing) {
   EXPECT_TRUE(keptAtHalfSize());
 }
 
+// As a popup's, which the loading screen waits for before anything can be touched.
+TEST_F(PageKeeperTest, APageKeptAtHandIsAwaitedUntilItIsOnTheDevice) {
+  Bake(Square("kept", "#f00", 20, 105));
+  const Texture& kept = Show("kept", 1000);
+  kept.KeepAtHand();
+  EXPECT_TRUE(Graphics::KeptPagesAreIn()) << "nothing is drawn, so nothing is kept";
+  Graphics::SetDrawsScreen(true);
+  kept.KeepAtHand();
+  EXPECT_FALSE(Graphics::KeptPagesAreIn());
+  EXPECT_TRUE(SoonHolds([] { return Graphics::KeptPagesAreIn(); }));
+  EXPECT_TRUE(kept.IsResident());
+}
+
 // As the start menu is while the splash still shows: built, and not yet alive.
 TEST_F(PageKeeperTest, ATreeNotYetShownHasItsPagesInPlaceAtTheSizesItWillShowThem) {
   Bake(Square("near", "#f00", 20, 105) + Square("far", "#0f0", 20, 105) + Square("image", "#00f", 400, 1) +

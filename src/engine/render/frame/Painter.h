@@ -24,6 +24,7 @@ class Painter : public Singleton<Painter> {
   void Prefetch(const Texture& texture, bool whole = false);
   void KeepAtHand(const Texture& texture);
   bool Foresee(DrawList& filled);
+  bool KeptPagesAreIn() const { return !attached || !drawsScreen || !pages || !pages->IsAnyKeptComing(); }
 
   void RenderFrame();
   void RenderToTarget(const Camera& camera);

@@ -54,6 +54,13 @@ void PageKeeper::Keep(const Texture& texture) {
   page.need.alone = true;
 }
 
+bool PageKeeper::IsAnyKeptComing() const {
+  return std::ranges::any_of(pages, [](const auto& entry) {
+    const Page& page = entry.second;
+    return page.kept && !page.owner.expired() && !page.texture->IsResident();
+  });
+}
+
 void PageKeeper::Redirect(DrawList& list) const {
   const Texture* pool = textures.Pool();
   if (!pool) return;

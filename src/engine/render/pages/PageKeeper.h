@@ -31,6 +31,8 @@ class PageKeeper {
   // For what may be drawn at any moment without being seen coming, as a popup is: it stays on the device while it
   // lives, at half its size while it is out of sight, so that it can be shown at once.
   void Keep(const Texture& texture);
+  // Some page that is kept is not on the device yet.
+  bool IsAnyKeptComing() const;
   // Answers whether any of the list's pages is not as it should be.
   bool Expect(DrawList& list);
   // Waits for the pages of the list that was expected last. Unless they must be `exact`, one that has come closer is
