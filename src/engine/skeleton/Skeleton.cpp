@@ -218,6 +218,8 @@ const std::vector<Skeleton::ShownSlot>& Skeleton::ShownSlots() {
     while (place != shown.begin() && layerOf(place[-1]) > layerOf(slot)) --place;
     shown.insert(place, slot);
   }
+  shownBones.clear();
+  for (const ShownSlot& slot : shown) shownBones.push_back({slot.data->bone, slot.data->bend});
   return shown;
 }
 
@@ -261,10 +263,11 @@ const std::vector<Vec2>& Skeleton::PlacedPoints() {
   // The box is found on the way, since culling asks for it every frame and drawing wants the points anyway.
   Vec2 low(std::numeric_limits<float>::max()), high(-low);
   Vec2* placed = points.data();
-  for (const ShownSlot& slot : slotsShown) {
+  for (size_t i = 0; i < slotsShown.size(); i++) {
+    const ShownSlot& slot = slotsShown[i];
     // As PointOf, with the bones looked up once for the slot.
-    const Affine& placement = bones[slot.data->bone].placement;
-    const Affine* bending = slot.data->bend == NO_INDEX ? nullptr : &bones[slot.data->bend].placement;
+    const Affine& placement = bones[shownBones[i].bone].placement;
+    const Affine* bending = shownBones[i].bend == NO_INDEX ? nullptr : &bones[shownBones[i].bend].placement;
     for (const Attachment::Point& point : slot.attachment->Points()) {
       *placed = placement.Point(point.position);
       if (point.bend != 0 && bending)

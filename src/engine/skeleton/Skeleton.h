@@ -136,6 +136,12 @@ class Skeleton {
   uint64_t slotChanges = 0;                          // Of slots and skins, made through the calls above.
   std::optional<std::pair<uint64_t, int>> shownFor;  // The changes and the skin's revision that `shown` is for.
   std::vector<ShownSlot> shown;
+  // The bones of each of `shown`, side by side, so that placing its points reads a slot's data only where they bend.
+  struct ShownBones {
+    int bone;
+    int bend;
+  };
+  std::vector<ShownBones> shownBones;
   uint64_t shownVersion = 0;
   // What `shown` was found from: the slots' and skin's changes and revision, the pose's layers, its pictures and
   // colours of the slots that might show something, and the bones' layers. An animation writes the pose every frame,
