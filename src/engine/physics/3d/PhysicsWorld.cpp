@@ -174,15 +174,13 @@ void PhysicsWorld::GatherBodies(std::span<const Placed> placed, float seconds) {
     if (entry.level && !entry.trigger) levelFloors.push_back(entry);
   }
   const PartsOfBodies parts = FindParts(placed);
-  // The last step's bodies are filled again, so that their lists of parts keep their room.
-  size_t count = 0;
+  // Each body takes one of the last step's lists of parts, which keep their room.
   const auto next = [&](BodySolver::Body body) -> std::vector<BodySolver::Part>& {
-    if (count == gathered.size()) gathered.emplace_back();
-    BodySolver::Body& into = gathered[count++];
-    body.parts = std::move(into.parts);
-    body.parts.clear();
-    into = std::move(body);
-    return into.parts;
+    if (gathered.size() < spareParts.size()) {
+      body.parts = std::move(spareParts[gathered.size()]);
+      body.parts.clear();
+    }
+    return gathered.emplace_back(std::move(body)).parts;
   };
   for (size_t i = 0; i < bodies.size(); ++i) {
     const Rigidbody& body = *bodies[i];
@@ -201,7 +199,6 @@ void PhysicsWorld::GatherBodies(std::span<const Placed> placed, float seconds) {
     const RigidPose pose = std::exchange(shape.pose, {});
     next({.id = placed[tag].id, .pose = pose}).push_back({shape, tag});
   }
-  gathered.resize(count);
 }
 
 void PhysicsWorld::WakeAll() {
@@ -234,6 +231,10 @@ void PhysicsWorld::MoveBodies(std::span<const Placed> placed, float seconds) {
     bodies[i]->EndStep(gathered[i], seconds);
     bodies[i]->Show(1);
   }
+  // While the bodies are at hand, so that the next step need not read them again to find their lists.
+  spareParts.clear();
+  for (BodySolver::Body& body : gathered) spareParts.push_back(std::move(body.parts));
+  gathered.clear();
 }
 
 // Most colliders ignore no layer, and then the other's object is not read.

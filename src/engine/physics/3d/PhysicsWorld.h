@@ -118,7 +118,7 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   PartsOfBodies FindParts(std::span<const Placed> placed) const;
   Vec3 GravityOn(const Rigidbody& body, std::span<const Placed> placed, std::span<const int> parts,
                  std::span<const Placed> levelFloors) const;
-  // Into `gathered`.
+  // Into `gathered`, which is empty between steps.
   void GatherBodies(std::span<const Placed> placed, float seconds);
   void MoveBodies(std::span<const Placed> placed, float seconds);
   std::optional<BodySolver::Surface> SurfaceBetween(const Placed& a, const Placed& b) const;
@@ -148,6 +148,7 @@ class PhysicsWorld : public Singleton<PhysicsWorld> {
   uint64_t lastLayerChanges = 0;
   BodySolver solver;
   std::vector<BodySolver::Body> gathered;  // The world's bodies, then one for each obstacle, during a step.
+  std::vector<std::vector<BodySolver::Part>> spareParts;  // Between steps, the lists of parts of the last one's.
   PhysicsMaterial defaultMaterial;
   ContactTracker<Meeting> meetings;
   OverlapMemo overlaps;
