@@ -1,9 +1,13 @@
 #include "game/creatures/machines/PopupMatchingHint.h"
 
 #include <algorithm>
+#include <array>
 
+#include "engine/render/Camera.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/creatures/records/AnimalDataManager.h"
+#include "game/rooms/core/RoomBase.h"
+#include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/shop/AnimalSpawnData.h"
 
 REGISTER(MatchingHintObject)
@@ -101,12 +105,13 @@ void PopupMatchingHint::OnUpdate() {
   switch (state) {
     case PopupState::Inactive: break;
     case PopupState::BeginShow:
-      if (ScaleTowards(1)) state = PopupState::Active;
+      if (ScaleTowards(ShowsWell() ? 1 : 0)) state = PopupState::Active;
       break;
     case PopupState::BeginHide:
       if (ScaleTowards(0)) state = PopupState::Inactive;
       break;
     case PopupState::Active:
+      if (const float target = ShowsWell() ? 1 : 0; scale != target) ScaleTowards(target);
       if (popupType == PopupType::OptionalHint) activeTimer += Time::Delta();
       if (IsCurrentlyShownEggExists() || activeTimer >= activeTime) Hide();
       break;
@@ -125,4 +130,38 @@ bool PopupMatchingHint::ScaleTowards(float target) {
   if (std::abs(scale - target) > SCALE_TOLERANCE) return false;
   Object().SetLocalScale(scale = target);
   return true;
+}
+
+bool PopupMatchingHint::ShowsWell() {
+  const Ref<RoomBase> room = RoomBase::Current();
+  if (!room) return true;
+  const Camera& camera = room->GameCamera();
+  const Vec3 view(Vec2(camera.Object().Position()), camera.OrthographicSize());
+  const Vec2 screen = camera.PixelSize();
+  if (view == lastCamera && screen == lastScreen) return showsWell;
+  lastCamera = view;
+  lastScreen = screen;
+  return showsWell = ShowsWellFrom(camera);
+}
+
+// Where the bubble stands on the screen once it has grown to its full size, whatever it has shrunk to now: whole, and
+// under none of the controls at the top.
+bool PopupMatchingHint::ShowsWellFrom(const Camera& camera) const {
+  const GameObject& pictures = hintObject->Object();
+  const Ref<SpriteRenderer> bubble = pictures.GetComponent<SpriteRenderer>();
+  const Ref<GameObject> parent = Object().Parent();
+  if (!bubble || !parent) return true;
+  const Rect local = bubble->LocalRect();
+  const std::array corners{local.Min(), Vec2(local.x, local.Max().y), local.Max(), Vec2(local.Max().x, local.y)};
+  const View view = camera.GetView();
+  Vec2 min(Math::INFINITE), max(-Math::INFINITE);
+  for (const Vec2& corner : corners) {
+    const Vec3 inHint = pictures.LocalPosition() + pictures.LocalScale() * Vec3(corner, 0);
+    const Vec2 pixel = view.WorldToPixel(parent->TransformPoint(Object().LocalPosition() + inHint));
+    min = glm::min(min, pixel);
+    max = glm::max(max, pixel);
+  }
+  const Vec2 screen = camera.PixelSize();
+  if (min.x < 0 || min.y < 0 || max.x > screen.x || max.y > screen.y) return false;
+  return !RoomBase::Instance().UIManager().CoversAtTop(Rect::FromMinMax(min, max));
 }

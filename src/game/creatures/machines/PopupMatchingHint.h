@@ -9,6 +9,7 @@
 #include "game/creatures/machines/MatchingSchemeData.h"
 
 class AnimalSpawnData;
+class Camera;
 class SpriteRenderer;
 
 // A Hint has both parents, and stays until the child has their egg. An OptionalHint lacks one, and goes by itself.
@@ -30,7 +31,8 @@ class MatchingHintObject : public Component {
   DESIGNER_FIELDS(MatchingHintObject, Component, animal1, animal2, result, shopEntries, grownUpScale, eggScale)
 };
 
-// The bubble over the matching machine: it suggests the recipe that the child can make soonest.
+// The bubble over the matching machine: it suggests the recipe that the child can make soonest. It waits unseen while
+// the view would cut it or show it under a control at the top, and comes back once the view shows it well.
 class PopupMatchingHint : public PopupBase {
  public:
   // Of those whose kind the child lacks, the first with the most grown-up parents.
@@ -57,6 +59,9 @@ class PopupMatchingHint : public PopupBase {
   bool HasHintWithParents(int count) const;
   // True once it is there.
   bool ScaleTowards(float target);
+  // Looks again only when the camera or the screen has changed since it last did.
+  bool ShowsWell();
+  bool ShowsWellFrom(const Camera& camera) const;
 
   Ref<MatchingHintObject> hintObject;
   Asset<MatchingSchemeData> hintData;
@@ -67,6 +72,10 @@ class PopupMatchingHint : public PopupBase {
   AnimalTypes currentlyShownHint = AnimalTypes::None;  // By the kind that it gives.
   float activeTimer = 0;
   float coolDownTimer = 0;
+  // The camera's place and size, and the screen's, when it last looked.
+  Vec3 lastCamera{Math::INFINITE};
+  Vec2 lastScreen{0};
+  bool showsWell = true;
   DESIGNER_FIELDS(PopupMatchingHint, PopupBase, hintObject, hintData, activeTime, coolDownTime)
-  SHOWN_STATE(popupType, currentlyShownHint)
+  SHOWN_STATE(popupType, currentlyShownHint, showsWell)
 };

@@ -86,6 +86,19 @@ Vec2 RoomUIManager::BottomControlsReach() const {
   return reach;
 }
 
+bool RoomUIManager::CoversAtTop(const Rect& pixels) const {
+  if (!ui->IsActiveInHierarchy()) return false;
+  const float middle = Screen::Size().y / 2;
+  const auto covers = [&](GameObject& control) {
+    if (!control.IsActiveInHierarchy()) return false;
+    const Rect rect = FullSizeScreenRect(control);
+    return rect.y > middle && rect.Overlaps(pixels);
+  };
+  const auto controls = buttons->Object().GetComponentsInChildren<Button>();
+  return covers(coinsBar->Object()) || covers(collectablesBar->Object()) ||
+         std::ranges::any_of(controls, [&](const Ref<Button>& button) { return covers(button->Object()); });
+}
+
 void RoomUIManager::ToggleTopBars(bool isOn) {
   coinsBar->Object().SetActive(isOn);
   collectablesBar->Object().SetActive(isOn && IsCollectablesBarAvailable());

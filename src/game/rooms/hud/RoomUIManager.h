@@ -25,6 +25,8 @@ class RoomUIManager : public UIManagerBase {
   // How far the controls along the screen's bottom, with their hint bubbles, reach in from its left and from its right
   // side, as parts of the screen's width: whatever the room shows there stands under them.
   Vec2 BottomControlsReach() const;
+  // Whether a control or a bar at the top of the screen stands over some of that rectangle of it, in pixels.
+  bool CoversAtTop(const Rect& pixels) const;
 
   DesignerEvent<>& OnShopButtonClick() const;
   DesignerEvent<>& OnGamesButtonClick() const;
