@@ -73,7 +73,7 @@ Collider2D& RoomDoor::TouchCollider() const { return *touchCollider; }
 void RoomDoor::SetBackgroundImage(const Asset<Sprite>& view) { doorBackroundImage->SetSprite(view); }
 
 void RoomDoor::OnUpdate() {
-  CustomizableToySkinBase::OnUpdate();
+  UpdateToy();
   if (doorState == RoomDoorState::Locked && !mindBubble->IsShowing()) UpdateHint();
 }
 

@@ -17,13 +17,14 @@ void BlinkingLight::OnStart() {
     properties.SetColor("_TintColor", blinkColor);
     properties.SetFloat("_BlinkSpeed", speed);
     properties.SetFloat("_Rotation", rotationSpeed);
+    // The material blinks by itself: the frame has nothing to do here, ever.
+    PauseHook(FrameHook::Update);
   } else {
     Switch(!startOff && (!randomOnState || Random::Chance(0.5f)));
   }
 }
 
 void BlinkingLight::OnUpdate() {
-  if (useShaderInstead) return;
   if (blinkTimer >= blinkInterval) {
     Switch(!isOn);
     blinkTimer -= blinkInterval;

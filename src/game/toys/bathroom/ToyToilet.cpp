@@ -83,7 +83,7 @@ void ToyToilet::EndRemove() {
   animal->SetAnimationSpeed(1);
   animal->PlayAnimation(breathOut, true);
   PlaySoundAt(*this, AnimalSounds::AnimalSigh, {.delay = isRelieved ? RELIEF_SOUND_DELAY : SIGH_SOUND_DELAY});
-  state = ToyState::Equipped;
+  SetState(ToyState::Equipped);
   sigh.Stop();
   sigh = CallAfter(breathOut.Duration(), &ToyToilet::DelayedEndRemove);
 }
@@ -100,7 +100,7 @@ void ToyToilet::TryForceRemove() {
     EndRemove();
   }
   ReleaseAnimal();
-  state = ToyState::Equipped;
+  SetState(ToyState::Equipped);
 }
 
 void ToyToilet::StopBeingBusy(float mixTime) {

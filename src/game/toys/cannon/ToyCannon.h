@@ -6,7 +6,7 @@
 // room. The animator has the states Load and Shoot.
 class ToyCannon : public ToyBase {
  public:
-  bool CameraMovementAllowed() const override { return state == ToyState::Empty; }
+  bool CameraMovementAllowed() const override { return State() == ToyState::Empty; }
   void OnTouch(const SharedTouch& touch) override;
   // Neither time nor a swipe empties it.
   void BeginRemove() override {}

@@ -56,7 +56,7 @@ void ToyFloat::OnFixedUpdate() {
 }
 
 void ToyFloat::OnUpdate() {
-  ToyBase::OnUpdate();
+  UpdateToy();
   if (IsEquipped()) UpdateCheer();
 
   const bool isAfloat = !isDragging && IsGrounded();

@@ -45,11 +45,21 @@ bool MayWanderIn(const AnimalBehaviour& animal) {
 
 void ToyBase::Init() {
   UnlockableItem::Init();
-  state = ToyState::Empty;
+  SetState(ToyState::Empty);
   jumpState = AnimalJumpState::InAir;
 }
 
 void ToyBase::OnUpdate() {
+  UpdateToy();
+  if (state == ToyState::Empty && !isOccupied && !WatchesTouch()) PauseHook(FrameHook::Update);
+}
+
+void ToyBase::SetState(ToyState value) {
+  state = value;
+  ResumeHook(FrameHook::Update);
+}
+
+void ToyBase::UpdateToy() {
   CheckForTouchEnd();
   if (isOccupied && !animal) Vacate();
   switch (state) {
@@ -67,6 +77,7 @@ void ToyBase::OnDisable() {
 
 void ToyBase::OnTouch(const SharedTouch& touch) {
   UnlockableItem::OnTouch(touch);
+  ResumeHook(FrameHook::Update);
   if (animal) {
     inactivityTimer = 0;
     CheerRider();
@@ -119,7 +130,7 @@ void ToyBase::BeginEquip(AnimalBehaviour& obj) {
   obj.animList->TrackMovement()->setTimeScale(JUMP_ANIMATION_SPEED);
   isSquatting = false;
   if (jump) Squat();
-  state = ToyState::Equipping;
+  SetState(ToyState::Equipping);
 
   if (hoverFeedback) {
     hoverFeedback->SetCanHover(false);
@@ -155,7 +166,7 @@ void ToyBase::EndEquip() {
 
 void ToyBase::SettleIn() {
   if (shouldDisableCollideableWhileInUse) SetTouchAreaEnabled(false);
-  state = ToyState::Equipped;
+  SetState(ToyState::Equipped);
   animal->coolDownTimer->StartTimer(Object());
   if (shouldHideHatWhileInUse) TryHideHat();
   equipedTimer = 0;
@@ -188,7 +199,7 @@ void ToyBase::StartJumpOut() {
   startPos = animal->Object().Position();
   jumpTime = 0;
   jumpState = jump ? AnimalJumpState::Start : AnimalJumpState::InAir;
-  state = ToyState::Removing;
+  SetState(ToyState::Removing);
 }
 
 void ToyBase::Removing() {

@@ -29,6 +29,7 @@ class ToyBase : public UnlockableItem, public ContactListener {
   static constexpr float PIVOT_HEIGHT = 0.6f;
 
   void Init() override;
+  // Wakes the toy's frame, which rests while it stands empty and untouched.
   void OnTouch(const SharedTouch& touch) override;
   void OnAnimalDropped(AnimalBehaviour& dropped, GameObject& area) override;
 
@@ -47,7 +48,7 @@ class ToyBase : public UnlockableItem, public ContactListener {
 
   ToyState State() const { return state; }
   bool IsEquipped() const { return state == ToyState::Equipped; }
-  void SetEmpty() { state = ToyState::Empty; }
+  void SetEmpty() { SetState(ToyState::Empty); }
   // Empty while nobody is in it.
   Ref<AnimalBehaviour> Animal() const { return animal; }
   float TimeInToy() const { return timeInToy; }
@@ -57,7 +58,10 @@ class ToyBase : public UnlockableItem, public ContactListener {
   void ResetInactivityTimer() { inactivityTimer = 0; }
 
  protected:
-  void OnUpdate() override;
+  // A toy's frame. A toy that overrides OnUpdate calls this, never ToyBase::OnUpdate, which rests.
+  void UpdateToy();
+  // Every change of state goes through here, so that a resting toy wakes for it.
+  void SetState(ToyState value);
   void OnDisable() override;
   void OnTriggerEnter(Collider& other) override;
   void OnCollisionEnter(const Collision& collision) override { OnTriggerEnter(collision.other); }
@@ -130,7 +134,6 @@ class ToyBase : public UnlockableItem, public ContactListener {
   bool transferAnimalTouch = true;
   bool dropOtherDraggingAnimalsOnEquip = false;
 
-  ToyState state = ToyState::Empty;
   Ref<AnimalBehaviour> animal;
   EquipType equipType = EquipType::Auto;
   float equipedTimer = 0;
@@ -147,12 +150,16 @@ class ToyBase : public UnlockableItem, public ContactListener {
   bool isSquatting = false;
 
  private:
+  // UpdateToy; then, empty, with no creature on its way in and no touch to watch, it pauses the hook until SetState or
+  // OnTouch. A subclass's override of this never pauses.
+  void OnUpdate() override;
   void Squat();
   void EndSquat();
   void UpdateSquat();
   void SquatNearLanding();
   void Vacate();
 
+  ToyState state = ToyState::Empty;
   Ref<GameObject> animalHome;  // Its parent before it was carried.
   Vec3 animalScale{1};
   float smoothAngleVelocity = 0;

@@ -81,5 +81,5 @@ void ToyBase::Vacate() {
   animal = nullptr;
   isOccupied = isCarrying = isPivotRaised = jump = false;
   inactivityTimer = 0;
-  state = ToyState::Removed;
+  SetState(ToyState::Removed);
 }

@@ -35,6 +35,8 @@ class UnlockableItem : public Touchable {
  protected:
   // To be called each frame: calls OnTouchEnd for a tap, a touch that ended on the item near where it began.
   virtual void CheckForTouchEnd();
+  // Whether it holds a touch that CheckForTouchEnd has yet to judge, and so must go on calling that.
+  bool WatchesTouch() const { return activeTouch && judgedTouch != activeTouch; }
   // The room's, or else the scene's.
   static Camera& MainCam();
 

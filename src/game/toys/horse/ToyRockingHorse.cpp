@@ -37,7 +37,7 @@ void ToyRockingHorse::EndEquip() {
 }
 
 void ToyRockingHorse::OnUpdate() {
-  ToyBase::OnUpdate();
+  UpdateToy();
   Rock();
   if (IsEquipped()) SnapAnimal();
   UpdateSound();

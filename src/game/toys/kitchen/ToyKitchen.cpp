@@ -175,7 +175,7 @@ void ToyKitchen::EquipedUpdate() {
 }
 
 void ToyKitchen::BeginRemove() {
-  if (state != ToyState::Equipping && state != ToyState::Equipped) return;
+  if (State() != ToyState::Equipping && State() != ToyState::Equipped) return;
   if (activeDraggableItem) activeDraggableItem->CancelDrag();
   StopWaitingAnims();
   StopReactionSounds();

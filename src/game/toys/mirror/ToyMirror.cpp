@@ -32,7 +32,7 @@ void ToyMirror::OnDisable() {
 }
 
 void ToyMirror::OnTouch(const SharedTouch& touch) {
-  if (state == ToyState::Empty) SpineToyBase::OnTouch(touch);
+  if (State() == ToyState::Empty) SpineToyBase::OnTouch(touch);
 }
 
 Routine ToyMirror::PlayToyIdles() {

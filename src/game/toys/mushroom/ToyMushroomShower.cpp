@@ -28,13 +28,13 @@ void ToyMushroomShower::Init() {
 }
 
 void ToyMushroomShower::OnUpdate() {
-  if (state == ToyState::Empty) idleTimer += Time::Delta();
-  if (state == ToyState::Empty && idleTimer >= randomIdleAnimThreshold) {
+  if (State() == ToyState::Empty) idleTimer += Time::Delta();
+  if (State() == ToyState::Empty && idleTimer >= randomIdleAnimThreshold) {
     skeleton->Play(idle02);
     skeleton->State().AddAnimation(0, idle01, true);
     DrawIdleDelay();
   }
-  ToyBase::OnUpdate();
+  UpdateToy();
 }
 
 void ToyMushroomShower::Equiping() {

@@ -33,7 +33,7 @@ void ToyOctopus::Init() {
 
 Routine ToyOctopus::HandleIdleAnims() {
   while (true) {
-    if (state == ToyState::Empty) skeletonAnimation->Play(idleAnim);
+    if (State() == ToyState::Empty) skeletonAnimation->Play(idleAnim);
     co_await Seconds(Random::Range(MIN_IDLE_ANIM_TIME, MAX_IDLE_ANIM_TIME));
   }
 }

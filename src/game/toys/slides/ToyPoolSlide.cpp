@@ -16,7 +16,7 @@ void ToyPoolSlide::Init() {
 
 void ToyPoolSlide::OnUpdate() {
   bobbing.PlayIdleFloatingAnimation(*pivot);
-  ToySlide::OnUpdate();
+  UpdateToy();
 }
 
 void ToyPoolSlide::BeginRemove() {

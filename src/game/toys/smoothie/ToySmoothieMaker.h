@@ -28,7 +28,7 @@ class ToySmoothieMaker : public ToyBase {
   void AutoAddIngredients(bool force);
   void PlayButtonClick();
 
-  bool CameraMovementAllowed() const override { return state == ToyState::Empty; }
+  bool CameraMovementAllowed() const override { return State() == ToyState::Empty; }
   bool TransferTouch() const override { return IsEquipped(); }
   bool AnimalCanBeRemovedManually() const override { return !isWorking && !autoBlendStart; }
   bool CanInteractWithParts() const override { return !isWorking; }

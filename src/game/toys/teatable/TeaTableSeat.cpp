@@ -69,7 +69,7 @@ void TeaTableSeat::OnDrinkEnd() {
 }
 
 bool TeaTableSeat::IsAbleToHandleInteraction() const {
-  return animal && state != ToyState::Removing && interactionState == TeaTableAnimalState::Waiting;
+  return animal && State() != ToyState::Removing && interactionState == TeaTableAnimalState::Waiting;
 }
 
 void TeaTableSeat::OnOtherAnimalJoin() {

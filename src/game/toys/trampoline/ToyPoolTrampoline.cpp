@@ -10,5 +10,5 @@ void ToyPoolTrampoline::Init() {
 
 void ToyPoolTrampoline::OnUpdate() {
   bobbing.PlayIdleFloatingAnimation(*pivot);
-  ToyTrampoline::OnUpdate();
+  UpdateToy();
 }

@@ -66,7 +66,7 @@ void ToyVacuum::OnFixedUpdate() {
   const Vec3 velocity = route.MoveVelocity() * speed * Time::FIXED_DELTA;
   rb->SetVelocity(velocity);
   if (speed != 0) animator->SetFloat(ANIM_BLEND_PARAM, glm::length(velocity));
-  if (state != ToyState::Equipping && state != ToyState::Removing) route.Advance(position, Time::FIXED_DELTA);
+  if (State() != ToyState::Equipping && State() != ToyState::Removing) route.Advance(position, Time::FIXED_DELTA);
 }
 
 void ToyVacuum::OnTriggerEnter(Collider& other) {

@@ -14,7 +14,7 @@ REGISTER(WardrobeToyBase)
 void WardrobeToyBase::OnEnable() { notification->InitNotification(EnumName(location), NotificationType::Clothes); }
 
 void WardrobeToyBase::OnTouch(const SharedTouch& touch) {
-  if (state == ToyState::Empty) SpineToyBase::OnTouch(touch);
+  if (State() == ToyState::Empty) SpineToyBase::OnTouch(touch);
 }
 
 void WardrobeToyBase::BeginEquip(AnimalBehaviour& obj) {

@@ -77,8 +77,8 @@ void ToyWashingMachine::OpenAdPopup() {
 }
 
 void ToyWashingMachine::OnUpdate() {
-  if (!animal && (IsEquipped() || state == ToyState::Removing)) AbandonWash();
-  SpineToyBase::OnUpdate();
+  if (!animal && (IsEquipped() || State() == ToyState::Removing)) AbandonWash();
+  UpdateToy();
   if (IsEquipped()) equipedTimer = 0;  // However long the wash takes.
   if (autoActionTimer <= 0) return;
   autoActionTimer -= Time::Delta();
@@ -185,7 +185,7 @@ void ToyWashingMachine::OnWashingEnd() {
 // It has jumped aside, but still belongs to the machine.
 void ToyWashingMachine::EndRemove() {
   clothesIndex = 0;
-  state = ToyState::Equipped;
+  SetState(ToyState::Equipped);
   animal->QueueAnimation(Anims().idle, true);
 }
 

@@ -49,7 +49,7 @@ void ToyWashingMachine::InitTimer() {
   player.LoadAndTryFixWashingMachineTimes(player.WashingDuration());
   if ((player.WashingMachineEndTime() - DateTime::Now()).TotalSeconds() < MIN_RESUMED_TIME) return;
   const Ref<AnimalBehaviour> owner = RoomBase::Instance().AnimalsManager().FindAnimalByType(player.WashingAnimal());
-  if (!owner || state != ToyState::Empty) return;
+  if (!owner || State() != ToyState::Empty) return;
   // Something else may have taken it in the room's first moments.
   using enum AnimalState;
   const AnimalState doing = owner->State();

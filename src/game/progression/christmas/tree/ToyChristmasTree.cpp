@@ -23,7 +23,7 @@ void ToyChristmasTree::Init() {
 
 void ToyChristmasTree::OnTouchEnd() {
   ToyBase::OnTouchEnd();
-  if (state == ToyState::Empty && calendar->Object().IsActiveSelf()) calendar->ShowAdventCalendar();
+  if (State() == ToyState::Empty && calendar->Object().IsActiveSelf()) calendar->ShowAdventCalendar();
 }
 
 void ToyChristmasTree::BeginEquip(AnimalBehaviour& obj) {
