@@ -218,9 +218,26 @@ const std::vector<Skeleton::ShownSlot>& Skeleton::ShownSlots() {
     while (place != shown.begin() && layerOf(place[-1]) > layerOf(slot)) --place;
     shown.insert(place, slot);
   }
-  shownBones.clear();
-  for (const ShownSlot& slot : shown) shownBones.push_back({slot.data->bone, slot.data->bend});
+  CopyShownPoints();
   return shown;
+}
+
+void Skeleton::CopyShownPoints() {
+  shownPoints.clear();
+  shownPositions.clear();
+  shownBends.clear();
+  shownUvs.clear();
+  for (const ShownSlot& slot : shown) {
+    const std::vector<Attachment::Point>& from = slot.attachment->Points();
+    const int bend = slot.attachment->Bends() ? slot.data->bend : NO_INDEX;
+    shownPoints.push_back(
+        {slot.data->bone, bend, static_cast<int>(shownPositions.size()), static_cast<int>(from.size())});
+    for (const Attachment::Point& point : from) {
+      shownPositions.push_back(point.position);
+      shownBends.push_back(point.bend);
+      shownUvs.push_back(point.uv);
+    }
+  }
 }
 
 Skeleton::SlotInput Skeleton::InputOf(int slot) const {
@@ -257,24 +274,23 @@ const std::vector<Vec2>& Skeleton::PlacedPoints() {
   const std::pair<uint64_t, uint64_t> state{changes, shownVersion};
   if (pointsFor == state) return points;
   pointsFor = state;
-  size_t count = 0;
-  for (const ShownSlot& slot : slotsShown) count += slot.attachment->Points().size();
-  points.resize(count);
+  points.resize(shownPositions.size());
   // The box is found on the way, since culling asks for it every frame and drawing wants the points anyway.
   Vec2 low(std::numeric_limits<float>::max()), high(-low);
-  Vec2* placed = points.data();
-  for (size_t i = 0; i < slotsShown.size(); i++) {
-    const ShownSlot& slot = slotsShown[i];
+  for (size_t i = 0; i < shownPoints.size(); i++) {
     // As PointOf, with the bones looked up once for the slot.
-    const Affine& placement = bones[shownBones[i].bone].placement;
-    const Affine* bending = shownBones[i].bend == NO_INDEX ? nullptr : &bones[shownBones[i].bend].placement;
-    for (const Attachment::Point& point : slot.attachment->Points()) {
-      *placed = placement.Point(point.position);
-      if (point.bend != 0 && bending)
-        *placed = glm::mix(*placed, bending->Point(slot.data->toBendingBone.Point(point.position)), point.bend);
-      low = glm::min(low, *placed);
-      high = glm::max(high, *placed);
-      ++placed;
+    const ShownPoints& slot = shownPoints[i];
+    const Affine& placement = bones[slot.bone].placement;
+    const Affine* bending = slot.bend == NO_INDEX ? nullptr : &bones[slot.bend].placement;
+    const Affine* toBending = bending ? &slotsShown[i].data->toBendingBone : nullptr;
+    for (int at = slot.first; at < slot.first + slot.count; at++) {
+      const Vec2 position = shownPositions[at];
+      Vec2 placed = placement.Point(position);
+      if (bending && shownBends[at] != 0)
+        placed = glm::mix(placed, bending->Point(toBending->Point(position)), shownBends[at]);
+      low = glm::min(low, placed);
+      high = glm::max(high, placed);
+      points[at] = placed;
     }
   }
   pointsBox = Rect::FromMinMax(low, high);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -63,6 +64,11 @@ class Skeleton {
   const std::vector<ShownSlot>& ShownSlots();
   // Where the points of the shown slots' attachments lie, slot after slot, in pixels. Valid as long as ShownSlots.
   const std::vector<Vec2>& PlacedPoints();
+  // Where on its picture each point of the shown slot at `index` of ShownSlots lies. Valid as long as ShownSlots.
+  std::span<const Vec2> ShownUvs(size_t index) const {
+    const ShownPoints& slot = shownPoints[index];
+    return {shownUvs.data() + slot.first, static_cast<size_t>(slot.count)};
+  }
   Vec2 PointOf(const SlotData& slot, Vec2 position, float bend) const {
     const Vec2 straight = bones[slot.bone].placement.Point(position);
     if (bend == 0 || slot.bend == NO_INDEX) return straight;
@@ -136,12 +142,20 @@ class Skeleton {
   uint64_t slotChanges = 0;                          // Of slots and skins, made through the calls above.
   std::optional<std::pair<uint64_t, int>> shownFor;  // The changes and the skin's revision that `shown` is for.
   std::vector<ShownSlot> shown;
-  // The bones of each of `shown`, side by side, so that placing its points reads a slot's data only where they bend.
-  struct ShownBones {
+  // What placing and drawing read of each of `shown`, and its attachment's points, laid out side by side when `shown`
+  // is found, so that a frame reads neither the attachments nor their points where they lie, and the positions apart
+  // from what only drawing wants. Attachments never change, so these are stale only when `shown` is.
+  struct ShownPoints {
     int bone;
-    int bend;
+    int bend;   // NO_INDEX where no point goes with a bending bone
+    int first;  // in the arrays below
+    int count;
   };
-  std::vector<ShownBones> shownBones;
+  std::vector<ShownPoints> shownPoints;
+  std::vector<Vec2> shownPositions;  // in the space of the slot's bone
+  std::vector<float> shownBends;     // beside the positions, read only for a slot that bends
+  std::vector<Vec2> shownUvs;
+  void CopyShownPoints();
   uint64_t shownVersion = 0;
   // What `shown` was found from: the slots' and skin's changes and revision, the pose's layers, its pictures and
   // colours of the slots that might show something, and the bones' layers. An animation writes the pose every frame,

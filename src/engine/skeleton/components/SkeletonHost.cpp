@@ -113,15 +113,16 @@ void SkeletonHost::DrawSkeleton(DrawList& list, const Look& look) {
   Vec3 origin = look.pixelsToWorld[3];
   const std::vector<Vec2>& pixels = skeleton.PlacedPoints();
   auto pixel = pixels.begin();
-  for (const Skeleton::ShownSlot& slot : skeleton.ShownSlots()) {
-    const Attachment& attachment = *slot.attachment;
-    const std::vector<Attachment::Point>& points = attachment.Points();
+  const std::vector<Skeleton::ShownSlot>& shown = skeleton.ShownSlots();
+  for (size_t i = 0; i < shown.size(); i++) {
+    const Attachment& attachment = *shown[i].attachment;
+    const std::span<const Vec2> uvs = skeleton.ShownUvs(i);
     const Surface surface = SurfaceOf(*attachment.GetSprite(), MaterialFor(attachment, look));
-    const Color32 color(slot.color * look.tint);
-    Vertex* vertex = attachment.IsMesh() ? list.AddTriangles(surface, points.size(), Attachment::MeshTriangles()).data()
+    const Color32 color(shown[i].color * look.tint);
+    Vertex* vertex = attachment.IsMesh() ? list.AddTriangles(surface, uvs.size(), Attachment::MeshTriangles()).data()
                                          : list.AddQuads(surface, 1).data();
-    for (const Attachment::Point& point : points) {
-      *vertex++ = {origin + right * pixel->x + up * pixel->y, point.uv, color};
+    for (const Vec2& uv : uvs) {
+      *vertex++ = {origin + right * pixel->x + up * pixel->y, uv, color};
       ++pixel;
     }
     origin += away * look.zSpacing;
