@@ -10,6 +10,26 @@ namespace {
 
 using SkeletonAnimationTest = SkeletonTest;
 
+// The placed points, and where they lie on their pictures, are those of the attachments shown now, however they came
+// to be shown.
+void ExpectPointsOfShownAttachments(Skeleton& skeleton) {
+  const std::vector<Vec2>& placed = skeleton.PlacedPoints();
+  const std::vector<Skeleton::ShownSlot>& shown = skeleton.ShownSlots();
+  size_t at = 0;
+  for (size_t i = 0; i < shown.size(); i++) {
+    SCOPED_TRACE(shown[i].data->name);
+    const std::vector<Attachment::Point>& points = shown[i].attachment->Points();
+    const std::span<const Vec2> uvs = skeleton.ShownUvs(i);
+    ASSERT_EQ(uvs.size(), points.size());
+    ASSERT_LE(at + points.size(), placed.size());
+    for (size_t p = 0; p < points.size(); p++, at++) {
+      EXPECT_EQ(placed[at], skeleton.PointOf(*shown[i].data, points[p].position, points[p].bend)) << "point " << p;
+      EXPECT_EQ(uvs[p], points[p].uv) << "point " << p;
+    }
+  }
+  EXPECT_EQ(at, placed.size());
+}
+
 TEST_F(SkeletonAnimationTest, SkinsTakeTheirPicturesByNameAndMayChangeWhileShown) {
   SpawnDoll("");
   Skeleton& skeleton = doll->GetSkeleton();
@@ -50,6 +70,7 @@ TEST_F(SkeletonAnimationTest, WhatIsShownAndWhereFollowEachChange) {
   const auto shown = [&] {
     std::string names;
     for (const Skeleton::ShownSlot& slot : skeleton.ShownSlots()) names += slot.data->name + " ";
+    ExpectPointsOfShownAttachments(skeleton);
     return names;
   };
   const auto top = [&] { return skeleton.PixelBounds()->Max().y; };
@@ -274,6 +295,7 @@ TEST_F(SkeletonAnimationTest, TheLooseBoxHoldsEveryPointAsBonesTurnAndBend) {
       RunSeconds(0.09f);
       const std::optional<Rect> loose = skeleton->GetSkeleton().LooseBounds();
       ASSERT_TRUE(loose);
+      ExpectPointsOfShownAttachments(skeleton->GetSkeleton());
       for (const Vec2& point : skeleton->GetSkeleton().PlacedPoints()) {
         EXPECT_TRUE(loose->Contains(point)) << "at step " << step << ": " << point.x << ", " << point.y;
       }
