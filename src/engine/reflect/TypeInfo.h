@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/routines/Owner.h"
@@ -42,6 +44,9 @@
   }
 
 #define REFLECTED_CLASS(Class, Base, ...)                          \
+  template <class>                                                 \
+  friend struct ::OwnHooks;                                        \
+                                                                   \
  public:                                                           \
   using ReflectedClass = Class;                                    \
   using ReflectedBase = Base;                                      \
@@ -53,6 +58,10 @@
 
 class Reflected;
 struct TypeInfo;
+// Calls a component class's own overrides of the frame hooks (see Component.h). Every reflected class lets it reach
+// them, wherever they are declared.
+template <class T>
+struct OwnHooks;
 
 // One of a class's DESIGNER_ACTIONS.
 struct ActionInfo {
@@ -93,6 +102,10 @@ struct TypeInfo {
   void (*showState)(const Reflected&, Node&) = nullptr;
   void (*listActions)(const Reflected&, std::vector<ActionInfo>&) = nullptr;
   unsigned frameHooks = 0;
+  // For each frame hook that the class overrides, a call of its override that reads no table of virtual methods. It
+  // stands for the virtual call only on an object whose class is `exact` itself, not a class derived from it.
+  std::array<void (*)(Reflected&), 4> hookCalls{};
+  const std::type_info* exact = nullptr;
   int executionOrder = 0;
 
   // Whether this is that class or derives from it.
@@ -149,6 +162,7 @@ struct TypeInfo {
     if constexpr (std::is_default_constructible_v<T>) {
       type.create = []() -> std::unique_ptr<Reflected> { return std::make_unique<T>(); };
     }
+    type.exact = &typeid(T);
     type.listFields = [](Reflected& object, FieldList& list) { static_cast<T&>(object).VisitOwnFields(list); };
     if constexpr (requires { requires IS_OWN<T, decltype(&T::template VisitState<StateVisitor>)>; }) {
       type.showState = [](const Reflected& object, Node& map) {

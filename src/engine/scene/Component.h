@@ -75,10 +75,13 @@ class alignas(64) Component : public Reflected {
     using Inherited = void (Component::*)();
     type.executionOrder = T::EXECUTION_ORDER;
     if (!requires { requires std::is_same_v<decltype(&T::OnFixedUpdate), Inherited>; })
-      Use(type, FrameHook::FixedUpdate);
-    if (!requires { requires std::is_same_v<decltype(&T::OnUpdate), Inherited>; }) Use(type, FrameHook::Update);
-    if (!requires { requires std::is_same_v<decltype(&T::OnAnimate), Inherited>; }) Use(type, FrameHook::Animate);
-    if (!requires { requires std::is_same_v<decltype(&T::OnLateUpdate), Inherited>; }) Use(type, FrameHook::LateUpdate);
+      Use<T>(type, FrameHook::FixedUpdate, &OwnHooks<T>::FixedUpdate);
+    if (!requires { requires std::is_same_v<decltype(&T::OnUpdate), Inherited>; })
+      Use<T>(type, FrameHook::Update, &OwnHooks<T>::Update);
+    if (!requires { requires std::is_same_v<decltype(&T::OnAnimate), Inherited>; })
+      Use<T>(type, FrameHook::Animate, &OwnHooks<T>::Animate);
+    if (!requires { requires std::is_same_v<decltype(&T::OnLateUpdate), Inherited>; })
+      Use<T>(type, FrameHook::LateUpdate, &OwnHooks<T>::LateUpdate);
   }
 
  protected:
@@ -95,7 +98,11 @@ class alignas(64) Component : public Reflected {
   void SetPaused(FrameHook hook, bool paused);
 
   static constexpr unsigned Bit(FrameHook hook) { return 1u << static_cast<int>(hook); }
-  static void Use(TypeInfo& type, FrameHook hook) { type.frameHooks |= Bit(hook); }
+  template <class T>
+  static void Use(TypeInfo& type, FrameHook hook, void (*call)(Reflected&)) {
+    type.frameHooks |= Bit(hook);
+    if (OwnHooks<T>::CALLABLE) type.hookCalls[static_cast<size_t>(hook)] = call;
+  }
 
   bool CanRunRoutines() const override { return object->IsActiveInHierarchy(); }
   // Runs whichever of OnCreate, OnEnable and OnDisable the switches now call for.
@@ -111,6 +118,26 @@ class alignas(64) Component : public Reflected {
   unsigned char listedHooks = 0;
   unsigned char pausedHooks = 0;
   DESIGNER_FIELDS(Component, Reflected, enabled)
+};
+
+// A hook's call through these goes straight to T's override, without reading T's table of virtual methods: a line for
+// each class that the frame calls, every frame.
+// No object is of an abstract class, whose override may be pure: it has none of these.
+template <class T>
+struct OwnHooks {
+  static constexpr bool CALLABLE = !std::is_abstract_v<T>;
+  static void FixedUpdate(Reflected& self) {
+    if constexpr (CALLABLE) static_cast<T&>(self).T::OnFixedUpdate();
+  }
+  static void Update(Reflected& self) {
+    if constexpr (CALLABLE) static_cast<T&>(self).T::OnUpdate();
+  }
+  static void Animate(Reflected& self) {
+    if constexpr (CALLABLE) static_cast<T&>(self).T::OnAnimate();
+  }
+  static void LateUpdate(Reflected& self) {
+    if constexpr (CALLABLE) static_cast<T&>(self).T::OnLateUpdate();
+  }
 };
 
 // Calls a method on each of the object's components that has the interface, enabled or not:

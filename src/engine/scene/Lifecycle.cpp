@@ -41,26 +41,34 @@ template <class Change>
 void Lifecycle::Reorder(HookList& list, Change change) {
   std::vector<Listed> entries;
   entries.reserve(list.components.size());
-  for (size_t i = 0; i < list.components.size(); ++i) entries.push_back({list.components[i], list.paused[i] != 0});
+  for (size_t i = 0; i < list.components.size(); ++i) {
+    entries.push_back({list.components[i], list.calls[i], list.paused[i] != 0});
+  }
   change(entries);
   list.components.clear();
   list.targets.clear();
+  list.calls.clear();
   list.paused.clear();
   for (const Listed& entry : entries) {
     list.components.push_back(entry.component);
     list.targets.push_back(entry.component.Remembered());
+    list.calls.push_back(entry.call);
     list.paused.push_back(entry.paused);
   }
 }
 
 void Lifecycle::ListHooks(Component& component) {
-  const unsigned missing = component.TypeOf().frameHooks & ~component.listedHooks;
+  const TypeInfo& type = component.TypeOf();
+  // A class derived from a reflected one without being reflected itself may override a hook again.
+  const bool exact = type.exact && *type.exact == typeid(component);
+  const unsigned missing = type.frameHooks & ~component.listedHooks;
   component.listedHooks |= missing;
   for (size_t hook = 0; hook < hookLists.size(); ++hook) {
     const unsigned bit = Component::Bit(static_cast<FrameHook>(hook));
     if (!(missing & bit)) continue;
     hookLists[hook].components.emplace_back(component);
     hookLists[hook].targets.push_back(&component);
+    hookLists[hook].calls.push_back(exact ? type.hookCalls[hook] : nullptr);
     hookLists[hook].paused.push_back((component.pausedHooks & bit) != 0);
     hookLists[hook].sorted = false;
   }
@@ -108,17 +116,18 @@ void Lifecycle::Run(FrameHook hook) {
     // Until a hook withdraws something on this list, all on it is live, and what each reference remembers is its
     // target: the call is the first read of the component. A hook may enable more components, and the list grows
     // under it, so the culprit of a failure is found again by its place.
+    const Call call = list.calls[i];
     if (list.pruned) {
       Component* component = list.targets[i];
       GuardFinding([&] { return static_cast<const Tracked*>(list.components[i].Get()); },
-                   [&] { (component->*method)(); });
+                   [&] { call ? call(*component) : (component->*method)(); });
       continue;
     }
     const Ref<Component> reference = list.components[i];
     if (Component* component = reference.Get(); !component) {
       list.pruned = false;  // Freed without being switched off first.
     } else if (component->live) {
-      Guard(reference, [&] { (component->*method)(); });
+      Guard(reference, [&] { call ? call(*component) : (component->*method)(); });
     }
   }
 }

@@ -25,14 +25,19 @@ class Lifecycle : public Singleton<Lifecycle> {
   void DestroyDoomed();
 
  private:
+  using Call = void (*)(Reflected&);
   struct Listed {
     Ref<Component> component;
+    Call call = nullptr;
     bool paused = false;
   };
-  // While the list is pruned the frame reads only the targets, eight to a line, and the pauses, sixty-four to a line.
+  // While the list is pruned the frame reads only the targets and their calls, eight to a line, and the pauses,
+  // sixty-four to a line.
   struct HookList {
     std::vector<Ref<Component>> components;
     std::vector<Component*> targets;  // What each reference remembers, in the same order.
+    // The class's own call of its override, or null where only the virtual call is sure to reach the right one.
+    std::vector<Call> calls;
     std::vector<unsigned char> paused;
     bool sorted = true;
     // Holds nothing that has been disabled, destroyed or freed since it was last pruned. While this holds, what each
