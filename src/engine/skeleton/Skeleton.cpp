@@ -227,7 +227,11 @@ void Skeleton::CopyShownPoints() {
   shownPositions.clear();
   shownBends.clear();
   shownUvs.clear();
+  shownLooks.clear();
   for (const ShownSlot& slot : shown) {
+    const Attachment& attachment = *slot.attachment;
+    shownLooks.push_back(
+        {attachment.GetSprite().Get(), attachment.GetMaterial().Get(), slot.color, attachment.IsMesh()});
     const std::vector<Attachment::Point>& from = slot.attachment->Points();
     const int bend = slot.attachment->Bends() ? slot.data->bend : NO_INDEX;
     shownPoints.push_back(

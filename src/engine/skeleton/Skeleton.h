@@ -11,7 +11,9 @@
 #include "engine/skeleton/Pose.h"
 #include "engine/skeleton/skins/Skin.h"
 
+class Material;
 class SkeletonData;
+class Sprite;
 
 // One posed copy of a skeleton: where its bones are and what its slots show. Lengths are pixels from its origin.
 // Naming a bone, slot, picture or skin that does not exist throws.
@@ -64,6 +66,15 @@ class Skeleton {
   const std::vector<ShownSlot>& ShownSlots();
   // Where the points of the shown slots' attachments lie, slot after slot, in pixels. Valid as long as ShownSlots.
   const std::vector<Vec2>& PlacedPoints();
+  // What drawing wants of each of ShownSlots, beside the rest, so that it reads neither the slots nor their
+  // attachments. Valid as long as ShownSlots.
+  struct ShownLook {
+    const Sprite* sprite;
+    const Material* material;  // the attachment's own; none: the skeleton's
+    Color color;
+    bool mesh;
+  };
+  const std::vector<ShownLook>& ShownLooks() const { return shownLooks; }
   // Where on its picture each point of the shown slot at `index` of ShownSlots lies. Valid as long as ShownSlots.
   std::span<const Vec2> ShownUvs(size_t index) const {
     const ShownPoints& slot = shownPoints[index];
@@ -144,7 +155,7 @@ class Skeleton {
   std::vector<ShownSlot> shown;
   // What placing and drawing read of each of `shown`, and its attachment's points, laid out side by side when `shown`
   // is found, so that a frame reads neither the attachments nor their points where they lie, and the positions apart
-  // from what only drawing wants. Attachments never change, so these are stale only when `shown` is.
+  // from what only drawing wants. Attachments never change, so these and `shownLooks` are stale only when `shown` is.
   struct ShownPoints {
     int bone;
     int bend;   // NO_INDEX where no point goes with a bending bone
@@ -155,6 +166,7 @@ class Skeleton {
   std::vector<Vec2> shownPositions;  // in the space of the slot's bone
   std::vector<float> shownBends;     // beside the positions, read only for a slot that bends
   std::vector<Vec2> shownUvs;
+  std::vector<ShownLook> shownLooks;
   void CopyShownPoints();
   uint64_t shownVersion = 0;
   // What `shown` was found from: the slots' and skin's changes and revision, the pose's layers, its pictures and

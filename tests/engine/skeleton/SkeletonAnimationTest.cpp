@@ -10,8 +10,8 @@ namespace {
 
 using SkeletonAnimationTest = SkeletonTest;
 
-// The placed points, and where they lie on their pictures, are those of the attachments shown now, however they came
-// to be shown.
+// The placed points, where they lie on their pictures and how they are drawn are those of the attachments shown now,
+// however they came to be shown.
 void ExpectPointsOfShownAttachments(Skeleton& skeleton) {
   const std::vector<Vec2>& placed = skeleton.PlacedPoints();
   const std::vector<Skeleton::ShownSlot>& shown = skeleton.ShownSlots();
@@ -21,6 +21,11 @@ void ExpectPointsOfShownAttachments(Skeleton& skeleton) {
     const std::vector<Attachment::Point>& points = shown[i].attachment->Points();
     const std::span<const Vec2> uvs = skeleton.ShownUvs(i);
     ASSERT_EQ(uvs.size(), points.size());
+    const Skeleton::ShownLook& look = skeleton.ShownLooks().at(i);
+    EXPECT_EQ(look.sprite, shown[i].attachment->GetSprite().Get());
+    EXPECT_EQ(look.material, shown[i].attachment->GetMaterial().Get());
+    EXPECT_EQ(look.color, shown[i].color);
+    EXPECT_EQ(look.mesh, shown[i].attachment->IsMesh());
     ASSERT_LE(at + points.size(), placed.size());
     for (size_t p = 0; p < points.size(); p++, at++) {
       EXPECT_EQ(placed[at], skeleton.PointOf(*shown[i].data, points[p].position, points[p].bend)) << "point " << p;

@@ -99,12 +99,11 @@ void SkeletonHost::CopyLookFrom(const SkeletonHost& original) {
   if (original.instance) GetSkeleton().SetSkin(original.instance->skeleton.GetSkin());
 }
 
-const Material* SkeletonHost::MaterialFor(const Attachment& attachment, const Look& look) const {
-  const Asset<Material>& own = attachment.GetMaterial();
+const Material* SkeletonHost::MaterialFor(const Material* own, const Look& look) const {
   for (const auto& [source, replacement] : materialOverrides) {
-    if (source == own) return replacement.Get();
+    if (source.Get() == own) return replacement.Get();
   }
-  return own ? own.Get() : look.material;
+  return own ? own : look.material;
 }
 
 void SkeletonHost::DrawSkeleton(DrawList& list, const Look& look) {
@@ -113,14 +112,13 @@ void SkeletonHost::DrawSkeleton(DrawList& list, const Look& look) {
   Vec3 origin = look.pixelsToWorld[3];
   const std::vector<Vec2>& pixels = skeleton.PlacedPoints();
   auto pixel = pixels.begin();
-  const std::vector<Skeleton::ShownSlot>& shown = skeleton.ShownSlots();
+  const std::vector<Skeleton::ShownLook>& shown = skeleton.ShownLooks();
   for (size_t i = 0; i < shown.size(); i++) {
-    const Attachment& attachment = *shown[i].attachment;
     const std::span<const Vec2> uvs = skeleton.ShownUvs(i);
-    const Surface surface = SurfaceOf(*attachment.GetSprite(), MaterialFor(attachment, look));
+    const Surface surface = SurfaceOf(*shown[i].sprite, MaterialFor(shown[i].material, look));
     const Color32 color(shown[i].color * look.tint);
-    Vertex* vertex = attachment.IsMesh() ? list.AddTriangles(surface, uvs.size(), Attachment::MeshTriangles()).data()
-                                         : list.AddQuads(surface, 1).data();
+    Vertex* vertex = shown[i].mesh ? list.AddTriangles(surface, uvs.size(), Attachment::MeshTriangles()).data()
+                                   : list.AddQuads(surface, 1).data();
     for (const Vec2& uv : uvs) {
       *vertex++ = {origin + right * pixel->x + up * pixel->y, uv, color};
       ++pixel;

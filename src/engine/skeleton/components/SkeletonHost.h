@@ -82,7 +82,7 @@ class SkeletonHost {
 
   Instance& Live();
   void LoadSkinBase();
-  const Material* MaterialFor(const Attachment& attachment, const Look& look) const;
+  const Material* MaterialFor(const Material* own, const Look& look) const;
 
   std::shared_ptr<Instance> instance;  // shared with Advance, whose listeners may start afresh
   std::vector<std::pair<Asset<Material>, Asset<Material>>> materialOverrides;
