@@ -19,9 +19,10 @@ constexpr const char* WALKER = R"(
   Rigidbody: {drag: 5, freezeRotation: All}
   SphereCollider: {radius: 0.5, center: [0, 0.532, 0], material: {friction: 0, frictionMix: Minimum}})";
 
-// Pushes its body in each step and notes what it meets.
-class Probe : public Component, public ContactListener {
+// Pushes its body in each step and notes what it meets, and how often its body stirred after lying still.
+class Probe : public Component, public ContactListener, public BodyStirListener {
  public:
+  void OnBodyStirs() override { ++stirs; }
   void OnFixedUpdate() override {
     if (force != Vec3(0)) GetComponent<Rigidbody>()->AddForce(force);
   }
@@ -43,7 +44,7 @@ class Probe : public Component, public ContactListener {
   Vec3 force{0};
   std::function<void(Collider&)> onEnter;
   std::vector<std::string> heard;
-  int stays = 0;
+  int stays = 0, stirs = 0;
   Vec3 normal{0}, relativeVelocity{0}, impulse{0};
 
  private:
@@ -464,11 +465,12 @@ class SleepTest : public PhysicsTest {
     bottom = SpawnBody("{name: Bottom, Rigidbody: {freezeRotation: All}, BoxCollider: {}}", {0, 0.5f, 0});
     bottomProbe = probe;
     top = SpawnBody("{name: Top, Rigidbody: {freezeRotation: All}, BoxCollider: {}}", {0, 1.5f, 0});
+    topProbe = probe;
     RunSeconds(3);
   }
 
   Ref<Rigidbody> bottom, top;
-  Ref<Probe> bottomProbe;
+  Ref<Probe> bottomProbe, topProbe;
 };
 
 TEST_F(SleepTest, BodiesAtRestFallAsleepWhereTheyAreAndStillTouch) {
@@ -535,9 +537,12 @@ TEST_F(SleepTest, WhateverDisturbsASleeperWakesIt) {
     Restart();
     Settle();
     ASSERT_TRUE(bottom->IsSleeping() && top->IsSleeping()) << what;
+    ASSERT_TRUE(bottom->LiesStill() && top->LiesStill()) << what;
     disturb();
     RunSeconds(1);
     EXPECT_TRUE(woke()) << what;
+    // What paused while they lay still must hear of it.
+    EXPECT_GT(topProbe->stirs + (bottomProbe ? bottomProbe->stirs : 0), 0) << what;
     Physics::SetGravity({0, -9.81f, 0});
   }
 }

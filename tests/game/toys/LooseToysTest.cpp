@@ -51,6 +51,8 @@ TEST_F(LooseToysTest, APitFromAGiftBoxKeepsItsBallsAndGetsStraysBack) {
   const auto balls = RoomBase::Instance().GameParent().GetComponentsInChildren<BallPitBall>();
   ASSERT_EQ(balls.size(), 24);
   for (const Ref<BallPitBall>& ball : balls) EXPECT_LT(ball->DistanceFromPit(), 2);
+  // At rest in the pit, a ball has nothing to watch until its body stirs, as it does when it is moved.
+  ASSERT_TRUE(balls[0]->GetComponent<Rigidbody>()->LiesStill());
 
   balls[0]->Object().Translate({6, 0, 0});
   RunSeconds(1);

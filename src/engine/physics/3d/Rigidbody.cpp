@@ -44,6 +44,7 @@ void Rigidbody::OnEnable() {
 void Rigidbody::OnDisable() {
   PhysicsWorld::Instance().Remove(*this);
   Halt();
+  Stir();
 }
 
 void Rigidbody::SetKinematic(bool value) {
@@ -176,8 +177,10 @@ void Rigidbody::EndStep(const BodySolver::Body& solved, float seconds) {
   // It slept through the step where it was, and nothing that it was given for the step counts.
   if (solved.asleep) {
     velocity = angularVelocity = Vec3(0);
+    liesStill = true;
     return;
   }
+  Stir();
   // A body that may sleep is still stepped while anything near it is awake, so that a pile falls asleep as one.
   const bool quiet = glm::length(solved.velocity) < SLEEP_SPEED && glm::length(solved.spin) < SLEEP_SPIN;
   quietSeconds = quiet ? quietSeconds + seconds : 0;

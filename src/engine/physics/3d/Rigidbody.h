@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/base/Enum.h"
 #include "engine/physics/3d/BodySolver.h"
@@ -18,6 +19,16 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 // Lets physics move its object, with the colliders on and below it. The object may still be moved, turned and
 // reparented by its transform at any time: the body goes on from there with the velocity it had.
 //
+// Told when a body that lay still stirs (see Rigidbody::LiesStill). A component on the body's object may pause what
+// has nothing to do while the body lies still, and resume it here.
+class BodyStirListener {
+ public:
+  virtual void OnBodyStirs() = 0;
+
+ protected:
+  ~BodyStirListener() = default;
+};
+
 // A body that has stayed all but still for a while falls asleep: it stays where it is, at rest, and costs nothing to
 // step, until something moves near it or into it, or it is changed here or moved by its transform. Setting a value
 // that it already has changes nothing, and wakes nothing.
@@ -53,6 +64,10 @@ class Rigidbody : public Component {
   void SetMaxAngularVelocity(float value) { maxAngularVelocity = value; }
   // Still, and left out of the steps until something disturbs it.
   bool IsSleeping() const;
+  // It slept through its last step, and has been neither woken nor moved since, nor switched off: until it stirs, the
+  // steps leave its object where it is. Whatever ends this tells the object's BodyStirListeners at once, but for a
+  // move of the object by its transform, which they hear of when the frame next shows the bodies, before the updates.
+  bool LiesStill() const { return liesStill; }
 
   void AddForce(Vec3 amount, ForceMode mode = ForceMode::Force);
   // A force away from `origin` that fades to nothing at `radius`.
@@ -81,7 +96,13 @@ class Rigidbody : public Component {
   void Show(float progress);
 
   void Halt();
-  void WakeUp() { quietSeconds = 0; }
+  void WakeUp() {
+    quietSeconds = 0;
+    Stir();
+  }
+  void Stir() {
+    if (std::exchange(liesStill, false)) stirListeners.Notify(Object(), &BodyStirListener::OnBodyStirs);
+  }
   // Setting what the body already has disturbs nothing, so that code may set its values in every step.
   template <class T>
   void Change(T& field, T value) {
@@ -117,6 +138,8 @@ class Rigidbody : public Component {
   Axes freezeRotation = Axes::None;
   std::optional<Vec3> targetPosition;
   std::optional<Quat> targetRotation;
+  bool liesStill = false;
+  ListenerList<BodyStirListener> stirListeners;
   DESIGNER_FIELDS(Rigidbody, Component, mass, drag, angularDrag, useGravity, isKinematic, detectCollisions,
                   freezePosition, freezeRotation, interpolate, maxAngularVelocity)
 };

@@ -1,7 +1,6 @@
 #include "game/toys/ballpit/BallPitBall.h"
 
 #include "engine/base/maths/Random.h"
-#include "engine/physics/3d/Rigidbody.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 
 REGISTER(BallPitBall)
@@ -15,9 +14,18 @@ constexpr float RETURN_SPREAD = 0.3f;
 
 }  // namespace
 
+void BallPitBall::SetPit(Ref<GameObject> value) {
+  pit = value;
+  ResumeHook(FrameHook::Update);
+}
+
 float BallPitBall::DistanceFromPit() const { return glm::distance(Object().Position(), pit->Position()); }
 
 void BallPitBall::Kick(Vec3 impulse) { rb->AddForce(impulse, ForceMode::Impulse); }
+
+void BallPitBall::OnLoaded() {
+  if (&rb->Object() != &Object()) throw BadContent("a BallPitBall's body must be on its own object, to hear it stir");
+}
 
 void BallPitBall::OnStart() {
   mr->SetSprite(Random::Pick(mats));
@@ -25,7 +33,11 @@ void BallPitBall::OnStart() {
 }
 
 void BallPitBall::OnUpdate() {
-  if (!pit || DistanceFromPit() <= RETURN_DISTANCE) return;
+  if (!pit) return;
+  if (DistanceFromPit() <= RETURN_DISTANCE) {
+    if (rb->LiesStill()) PauseHook(FrameHook::Update);
+    return;
+  }
   returnTimer -= Time::Delta();
   if (returnTimer > 0) return;
   returnTimer = RETURN_TIME;

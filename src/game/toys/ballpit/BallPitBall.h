@@ -3,22 +3,25 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/physics/3d/Rigidbody.h"
 #include "engine/scene/Component.h"
 
-class Rigidbody;
 class Sprite;
 class SpriteRenderer;
 
-// One ball of a ball pit. Knocked out, it finds its way back after a while.
-class BallPitBall : public Component {
+// One ball of a ball pit. Knocked out, it finds its way back after a while. While it lies still in the pit it has
+// nothing to watch, and rests until its body stirs. The pit stands where the room put it.
+class BallPitBall : public Component, public BodyStirListener {
  public:
-  void SetPit(Ref<GameObject> value) { pit = value; }
+  void SetPit(Ref<GameObject> value);
   float DistanceFromPit() const;
   void Kick(Vec3 impulse);
 
  private:
+  void OnLoaded() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnBodyStirs() override { ResumeHook(FrameHook::Update); }
 
   // What each frame reads comes first, on the ball's first line.
   Ref<GameObject> pit;
