@@ -86,17 +86,14 @@ Vec2 RoomUIManager::BottomControlsReach() const {
   return reach;
 }
 
+// The home button, the map and the two bars are all that stand at the top.
 bool RoomUIManager::CoversAtTop(const Rect& pixels) const {
   if (!ui->IsActiveInHierarchy()) return false;
-  const float middle = Screen::Size().y / 2;
   const auto covers = [&](GameObject& control) {
-    if (!control.IsActiveInHierarchy()) return false;
-    const Rect rect = FullSizeScreenRect(control);
-    return rect.y > middle && rect.Overlaps(pixels);
+    return control.IsActiveInHierarchy() && FullSizeScreenRect(control).Overlaps(pixels);
   };
-  const auto controls = buttons->Object().GetComponentsInChildren<Button>();
-  return covers(coinsBar->Object()) || covers(collectablesBar->Object()) ||
-         std::ranges::any_of(controls, [&](const Ref<Button>& button) { return covers(button->Object()); });
+  return covers(coinsBar->Object()) || covers(collectablesBar->Object()) || covers(mapButton->Object()) ||
+         (backButtonButton && covers(backButtonButton->Object()));
 }
 
 void RoomUIManager::ToggleTopBars(bool isOn) {
