@@ -67,6 +67,8 @@ void PopupMatchingHint::TryShowOrUpdateHint(bool ignoreVisualUpdateIfSame) {
   if (!isSame || !ignoreVisualUpdateIfSame) {
     hintObject->SetHintObjectVisuals(*hint);
     Show();
+    // Not even the first frame of its growing where the view would show it badly.
+    if (!ShowsWell()) Object().SetLocalScale(scale = 0);
   }
   if (!isSame || ignoreVisualUpdateIfSame) activeTimer = 0;
   popupType = OwnedParents(*hint) == 2 ? PopupType::Hint : PopupType::OptionalHint;
