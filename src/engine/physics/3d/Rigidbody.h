@@ -126,6 +126,7 @@ class Rigidbody : public Component {
   bool useGravity = true;
   bool isKinematic = false;
   bool detectCollisions = true;
+  bool liesStill = false;  // Beside quietSeconds, which every wake writes as well.
   float quietSeconds = 0;  // How long it has been all but still, untouched.
   Vec3 velocity{0};
   Vec3 angularVelocity{0};
@@ -138,7 +139,6 @@ class Rigidbody : public Component {
   Axes freezeRotation = Axes::None;
   std::optional<Vec3> targetPosition;
   std::optional<Quat> targetRotation;
-  bool liesStill = false;
   ListenerList<BodyStirListener> stirListeners;
   DESIGNER_FIELDS(Rigidbody, Component, mass, drag, angularDrag, useGravity, isKinematic, detectCollisions,
                   freezePosition, freezeRotation, interpolate, maxAngularVelocity)
