@@ -33,6 +33,7 @@ void Component::Settle() {
   const bool wanted = enabled && !destroyed && object->IsActiveInHierarchy();
   if (wanted == live) return;
   live = wanted;
+  object->ShapeChanged();
   if (live) {
     Lifecycle::Instance().Enlist(*this);
     Guard(this, [this] { OnEnable(); });

@@ -24,6 +24,7 @@ std::string GameObject::Path() const { return Parent() ? parent->Path() + "/" + 
 void GameObject::SetActive(bool active) {
   if (active == activeSelf) return;
   activeSelf = active;
+  ShapeChanged();
   RefreshActivity();
 }
 
@@ -101,7 +102,13 @@ void GameObject::MoveUnder(GameObject& newParent, Keep keep) {
   RefreshActivity();
 }
 
+void GameObject::ShapeChanged() {
+  const uint64_t stamp = ++lastShape;
+  for (GameObject* object = this; object; object = object->parent) object->shapeStamp = stamp;
+}
+
 GameObject& GameObject::Adopt(std::unique_ptr<GameObject> child) {
+  ShapeChanged();
   child->parent = this;
   child->above = IsSceneRoot() ? nullptr : this;
   child->Moved();
@@ -109,6 +116,7 @@ GameObject& GameObject::Adopt(std::unique_ptr<GameObject> child) {
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
+  parent->ShapeChanged();
   const auto place = parent->children.begin() + SiblingIndex();
   std::unique_ptr<GameObject> self = std::move(*place);
   parent->children.erase(place);
@@ -146,6 +154,7 @@ int GameObject::SiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
   if (!parent) return;
+  parent->ShapeChanged();
   const auto from = parent->children.begin() + SiblingIndex();
   const auto to = parent->children.begin() + std::clamp(index, 0, parent->ChildCount() - 1);
   if (from < to) {

@@ -95,6 +95,10 @@ class alignas(64) GameObject final : public Tracked, private ObjectState, public
   uint64_t ComponentsStamp() const { return componentsStamp; }
   // The latest stamp given to any object: while it stays the same, so does every object's.
   static uint64_t LastComponentsStamp() { return lastStamp; }
+  // Changes whenever, at or below this object, a child is added, removed or moved among its siblings, an object is
+  // switched on or off, or a component is added, removed, or comes to life or stops: what was found by walking the
+  // tree below holds while this stays the same.
+  uint64_t ShapeStamp() const { return shapeStamp; }
 
   // T may be a base class or an interface. The searches go depth first and give empty when nothing is found.
   template <class T>
@@ -161,16 +165,23 @@ class alignas(64) GameObject final : public Tracked, private ObjectState, public
   void MoveUnder(GameObject& newParent, Keep keep);
   void RefreshActivity();
   void SpreadActivity(std::vector<Ref<Component>>& changed);
-  void ComponentsChanged() { componentsStamp = ++lastStamp; }
+  void ComponentsChanged() {
+    componentsStamp = ++lastStamp;
+    ShapeChanged();
+  }
+  // Gives this object and all above it a new shape stamp.
+  void ShapeChanged();
 
   static inline uint64_t lastStamp = 0;
   static inline uint64_t layersChanged = 0;
+  static inline uint64_t lastShape = 0;
 
   // Read with the contacts of its colliders, on the line that holds where it lies and how it is turned.
   uint64_t componentsStamp = ++lastStamp;
   std::string name;
   std::string tag;
   GameObject* parent = nullptr;  // At the top of a scene, the scene's unseen root.
+  uint64_t shapeStamp = 0;       // Beside the parent, which raising it follows upwards.
   Scene* scene = nullptr;        // Set on that root only.
   std::vector<std::unique_ptr<GameObject>> children;
   std::vector<std::unique_ptr<Component>> components;

@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "engine/animation/Tween.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/pointer/PointerSystem.h"
 #include "support/UiTest.h"
 
 namespace {
@@ -114,5 +117,63 @@ TEST_F(CanvasDrawingTest, AControlIsTintedAsDisabledByTheGroupsAroundIt) {
     const bool white = tree.find("White") != std::string::npos;
     EXPECT_THAT(Picture().At(200, 150), LooksLike(white ? Color::WHITE : RED));
     canvas->Destroy();
+  }
+}
+
+// A canvas keeps what it found below it between frames: each change to the objects there must show, and move what a
+// finger hits with it.
+TEST_F(CanvasDrawingTest, WhatIsDrawnAndHitFollowsEveryChangeBelowTheCanvas) {
+  const auto image = [](std::string_view name) -> Image& { return Named<Image>(name); };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    Vec2 pixel;
+    Color seen;
+    const char* hit;
+  } cases[] = {
+      {"an object switched on", [] { Named("Off").SetActive(true); }, {50, 150}, Color::WHITE, "Off"},
+      {"an object switched off", [] { Named("Front").SetActive(false); }, {200, 150}, Color::WHITE, "Back"},
+      {"a graphic switched on", [&] { image("Hidden").SetEnabled(true); }, {50, 150}, Color::WHITE, "Hidden"},
+      {"a graphic switched off", [&] { image("Front").SetEnabled(false); }, {200, 150}, Color::WHITE, "Back"},
+      {"a graphic added",
+       [] { Named("Holder").AddComponent<Image>()->SetMode(ImageMode::Solid); },
+       {350, 150},
+       Color::WHITE,
+       "Holder"},
+      {"a graphic removed", [&] { image("Front").DestroyComponentNow(); }, {200, 150}, Color::WHITE, "Back"},
+      {"an object destroyed", [] { Named("Front").DestroyNow(); }, {200, 150}, Color::WHITE, "Back"},
+      {"an object moved to another parent",
+       [] { Named("Front").SetParent(Named("Holder"), Keep::LocalPose); },
+       {350, 150},
+       RED,
+       "Front"},
+      {"an object moved in from outside the canvas",
+       [] { Named("Outside").SetParent(Named("Holder"), Keep::LocalPose); },
+       {350, 150},
+       RED,
+       "Outside"},
+      {"siblings put in another order", [] { Named("Front").SetSiblingIndex(0); }, {200, 150}, Color::WHITE, "Back"},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.change);
+    const Ref<GameObject> outside = Spawn("{name: Outside, RectTransform: 40, Image: {mode: Solid, color: '#FF0000'}}");
+    const Ref<GameObject> canvas = SpawnCanvas(R"(
+      - {name: Back, RectTransform: 100, Image: {mode: Solid}}
+      - {name: Front, RectTransform: 40, Image: {mode: Solid, color: "#FF0000"}}
+      - {name: Off, active: false, position: [-150, 0], RectTransform: 40, Image: {mode: Solid}}
+      - {name: Hidden, position: [-150, 0], RectTransform: 40, Image: {mode: Solid, enabled: false}}
+      - {name: Holder, position: [150, 0], RectTransform: 40})");
+    EXPECT_THAT(Picture().At(200, 150), LooksLike(RED));
+    EXPECT_EQ(PointerSystem::Instance().HitAt({200, 150})->Name(), "Front");
+    const auto hitName = [&] {
+      const Ref<GameObject> hit = PointerSystem::Instance().HitAt(one.pixel);
+      return hit ? hit->Name() : "";
+    };
+    EXPECT_NE(hitName(), one.hit) << "before the change";
+    one.make();
+    EXPECT_THAT(Picture().At(static_cast<int>(one.pixel.x), static_cast<int>(one.pixel.y)), LooksLike(one.seen));
+    EXPECT_EQ(hitName(), one.hit);
+    canvas->DestroyNow();
+    if (outside) outside->DestroyNow();
   }
 }

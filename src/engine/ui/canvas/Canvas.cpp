@@ -3,7 +3,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/canvas/CanvasScaler.h"
-#include "engine/ui/canvas/CanvasTree.h"
 #include "engine/ui/pointer/PointerSystem.h"
 
 REGISTER(Canvas)
@@ -94,12 +93,12 @@ Bounds Canvas::WorldBounds() const {
   return bounds;
 }
 
-void Canvas::Draw(DrawList& list) { CanvasTree::Draw(Object(), list); }
+void Canvas::Draw(DrawList& list) { tree.Draw(Object(), list); }
 
 void Canvas::Raycast(Vec2 pixel, std::vector<PointerHit>& hits) const {
   if (!catchesTouches || !IsActiveAndEnabled()) return;
   const Ref<Camera> viewer = GetCamera();
-  if (IsOverlay() || (viewer && viewer->IsActiveAndEnabled())) CanvasTree::Raycast(Object(), GetView(), pixel, hits);
+  if (IsOverlay() || (viewer && viewer->IsActiveAndEnabled())) tree.Raycast(Object(), GetView(), pixel, hits);
 }
 
 Raycaster::Rank Canvas::RaycastRank() const {

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/CanvasTree.h"
 #include "engine/ui/pointer/Raycaster.h"
 
 // Screen: drawn over all cameras, and a world position is a pixel. Camera: fills a camera's view, so it shares the
@@ -52,5 +53,6 @@ class Canvas : public Renderer, public Raycaster {
   OptionalRef<Camera> camera;
   float distance = 1;  // in front of the camera
   bool catchesTouches = true;
+  mutable CanvasTree tree;  // what it draws, found again when the objects below change
   DESIGNER_FIELDS(Canvas, Renderer, space, camera, distance, catchesTouches)
 };

@@ -11,6 +11,8 @@
 
 namespace {
 
+using Node = CanvasTree::Node;
+
 // The classes that a canvas looks for in each object's components, a bit for each.
 class PartKinds {
  public:
@@ -62,8 +64,6 @@ struct Parts {
     if (!graphic) mask = nullptr;
   }
 
-  bool TurnsOffControls() const { return firstGroup && firstGroup->IsEnabled() && !firstGroup->IsInteractable(); }
-
   bool isCanvas = false;
   Graphic* graphic = nullptr;
   CanvasGroup* group = nullptr;
@@ -73,6 +73,10 @@ struct Parts {
   RectMask* rectMask = nullptr;
   Renderer* renderer = nullptr;
 };
+
+bool TurnsOffControls(const CanvasGroup* firstGroup) {
+  return firstGroup && firstGroup->IsEnabled() && !firstGroup->IsInteractable();
+}
 
 // What an object inherits from those above it.
 struct Shade {
@@ -87,44 +91,45 @@ void VisitAbove(const GameObject& top, Visitor visit) {
   for (Ref<GameObject> above = top.Parent(); above; above = above->Parent()) visit(Parts(*above));
 }
 
-void DrawRenderers(const GameObject& object, DrawList& list) {
-  for (const Ref<Renderer>& renderer : object.GetComponents<Renderer>()) {
-    if (renderer->IsActiveAndEnabled() && renderer->DrawnByParent()) list.AddRenderer(*renderer);
-  }
-}
+struct Drawing {
+  const std::vector<Node>& nodes;
+  const std::vector<Renderer*>& renderers;
+  DrawList& list;
 
-void DrawObject(const GameObject& object, const Parts& parts, Shade shade, DrawList& list) {
-  if (parts.group) shade.tint.a *= parts.group->Alpha();
-  if (parts.TurnsOffControls()) shade.controlsWork = false;
-  if (shade.tint.a <= 0 || object.LocalScale().x == 0 || object.LocalScale().y == 0) return;
-  if (parts.control && parts.control->Target()) {
-    shade.singledOut = parts.control->Target().Get();
-    shade.singledOutTint = parts.control->StateColor(shade.controlsWork);
-  } else if (parts.control) {
-    shade.tint = shade.tint * parts.control->StateColor(shade.controlsWork);
-  }
+  void Draw(uint32_t index, Shade shade) const {
+    const Node& node = nodes[index];
+    if (node.group) shade.tint.a *= node.group->Alpha();
+    if (TurnsOffControls(node.firstGroup)) shade.controlsWork = false;
+    const Vec3 scale = node.object->LocalScale();
+    if (shade.tint.a <= 0 || scale.x == 0 || scale.y == 0) return;
+    if (node.control && node.control->Target()) {
+      shade.singledOut = node.control->Target().Get();
+      shade.singledOutTint = node.control->StateColor(shade.controlsWork);
+    } else if (node.control) {
+      shade.tint = shade.tint * node.control->StateColor(shade.controlsWork);
+    }
 
-  if (parts.graphic && parts.graphic->Alpha() > 0 && (!parts.mask || parts.mask->ShowsGraphic())) {
-    parts.graphic->Draw(list, parts.graphic == shade.singledOut ? shade.tint * shade.singledOutTint : shade.tint);
-  }
-  if (parts.renderer) DrawRenderers(object, list);
+    if (node.graphic && node.graphic->Alpha() > 0 && (!node.mask || node.mask->ShowsGraphic())) {
+      node.graphic->Draw(list, node.graphic == shade.singledOut ? shade.tint * shade.singledOutTint : shade.tint);
+    }
+    for (uint32_t i = node.firstRenderer; i < node.firstRenderer + node.rendererCount; ++i) {
+      if (renderers[i]->DrawnByParent()) list.AddRenderer(*renderers[i]);
+    }
 
-  if (parts.rectMask) list.PushClip(object.GetComponent<RectTransform>()->WorldCorners());
-  if (parts.mask) {
-    list.BeginMask(parts.mask->IsInverted());
-    parts.graphic->Draw(list, Color::WHITE);
-    list.EndMask();
+    if (node.cutsToRect) list.PushClip(node.clip->WorldCorners());
+    if (node.mask) {
+      list.BeginMask(node.mask->IsInverted());
+      node.graphic->Draw(list, Color::WHITE);
+      list.EndMask();
+    }
+    for (uint32_t child = index + 1; child < node.end; child = nodes[child].end) Draw(child, shade);
+    if (node.mask) list.PopMask();
+    if (node.cutsToRect) list.PopClip();
   }
-  for (int i = 0; i < object.ChildCount(); ++i) {
-    const GameObject& child = object.Child(i);
-    if (!child.IsActiveSelf()) continue;
-    if (const Parts childParts(child); !childParts.isCanvas) DrawObject(child, childParts, shade, list);
-  }
-  if (parts.mask) list.PopMask();
-  if (parts.rectMask) list.PopClip();
-}
+};
 
 struct Probe {
+  const std::vector<Node>& nodes;
   const View& view;
   Vec2 pixel;
   std::vector<PointerHit>& hits;
@@ -134,39 +139,78 @@ struct Probe {
     return local && area.Contains(*local);
   }
 
-  bool PassesMask(const GameObject& object, const Parts& parts) const {
-    if (!parts.rectMask && (!parts.mask || parts.mask->IsInverted())) return true;
-    const RectTransform& rectangle = *object.GetComponent<RectTransform>();
-    return IsIn(rectangle, rectangle.LocalRect());
+  bool PassesMask(const Node& node) const {
+    if (!node.cutsToRect && (!node.mask || node.mask->IsInverted())) return true;
+    return IsIn(*node.clip, node.clip->LocalRect());
   }
 
-  void Visit(const GameObject& object, const Parts& parts) const {
-    if (parts.group && !parts.group->BlocksRaycasts()) return;
-    for (int i = PassesMask(object, parts) ? object.ChildCount() : 0; i-- > 0;) {
-      const GameObject& child = object.Child(i);
-      if (!child.IsActiveSelf()) continue;
-      if (const Parts childParts(child); !childParts.isCanvas) Visit(child, childParts);
-    }
-    const Graphic* graphic = parts.graphic;
+  void Visit(uint32_t index) const {
+    const Node& node = nodes[index];
+    if (node.group && !node.group->BlocksRaycasts()) return;
+    if (PassesMask(node)) VisitBackwards(index + 1, node.end);
+    const Graphic* graphic = node.graphic;
     if (graphic && graphic->IsRaycastTarget() && IsIn(graphic->Rectangle(), graphic->TouchRect())) {
       hits.push_back({graphic->Object()});
     }
+  }
+
+  // The siblings from `child` up to `end`, the last first, as the topmost is hit first.
+  void VisitBackwards(uint32_t child, uint32_t end) const {
+    if (child >= end) return;
+    VisitBackwards(nodes[child].end, end);
+    Visit(child);
   }
 };
 
 }  // namespace
 
+void CanvasTree::Refresh(const GameObject& top) {
+  if (!nodes.empty() && stamp == top.ShapeStamp()) return;
+  nodes.clear();
+  renderers.clear();
+  Add(top);
+  stamp = top.ShapeStamp();
+}
+
+void CanvasTree::Add(const GameObject& object) {
+  const Parts parts(object);
+  const uint32_t index = static_cast<uint32_t>(nodes.size());
+  Node& node = nodes.emplace_back(Node{.object = &object,
+                                       .graphic = parts.graphic,
+                                       .group = parts.group,
+                                       .firstGroup = parts.firstGroup,
+                                       .control = parts.control,
+                                       .mask = parts.mask,
+                                       .cutsToRect = parts.rectMask != nullptr});
+  if (parts.rectMask || parts.mask) node.clip = object.GetComponent<RectTransform>().Get();
+  if (parts.renderer) {
+    node.firstRenderer = static_cast<uint32_t>(renderers.size());
+    for (const Ref<Renderer>& renderer : object.GetComponents<Renderer>()) {
+      if (renderer->IsActiveAndEnabled()) renderers.push_back(renderer.Get());
+    }
+    node.rendererCount = static_cast<uint16_t>(renderers.size() - node.firstRenderer);
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    const GameObject& child = object.Child(i);
+    if (child.IsActiveSelf() && !Parts(child).isCanvas) Add(child);
+  }
+  nodes[index].end = static_cast<uint32_t>(nodes.size());
+}
+
 void CanvasTree::Draw(const GameObject& top, DrawList& list) {
   Shade shade;
   VisitAbove(top, [&](const Parts& above) {
     if (above.group) shade.tint.a *= above.group->Alpha();
-    if (above.TurnsOffControls()) shade.controlsWork = false;
+    if (TurnsOffControls(above.firstGroup)) shade.controlsWork = false;
   });
-  DrawObject(top, Parts(top), shade, list);
+  Refresh(top);
+  Drawing{nodes, renderers, list}.Draw(0, shade);
 }
 
 void CanvasTree::Raycast(const GameObject& top, const View& view, Vec2 pixel, std::vector<PointerHit>& hits) {
   bool blocks = true;
   VisitAbove(top, [&](const Parts& above) { blocks &= !above.group || above.group->BlocksRaycasts(); });
-  if (blocks) Probe{view, pixel, hits}.Visit(top, Parts(top));
+  if (!blocks) return;
+  Refresh(top);
+  Probe{nodes, view, pixel, hits}.Visit(0);
 }
