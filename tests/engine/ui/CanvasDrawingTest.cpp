@@ -177,3 +177,48 @@ TEST_F(CanvasDrawingTest, WhatIsDrawnAndHitFollowsEveryChangeBelowTheCanvas) {
     if (outside) outside->DestroyNow();
   }
 }
+
+// What it keeps of the objects above it too.
+TEST_F(CanvasDrawingTest, WhatIsDrawnAndHitFollowsTheGroupsAboveTheCanvas) {
+  Ref<GameObject> canvas;
+  const struct {
+    const char* change;
+    const char* under;
+    std::function<void()> make;
+    Color seen;
+    const char* hit;
+  } cases[] = {
+      {"a group above switched off", "Faded", [] { Named<CanvasGroup>("Faded").SetEnabled(false); }, Color::WHITE,
+       "Back"},
+      {"a group above removed", "Faded", [] { Named<CanvasGroup>("Faded").DestroyComponentNow(); }, Color::WHITE,
+       "Back"},
+      {"a group added above", "Plain",
+       [] {
+         const Ref<CanvasGroup> group = Named("Plain").AddComponent<CanvasGroup>();
+         group->SetAlpha(0);
+         group->SetBlocksRaycasts(false);
+       },
+       Color::BLACK, ""},
+      {"the canvas moved from under a group", "Faded", [&] { canvas->SetParent(Named("Plain")); }, Color::WHITE,
+       "Back"},
+      {"the canvas moved under a group", "Plain", [&] { canvas->SetParent(Named("Faded")); }, Color::BLACK, ""},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.change);
+    const Ref<GameObject> faded = Spawn("{name: Faded, CanvasGroup: {alpha: 0, blocksRaycasts: false}}");
+    const Ref<GameObject> plain = Spawn("{name: Plain}");
+    canvas = SpawnCanvas("- {name: Back, RectTransform: 100, Image: {mode: Solid}}");
+    canvas->SetParent(Named(one.under));
+    const auto hitName = [] {
+      const Ref<GameObject> hit = PointerSystem::Instance().HitAt({200, 150});
+      return hit ? hit->Name() : "";
+    };
+    Picture();
+    EXPECT_NE(hitName(), one.hit) << "before the change";
+    one.make();
+    EXPECT_THAT(Picture().At(200, 150), LooksLike(one.seen));
+    EXPECT_EQ(hitName(), one.hit);
+    faded->DestroyNow();
+    plain->DestroyNow();
+  }
+}

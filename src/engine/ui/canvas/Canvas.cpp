@@ -21,9 +21,13 @@ void Canvas::OnDisable() {
 }
 
 const Canvas& Canvas::Root() const {
-  const Ref<GameObject> parent = Object().Parent();
-  const Ref<Canvas> outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
-  return outer ? outer->Root() : *this;
+  const Canvas* outermost = tree.OutermostAbove(Object());
+  return outermost ? *outermost : *this;
+}
+
+RectTransform& Canvas::Rectangle() const {
+  if (!rectTransform) rectTransform = RectTransform::Of(Object());
+  return *rectTransform;
 }
 
 Ref<Camera> Canvas::GetCamera() const {
@@ -59,7 +63,7 @@ void Canvas::FitAll() {
 }
 
 void Canvas::FitToScreen() {
-  RectTransform& rectangle = RectTransform::Of(Object());
+  RectTransform& rectangle = Rectangle();
   const Vec2 pixels = PixelRect().Size();
   if (&Root() != this || space == CanvasSpace::World || pixels.x <= 0 || pixels.y <= 0) return;
   const float factor = ScaleFactor();
@@ -85,7 +89,7 @@ bool Canvas::ShowsTo(const Camera& viewer) const {
 }
 
 Bounds Canvas::WorldBounds() const {
-  Bounds bounds = TransformedBounds(Root().Object().WorldMatrix(), RectTransform::Of(Root().Object()).LocalRect());
+  Bounds bounds = TransformedBounds(Root().Object().WorldMatrix(), Root().Rectangle().LocalRect());
   if (Space() != CanvasSpace::World) return bounds;
   for (const Ref<Graphic>& graphic : Object().GetComponentsInChildren<Graphic>()) {
     for (const Vec3& corner : graphic->Rectangle().WorldCorners()) bounds.Encapsulate(corner);

@@ -48,11 +48,13 @@ class Canvas : public Renderer, public Raycaster {
 
  private:
   const Canvas& Root() const;
+  RectTransform& Rectangle() const;
 
   CanvasSpace space = CanvasSpace::Screen;
   OptionalRef<Camera> camera;
   float distance = 1;  // in front of the camera
   bool catchesTouches = true;
+  mutable Ref<RectTransform> rectTransform;
   mutable CanvasTree tree;  // what it draws, found again when the objects below change
   DESIGNER_FIELDS(Canvas, Renderer, space, camera, distance, catchesTouches)
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas/CanvasTree.h"
 
+#include <algorithm>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -12,6 +14,7 @@
 namespace {
 
 using Node = CanvasTree::Node;
+using Extras = CanvasTree::Extras;
 
 // The classes that a canvas looks for in each object's components, a bit for each.
 class PartKinds {
@@ -41,10 +44,15 @@ class PartKinds {
       {&Renderer::StaticType(), RENDERER}};
 };
 
+const PartKinds& Kinds() {
+  static const PartKinds KINDS;
+  return KINDS;
+}
+
 // The enabled components of one object that a canvas cares about.
 struct Parts {
   explicit Parts(const GameObject& object) {
-    static const PartKinds KINDS;
+    const PartKinds& KINDS = Kinds();
     for (const auto& component : object.Components()) {
       const unsigned kinds = KINDS.Of(component->TypeOf());
       if (kinds & PartKinds::CANVAS) isCanvas = true;
@@ -86,50 +94,55 @@ struct Shade {
   bool controlsWork = true;  // unless a canvas group at or above the object turns them off
 };
 
-template <class Visitor>
-void VisitAbove(const GameObject& top, Visitor visit) {
-  for (Ref<GameObject> above = top.Parent(); above; above = above->Parent()) visit(Parts(*above));
-}
-
-struct Drawing {
+// The extras of a node, or none.
+struct Walk {
   const std::vector<Node>& nodes;
+  const std::vector<Extras>& extras;
+
+  const Extras& Of(const Node& node) const {
+    static const Extras NONE;
+    return node.extras == Node::NO_EXTRAS ? NONE : extras[node.extras];
+  }
+};
+
+struct Drawing : Walk {
   const std::vector<Renderer*>& renderers;
   DrawList& list;
 
   void Draw(uint32_t index, Shade shade) const {
     const Node& node = nodes[index];
-    if (node.group) shade.tint.a *= node.group->Alpha();
-    if (TurnsOffControls(node.firstGroup)) shade.controlsWork = false;
+    const Extras& more = Of(node);
+    if (more.group) shade.tint.a *= more.group->Alpha();
+    if (TurnsOffControls(more.firstGroup)) shade.controlsWork = false;
     const Vec3 scale = node.object->LocalScale();
     if (shade.tint.a <= 0 || scale.x == 0 || scale.y == 0) return;
-    if (node.control && node.control->Target()) {
-      shade.singledOut = node.control->Target().Get();
-      shade.singledOutTint = node.control->StateColor(shade.controlsWork);
-    } else if (node.control) {
-      shade.tint = shade.tint * node.control->StateColor(shade.controlsWork);
+    if (more.control && more.control->Target()) {
+      shade.singledOut = more.control->Target().Get();
+      shade.singledOutTint = more.control->StateColor(shade.controlsWork);
+    } else if (more.control) {
+      shade.tint = shade.tint * more.control->StateColor(shade.controlsWork);
     }
 
-    if (node.graphic && node.graphic->Alpha() > 0 && (!node.mask || node.mask->ShowsGraphic())) {
+    if (node.graphic && node.graphic->Alpha() > 0 && (!more.mask || more.mask->ShowsGraphic())) {
       node.graphic->Draw(list, node.graphic == shade.singledOut ? shade.tint * shade.singledOutTint : shade.tint);
     }
-    for (uint32_t i = node.firstRenderer; i < node.firstRenderer + node.rendererCount; ++i) {
+    for (uint32_t i = more.firstRenderer; i < more.firstRenderer + more.rendererCount; ++i) {
       if (renderers[i]->DrawnByParent()) list.AddRenderer(*renderers[i]);
     }
 
-    if (node.cutsToRect) list.PushClip(node.clip->WorldCorners());
-    if (node.mask) {
-      list.BeginMask(node.mask->IsInverted());
+    if (more.cutsToRect) list.PushClip(more.clip->WorldCorners());
+    if (more.mask) {
+      list.BeginMask(more.mask->IsInverted());
       node.graphic->Draw(list, Color::WHITE);
       list.EndMask();
     }
     for (uint32_t child = index + 1; child < node.end; child = nodes[child].end) Draw(child, shade);
-    if (node.mask) list.PopMask();
-    if (node.cutsToRect) list.PopClip();
+    if (more.mask) list.PopMask();
+    if (more.cutsToRect) list.PopClip();
   }
 };
 
-struct Probe {
-  const std::vector<Node>& nodes;
+struct Probe : Walk {
   const View& view;
   Vec2 pixel;
   std::vector<PointerHit>& hits;
@@ -139,15 +152,16 @@ struct Probe {
     return local && area.Contains(*local);
   }
 
-  bool PassesMask(const Node& node) const {
-    if (!node.cutsToRect && (!node.mask || node.mask->IsInverted())) return true;
-    return IsIn(*node.clip, node.clip->LocalRect());
+  bool PassesMask(const Extras& more) const {
+    if (!more.cutsToRect && (!more.mask || more.mask->IsInverted())) return true;
+    return IsIn(*more.clip, more.clip->LocalRect());
   }
 
   void Visit(uint32_t index) const {
     const Node& node = nodes[index];
-    if (node.group && !node.group->BlocksRaycasts()) return;
-    if (PassesMask(node)) VisitBackwards(index + 1, node.end);
+    const Extras& more = Of(node);
+    if (more.group && !more.group->BlocksRaycasts()) return;
+    if (PassesMask(more)) VisitBackwards(index + 1, node.end);
     const Graphic* graphic = node.graphic;
     if (graphic && graphic->IsRaycastTarget() && IsIn(graphic->Rectangle(), graphic->TouchRect())) {
       hits.push_back({graphic->Object()});
@@ -167,6 +181,7 @@ struct Probe {
 void CanvasTree::Refresh(const GameObject& top) {
   if (!nodes.empty() && stamp == top.ShapeStamp()) return;
   nodes.clear();
+  extras.clear();
   renderers.clear();
   Add(top);
   stamp = top.ShapeStamp();
@@ -175,20 +190,22 @@ void CanvasTree::Refresh(const GameObject& top) {
 void CanvasTree::Add(const GameObject& object) {
   const Parts parts(object);
   const uint32_t index = static_cast<uint32_t>(nodes.size());
-  Node& node = nodes.emplace_back(Node{.object = &object,
-                                       .graphic = parts.graphic,
-                                       .group = parts.group,
-                                       .firstGroup = parts.firstGroup,
-                                       .control = parts.control,
-                                       .mask = parts.mask,
-                                       .cutsToRect = parts.rectMask != nullptr});
-  if (parts.rectMask || parts.mask) node.clip = object.GetComponent<RectTransform>().Get();
-  if (parts.renderer) {
-    node.firstRenderer = static_cast<uint32_t>(renderers.size());
-    for (const Ref<Renderer>& renderer : object.GetComponents<Renderer>()) {
-      if (renderer->IsActiveAndEnabled()) renderers.push_back(renderer.Get());
+  nodes.push_back({.object = &object, .graphic = parts.graphic});
+  if (parts.group || parts.firstGroup || parts.control || parts.mask || parts.rectMask || parts.renderer) {
+    nodes[index].extras = static_cast<uint32_t>(extras.size());
+    Extras& more = extras.emplace_back(Extras{.group = parts.group,
+                                              .firstGroup = parts.firstGroup,
+                                              .control = parts.control,
+                                              .mask = parts.mask,
+                                              .cutsToRect = parts.rectMask != nullptr});
+    if (parts.rectMask || parts.mask) more.clip = object.GetComponent<RectTransform>().Get();
+    if (parts.renderer) {
+      more.firstRenderer = static_cast<uint32_t>(renderers.size());
+      for (const Ref<Renderer>& renderer : object.GetComponents<Renderer>()) {
+        if (renderer->IsActiveAndEnabled()) renderers.push_back(renderer.Get());
+      }
+      more.rendererCount = static_cast<uint32_t>(renderers.size() - more.firstRenderer);
     }
-    node.rendererCount = static_cast<uint16_t>(renderers.size() - node.firstRenderer);
   }
   for (int i = 0; i < object.ChildCount(); ++i) {
     const GameObject& child = object.Child(i);
@@ -197,20 +214,61 @@ void CanvasTree::Add(const GameObject& object) {
   nodes[index].end = static_cast<uint32_t>(nodes.size());
 }
 
+void CanvasTree::RefreshAbove(const GameObject& top) {
+  size_t depth = 0;
+  Ref<GameObject> object = top.Parent();
+  for (; object && depth < above.size(); object = object->Parent(), ++depth) {
+    if (above[depth].componentsStamp != object->ComponentsStamp()) break;
+  }
+  if (!object && depth == above.size()) return;
+  above.clear();
+  aboveGroups.clear();
+  outermost = nullptr;
+  for (object = top.Parent(); object; object = object->Parent()) {
+    Above& entry = above.emplace_back(
+        Above{.componentsStamp = object->ComponentsStamp(), .firstGroup = static_cast<uint32_t>(aboveGroups.size())});
+    const Canvas* canvas = nullptr;
+    for (const auto& component : object->Components()) {
+      const unsigned kinds = Kinds().Of(component->TypeOf());
+      if (kinds & PartKinds::GROUP) aboveGroups.push_back(static_cast<CanvasGroup*>(component.get()));
+      if ((kinds & PartKinds::CANVAS) && !canvas) canvas = static_cast<const Canvas*>(component.get());
+    }
+    entry.groupCount = static_cast<uint32_t>(aboveGroups.size() - entry.firstGroup);
+    if (canvas) outermost = canvas;
+  }
+}
+
+template <class Visitor>
+void CanvasTree::VisitAbove(const GameObject& top, Visitor visit) {
+  RefreshAbove(top);
+  for (const Above& entry : above) {
+    const std::span<CanvasGroup* const> groups(aboveGroups.data() + entry.firstGroup, entry.groupCount);
+    if (groups.empty()) continue;
+    // As on the objects below: the alpha of the last enabled group, and the switch of the first group.
+    const auto enabled = std::ranges::find_if(groups.rbegin(), groups.rend(), &CanvasGroup::IsActiveAndEnabled);
+    visit(enabled == groups.rend() ? nullptr : *enabled, TurnsOffControls(groups.front()));
+  }
+}
+
+const Canvas* CanvasTree::OutermostAbove(const GameObject& top) {
+  RefreshAbove(top);
+  return outermost;
+}
+
 void CanvasTree::Draw(const GameObject& top, DrawList& list) {
   Shade shade;
-  VisitAbove(top, [&](const Parts& above) {
-    if (above.group) shade.tint.a *= above.group->Alpha();
-    if (TurnsOffControls(above.firstGroup)) shade.controlsWork = false;
+  VisitAbove(top, [&](const CanvasGroup* group, bool turnsOffControls) {
+    if (group) shade.tint.a *= group->Alpha();
+    if (turnsOffControls) shade.controlsWork = false;
   });
   Refresh(top);
-  Drawing{nodes, renderers, list}.Draw(0, shade);
+  Drawing{{nodes, extras}, renderers, list}.Draw(0, shade);
 }
 
 void CanvasTree::Raycast(const GameObject& top, const View& view, Vec2 pixel, std::vector<PointerHit>& hits) {
   bool blocks = true;
-  VisitAbove(top, [&](const Parts& above) { blocks &= !above.group || above.group->BlocksRaycasts(); });
+  VisitAbove(top, [&](const CanvasGroup* group, bool) { blocks &= !group || group->BlocksRaycasts(); });
   if (!blocks) return;
   Refresh(top);
-  Probe{nodes, view, pixel, hits}.Visit(0);
+  Probe{{nodes, extras}, view, pixel, hits}.Visit(0);
 }
