@@ -95,10 +95,13 @@ std::string GlDevice::Name() {
 
 void GlDevice::Execute(const DrawList& list, const Pass& pass) {
   MakeTexturesResident(list);
+  Prepare(list);
   UploadGeometry(list);
   Begin(list, pass);
-  for (const DrawList::Batch& batch : list.Batches()) {
-    UseProgram(list, batch);
+  const Setting* setting = settings.data();
+  for (size_t index = 0; index < list.Batches().size(); ++index) {
+    const DrawList::Batch& batch = list.Batches()[index];
+    setting = UseProgram(*batchPrograms[index], setting, list.GetView());
     ApplyGlState(batch.state);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(uint32_t)));
@@ -122,6 +125,31 @@ void GlDevice::AddTexturesOf(const State& state, std::vector<const Texture*>& fo
 }
 
 void GlDevice::Finish() { glFinish(); }
+
+// Found while the list, its vertices and its materials are still at hand: drawing the batches before would have pushed
+// them out of the caches. The textures are all on the device by now, so their sizes and copies are those that the
+// pass will bind.
+void GlDevice::Prepare(const DrawList& list) {
+  batchPrograms.clear();
+  settings.clear();
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const State& state = batch.state;
+    const GpuProgram& program = programs.Get(ShaderOf(state), AlphaClipOf(state) > 0);
+    batchPrograms.push_back(&program);
+    for (const GpuProgram::Uniform& uniform : program.uniforms) {
+      Setting& setting = settings.emplace_back();
+      if (uniform.type == GL_SAMPLER_2D) {
+        if (uniform.name == GRAB_PROPERTY) continue;
+        const Texture* found = TextureOf(uniform.name, state);
+        setting.texture = found ? found : white.Get();
+        // There is no telling where a material's own shader samples.
+        setting.smallerCopies = ShaderOf(state) || ShowsSmall(*setting.texture, list, batch);
+      } else if (uniform.type != GL_FLOAT_MAT4) {
+        setting.value = ValueOf(uniform.name, state, list.GetView());
+      }
+    }
+  }
+}
 
 // Done before the pass begins, since uploading and clearing may disturb it.
 void GlDevice::MakeTexturesResident(const DrawList& list) {
@@ -159,31 +187,22 @@ void GlDevice::Begin(const DrawList& list, const Pass& pass) {
   glClear((pass.clear ? GL_COLOR_BUFFER_BIT : 0) | (depthOrStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
 
-void GlDevice::UseProgram(const DrawList& list, const DrawList::Batch& batch) {
-  const State& state = batch.state;
-  const View& view = list.GetView();
-  const GpuProgram& program = programs.Get(ShaderOf(state), AlphaClipOf(state) > 0);
+const GlDevice::Setting* GlDevice::UseProgram(const GpuProgram& program, const Setting* setting, const View& view) {
   glUseProgram(program.name);
   GLint unit = 0;
   for (const GpuProgram::Uniform& uniform : program.uniforms) {
     if (uniform.type == GL_SAMPLER_2D) {
       glActiveTexture(GL_TEXTURE0 + unit);
-      BindSampler(uniform.name, list, batch);
+      setting->texture ? static_cast<void>(textures.Bind(*setting->texture, setting->smallerCopies)) : GrabTarget(view);
       glUniform1i(uniform.location, unit++);
     } else if (uniform.type == GL_FLOAT_MAT4) {
       glUniformMatrix4fv(uniform.location, 1, false, glm::value_ptr(view.worldToClip));
     } else {
-      SetUniform(uniform, ValueOf(uniform.name, state, view));
+      SetUniform(uniform, setting->value);
     }
+    ++setting;
   }
-}
-
-void GlDevice::BindSampler(const std::string& name, const DrawList& list, const DrawList::Batch& batch) {
-  if (name == GRAB_PROPERTY) return GrabTarget(list.GetView());
-  const Texture* found = TextureOf(name, batch.state);
-  const Texture& texture = found ? *found : *white;
-  // There is no telling where a material's own shader samples.
-  textures.Bind(texture, ShaderOf(batch.state) || ShowsSmall(texture, list, batch));
+  return setting;
 }
 
 void GlDevice::GrabTarget(const View& view) {

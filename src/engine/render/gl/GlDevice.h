@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/frame/DrawList.h"
 #include "engine/render/gl/GlPrograms.h"
@@ -33,12 +34,21 @@ class GlDevice {
   int ProgramCount() const { return programs.Count(); }
 
  private:
+  // What a uniform of a batch's program is set to.
+  struct Setting {
+    Vec4 value{0};
+    const Texture* texture = nullptr;  // for a sampler; none for the copy of what has been painted
+    bool smallerCopies = false;        // whether the texture may be drawn from its smaller copies
+  };
+
   void AddTexturesOf(const DrawList::State& state, std::vector<const Texture*>& found);
   void MakeTexturesResident(const DrawList& list);
+  // What each batch of the list draws with, uniform by uniform, into batchPrograms and settings.
+  void Prepare(const DrawList& list);
   void UploadGeometry(const DrawList& list);
   void Begin(const DrawList& list, const Pass& pass);
-  void UseProgram(const DrawList& list, const DrawList::Batch& batch);
-  void BindSampler(const std::string& name, const DrawList& list, const DrawList::Batch& batch);
+  // Answers the setting after the program's last.
+  const Setting* UseProgram(const GpuProgram& program, const Setting* setting, const View& view);
   void GrabTarget(const View& view);
 
   GlTextures textures;
@@ -48,4 +58,7 @@ class GlDevice {
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
   unsigned grab = 0;
+  // For the list being played: each batch's program, and for each of its uniforms in turn what it is set to.
+  std::vector<const GpuProgram*> batchPrograms;
+  std::vector<Setting> settings;
 };
