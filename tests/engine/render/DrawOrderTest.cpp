@@ -1,4 +1,5 @@
 #include "StageTest.h"
+#include "engine/render/sprites/SortingGroup.h"
 #include "engine/render/sprites/SpriteMask.h"
 
 namespace {
@@ -45,6 +46,21 @@ TEST_F(DrawOrderTest, TheGreenSquareIsInFront) {
   }
 }
 
+// What is found of the groups is kept from one picture to the next, until a group is switched on or off.
+TEST_F(DrawOrderTest, AGroupSortsFromThePictureAfterItIsSwitchedOnOrOff) {
+  const Ref<GameObject> root = Squares(R"(children: [
+    {name: A, SpriteRenderer: {color: "#00FF00"}},
+    {name: G, SortingGroup: {order: -4}, children: [{name: B, SpriteRenderer: {order: 99}}]}])");
+  SortingGroup& group = *root->Child(1).GetComponent<SortingGroup>();
+  EXPECT_THAT(SeenAt(0, 0), LooksLike(GREEN));
+  group.SetEnabled(false);
+  EXPECT_THAT(SeenAt(0, 0), LooksLike(Color::WHITE));
+  group.SetEnabled(true);
+  EXPECT_THAT(SeenAt(0, 0), LooksLike(GREEN));
+  root->Child(0).AddComponent<SortingGroup>()->SetSortingOrder(-9);
+  EXPECT_THAT(SeenAt(0, 0), LooksLike(Color::WHITE));
+}
+
 TEST_F(DrawOrderTest, LaterCamerasAndTheOverlayDrawOverEarlierOnes) {
   Squares(R"({scale: 4, SpriteRenderer: {order: 9, color: "#FF0000"}})");
   Squares(R"({layer: UI, scale: 2, SpriteRenderer: {color: "#00FF00"}})");
@@ -55,6 +71,33 @@ TEST_F(DrawOrderTest, LaterCamerasAndTheOverlayDrawOverEarlierOnes) {
   EXPECT_THAT(SeenAt(3, 0), LooksLike(RED));
   EXPECT_THAT(SeenAt(1, 0), LooksLike(GREEN));
   EXPECT_THAT(SeenAt(0, 0), LooksLike(BLUE));
+}
+
+// Switching a renderer off moves the last one listed into its place, overlay or not.
+TEST_F(DrawOrderTest, TheOverlaysAreFoundAsRenderersComeAndGo) {
+  const auto overlay = [&](float x, Color color) {
+    const Ref<Scribble> scribble = Spawn("{}")->AddComponent<Scribble>();
+    scribble->draw = [x, color](DrawList& list) { AddBox(list, {x, 0, 20, 100}, color); };
+    return scribble;
+  };
+  const Ref<GameObject> first = Squares("{SpriteRenderer: {}}");
+  const Ref<Scribble> left = overlay(0, BLUE);
+  Squares("{SpriteRenderer: {}}");
+  const Ref<Scribble> right = overlay(80, GREEN);
+  const auto expect = [&](Color atLeft, Color atRight) {
+    const Bitmap shot = Graphics::Screenshot();
+    EXPECT_THAT(shot.At(10, 50), LooksLike(atLeft));
+    EXPECT_THAT(shot.At(90, 50), LooksLike(atRight));
+    EXPECT_THAT(shot.At(50, 50), LooksLike(Color::WHITE));
+  };
+  expect(BLUE, GREEN);
+  first->GetComponent<SpriteRenderer>()->SetEnabled(false);
+  expect(BLUE, GREEN);
+  left->SetEnabled(false);
+  expect(Color::BLACK, GREEN);
+  right->SetEnabled(false);
+  left->SetEnabled(true);
+  expect(BLUE, Color::BLACK);
 }
 
 TEST_F(DrawOrderTest, SpritesOfOnePageAreOneDrawCallAndThoseOutOfSightNone) {

@@ -32,10 +32,12 @@ void DrawOrder::Fill(DrawList& target, const std::vector<Renderer*>& renderers, 
   list = &target;
   byDepth = camera != nullptr;
   writtenMasks = NO_SCOPE;
-  scopes.assign(1, Scope{});
   entries.clear();
 
   FindGroups();
+  scopes[SCENE] = Scope{};
+  for (const uint32_t scope : touched) scopes[scope] = Scope{};
+  touched.clear();
   if (camera) AddMasks(*camera);
   for (Renderer* renderer : renderers) {
     const GameObject& object = renderer->Object();
@@ -48,23 +50,26 @@ void DrawOrder::Fill(DrawList& target, const std::vector<Renderer*>& renderers, 
   DrawScope(SCENE);
 }
 
+// A group never leaves its object, so the table stays right until a group is switched on or off.
 void DrawOrder::FindGroups() {
-  const auto& groups = RenderWorld::Instance().groups;
-  scopes.resize(groups.size() + 1);
-  groupObjects.clear();
-  for (const Ref<SortingGroup>& group : groups) groupObjects.push_back(&group->Object());
-  if (groupObjects == lastGroupObjects) return;
-  lastGroupObjects.swap(groupObjects);
+  const RenderWorld& world = RenderWorld::Instance();
+  if (groupsFound && foundGroupChanges == world.GroupChanges()) return;
+  groupsFound = true;
+  foundGroupChanges = world.GroupChanges();
+  const auto& groups = world.Groups();
+  scopes.assign(groups.size() + 1, Scope{});
+  touched.clear();
   scopeOfGroup.clear();
   for (uint32_t scope = 1; scope < scopes.size(); ++scope)
-    scopeOfGroup.emplace_back(lastGroupObjects[scope - 1], scope);
+    scopeOfGroup.emplace_back(&groups[scope - 1]->Object(), scope);
   // Of two groups on one object, the later one holds: the search finds the last of equal objects.
   std::ranges::sort(scopeOfGroup);
 }
 
 uint32_t DrawOrder::Reach(uint32_t scope) {
   if (scope == SCENE || std::exchange(scopes[scope].reached, true)) return scope;
-  const SortingGroup& group = *RenderWorld::Instance().groups[scope - 1];
+  touched.push_back(scope);
+  const SortingGroup& group = *RenderWorld::Instance().Groups()[scope - 1];
   scopes[scope].parent = Reach(ScopeOf(group.Object().Parent().Get()));
   entries.push_back(
       {KeyOf(scopes[scope].parent, group.SortingOrder(), group.Object()), group.Serial(), nullptr, scope});
@@ -73,8 +78,10 @@ uint32_t DrawOrder::Reach(uint32_t scope) {
 
 void DrawOrder::AddMasks(const Camera& camera) {
   for (const Ref<SpriteMask>& mask : RenderWorld::Instance().masks) {
-    if (camera.Layers().Contains(mask->Object().GetLayer()))
-      scopes[ScopeOf(&mask->Object())].masks.push_back(mask.Get());
+    if (!camera.Layers().Contains(mask->Object().GetLayer())) continue;
+    const uint32_t scope = ScopeOf(&mask->Object());
+    scopes[scope].masks.push_back(mask.Get());
+    touched.push_back(scope);
   }
 }
 

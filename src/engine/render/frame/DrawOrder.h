@@ -49,8 +49,11 @@ class DrawOrder {
   std::vector<Scope> scopes;
   std::vector<Entry> entries;
   // The objects with sorting groups and their scopes, by address, so that a renderer's scope is found by a search
-  // of each of its parents. Sorted again only when the groups have changed.
+  // of each of its parents. Made again only when the groups have changed.
   std::vector<std::pair<const GameObject*, uint32_t>> scopeOfGroup;
-  std::vector<const GameObject*> groupObjects, lastGroupObjects;  // in the order of the groups
-  uint32_t writtenMasks = 0;                                      // the scope whose masks the stencil holds
+  bool groupsFound = false;
+  uint64_t foundGroupChanges = 0;  // RenderWorld::GroupChanges as of the table
+  // The scopes that this fill has reached or given masks, to be made as new for the next; the others still are.
+  std::vector<uint32_t> touched;
+  uint32_t writtenMasks = 0;  // the scope whose masks the stencil holds
 };

@@ -1,10 +1,12 @@
 #include "engine/render/frame/RenderWorld.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/sprites/SortingGroup.h"
 
 namespace {
 
@@ -34,6 +36,17 @@ void RenderWorld::Add(Renderer& renderer) {
                     .visible = false,
                     .object = &object});
   seers.push_back({&renderer, posed.value_or(Rect())});
+  if (MayOverlay(sights.back())) mayOverlay.push_back(static_cast<uint32_t>(renderer.worldIndex));
+}
+
+void RenderWorld::AddGroup(SortingGroup& group) {
+  groups.push_back(&group);
+  ++groupChanges;
+}
+
+void RenderWorld::RemoveGroup(SortingGroup& group) {
+  std::erase(groups, Ref<SortingGroup>(&group));
+  ++groupChanges;
 }
 
 void RenderWorld::Remove(Renderer& renderer) {
@@ -50,6 +63,9 @@ void RenderWorld::Forget(const Renderer& renderer) {
 }
 
 void RenderWorld::Drop(size_t index) {
+  const auto last = static_cast<uint32_t>(sights.size() - 1);
+  if (MayOverlay(sights[index])) std::erase(mayOverlay, static_cast<uint32_t>(index));
+  if (index != last && MayOverlay(sights[last])) *std::ranges::find(mayOverlay, last) = static_cast<uint32_t>(index);
   sights[index] = sights.back();
   seers[index] = seers.back();
   seers[index].renderer->worldIndex = index;
@@ -160,9 +176,10 @@ void RenderWorld::FindNear(const Camera& camera, const View& view, std::vector<R
   }
 }
 
+// The order of what is found does not matter: the draw order sorts it.
 void RenderWorld::FindOverlays(std::vector<Renderer*>& found, Sighting sighting) {
   found.clear();
-  for (size_t i = 0; i < sights.size(); ++i) {
+  for (const uint32_t i : mayOverlay) {
     Sight& sight = sights[i];
     if (sight.drawnByParent || !(sight.ownSight ? seers[i].renderer->IsOverlay() : sight.overlay)) continue;
     found.push_back(seers[i].renderer);

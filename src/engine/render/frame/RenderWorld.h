@@ -42,8 +42,14 @@ class RenderWorld : public Singleton<RenderWorld> {
   // Ends the frame: those seen become the visible ones, and listeners hear of each change. Answers how many they are.
   int PublishVisibility();
 
+  // The enabled sorting groups, in the order they were switched on.
+  const std::vector<Ref<SortingGroup>>& Groups() const { return groups; }
+  void AddGroup(SortingGroup& group);
+  void RemoveGroup(SortingGroup& group);
+  // Counts the changes to Groups(), so that what is found from it can be kept until the next.
+  uint64_t GroupChanges() const { return groupChanges; }
+
   std::vector<Ref<Camera>> cameras;
-  std::vector<Ref<SortingGroup>> groups;
   std::vector<Ref<SpriteMask>> masks;
 
  private:
@@ -65,6 +71,7 @@ class RenderWorld : public Singleton<RenderWorld> {
     const GameObject* object;
   };
 
+  static bool MayOverlay(const Sight& sight) { return sight.ownSight || sight.overlay; }
   Sight* SightOf(const Renderer& renderer);
   const Sight* SightOf(const Renderer& renderer) const;
   void Drop(size_t index);
@@ -83,7 +90,12 @@ class RenderWorld : public Singleton<RenderWorld> {
 
   std::vector<Sight> sights;
   std::vector<Seer> seers;
+  // The indices of the sights that are overlays or choose their cameras, in no order: the only ones that FindOverlays
+  // may find. Kept as sights come and go.
+  std::vector<uint32_t> mayOverlay;
   std::vector<Ref<Renderer>> resting;  // switched off, but not their objects
+  std::vector<Ref<SortingGroup>> groups;
+  uint64_t groupChanges = 0;
   uint64_t layerChanges = 0;
   uint64_t lastSerial = 0;
 };

@@ -6,5 +6,5 @@ REGISTER(SortingGroup)
 
 SortingGroup::SortingGroup() : serial(RenderWorld::Instance().NextSerial()) {}
 
-void SortingGroup::OnEnable() { RenderWorld::Instance().groups.push_back(this); }
-void SortingGroup::OnDisable() { std::erase(RenderWorld::Instance().groups, Ref<SortingGroup>(this)); }
+void SortingGroup::OnEnable() { RenderWorld::Instance().AddGroup(*this); }
+void SortingGroup::OnDisable() { RenderWorld::Instance().RemoveGroup(*this); }
