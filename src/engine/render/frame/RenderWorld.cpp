@@ -21,7 +21,7 @@ void Announce(Renderer& renderer, bool visible) {
 
 void RenderWorld::Add(Renderer& renderer) {
   std::erase_if(resting, [&](const Ref<Renderer>& ref) { return !ref || ref.Get() == &renderer; });
-  if (SightOf(renderer)) return;
+  if (IndexOf(renderer)) return;
   renderer.worldIndex = sights.size();
   const GameObject& object = renderer.Object();
   const std::optional<Rect> posed = renderer.PosedRect();
@@ -31,10 +31,8 @@ void RenderWorld::Add(Renderer& renderer) {
                     .boxKnown = false,
                     .ownSight = renderer.ChoosesItsCameras(),
                     .overlay = renderer.IsOverlay(),
-                    .drawnByParent = renderer.drawnByParent,
-                    .seen = false,
-                    .visible = false,
                     .object = &object});
+  marks.push_back({.drawnByParent = renderer.drawnByParent, .seen = false, .visible = false});
   seers.push_back({&renderer, posed.value_or(Rect())});
   if (MayOverlay(sights.back())) mayOverlay.push_back(static_cast<uint32_t>(renderer.worldIndex));
 }
@@ -50,16 +48,16 @@ void RenderWorld::RemoveGroup(SortingGroup& group) {
 }
 
 void RenderWorld::Remove(Renderer& renderer) {
-  const Sight* sight = SightOf(renderer);
-  if (!sight) return;
-  const bool wasVisible = sight->visible;
-  Drop(renderer.worldIndex);
+  const std::optional<size_t> index = IndexOf(renderer);
+  if (!index) return;
+  const bool wasVisible = marks[*index].visible;
+  Drop(*index);
   if (!renderer.IsEnabled()) resting.push_back(&renderer);
   if (wasVisible && renderer.Object().IsActiveInHierarchy()) Announce(renderer, false);
 }
 
 void RenderWorld::Forget(const Renderer& renderer) {
-  if (SightOf(renderer)) Drop(renderer.worldIndex);
+  if (const std::optional<size_t> index = IndexOf(renderer)) Drop(*index);
 }
 
 void RenderWorld::Drop(size_t index) {
@@ -67,19 +65,23 @@ void RenderWorld::Drop(size_t index) {
   if (MayOverlay(sights[index])) std::erase(mayOverlay, static_cast<uint32_t>(index));
   if (index != last && MayOverlay(sights[last])) *std::ranges::find(mayOverlay, last) = static_cast<uint32_t>(index);
   sights[index] = sights.back();
+  marks[index] = marks.back();
   seers[index] = seers.back();
   seers[index].renderer->worldIndex = index;
   sights.pop_back();
+  marks.pop_back();
   seers.pop_back();
 }
 
-RenderWorld::Sight* RenderWorld::SightOf(const Renderer& renderer) {
+std::optional<size_t> RenderWorld::IndexOf(const Renderer& renderer) const {
   const size_t index = renderer.worldIndex;
-  return index < seers.size() && seers[index].renderer == &renderer ? &sights[index] : nullptr;
+  if (index < seers.size() && seers[index].renderer == &renderer) return index;
+  return std::nullopt;
 }
 
-const RenderWorld::Sight* RenderWorld::SightOf(const Renderer& renderer) const {
-  return const_cast<RenderWorld&>(*this).SightOf(renderer);
+RenderWorld::Sight* RenderWorld::SightOf(const Renderer& renderer) {
+  const std::optional<size_t> index = IndexOf(renderer);
+  return index ? &sights[*index] : nullptr;
 }
 
 void RenderWorld::BoxChanged(const Renderer& renderer) {
@@ -92,12 +94,12 @@ void RenderWorld::BoxChanged(const Renderer& renderer) {
 }
 
 void RenderWorld::DrawnByParentChanged(const Renderer& renderer, bool value) {
-  if (Sight* sight = SightOf(renderer)) sight->drawnByParent = value;
+  if (const std::optional<size_t> index = IndexOf(renderer)) marks[*index].drawnByParent = value;
 }
 
 bool RenderWorld::IsVisible(const Renderer& renderer) const {
-  const Sight* sight = SightOf(renderer);
-  return sight && sight->visible;
+  const std::optional<size_t> index = IndexOf(renderer);
+  return index && marks[*index].visible;
 }
 
 // A layer is seldom changed, and then every object's is read again.
@@ -135,8 +137,7 @@ std::optional<Bounds> RenderWorld::BoxOf(size_t index) {
 // What was out of sight in the last frame is likely to be so still, and is first tried by its loose box. What was in
 // sight goes straight to its own box, which drawing it wants anyway. A kept box is as cheap as a loose one.
 bool RenderWorld::IsInSight(size_t index, const Frustum& frustum) {
-  const Sight& sight = sights[index];
-  if (!sight.visible && !sight.keepsBox) {
+  if (!marks[index].visible && !sights[index].keepsBox) {
     Renderer& renderer = *seers[index].renderer;
     std::optional<Bounds> loose;
     if (!Guard(renderer, [&] { loose = renderer.LooseWorldBounds(); })) return false;
@@ -152,9 +153,9 @@ void RenderWorld::Cull(const Camera& camera, const View& view, std::vector<Rende
   const LayerMask layers = camera.Layers();
   found.clear();
   for (size_t i = 0; i < sights.size(); ++i) {
-    if (sights[i].drawnByParent || !IsShownTo(i, camera, layers) || !IsInSight(i, frustum)) continue;
+    if (marks[i].drawnByParent || !IsShownTo(i, camera, layers) || !IsInSight(i, frustum)) continue;
     found.push_back(seers[i].renderer);
-    if (sighting == Sighting::Counted) sights[i].seen = true;
+    if (sighting == Sighting::Counted) marks[i].seen = true;
   }
 }
 
@@ -164,7 +165,7 @@ void RenderWorld::FindNear(const Camera& camera, const View& view, std::vector<R
   const LayerMask layers = camera.Layers();
   found.clear();
   for (size_t i = 0; i < sights.size(); ++i) {
-    if (sights[i].seen || sights[i].drawnByParent || !IsShownTo(i, camera, layers)) continue;
+    if (marks[i].seen || marks[i].drawnByParent || !IsShownTo(i, camera, layers)) continue;
     const std::optional<Bounds> box = BoxOf(i);
     if (box && around.Touches(*box)) found.push_back(seers[i].renderer);
   }
@@ -180,29 +181,29 @@ void RenderWorld::FindNear(const Camera& camera, const View& view, std::vector<R
 void RenderWorld::FindOverlays(std::vector<Renderer*>& found, Sighting sighting) {
   found.clear();
   for (const uint32_t i : mayOverlay) {
-    Sight& sight = sights[i];
-    if (sight.drawnByParent || !(sight.ownSight ? seers[i].renderer->IsOverlay() : sight.overlay)) continue;
+    const Sight& sight = sights[i];
+    if (marks[i].drawnByParent || !(sight.ownSight ? seers[i].renderer->IsOverlay() : sight.overlay)) continue;
     found.push_back(seers[i].renderer);
-    if (sighting == Sighting::Counted) sight.seen = true;
+    if (sighting == Sighting::Counted) marks[i].seen = true;
   }
 }
 
 int RenderWorld::PublishVisibility() {
   int count = 0;
   std::vector<std::pair<Ref<Renderer>, bool>> changed;
-  for (size_t i = 0; i < sights.size(); ++i) {
-    Sight& sight = sights[i];
-    const bool seen = sight.seen || sight.drawnByParent;
-    sight.seen = false;
+  for (size_t i = 0; i < marks.size(); ++i) {
+    Marks& mark = marks[i];
+    const bool seen = mark.seen || mark.drawnByParent;
+    mark.seen = false;
     count += seen;
-    if (seen != sight.visible) changed.emplace_back(seers[i].renderer, seen);
+    if (seen != mark.visible) changed.emplace_back(seers[i].renderer, seen);
   }
   // Listeners may switch off or destroy renderers that are still waiting their turn.
   for (const auto& [renderer, seen] : changed) {
     if (!renderer || !renderer->IsActiveAndEnabled()) continue;
-    Sight* sight = SightOf(*renderer);
-    if (sight && sight->visible != seen) {
-      sight->visible = seen;
+    const std::optional<size_t> index = IndexOf(*renderer);
+    if (index && marks[*index].visible != seen) {
+      marks[*index].visible = seen;
       Announce(*renderer, seen);
     }
   }

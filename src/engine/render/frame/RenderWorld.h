@@ -60,20 +60,24 @@ class RenderWorld : public Singleton<RenderWorld> {
   struct Sight {
     Bounds box;  // for a renderer whose box follows its pose: as of `poseVersion`, while `boxKnown`
     uint32_t poseVersion;
-    uint8_t layer;           // the index of the object's, as of `layerChanges`
-    bool keepsBox : 1;       // for a renderer with a PosedRect
-    bool boxKnown : 1;       // false until the box is found, and again after the renderer has said BoxChanged
-    bool ownSight : 1;       // Renderer::ChoosesItsCameras: it is asked, and `layer` and `overlay` are not looked at
-    bool overlay : 1;        // Renderer::IsOverlay, as it was switched on
+    uint8_t layer;      // the index of the object's, as of `layerChanges`
+    bool keepsBox : 1;  // for a renderer with a PosedRect
+    bool boxKnown : 1;  // false until the box is found, and again after the renderer has said BoxChanged
+    bool ownSight : 1;  // Renderer::ChoosesItsCameras: it is asked, and `layer` and `overlay` are not looked at
+    bool overlay : 1;   // Renderer::IsOverlay, as it was switched on
+    const GameObject* object;
+  };
+  // What ending the frame reads of each sight, in a list of its own beside the sights, so that it reads a byte of each.
+  struct Marks {
     bool drawnByParent : 1;  // as the renderer's
     bool seen : 1;           // so far in this frame
     bool visible : 1;        // in the last frame
-    const GameObject* object;
   };
 
   static bool MayOverlay(const Sight& sight) { return sight.ownSight || sight.overlay; }
+  // Its index, if it has a sight.
+  std::optional<size_t> IndexOf(const Renderer& renderer) const;
   Sight* SightOf(const Renderer& renderer);
-  const Sight* SightOf(const Renderer& renderer) const;
   void Drop(size_t index);
   void FollowLayers();
   // These are for the renderer at an index. Whether the camera, which shows these layers, shows it at all.
@@ -89,6 +93,7 @@ class RenderWorld : public Singleton<RenderWorld> {
   };
 
   std::vector<Sight> sights;
+  std::vector<Marks> marks;
   std::vector<Seer> seers;
   // The indices of the sights that are overlays or choose their cameras, in no order: the only ones that FindOverlays
   // may find. Kept as sights come and go.

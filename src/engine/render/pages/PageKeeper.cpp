@@ -150,8 +150,9 @@ bool PageKeeper::WasWantedLately(const Page& page) {
   return Time::FrameCount() - page.wantedFrame <= FRAMES_UNTIL_SPARE;
 }
 
+// What the page itself tells comes first, so that a page in use costs no read of its texture.
 bool PageKeeper::IsSpare(const Page& page) {
-  return !page.owner.expired() && IsPage(*page.texture) && page.texture->IsResident() && !WasWantedLately(page) &&
+  return !WasWantedLately(page) && !page.owner.expired() && IsPage(*page.texture) && page.texture->IsResident() &&
          (!page.kept || CanShrink(page));
 }
 
