@@ -43,14 +43,14 @@ Vec4 ValueOf(const std::string& name, const State& state, const View& view) {
   return name.ends_with(TILING_SUFFIX) ? NO_TILING : Vec4(0);
 }
 
-void SetUniform(const GpuProgram::Uniform& uniform, Vec4 value) {
-  switch (uniform.type) {
-    case GL_FLOAT: return glUniform1f(uniform.location, value.x);
-    case GL_FLOAT_VEC2: return glUniform2fv(uniform.location, 1, glm::value_ptr(value));
-    case GL_FLOAT_VEC3: return glUniform3fv(uniform.location, 1, glm::value_ptr(value));
-    case GL_FLOAT_VEC4: return glUniform4fv(uniform.location, 1, glm::value_ptr(value));
+void SetUniform(unsigned type, int location, Vec4 value) {
+  switch (type) {
+    case GL_FLOAT: return glUniform1f(location, value.x);
+    case GL_FLOAT_VEC2: return glUniform2fv(location, 1, glm::value_ptr(value));
+    case GL_FLOAT_VEC3: return glUniform3fv(location, 1, glm::value_ptr(value));
+    case GL_FLOAT_VEC4: return glUniform4fv(location, 1, glm::value_ptr(value));
     case GL_INT:
-    case GL_BOOL: return glUniform1i(uniform.location, static_cast<GLint>(value.x));
+    case GL_BOOL: return glUniform1i(location, static_cast<GLint>(value.x));
   }
 }
 
@@ -99,12 +99,11 @@ void GlDevice::Execute(const DrawList& list, const Pass& pass) {
   UploadGeometry(list);
   Begin(list, pass);
   const Setting* setting = settings.data();
-  for (size_t index = 0; index < list.Batches().size(); ++index) {
-    const DrawList::Batch& batch = list.Batches()[index];
-    setting = UseProgram(*batchPrograms[index], setting, list.GetView());
-    ApplyGlState(batch.state);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   BufferOffset(batch.firstIndex * sizeof(uint32_t)));
+  for (const Step& step : steps) {
+    setting = UseProgram(step, setting, list.GetView());
+    ApplyGlState(step.state);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(step.firstIndex * sizeof(uint32_t)));
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -130,14 +129,18 @@ void GlDevice::Finish() { glFinish(); }
 // them out of the caches. The textures are all on the device by now, so their sizes and copies are those that the
 // pass will bind.
 void GlDevice::Prepare(const DrawList& list) {
-  batchPrograms.clear();
+  steps.clear();
   settings.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
     const State& state = batch.state;
     const GpuProgram& program = programs.Get(ShaderOf(state), AlphaClipOf(state) > 0);
-    batchPrograms.push_back(&program);
+    steps.push_back({.program = program.name,
+                     .uniforms = static_cast<uint32_t>(program.uniforms.size()),
+                     .state = GlState::Of(state),
+                     .firstIndex = batch.firstIndex,
+                     .indexCount = batch.indexCount});
     for (const GpuProgram::Uniform& uniform : program.uniforms) {
-      Setting& setting = settings.emplace_back();
+      Setting& setting = settings.emplace_back(Setting{.type = uniform.type, .location = uniform.location});
       if (uniform.type == GL_SAMPLER_2D) {
         if (uniform.name == GRAB_PROPERTY) continue;
         const Texture* found = TextureOf(uniform.name, state);
@@ -179,7 +182,7 @@ void GlDevice::Begin(const DrawList& list, const Pass& pass) {
   const Vec2i size(list.GetView().pixelSize);
   glViewport(0, 0, size.x, size.y);
 
-  ApplyGlState({});
+  ApplyGlState(GlState::Of({}));
   glDepthMask(true);
   glStencilMask(~0u);
   if (const auto& color = pass.clear)
@@ -187,20 +190,19 @@ void GlDevice::Begin(const DrawList& list, const Pass& pass) {
   glClear((pass.clear ? GL_COLOR_BUFFER_BIT : 0) | (depthOrStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
 
-const GlDevice::Setting* GlDevice::UseProgram(const GpuProgram& program, const Setting* setting, const View& view) {
-  glUseProgram(program.name);
+const GlDevice::Setting* GlDevice::UseProgram(const Step& step, const Setting* setting, const View& view) {
+  glUseProgram(step.program);
   GLint unit = 0;
-  for (const GpuProgram::Uniform& uniform : program.uniforms) {
-    if (uniform.type == GL_SAMPLER_2D) {
+  for (const Setting* end = setting + step.uniforms; setting != end; ++setting) {
+    if (setting->type == GL_SAMPLER_2D) {
       glActiveTexture(GL_TEXTURE0 + unit);
       setting->texture ? static_cast<void>(textures.Bind(*setting->texture, setting->smallerCopies)) : GrabTarget(view);
-      glUniform1i(uniform.location, unit++);
-    } else if (uniform.type == GL_FLOAT_MAT4) {
-      glUniformMatrix4fv(uniform.location, 1, false, glm::value_ptr(view.worldToClip));
+      glUniform1i(setting->location, unit++);
+    } else if (setting->type == GL_FLOAT_MAT4) {
+      glUniformMatrix4fv(setting->location, 1, false, glm::value_ptr(view.worldToClip));
     } else {
-      SetUniform(uniform, setting->value);
+      SetUniform(setting->type, setting->location, setting->value);
     }
-    ++setting;
   }
   return setting;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/render/frame/DrawList.h"
 #include "engine/render/gl/GlPrograms.h"
+#include "engine/render/gl/GlState.h"
 #include "engine/render/gl/GlTextures.h"
 #include "engine/render/textures/RenderTexture.h"
 
@@ -34,8 +35,18 @@ class GlDevice {
   int ProgramCount() const { return programs.Count(); }
 
  private:
+  // What the pass reads of a batch as it draws it, all found before the drawing begins.
+  struct Step {
+    unsigned program = 0;
+    uint32_t uniforms = 0;  // how many settings are the batch's, after the previous batch's
+    GlState state;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
   // What a uniform of a batch's program is set to.
   struct Setting {
+    unsigned type = 0;
+    int location = -1;
     Vec4 value{0};
     const Texture* texture = nullptr;  // for a sampler; none for the copy of what has been painted
     bool smallerCopies = false;        // whether the texture may be drawn from its smaller copies
@@ -43,12 +54,12 @@ class GlDevice {
 
   void AddTexturesOf(const DrawList::State& state, std::vector<const Texture*>& found);
   void MakeTexturesResident(const DrawList& list);
-  // What each batch of the list draws with, uniform by uniform, into batchPrograms and settings.
+  // What each batch of the list draws with, into steps and settings.
   void Prepare(const DrawList& list);
   void UploadGeometry(const DrawList& list);
   void Begin(const DrawList& list, const Pass& pass);
   // Answers the setting after the program's last.
-  const Setting* UseProgram(const GpuProgram& program, const Setting* setting, const View& view);
+  const Setting* UseProgram(const Step& step, const Setting* setting, const View& view);
   void GrabTarget(const View& view);
 
   GlTextures textures;
@@ -58,7 +69,8 @@ class GlDevice {
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
   unsigned grab = 0;
-  // For the list being played: each batch's program, and for each of its uniforms in turn what it is set to.
-  std::vector<const GpuProgram*> batchPrograms;
+  // For the list being played: a step for each batch, and for each of its uniforms in turn what it is set to. Made
+  // anew for each list, and, like the list's own pointers, good only until its pass is over.
+  std::vector<Step> steps;
   std::vector<Setting> settings;
 };

@@ -10,10 +10,13 @@ using StencilOp = DrawList::StencilOp;
 constexpr GLuint SPRITE_MASK_BIT = 0x80;
 constexpr GLuint MASK_DEPTH_BITS = 0x7f;
 
+bool StencilIsUsed(StencilOp op, uint8_t maskDepth, MaskInteraction spriteMask) {
+  return op != StencilOp::Test || maskDepth > 0 || spriteMask != MaskInteraction::None;
+}
+
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
-void ApplyBlend(const Surface& surface) {
-  const BlendMode blend = surface.blend.value_or(surface.material ? surface.material->blend : BlendMode::Alpha);
+void ApplyBlend(BlendMode blend) {
   Switch(GL_BLEND, blend != BlendMode::Opaque);
   switch (blend) {
     case BlendMode::Alpha: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -24,11 +27,11 @@ void ApplyBlend(const Surface& surface) {
   }
 }
 
-void ApplyDepth(const DrawList::State& state) {
-  Switch(GL_DEPTH_TEST, UsesDepth(state));
-  if (!UsesDepth(state)) return;
-  glDepthFunc(state.surface.material->depthTest ? GL_LEQUAL : GL_ALWAYS);
-  glDepthMask(state.surface.material->depthWrite);
+void ApplyDepth(const GlState& state) {
+  Switch(GL_DEPTH_TEST, state.depth);
+  if (!state.depth) return;
+  glDepthFunc(state.depthTest ? GL_LEQUAL : GL_ALWAYS);
+  glDepthMask(state.depthWrite);
 }
 
 void SetStencil(GLenum test, GLuint reference, GLuint testedBits, GLenum change, GLuint changedBits) {
@@ -37,11 +40,11 @@ void SetStencil(GLenum test, GLuint reference, GLuint testedBits, GLenum change,
   glStencilMask(changedBits);
 }
 
-void ApplyStencil(const DrawList::State& state) {
+void ApplyStencil(const GlState& state) {
   const bool paints = state.stencilOp == StencilOp::Test;
   glColorMask(paints, paints, paints, paints);
-  Switch(GL_STENCIL_TEST, UsesStencil(state));
-  if (!UsesStencil(state)) return;
+  Switch(GL_STENCIL_TEST, state.UsesStencil());
+  if (!state.UsesStencil()) return;
   const GLuint depth = state.maskDepth;
   switch (state.stencilOp) {
     case StencilOp::Test:
@@ -63,11 +66,25 @@ bool UsesDepth(const DrawList::State& state) {
 }
 
 bool UsesStencil(const DrawList::State& state) {
-  return state.stencilOp != StencilOp::Test || state.maskDepth > 0 || state.spriteMask != MaskInteraction::None;
+  return StencilIsUsed(state.stencilOp, state.maskDepth, state.spriteMask);
 }
 
-void ApplyGlState(const DrawList::State& state) {
-  ApplyBlend(state.surface);
+GlState GlState::Of(const DrawList::State& state) {
+  const Material* material = state.surface.material;
+  return {.blend = state.surface.blend.value_or(material ? material->blend : BlendMode::Alpha),
+          .depth = UsesDepth(state),
+          .depthTest = material && material->depthTest,
+          .depthWrite = material && material->depthWrite,
+          .stencilOp = state.stencilOp,
+          .maskDepth = state.maskDepth,
+          .spriteMask = state.spriteMask,
+          .scissor = state.scissor};
+}
+
+bool GlState::UsesStencil() const { return StencilIsUsed(stencilOp, maskDepth, spriteMask); }
+
+void ApplyGlState(const GlState& state) {
+  ApplyBlend(state.blend);
   ApplyDepth(state);
   ApplyStencil(state);
   Switch(GL_SCISSOR_TEST, state.scissor.has_value());
