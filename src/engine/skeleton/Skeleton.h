@@ -74,7 +74,10 @@ class Skeleton {
     Color color;
     bool mesh;
   };
-  const std::vector<ShownLook>& ShownLooks() const { return shownLooks; }
+  const std::vector<ShownLook>& ShownLooks() {
+    ShownSlots();
+    return shownLooks;
+  }
   // Where on its picture each point of the shown slot at `index` of ShownSlots lies. Valid as long as ShownSlots.
   std::span<const Vec2> ShownUvs(size_t index) const {
     const ShownPoints& slot = shownPoints[index];
