@@ -99,6 +99,8 @@ class alignas(64) GameObject final : public Tracked, private ObjectState, public
   // switched on or off, or a component is added, removed, or comes to life or stops: what was found by walking the
   // tree below holds while this stays the same.
   uint64_t ShapeStamp() const { return shapeStamp; }
+  // The latest shape stamp given to any object: while it stays the same, no object anywhere has changed its shape.
+  static uint64_t LastShapeStamp() { return lastShape; }
 
   // T may be a base class or an interface. The searches go depth first and give empty when nothing is found.
   template <class T>

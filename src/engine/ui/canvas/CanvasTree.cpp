@@ -215,6 +215,9 @@ void CanvasTree::Add(const GameObject& object) {
 }
 
 void CanvasTree::RefreshAbove(const GameObject& top) {
+  // No object anywhere has gained or lost a parent or a component since the last look.
+  if (shapesSeen == GameObject::LastShapeStamp()) return;
+  shapesSeen = GameObject::LastShapeStamp();
   size_t depth = 0;
   Ref<GameObject> object = top.Parent();
   for (; object && depth < above.size(); object = object->Parent(), ++depth) {

@@ -70,4 +70,5 @@ class CanvasTree {
   std::vector<Above> above;  // from the parent up
   std::vector<CanvasGroup*> aboveGroups;
   const Canvas* outermost = nullptr;
+  uint64_t shapesSeen = UINT64_MAX;  // the last shape stamp of all when the objects above were looked at
 };
