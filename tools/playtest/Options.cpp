@@ -37,6 +37,10 @@ Options Options::Parse(std::span<char* const> list) {
       options.outFolder = arguments.Value();
     } else if (arguments.Take("--cold")) {
       options.coldMiB = ParseWhole("--cold", arguments.Value());
+    } else if (arguments.Take("--rest")) {
+      options.restMs = ParseWhole("--rest", arguments.Value());
+    } else if (arguments.Take("--undrawn")) {
+      options.undrawn = true;
     } else if (options.script.empty()) {
       options.script = arguments.Operand();
     } else {

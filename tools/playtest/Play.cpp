@@ -56,7 +56,8 @@ void Play::Launch(std::string_view firstScene) {
                                           .clock = progress.clock,
                                           .dataFolder = options.dataFolder,
                                           .firstScene = scene,
-                                          .coldMiB = options.coldMiB},
+                                          .coldMiB = options.coldMiB,
+                                          .restMs = options.restMs},
                                 journal);
   state = State::Running;
   Frame();
@@ -105,7 +106,7 @@ void Play::Resize(WindowSize size) {
 }
 
 void Play::BeginMeasuring() {
-  RunningGame().SetDrawsEveryFrame(true);
+  RunningGame().SetDrawsEveryFrame(!options.undrawn);
   if (!stats) stats.emplace();
 }
 

@@ -96,12 +96,12 @@ TEST_F(PlaytestTest, OneSeedAndScriptGiveTheSamePictures) {
   EXPECT_FALSE(other.second == first.second);
 }
 
-// Sweeping the caches between frames only makes the frames slower.
+// Sweeping the caches or resting between frames only makes the frames slower.
 TEST_F(PlaytestTest, ColdCachesChangeNothingThatIsSeen) {
   const std::string script = "launch Yard\nmonkey 2\nshot end\n";
   ASSERT_EQ(Play(script), 0) << output;
   const Bitmap warm = Picture("end");
-  ASSERT_EQ(Play(script, "1", {"--cold", "1"}), 0) << output;
+  ASSERT_EQ(Play(script, "1", {"--cold", "1", "--rest", "1"}), 0) << output;
   EXPECT_TRUE(Picture("end") == warm);
   EXPECT_EQ(Play(script, "1", {"--cold", "lots"}), 1);
   EXPECT_THAT(output, HasSubstr("--cold takes a whole number, not 'lots'"));
@@ -116,6 +116,15 @@ TEST_F(PlaytestTest, StatsAreOneLineOfJsonAndDrawEvenAfterAResize) {
     EXPECT_GT(stats.Find(name)->AsDouble(), 0) << name;
   }
   EXPECT_EQ(Picture("large").Height(), 600);
+}
+
+TEST_F(PlaytestTest, UndrawnStatsCountFramesThatDrawNothing) {
+  ASSERT_EQ(Play("launch Yard\nstats 0.2\nshot end\n", "1", {"--undrawn"}), 0) << output;
+  const size_t start = output.find('{');
+  const Json stats = Json::Parse(output.substr(start, output.find('\n', start) - start));
+  EXPECT_EQ(stats.Find("frames")->AsDouble(), 12);
+  EXPECT_EQ(stats.Find("draw_calls_max")->AsDouble(), 0);
+  EXPECT_GT(Picture("end").Height(), 0);  // A shot still draws.
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "playtest/game/Game.h"
 
 #include <chrono>
+#include <thread>
 
 #include "engine/app/Installation.h"
 #include "engine/audio/AudioSystem.h"
@@ -30,7 +31,8 @@ Game::Game(const GameSetup& setup, Journal& journal)
         journal.AddMessage(message, level == LogLevel::Error);
       }),
       application(SettingsFor(setup)),
-      sweep(std::size_t{setup.coldMiB} << 20) {
+      sweep(std::size_t{setup.coldMiB} << 20),
+      rest(setup.restMs) {
   Random::Seed(setup.seed);
   SetClock(setup.clock);
   Resize(setup.size);
@@ -50,6 +52,7 @@ void Game::Frame() {
 
   Workers::Instance().WaitUntilIdle();
   SweepCaches();
+  if (rest.count() > 0) std::this_thread::sleep_for(rest);
 }
 
 // Writing one byte of every line leaves the caches full of this, and the game's own lines have to come from memory.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,7 @@ struct GameSetup {
   // With a name here, the scenes that only tests use can be had too.
   std::string firstScene;
   std::uint32_t coldMiB = 0;  // see Options
+  std::uint32_t restMs = 0;   // see Options
 };
 
 struct FrameCost {
@@ -69,6 +71,7 @@ class Game : public Tracked {
   Application application;
   FrameCost lastFrameCost;
   std::vector<std::byte> sweep;
+  std::chrono::milliseconds rest;
 };
 
 }  // namespace Playtest
