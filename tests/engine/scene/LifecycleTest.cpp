@@ -77,6 +77,23 @@ TEST_F(LifecycleTest, AnUpdateMayDestroyItselfAndOthersAndCreateMore) {
                                                 "D.create", "D.enable", "C.update", "D.start", "C.late", "D.late"));
 }
 
+// Derived without a description of its own, so its description's direct call of the hook is not its own.
+class LoudProbe : public Probe {
+ public:
+  void OnUpdate() override { Note("loud"); }
+};
+
+TEST_F(LifecycleTest, AClassDerivedWithoutItsOwnDescriptionHasItsOwnHooksCalled) {
+  TypeInfo type = Probe::StaticType();
+  type.create = []() -> std::unique_ptr<Reflected> { return std::make_unique<LoudProbe>(); };
+  const auto object = Spawn("{name: L}");
+  Spawn("{name: P, Probe: {}}");
+  object->AddComponent(type);
+  RunFrames();
+  EXPECT_THAT(Probe::TakeJournal(), ElementsAre("P.create", "P.enable", "L.create", "L.enable", "P.start", "L.start",
+                                                "P.update", "L.loud", "P.late", "L.late"));
+}
+
 TEST_F(LifecycleTest, APausedHookIsPassedByAndResumesInItsOwnPlace) {
   const auto a = Started("A"), b = Started("B");
   Started("C");
