@@ -101,6 +101,13 @@ bool PopupMatchingHint::HasHintWithParents(int count) const {
   });
 }
 
+void PopupMatchingHint::OnStart() {
+  PopupBase::OnStart();
+  if (const Ref<RoomBase> room = RoomBase::Current()) {
+    room->UIManager().TopControlsChanged().Add(this, &PopupMatchingHint::LookAgain);
+  }
+}
+
 bool PopupMatchingHint::IsCurrentlyShownEggExists() const { return IsOwned(currentlyShownHint); }
 
 void PopupMatchingHint::OnUpdate() {

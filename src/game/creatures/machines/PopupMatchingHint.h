@@ -32,7 +32,8 @@ class MatchingHintObject : public Component {
 };
 
 // The bubble over the matching machine: it suggests the recipe that the child can make soonest. It waits unseen while
-// the view would cut it or show it under a control at the top, and comes back once the view shows it well.
+// the view would cut it or show it under a control at the top, and comes back once the view shows it well, or once
+// such a control has gone.
 class PopupMatchingHint : public PopupBase {
  public:
   // Of those whose kind the child lacks, the first with the most grown-up parents.
@@ -53,14 +54,17 @@ class PopupMatchingHint : public PopupBase {
   bool CanMatchOptional() const { return HasHintWithParents(1); }
   bool IsCurrentlyShownEggExists() const;
 
+  void OnStart() override;
   void OnUpdate() override;
 
  private:
   bool HasHintWithParents(int count) const;
   // True once it is there.
   bool ScaleTowards(float target);
-  // Looks again only when the camera or the screen has changed since it last did.
+  // Looks again only when the camera or the screen has changed since it last did, or a control at the top has come or
+  // gone.
   bool ShowsWell();
+  void LookAgain() { lastCamera = Vec3(Math::INFINITE); }
   bool ShowsWellFrom(const Camera& camera) const;
 
   Ref<MatchingHintObject> hintObject;

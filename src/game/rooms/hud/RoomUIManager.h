@@ -27,6 +27,8 @@ class RoomUIManager : public UIManagerBase {
   Vec2 BottomControlsReach() const;
   // Whether a control or a bar at the top of the screen stands over some of that rectangle of it, in pixels.
   bool CoversAtTop(const Rect& pixels) const;
+  // Raised whenever one of those is shown or hidden (each has a TopControl).
+  Event<>& TopControlsChanged() { return topControlsChanged; }
 
   DesignerEvent<>& OnShopButtonClick() const;
   DesignerEvent<>& OnGamesButtonClick() const;
@@ -61,6 +63,7 @@ class RoomUIManager : public UIManagerBase {
   Ref<Button> mapButton;
   OptionalRef<Button> backButtonButton;
   OptionalRef<Button> shopButton;
+  Event<> topControlsChanged;
   DESIGNER_FIELDS(RoomUIManager, UIManagerBase, ui, buttons, topBar, coinsBar, collectablesBar, interactableItems,
                   canvasScaler, popupsManager, gamesButton, mapButton, backButtonButton, shopButton)
 };
