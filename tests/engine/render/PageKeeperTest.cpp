@@ -76,6 +76,36 @@ TEST_P(PooledPagesTest, AreOneDrawCallAndLookAsTheyDidApart) {
 INSTANTIATE_TEST_SUITE_P(PageKeeperTest, PooledPagesTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Prepared" : "MadeAtOnce"; });
 
+// Whichever way their textures happen to lie in memory, so that one script always gives the same pictures.
+TEST_F(PageKeeperTest, OfPagesWantedTogetherTheFirstWantedMakesRoomInThePoolFirst) {
+  std::string groups;
+  for (int i = 0; i < 10; ++i) groups += Square(fmt::format("p{}", i), "#f00", 400, 0.3f);
+  Bake(groups);
+  Graphics::PoolPages();
+  Graphics::SetDrawsScreen(true);
+  // At half their size, nine fill the pool.
+  std::vector<const Texture*> crowd;
+  for (int i = 0; i < 9; ++i) crowd.push_back(&Show(fmt::format("p{}", i), 0));
+  RunFrames();
+  std::vector<Vec2i> corners;
+  for (const Texture* page : crowd) {
+    const GpuTexture* gpu = GlTextures::Find(*page);
+    ASSERT_TRUE(gpu && gpu->poolCorner);
+    corners.push_back(*gpu->poolCorner);
+  }
+
+  // Out of sight long enough to be spare, all of them since the same frame.
+  camera->Object().SetPosition({1000, 0, -10});
+  RunFrames(40);
+  const Texture& newcomer = Show("p9", 1000);
+  RunFrames();
+  const GpuTexture* gpu = GlTextures::Find(newcomer);
+  ASSERT_TRUE(gpu && gpu->poolCorner);
+  EXPECT_EQ(*gpu->poolCorner, corners.front());
+  EXPECT_FALSE(crowd.front()->IsResident());
+  for (size_t i = 1; i < crowd.size(); ++i) EXPECT_TRUE(crowd[i]->IsResident()) << i;
+}
+
 TEST_F(PageKeeperTest, APageShownSmallIsKeptAtHalfItsSizeUntilTheCameraClosesIn) {
   Bake(R"(<g id="stripe"><rect x="-200" y="-200" width="400" height="400"/>
           <rect y="-200" width="1" height="400" fill="#fff"/></g>)");

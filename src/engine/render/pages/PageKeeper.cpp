@@ -78,7 +78,7 @@ void PageKeeper::Redirect(DrawList& list) const {
 
 PageKeeper::Page& PageKeeper::PageOf(const Texture& texture) {
   Page& page = pages[&texture];
-  if (page.owner.expired()) page = {.owner = texture.weak_from_this(), .texture = &texture};
+  if (page.owner.expired()) page = {.owner = texture.weak_from_this(), .texture = &texture, .known = ++pagesKnown};
   return page;
 }
 
@@ -150,6 +150,14 @@ bool PageKeeper::WasWantedLately(const Page& page) {
   return Time::FrameCount() - page.wantedFrame <= FRAMES_UNTIL_SPARE;
 }
 
+bool PageKeeper::WantedBefore(const Page& page, const Page& other) {
+  return page.wantedFrame != other.wantedFrame ? page.wantedFrame < other.wantedFrame : page.known < other.known;
+}
+
+bool PageKeeper::WantedLater(const Page& page, const Page& other) {
+  return page.wantedFrame != other.wantedFrame ? page.wantedFrame > other.wantedFrame : page.known < other.known;
+}
+
 // What the page itself tells comes first, so that a page in use costs no read of its texture.
 bool PageKeeper::IsSpare(const Page& page) {
   return !WasWantedLately(page) && !page.owner.expired() && IsPage(*page.texture) && page.texture->IsResident() &&
@@ -214,8 +222,7 @@ void PageKeeper::Upload(Page& page, bool soon) {
 bool PageKeeper::MakeRoomInPool() {
   Page* oldest = nullptr;
   for (auto& [texture, page] : pages) {
-    if (IsSpare(page) && GpuOf(texture).poolCorner && (!oldest || page.wantedFrame < oldest->wantedFrame))
-      oldest = &page;
+    if (IsSpare(page) && GpuOf(texture).poolCorner && (!oldest || WantedBefore(page, *oldest))) oldest = &page;
   }
   if (!oldest) return false;
   GiveBack(*oldest);
@@ -240,14 +247,17 @@ void PageKeeper::Update() {
       continue;
     }
     decodings += page.decoding.has_value();
-    if (IsReady(page.decoding)) decoded = &page;
-    if (page.awaited && !page.decoding && (!next || page.wantedFrame > next->wantedFrame)) next = &page;
+    // Of those decoded, the one known longest is taken first.
+    if (IsReady(page.decoding) && (!decoded || page.known < decoded->known)) decoded = &page;
+    if (page.awaited && !page.decoding && (!next || WantedLater(page, *next))) next = &page;
     // The largest spare one goes first: that is a stretch of backdrop, which is seen coming, rather than a popup,
     // which is not.
     if (IsSpare(page) && !GpuOf(page.texture).poolCorner) {
       const size_t bytes = GpuOf(page.texture).Bytes();
       spareBytes += bytes;
-      if (!largestSpare || bytes > GpuOf(largestSpare->texture).Bytes()) largestSpare = &page;
+      const size_t largest = largestSpare ? GpuOf(largestSpare->texture).Bytes() : 0;
+      if (!largestSpare || bytes > largest || (bytes == largest && page.known < largestSpare->known))
+        largestSpare = &page;
     }
     ++entry;
   }

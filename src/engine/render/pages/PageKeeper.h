@@ -48,6 +48,9 @@ class PageKeeper {
   struct Page {
     std::weak_ptr<const Resource> owner;
     const Texture* texture = nullptr;
+    // Where the pages tie, as a crowd wanted in one frame does, the one known longest comes first, so that what goes
+    // into the pool and where never depends on where the textures lie in memory.
+    uint64_t known = 0;
     PageNeed need;
     int64_t wantedFrame = 0;
     bool awaited = false;
@@ -64,6 +67,10 @@ class PageKeeper {
   static bool IsUsable(const Page& page);
   bool IsAsWanted(const Page& page) const;
   static bool WasWantedLately(const Page& page);
+  // By the frame each was last wanted in, earliest or latest first; in the same frame the one known longest comes
+  // first.
+  static bool WantedBefore(const Page& page, const Page& other);
+  static bool WantedLater(const Page& page, const Page& other);
   static bool IsSpare(const Page& page);
   static bool CanShrink(const Page& page);
   static void BeginDecoding(Page& page);
@@ -74,5 +81,6 @@ class PageKeeper {
   GlDevice& device;
   GlTextures& textures;
   std::unordered_map<const Texture*, Page> pages;
+  uint64_t pagesKnown = 0;
   std::vector<Page*> missing;  // of the last list
 };
