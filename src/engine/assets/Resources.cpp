@@ -141,4 +141,12 @@ void Resources::UnloadUnused() {
   Content::Instance().ForgetDocuments();
 }
 
+std::vector<std::shared_ptr<const Resource>> Resources::HoldLoaded() {
+  std::vector<std::shared_ptr<const Resource>> held;
+  for (const auto& [path, resource] : Cache::Instance().loaded) {
+    if (resource) held.push_back(resource);
+  }
+  return held;
+}
+
 size_t Resources::LoadedCount() { return Cache::Instance().loaded.size(); }

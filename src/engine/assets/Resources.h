@@ -35,6 +35,8 @@ class Resources {
     if (asset) asset->Unload();
   }
   static void UnloadUnused();
+  // Every asset loaded now: while this copy lives, UnloadUnused keeps them all.
+  static std::vector<std::shared_ptr<const Resource>> HoldLoaded();
   static size_t LoadedCount();
 
   static std::shared_ptr<Resource> Load(std::string_view path, const TypeInfo& type);

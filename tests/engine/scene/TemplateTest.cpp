@@ -80,3 +80,17 @@ TEST_F(TemplateTest, AssetsAreSharedFoundByAliasAndFreedWhenUnused) {
   Resources::UnloadUnused();
   EXPECT_EQ(Resources::LoadedCount(), 1u);
 }
+
+TEST_F(TemplateTest, AHoldKeepsWhatWasLoadedThroughUnloadingUntilItIsDropped) {
+  AddContent("test/kept", "{name: Kept}");
+  std::weak_ptr<Template> kept = Resources::Load<Template>("test/kept").Shared();
+  auto hold = Resources::HoldLoaded();
+  AddContent("test/later", "{name: Later}");
+  std::weak_ptr<Template> later = Resources::Load<Template>("test/later").Shared();
+  Resources::UnloadUnused();
+  EXPECT_EQ(Resources::Load<Template>("test/kept").Shared(), kept.lock());
+  EXPECT_TRUE(later.expired());
+  hold.clear();
+  Resources::UnloadUnused();
+  EXPECT_TRUE(kept.expired());
+}

@@ -1,6 +1,7 @@
 #include "game/core/scenes/SceneTransitionController.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneManager.h"
@@ -42,6 +43,7 @@ void SceneTransitionController::OnCreate() {
   InputManager::SetTopRaycaster(raycaster);
   loadingText->SetColor(Color::WHITE.WithAlpha(0));
   sceneToLoad = Scenes::IntroScene;
+  SceneManager::Instance().onSceneLoaded.Add(this, &SceneTransitionController::OnSceneOpened);
   TrackingManager::Instance().TrackScene(Scenes::IntroScene, Scenes::QuobblixIntro);
 }
 
@@ -152,6 +154,7 @@ void SceneTransitionController::StartSceneLoad(Scenes scene) {
   SceneManager& scenes = SceneManager::Instance();
   sceneToLoad = scene;
   sceneToUnload = ParseEnum<Scenes>(scenes.ActiveScene().Name()).value_or(Scenes::None);
+  lastScenesAssets = Resources::HoldLoaded();
   sceneLoadOperation = scenes.Load(EnumName(Scenes::LoadingScene), LoadMode::Additive);
   StartRoutine(AwaitLoadingScene());
   // The rooms lay their pages side by side on one large texture, which is made in the background meanwhile.
@@ -162,6 +165,17 @@ Routine SceneTransitionController::AwaitLoadingScene() {
   co_await Until([operation = sceneLoadOperation] { return operation->IsDone(); });
   sceneLoadOperation = nullptr;
   TrackingManager::Instance().TrackScene(sceneToLoad, sceneToUnload);
+}
+
+void SceneTransitionController::OnSceneOpened(Scene& scene) {
+  if (!lastScenesAssets.empty() && scene.Name() == EnumName(sceneToLoad)) StartRoutine(LetGoOfTheLastScenesAssets());
+}
+
+// The new scene has taken what it shares with the last one as it started.
+Routine SceneTransitionController::LetGoOfTheLastScenesAssets() {
+  co_await NextFrame();
+  lastScenesAssets.clear();
+  Resources::UnloadUnused();
 }
 
 void SceneTransitionController::StartRoomSceneLoad(RoomDestination room) {

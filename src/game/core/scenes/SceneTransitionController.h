@@ -11,6 +11,8 @@ class Canvas;
 class Image;
 class LoadingScreenStep;
 class RectTransform;
+class Resource;
+class Scene;
 class SceneOperation;
 
 // The loading screen, and the one way from scene to scene. It comes with the start menu and outlives it.
@@ -61,6 +63,8 @@ class SceneTransitionController : public Component, public SingleInstance<SceneT
   Routine Uncover(Action onHidden, float delay);
   Routine ScaleMask(float size, EaseType ease, std::function<void(float elapsed)> onFrame);
   Routine AwaitLoadingScene();
+  void OnSceneOpened(Scene& scene);
+  Routine LetGoOfTheLastScenesAssets();
   void TryShowLoadingText(float elapsed);
   void ShowLoadingText();
   void HideLoadingText();
@@ -76,6 +80,9 @@ class SceneTransitionController : public Component, public SingleInstance<SceneT
 
   RoutineHandle screenScaleRoutine;
   std::shared_ptr<SceneOperation> sceneLoadOperation;
+  // What was loaded as the last change of scene began, held until the next scene has run its first frame: the
+  // creatures, toys and pictures that both scenes use are then read once, not freed and read again.
+  std::vector<std::shared_ptr<const Resource>> lastScenesAssets;
   Scenes sceneToLoad = Scenes::QuobblixIntro;
   Scenes sceneToUnload = Scenes::QuobblixIntro;
   bool fadeActive = false;

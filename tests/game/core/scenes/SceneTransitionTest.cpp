@@ -1,4 +1,6 @@
 #include "game/core/scenes/SceneTransitionController.h"
+
+#include "engine/render/sprites/Sprite.h"
 #include "support/EngineTest.h"
 
 class SceneTransitionTest : public EngineTest {
@@ -41,4 +43,23 @@ TEST_F(SceneTransitionTest, TheFirstSwitcherOutlivesTheMenusSecond) {
   Instantiate(Resources::Load<Template>("startup/loading/LoadingScreen"));
   RunFrames();
   EXPECT_THAT(FindComponents<SceneTransitionController>(Inactive::Include), testing::ElementsAre(switcher));
+}
+
+TEST_F(SceneTransitionTest, WhatTwoScenesShareIsReadOnceAndWhatOnlyTheOneLeftUsedGoesWithIt) {
+  AddContent("test/drawing", R"(
+    {type: SceneTemplate, name: Drawing, children: [
+      {name: Shared, SpriteRenderer: toys/ball/pictures#ball}, {name: Own, SpriteRenderer: toys/ball/pictures#light}]})");
+  AddContent("test/basketball", R"(
+    {type: SceneTemplate, name: Basketball, children: [{name: Shared, SpriteRenderer: toys/ball/pictures#ball}]})");
+  SceneManager& scenes = SceneManager::Instance();
+  scenes.Load("Drawing");
+  while (scenes.IsBusy()) RunFrames();
+  const std::weak_ptr<Sprite> shared = Resources::Load<Sprite>("toys/ball/pictures#ball").Shared();
+  const std::weak_ptr<Sprite> own = Resources::Load<Sprite>("toys/ball/pictures#light").Shared();
+
+  switcher->StartSceneLoad(Scenes::Basketball);
+  while (scenes.IsBusy() || !scenes.IsLoaded("Basketball")) RunFrames();
+  RunFrames(2);
+  EXPECT_EQ(Resources::Load<Sprite>("toys/ball/pictures#ball").Shared(), shared.lock());
+  EXPECT_TRUE(own.expired());
 }
