@@ -45,7 +45,9 @@ SceneManager::Operation SceneManager::Load(const std::string& path, LoadMode mod
   if (path.empty()) throw BadContent("there is no scene " + wanted);
   return Enqueue([this, path, mode, scene = std::shared_ptr<Scene>()](SceneOperation& operation) mutable {
     if (!scene) {
-      scene = std::make_shared<Scene>(*Resources::Load<SceneTemplate>(path));
+      const Asset<SceneTemplate> source = Resources::Load<SceneTemplate>(path);
+      templates[path] = source.Shared();
+      scene = std::make_shared<Scene>(*source);
       operation.built = *scene;
       operation.progress = SceneOperation::READY;
     }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "engine/base/Singleton.h"
@@ -73,6 +74,10 @@ class SceneManager : public Singleton<SceneManager> {
   std::vector<std::shared_ptr<Scene>> scenes;  // Never empty.
   std::unique_ptr<Scene> lasting;
   std::deque<Operation> operations;
+  // The template of every scene built so far, which holds the templates it nests already filled in, so that a scene
+  // that comes back is built without reading any of them again. Content does not change while the game runs, so they
+  // are never stale.
+  std::map<std::string, std::shared_ptr<const SceneTemplate>> templates;
 };
 
 // Searches of all the loaded scenes. They walk every object, so keep what they find.

@@ -94,3 +94,19 @@ TEST_F(TemplateTest, AHoldKeepsWhatWasLoadedThroughUnloadingUntilItIsDropped) {
   Resources::UnloadUnused();
   EXPECT_TRUE(kept.expired());
 }
+
+TEST_F(TemplateTest, AScenesTemplateIsReadOnceForAllItsVisits) {
+  AddContent("test/first", "{type: SceneTemplate, name: First, children: [{template: test/pair}]}");
+  AddContent("test/second", "{type: SceneTemplate, name: Second}");
+  SceneManager& scenes = SceneManager::Instance();
+  scenes.Load("First");
+  RunFrames();
+  const std::weak_ptr<SceneTemplate> first = Resources::Load<SceneTemplate>("test/first").Shared();
+  scenes.Load("Second");
+  RunFrames();
+  Resources::UnloadUnused();
+  EXPECT_EQ(Resources::Load<SceneTemplate>("test/first").Shared(), first.lock());
+  scenes.Load("First");
+  RunFrames();
+  EXPECT_TRUE(FindObject("Pair"));
+}
