@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/sprites/SpriteRenderer.h"
+#include "game/core/popups/PopupsManager.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/rooms/hud/RoomUIManager.h"
@@ -144,6 +145,9 @@ bool PopupMatchingHint::ScaleTowards(float target) {
 bool PopupMatchingHint::ShowsWell() {
   const Ref<RoomBase> room = RoomBase::Current();
   if (!room) return true;
+  // Behind a popup's shade it would only stand dim, half under the popup. The view's answer is kept for when the last
+  // popup closes.
+  if (room->PopupsManager().IsBlocking()) return false;
   const Camera& camera = room->GameCamera();
   const Vec3 view(Vec2(camera.Object().Position()), camera.OrthographicSize());
   const Vec2 screen = camera.PixelSize();

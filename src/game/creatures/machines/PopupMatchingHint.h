@@ -32,8 +32,8 @@ class MatchingHintObject : public Component {
 };
 
 // The bubble over the matching machine: it suggests the recipe that the child can make soonest. It waits unseen while
-// the view would cut it or show it under a control at the top, and comes back once the view shows it well, or once
-// such a control has gone.
+// a popup is open, or the view would cut it or show it under a control at the top, and comes back once the view shows
+// it well, or once such a control or the last popup has gone.
 class PopupMatchingHint : public PopupBase {
  public:
   // Of those whose kind the child lacks, the first with the most grown-up parents.
@@ -61,8 +61,8 @@ class PopupMatchingHint : public PopupBase {
   bool HasHintWithParents(int count) const;
   // True once it is there.
   bool ScaleTowards(float target);
-  // Looks again only when the camera or the screen has changed since it last did, or a control at the top has come or
-  // gone.
+  // Never while a popup is open. Looks again only when the camera or the screen has changed since it last did, or a
+  // control at the top has come or gone.
   bool ShowsWell();
   void LookAgain() { lastCamera = Vec3(Math::INFINITE); }
   bool ShowsWellFrom(const Camera& camera) const;
