@@ -34,6 +34,8 @@ void ToyKitchen::AskForFood() {
   if (wishes.empty()) return;
   wantedFood = Random::Pick(wishes);
   animal->mindBubble->ShowCustomIcon(wantedFood->mindBubbleSprite, WISH_PICTURE_SIZE, WISH_TIME);
+  // On the right it would cover the clock on the wall.
+  animal->mindBubble->OpenLeftwards();
   PlaySoundOfKind(AnimalConversation);
   animal->PlayAnimation(Anims().talk);
   animal->QueueAnimation(Anims().neutral, true);
