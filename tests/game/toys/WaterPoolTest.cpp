@@ -37,6 +37,7 @@ TEST_F(WaterPoolTest, APushSpreadsBeyondItsReachAndDiesDown) {
   EXPECT_LT(Height(water, 2), 1);
   RunSeconds(8);
   EXPECT_EQ(water->Swell(), 0);
+  for (int vertex = 0; vertex < 25; ++vertex) EXPECT_EQ(Height(water, vertex), 1) << vertex;  // shown at rest too
 }
 
 TEST_F(WaterPoolTest, AVertexWithoutNeighboursSwingsAlone) {

@@ -40,30 +40,37 @@ void WaterPool::BuildMesh() {
 
 void WaterPool::FindNeighbours() {
   const std::vector<Vec3>& places = mesh->vertices;
-  waterVertices.resize(places.size());
+  waterVertices.assign(places.size(), {});
+  neighbours.clear();
   for (size_t i = 0; i < places.size(); ++i) {
+    waterVertices[i].firstNeighbour = static_cast<uint32_t>(neighbours.size());
     for (size_t j = 0; j < places.size(); ++j) {
       const float pull = closeDistance - glm::distance(places[i], places[j]);
-      if (i != j && pull >= 0) waterVertices[i].closeVertices.push_back({j, pull});
+      if (i != j && pull >= 0) neighbours.push_back({static_cast<uint32_t>(j), pull});
     }
+    waterVertices[i].neighbourCount = static_cast<uint32_t>(neighbours.size()) - waterVertices[i].firstNeighbour;
   }
+  atRest = false;
+  meshStale = true;
 }
 
 void WaterPool::OnUpdate() {
   canUpdatePhysics = true;
+  if (!std::exchange(meshStale, false)) return;
   for (size_t i = 0; i < waterVertices.size(); ++i) mesh->vertices[i].y = waterHeight + waterVertices[i].position;
 }
 
 float WaterPool::PullOn(const WaterVertex& vertex) const {
-  if (vertex.closeVertices.empty()) return 0;
+  if (vertex.neighbourCount == 0) return 0;
   float sum = 0;
-  for (const auto& [index, pull] : vertex.closeVertices)
-    sum += (waterVertices[index].position - vertex.position) * pull;
-  return sum / static_cast<float>(vertex.closeVertices.size()) * closeMultiplier;
+  const Neighbour* const first = neighbours.data() + vertex.firstNeighbour;
+  for (const Neighbour* close = first; close != first + vertex.neighbourCount; ++close)
+    sum += (waterVertices[close->index].position - vertex.position) * close->pull;
+  return sum / static_cast<float>(vertex.neighbourCount) * closeMultiplier;
 }
 
 void WaterPool::OnFixedUpdate() {
-  if (!std::exchange(canUpdatePhysics, false)) return;
+  if (!std::exchange(canUpdatePhysics, false) || atRest) return;
   const float step = Time::Delta();
   for (WaterVertex& vertex : waterVertices) {
     const float offset = vertex.position - targetValue;
@@ -73,7 +80,13 @@ void WaterPool::OnFixedUpdate() {
       vertex.velocity = 0;
     }
   }
-  for (WaterVertex& vertex : waterVertices) vertex.position += step * vertex.velocity;
+  bool still = true;
+  for (WaterVertex& vertex : waterVertices) {
+    vertex.position += step * vertex.velocity;
+    still = still && vertex.velocity == 0 && vertex.position == targetValue;
+  }
+  atRest = still;
+  meshStale = true;
 }
 
 void WaterPool::AddForce(Vec3 pos, float vel) { AddForceAt({pos.x, pos.y, Object().Position().z}, vel); }
@@ -84,7 +97,10 @@ void WaterPool::AddForceAt(Vec3 place, float vel) {
   for (size_t i = 0; i < waterVertices.size(); ++i) {
     const Vec3& vertex = mesh->vertices[i];
     const float nearness = closeDistance - glm::distance(Vec2(vertex.x, vertex.z), Vec2(local.x, local.z));
-    if (nearness > 0) waterVertices[i].velocity -= nearness * vel * forceMultiplier;
+    if (nearness > 0) {
+      waterVertices[i].velocity -= nearness * vel * forceMultiplier;
+      atRest = false;
+    }
   }
 }
 

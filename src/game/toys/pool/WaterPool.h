@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -21,13 +22,14 @@ class WaterPool : public Component, public SingleInstance<WaterPool> {
 
  private:
   struct Neighbour {
-    size_t index;
+    uint32_t index;
     float pull;  // The nearer, the stronger.
   };
   struct WaterVertex {
     float position = 0;  // Above waterHeight.
     float velocity = 0;
-    std::vector<Neighbour> closeVertices;
+    uint32_t firstNeighbour = 0;  // in `neighbours`
+    uint32_t neighbourCount = 0;
   };
 
   void OnLoaded() override;
@@ -39,6 +41,12 @@ class WaterPool : public Component, public SingleInstance<WaterPool> {
   void BuildMesh();
   void FindNeighbours();
   float PullOn(const WaterVertex& vertex) const;
+
+  // What every frame reads lies first. Water at rest, with every vertex at the target and still, stays so through a
+  // step: only a push stirs it, and only a step moves a vertex, which the mesh then shows.
+  bool canUpdatePhysics = false;  // A slow frame gets one step, and so does not grow slower.
+  bool atRest = false;
+  bool meshStale = true;
 
   Ref<MeshRenderer> mf;
   int resolutionX = 16;
@@ -58,7 +66,7 @@ class WaterPool : public Component, public SingleInstance<WaterPool> {
 
   Asset<Mesh> mesh;
   std::vector<WaterVertex> waterVertices;  // In the mesh's order.
-  bool canUpdatePhysics = false;           // A slow frame gets one step, and so does not grow slower.
+  std::vector<Neighbour> neighbours;       // Vertex after vertex.
   SHOWN_STATE(Swell())
   DESIGNER_FIELDS(WaterPool, Component, mf, resolutionX, resolutionZ, sizeX, sizeZ, waterHeight, targetValue, stiffness,
                   damping, valueThreshold, velocityThreshold, closeMultiplier, forceMultiplier, closeDistance)
