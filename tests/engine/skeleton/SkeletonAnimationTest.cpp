@@ -184,6 +184,19 @@ TEST_F(SkeletonAnimationTest, ObjectsFollowAndDriveBones) {
   RunFrames(1);
   EXPECT_LT(glm::distance(mask->Position(), Vec3(0.2f, 0.2f, 2)), 0.001);
   EXPECT_NEAR(mask->Angle(), 90, 0.01);
+
+  // Other data lays its bones out otherwise: the follower finds its bone again there.
+  AddContent("doll/Tall", R"(
+    type: SkeletonData
+    bones: {root: {}, head: {parent: root, at: [0, 300]}, neck: {parent: root, at: [0, 100]},
+            look: {parent: root, at: [0, 200]}}
+    slots: {face: {bone: head, shows: open}}
+    skins: {default: doll/face}
+  )");
+  doll->SetData(Resources::Load<SkeletonData>("doll/Tall"));
+  RunFrames(1);
+  EXPECT_LT(glm::distance(mask->Position(), Vec3(1, 6, 2)), 0.001);
+  EXPECT_NEAR(mask->Angle(), 0, 0.01);
 }
 
 TEST_F(SkeletonAnimationTest, ABendingPictureKeepsItsRootAndItsFarEndGoesWithTheChildBone) {

@@ -14,13 +14,24 @@ void BoneLink::OnLoaded() {
 void BoneLink::Bind(Ref<SkeletonAnimation> target, std::string boneName) {
   skeleton = target;
   bone = std::move(boneName);
+  boneData = {};
+}
+
+int BoneLink::BoneIndex() {
+  const Asset<SkeletonData>& data = skeleton->Data();
+  if (data != boneData) {
+    boneIndex = skeleton->GetSkeleton().BoneIndex(bone);
+    boneData = data;
+  }
+  return boneIndex;
 }
 
 void BoneFollower::OnLateUpdate() {
   if (!skeleton) return;
   const GameObject& carrier = skeleton->Object();
-  const Affine& placement = skeleton->GetSkeleton().BonePlacement(skeleton->GetSkeleton().BoneIndex(bone));
-  Object().SetPosition({Vec2(skeleton->BonePosition(bone)), Object().Position().z});
+  const int index = BoneIndex();
+  const Affine& placement = skeleton->GetSkeleton().BonePlacement(index);
+  Object().SetPosition({Vec2(skeleton->BonePosition(index)), Object().Position().z});
 
   // A flipped bone is taken as turned with its y axis and mirrored in x.
   const float flip = Math::Sign(placement.Determinant());
@@ -41,5 +52,5 @@ void BoneDriver::OnUpdate() { Drive(blend); }
 void BoneDriver::Drive(float amount) {
   if (!skeleton) return;
   const Vec2 point = Vec2(skeleton->Object().InverseTransformPoint(Object().Position())) * PIXELS_PER_UNIT;
-  skeleton->GetSkeleton().DriveBone(skeleton->GetSkeleton().BoneIndex(bone), point, amount);
+  skeleton->GetSkeleton().DriveBone(BoneIndex(), point, amount);
 }

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/Component.h"
 
 class SkeletonAnimation;
+class SkeletonData;
 
 // Ties its object to one bone of a skeleton.
 class BoneLink : public Component {
@@ -13,8 +15,16 @@ class BoneLink : public Component {
   void Bind(Ref<SkeletonAnimation> target, std::string boneName);
 
  protected:
+  // The bone's place in the skeleton's rig, found by its name again whenever the link is bound anew or the skeleton is
+  // given other data. A name that the rig lacks throws.
+  int BoneIndex();
+
   Ref<SkeletonAnimation> skeleton;
   std::string bone;
+
+ private:
+  Asset<SkeletonData> boneData;  // that `boneIndex` was found in
+  int boneIndex = 0;
   DESIGNER_FIELDS(BoneLink, Component, skeleton, bone)
 };
 

@@ -49,7 +49,8 @@ std::optional<Bounds> SkeletonAnimation::LooseWorldBounds() const {
   return TransformedBounds(PixelsToWorld(Object()), *pixels);
 }
 
-Vec3 SkeletonAnimation::BonePosition(std::string_view bone) {
-  const Skeleton& skeleton = GetSkeleton();
-  return PixelsToWorld(Object()) * Vec4(skeleton.BonePlacement(skeleton.BoneIndex(bone)).origin, 0, 1);
+Vec3 SkeletonAnimation::BonePosition(std::string_view bone) { return BonePosition(GetSkeleton().BoneIndex(bone)); }
+
+Vec3 SkeletonAnimation::BonePosition(int bone) {
+  return PixelsToWorld(Object()) * Vec4(GetSkeleton().BonePlacement(bone).origin, 0, 1);
 }

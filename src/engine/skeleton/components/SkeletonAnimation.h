@@ -23,6 +23,7 @@ class SkeletonAnimation : public Renderer, public SkeletonHost, public Tintable 
 
   // Where a bone is in the world, as of the last update.
   Vec3 BonePosition(std::string_view bone);
+  Vec3 BonePosition(int bone);  // by its place in the rig
 
  private:
   Color color;
