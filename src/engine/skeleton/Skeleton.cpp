@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <span>
 #include <stdexcept>
@@ -31,6 +32,11 @@ Vec2 Limited(Vec2 v, float longest) {
 }
 
 }  // namespace
+
+uint64_t Skeleton::NextSlotStamp() {
+  static std::atomic<uint64_t> stamps = 0;
+  return stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 Skeleton::Skeleton(Asset<SkeletonData> skeletonData)
     : data(std::move(skeletonData)),

@@ -42,6 +42,9 @@ class Skeleton {
     if (std::exchange(slots.at(slot).color, color) != color) ChangeSlots();
   }
   void SetSlotsToSetupPose();
+  // Changes with every change made through the calls above to a slot or the skin, and no two skeletons ever share
+  // one: what sets a slot in every frame can tell from it that the slot still holds what it set.
+  uint64_t SlotStamp() const { return slotChanges; }
 
   int BoneIndex(std::string_view bone) const;
   const Affine& BonePlacement(int bone) const { return bones[bone].placement; }
@@ -126,8 +129,9 @@ class Skeleton {
 
   void ChangeSlots() {
     ++changes;
-    ++slotChanges;
+    slotChanges = NextSlotStamp();
   }
+  static uint64_t NextSlotStamp();
   // A change of what some slot might show: more than of its colour.
   void ChangePictures() {
     ChangeSlots();
@@ -153,7 +157,7 @@ class Skeleton {
   std::vector<Lagging> lagging;
   std::vector<Slot> slots;
   uint64_t changes = 0;                              // Of anything that may change what is shown or where.
-  uint64_t slotChanges = 0;                          // Of slots and skins, made through the calls above.
+  uint64_t slotChanges = 0;                          // The stamp of the last change of a slot or the skin.
   std::optional<std::pair<uint64_t, int>> shownFor;  // The changes and the skin's revision that `shown` is for.
   std::vector<ShownSlot> shown;
   // What placing and drawing read of each of `shown`, and its attachment's points, laid out side by side when `shown`

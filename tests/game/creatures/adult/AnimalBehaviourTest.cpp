@@ -76,6 +76,24 @@ TEST_F(CreatureTest, ItRoamsOnTheFloorAtAWalkingPaceWithoutDithering) {
   EXPECT_LT(changes, 30);
 }
 
+TEST_F(CreatureTest, ItsShadowFollowsWhatHidesItAndOutlastsAResetOfItsSlots) {
+  const auto animal = OpenWithOne();
+  Skeleton& skeleton = animal->skeletonAnimation->GetSkeleton();
+  const auto shadow = [&] { return skeleton.SlotColor("petsShadow").a; };
+  RunFrames(2);
+  ASSERT_EQ(shadow(), 1);
+  animal->SetShadowHidden(true);
+  RunFrames(1);
+  EXPECT_EQ(shadow(), 0);
+  skeleton.SetSlotsToSetupPose();
+  ASSERT_EQ(shadow(), 1);
+  RunFrames(1);
+  EXPECT_EQ(shadow(), 0) << "hidden again after its slots were reset";
+  animal->SetShadowHidden(false);
+  RunFrames(1);
+  EXPECT_EQ(shadow(), 1);
+}
+
 TEST_F(CreatureTest, AThrowIsCappedAndEndsOnItsFeetWithoutALongSlide) {
   const auto animal = OpenWithOne();
   Press(TummyOf(animal));

@@ -38,7 +38,12 @@ void AnimalShadow::OnLateUpdate() {
 
   SkeletonAnimation& skeletonAnimation = *animal->skeletonAnimation;
   Skeleton& skeleton = skeletonAnimation.GetSkeleton();
-  skeleton.SetSlotColor(ShadowSlot(skeleton, skeletonAnimation.Data()), {1, 1, 1, shown * (1 - lifted)});
+  const float alpha = shown * (1 - lifted);
+  if (alpha != shadowAlpha || skeleton.SlotStamp() != shadowStamp) {
+    skeleton.SetSlotColor(ShadowSlot(skeleton, skeletonAnimation.Data()), {1, 1, 1, alpha});
+    shadowAlpha = alpha;
+    shadowStamp = skeleton.SlotStamp();
+  }
   sprite->SetEnabled(shown * lifted > 0);
   if (!sprite->IsEnabled()) return;
   sprite->SetColor({1, 1, 1, lifted});

@@ -24,5 +24,8 @@ class AnimalShadow : public Component {
   Layer swimmingLayer;
   Asset<SkeletonData> shadowSlotData;
   int shadowSlot = 0;
+  // What it last gave that slot, and the skeleton's slot stamp after: while both hold, the slot still shows it.
+  float shadowAlpha = 0;
+  uint64_t shadowStamp = 0;
   DESIGNER_FIELDS(AnimalShadow, Component, animal, sprite)
 };
