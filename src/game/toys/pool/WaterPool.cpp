@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "engine/base/routines/Time.h"
@@ -42,13 +43,18 @@ void WaterPool::FindNeighbours() {
   const std::vector<Vec3>& places = mesh->vertices;
   waterVertices.assign(places.size(), {});
   neighbours.clear();
+  std::map<std::vector<Neighbour>, uint32_t> lists;  // where each is in `neighbours`
+  std::vector<Neighbour> close;
   for (size_t i = 0; i < places.size(); ++i) {
-    waterVertices[i].firstNeighbour = static_cast<uint32_t>(neighbours.size());
+    close.clear();
     for (size_t j = 0; j < places.size(); ++j) {
       const float pull = closeDistance - glm::distance(places[i], places[j]);
-      if (i != j && pull >= 0) neighbours.push_back({static_cast<uint32_t>(j), pull});
+      if (i != j && pull >= 0) close.push_back({static_cast<int32_t>(j) - static_cast<int32_t>(i), pull});
     }
-    waterVertices[i].neighbourCount = static_cast<uint32_t>(neighbours.size()) - waterVertices[i].firstNeighbour;
+    const auto [list, added] = lists.try_emplace(close, static_cast<uint32_t>(neighbours.size()));
+    if (added) neighbours.insert(neighbours.end(), close.begin(), close.end());
+    waterVertices[i].firstNeighbour = list->second;
+    waterVertices[i].neighbourCount = static_cast<uint32_t>(close.size());
   }
   atRest = false;
   meshStale = true;
@@ -60,21 +66,23 @@ void WaterPool::OnUpdate() {
   for (size_t i = 0; i < waterVertices.size(); ++i) mesh->vertices[i].y = waterHeight + waterVertices[i].position;
 }
 
-float WaterPool::PullOn(const WaterVertex& vertex) const {
+float WaterPool::PullOn(size_t index) const {
+  const WaterVertex& vertex = waterVertices[index];
   if (vertex.neighbourCount == 0) return 0;
   float sum = 0;
   const Neighbour* const first = neighbours.data() + vertex.firstNeighbour;
   for (const Neighbour* close = first; close != first + vertex.neighbourCount; ++close)
-    sum += (waterVertices[close->index].position - vertex.position) * close->pull;
+    sum += ((&vertex)[close->offset].position - vertex.position) * close->pull;
   return sum / static_cast<float>(vertex.neighbourCount) * closeMultiplier;
 }
 
 void WaterPool::OnFixedUpdate() {
   if (!std::exchange(canUpdatePhysics, false) || atRest) return;
   const float step = Time::Delta();
-  for (WaterVertex& vertex : waterVertices) {
+  for (size_t i = 0; i < waterVertices.size(); ++i) {
+    WaterVertex& vertex = waterVertices[i];
     const float offset = vertex.position - targetValue;
-    vertex.velocity = std::max(0.f, 1 - damping) * vertex.velocity + step * stiffness * (PullOn(vertex) - offset);
+    vertex.velocity = std::max(0.f, 1 - damping) * vertex.velocity + step * stiffness * (PullOn(i) - offset);
     if (std::abs(offset) < valueThreshold && std::abs(vertex.velocity) < velocityThreshold) {
       vertex.position = targetValue;
       vertex.velocity = 0;
@@ -83,7 +91,7 @@ void WaterPool::OnFixedUpdate() {
   bool still = true;
   for (WaterVertex& vertex : waterVertices) {
     vertex.position += step * vertex.velocity;
-    still = still && vertex.velocity == 0 && vertex.position == targetValue;
+    still &= (vertex.velocity == 0) & (vertex.position == targetValue);
   }
   atRest = still;
   meshStale = true;

@@ -21,9 +21,12 @@ class WaterPool : public Component, public SingleInstance<WaterPool> {
   float Swell() const;
 
  private:
+  // Of a vertex, by its place in the mesh from the vertex's own. Most vertices lie among neighbours as others do, and
+  // share one list with them.
   struct Neighbour {
-    uint32_t index;
+    int32_t offset;
     float pull;  // The nearer, the stronger.
+    auto operator<=>(const Neighbour&) const = default;
   };
   struct WaterVertex {
     float position = 0;  // Above waterHeight.
@@ -40,7 +43,7 @@ class WaterPool : public Component, public SingleInstance<WaterPool> {
 
   void BuildMesh();
   void FindNeighbours();
-  float PullOn(const WaterVertex& vertex) const;
+  float PullOn(size_t vertex) const;
 
   // What every frame reads lies first. Water at rest, with every vertex at the target and still, stays so through a
   // step: only a push stirs it, and only a step moves a vertex, which the mesh then shows.
@@ -66,7 +69,7 @@ class WaterPool : public Component, public SingleInstance<WaterPool> {
 
   Asset<Mesh> mesh;
   std::vector<WaterVertex> waterVertices;  // In the mesh's order.
-  std::vector<Neighbour> neighbours;       // Vertex after vertex.
+  std::vector<Neighbour> neighbours;       // Each list of them once.
   SHOWN_STATE(Swell())
   DESIGNER_FIELDS(WaterPool, Component, mf, resolutionX, resolutionZ, sizeX, sizeZ, waterHeight, targetValue, stiffness,
                   damping, valueThreshold, velocityThreshold, closeMultiplier, forceMultiplier, closeDistance)
