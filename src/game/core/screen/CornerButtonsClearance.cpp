@@ -11,6 +11,7 @@ REGISTER(CornerButtonsClearance)
 void CornerButtonsClearance::OnStart() { renderers = Object().GetComponentsInChildren<Renderer>(Inactive::Include); }
 
 void CornerButtonsClearance::OnLateUpdate() {
+  if (Object().ShapeStamp() == hiddenAtShape) return;
   const Ref<Camera> camera = Camera::Main();
   if (!camera || !camera->IsOrthographic()) return;
 
@@ -21,7 +22,10 @@ void CornerButtonsClearance::OnLateUpdate() {
     const Bounds box = renderer->WorldBounds();
     drawn = {glm::min(drawn.min, box.min), glm::max(drawn.max, box.max)};
   }
-  if (drawn.min.x > drawn.max.x) return;
+  if (drawn.min.x > drawn.max.x) {
+    hiddenAtShape = Object().ShapeStamp();
+    return;
+  }
   drawn.min.x -= shifted;
   drawn.max.x -= shifted;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -17,7 +18,9 @@ class CornerButtonsClearance : public Component {
 
  private:
   std::vector<Ref<Renderer>> renderers;  // all that it holds, shown or not
-  float shifted = 0;                     // from its place, along x
+  // The object's shape stamp when it last found none of them shown. Only a change of shape can show one again.
+  uint64_t hiddenAtShape = UINT64_MAX;
+  float shifted = 0;  // from its place, along x
   float reach = 1.4f;
   float gap = 0.1f;
   DESIGNER_FIELDS(CornerButtonsClearance, Component, reach, gap)

@@ -1,5 +1,6 @@
 #include "engine/physics/2d/Physics2D.h"
 #include "engine/platform/clock/WallClock.h"
+#include "engine/render/Camera.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/Text.h"
 #include "game/core/timers/CoolDownTimer.h"
@@ -79,4 +80,16 @@ TEST_F(TimersTest, ACoolDownKeepsFromEverythingFirstAndFromItsOwnToyLonger) {
   RunSeconds(2.5f);
   EXPECT_TRUE(coolDown->IsCoolDownCompleteForObject(*toy));
   EXPECT_EQ(coolDown->State(), TimerState::None);
+}
+
+TEST_F(TimersTest, ItStepsAsideFromUnderACornerButtonOnlyWhileShown) {
+  Spawn("{position: [0, 0, -10], Camera: {size: 5}}");
+  const float place = 0.3f - 5 * Camera::Main()->Aspect();
+  timer->Object().SetPosition({place, 4.6f, 0});
+  timer->Hide();
+  RunFrames(2);
+  EXPECT_EQ(timer->Object().Position().x, place);
+  timer->Show();
+  RunFrames(1);
+  EXPECT_GT(timer->Object().Position().x, place + 0.5f);
 }
