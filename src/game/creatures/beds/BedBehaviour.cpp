@@ -90,8 +90,10 @@ bool BedBehaviour::RestoreSeat(int seat) {
 
 int BedBehaviour::SleeperCount() const { return static_cast<int>(std::ranges::count(seats, true, &Seat::isTaken)); }
 
+// An empty bed with no touch to watch rests until a creature takes a seat or a finger comes down on it.
 void BedBehaviour::OnUpdate() {
   CheckForTouchEnd();
+  bool busy = WatchesTouch();
   for (int index = 0; const Seat& seat : seats) {
     if (seat.isTaken && !seat.animal) {
       seat.routine.Stop();
@@ -100,8 +102,10 @@ void BedBehaviour::OnUpdate() {
       TimerAt(index).Hide();
       OnAnimalWakeUp(*seat.animal);
     }
+    busy = busy || seat.isTaken;
     ++index;
   }
+  if (!busy) PauseHook(FrameHook::Update);
 }
 
 void BedBehaviour::OnDisable() {
@@ -109,6 +113,7 @@ void BedBehaviour::OnDisable() {
 }
 
 void BedBehaviour::OnTouch(const SharedTouch& touch) {
+  ResumeHook(FrameHook::Update);
   if (IsBedEmpty()) hoverFeedback->HoverWhileTouched(touch);
 }
 
@@ -143,6 +148,7 @@ void BedBehaviour::BeginEquip(AnimalBehaviour& animal, bool equipLoad) {
   Seat& seat = SeatOf(animal);
   seat.isTaken = true;
   seat.animal = animal;
+  ResumeHook(FrameHook::Update);
   seat.animalScale = animal.Object().LocalScale();
   animal.Object().SetParent(Object());
   TryEnableHoverFeedback();

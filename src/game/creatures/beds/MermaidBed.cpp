@@ -109,6 +109,7 @@ void MermaidBed::BeginEquip(AnimalBehaviour& animal, bool equipLoad) {
 
 void MermaidBed::OnTouch(const SharedTouch& touch) {
   UnlockableItem::OnTouch(touch);
+  ResumeHook(FrameHook::Update);
   if (IsOpenedAndEggUnlocked()) BedBehaviour::OnTouch(touch);
 }
 

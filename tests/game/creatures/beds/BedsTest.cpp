@@ -70,6 +70,16 @@ TEST_F(BedsTest, OneLeavesWhileAnotherWalksInAndAThirdFindsNoSeat) {
   EXPECT_TRUE(saved[1].IsActive && saved[1].IsSelfEquiped && saved[1].AnimalType == Coral);
 }
 
+TEST_F(BedsTest, AnEmptyBedThatHasRestedStillWakesItsNextSleeper) {
+  const auto bed = OpenRoomWithHammock();
+  RunSeconds(1);
+  const Ref<AnimalBehaviour> walker = Stand(Coral, 2.8f, 0);
+  walker->SetWalkstate({2.8f, 2.6f});
+  ASSERT_TRUE(Within(4, [&] { return walker->animalBedState == AnimalBedState::Equipped; }));
+  bed->Timers()[0]->SetTargetTime(DateTime::Now());
+  EXPECT_TRUE(Within(2, walker, AnimalState::Walking));
+}
+
 TEST_F(BedsTest, AMissingSleeperIsSkippedAndAClockPutBackKeepsNobodyInBed) {
   const auto bed = OpenRoomWithHammock({Sleep(Space, -5, 30), Sleep(Moon, 7200, 7300)});
   EXPECT_TRUE(bed->IsSeatEmpty(0));
