@@ -13,6 +13,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -gline
 # glm's vectors start at zero, and its rotations and matrices as the identity.
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=mold)
+# Every function has a section of its own, so that the game's programs can lay out their hot code together (see
+# order_hot_code below).
+add_compile_options(-ffunction-sections)
 if(DERIVOZO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
@@ -37,4 +40,18 @@ function(add_folder_library name folder optimisation)
   target_compile_options(${name} PRIVATE ${optimisation})
   target_link_libraries(${name} PUBLIC glm::glm fmt::fmt)
   target_precompile_headers(${name} PRIVATE <Precompiled.h>)
+endfunction()
+
+# Lays out the program's hot functions together, in the order of cmake/hot-code.txt (tools/order-code remakes it), so
+# that a frame, which finds its code gone from the caches after every wait for the screen, reads it from fewer lines
+# and pages. mold cannot order sections, so these programs are linked by gold. A name in the list that is no longer in
+# the program is ignored, and functions not listed lie apart from the listed ones, as before. The sanitized build, which
+# is for finding faults, links as everything else does.
+function(order_hot_code target)
+  if(DERIVOZO_SANITIZE)
+    return()
+  endif()
+  set(order ${PROJECT_SOURCE_DIR}/cmake/hot-code.txt)
+  target_link_options(${target} PRIVATE -fuse-ld=gold LINKER:--section-ordering-file=${order})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
 endfunction()

@@ -3,6 +3,7 @@
 add_executable(derivozo src/main.cpp)
 target_link_libraries(derivozo PRIVATE engine game)
 target_link_options(derivozo PRIVATE LINKER:--as-needed)
+order_hot_code(derivozo)
 add_dependencies(derivozo content)
 
 # The game looks for its content from its own place, so these two must stay side by side.
@@ -19,6 +20,7 @@ add_folder_library(player tools/playtest -O1)
 target_include_directories(player PUBLIC tools)
 add_executable(playtest tools/playtest/main.cpp)
 target_link_libraries(playtest PRIVATE player engine game)
+order_hot_code(playtest)
 add_dependencies(playtest content test_content)
 
 add_executable(bare_window EXCLUDE_FROM_ALL bench/BareWindow.cpp)
