@@ -62,6 +62,12 @@ Action Pan(Words& words) {
   return WhileRunning([target = Target::Parse(words.RestAsName(A_TARGET))](Play& play) { PanTo(play, target); });
 }
 
+Action PanEnd(Words& words) {
+  const std::string side = words.Next("left or right");
+  if (side != "left" && side != "right") throw PlayFailure("left or right", side);
+  return WhileRunning([left = side == "left"](Play& play) { PanToEnd(play, left); });
+}
+
 Action Key(Words& words) {
   constexpr std::string_view WHAT = "escape, space, enter, backspace, left, right, up or down";
   const std::string word = words.Next(WHAT);
@@ -90,6 +96,7 @@ std::vector<Command> HandCommands() {
       {"drag", "T T [SECONDS]", Drag},
       {"finger", "N", Finger},
       {"pan", "T", Pan},
+      {"pan-end", "left|right", PanEnd},
       {"key", "escape|space|enter|backspace|left|right|up|down [SECONDS]", Key},
       {"type", "TEXT", Type},
   };

@@ -1,7 +1,12 @@
 #include "playtest/game/Pan.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/widgets/ScrollView.h"
+#include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomBase.h"
 #include "playtest/Play.h"
+#include "playtest/PlayFailure.h"
 #include "playtest/inspect/Finder.h"
 #include "playtest/inspect/Reach.h"
 #include "playtest/inspect/ScreenArea.h"
@@ -105,6 +110,25 @@ void PanTo(Play& play, const Target& target) {
 
 void PanTowards(Play& play, Ref<GameObject> object) {
   Pan(play, [object] { return object; });
+}
+
+// A finger that moves right takes the view left.
+void PanToEnd(Play& play, bool left) {
+  constexpr float LEAST_PROGRESS = 0.01f;
+  const auto place = [] {
+    const Ref<RoomBase> room = RoomBase::Current();
+    if (!room) throw PlayFailure("a room", "none");
+    return room->CameraMovement().PositionX();
+  };
+  const Pannable pannable{.view = Rect::Around(Screen::Size() / 2.f, Screen::Size())};
+  const Vec2 stroke(pannable.view.width * LONGEST_STROKE * (left ? 1.f : -1.f), 0);
+  for (int strokes = 0, stalls = 0; strokes < MOST_STROKES && stalls < MOST_STALLS; ++strokes) {
+    const std::vector<Vec2> starts = StartsFor(stroke, pannable);
+    if (starts.empty()) throw PlayFailure("a bare place to swipe from", "none");
+    const float before = place();
+    Stroke(play, starts[starts.size() * stalls / MOST_STALLS], stroke);
+    if (std::abs(place() - before) < LEAST_PROGRESS) ++stalls;
+  }
 }
 
 }  // namespace Playtest

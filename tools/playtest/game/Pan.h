@@ -14,5 +14,7 @@ struct Target;
 void PanTo(Play& play, const Target& target);
 // The same for an object that may go at any moment, and with no complaint.
 void PanTowards(Play& play, Ref<GameObject> object);
+// Swipes the room towards that end until the view goes no further. Throws a PlayFailure outside a room.
+void PanToEnd(Play& play, bool left);
 
 }  // namespace Playtest

@@ -14,6 +14,7 @@ void CameraMovement::OnCreate() {
 void CameraMovement::RecalculateCameraSize() {
   if (!isZoomed) initialCamSize = cameraToMove->OrthographicSize();
   camHalfWidth = initialCamSize * cameraToMove->Aspect();
+  UpdateEndStops();
   if (!isZoomed) Place(view ? view(Fit(true)) : PositionX(), true);
 }
 
@@ -27,6 +28,7 @@ void CameraMovement::SetPosition(float x, bool clamp) {
 }
 
 void CameraMovement::ShowView(std::function<float(const ViewFit&)> where, bool clamp) {
+  UpdateEndStops();
   view = std::move(where);
   Place(view(Fit(clamp)), clamp);
 }
@@ -37,7 +39,7 @@ void CameraMovement::RefreshView() {
 
 ViewFit CameraMovement::Fit(bool clamp) const {
   if (!clamp) return {.halfWidth = camHalfWidth, .lowest = -Math::INFINITE, .highest = Math::INFINITE};
-  return {.halfWidth = camHalfWidth, .lowest = leftBound + camHalfWidth, .highest = rightBound - camHalfWidth};
+  return {.halfWidth = camHalfWidth, .lowest = lowestX, .highest = highestX};
 }
 
 void CameraMovement::Place(float x, bool clamp) {
@@ -60,19 +62,35 @@ void CameraMovement::PanAtScreenEdge(float fingerX, float bandPixels) {
 }
 
 // Not std::clamp: in a room narrower than the view the two limits cross.
-float CameraMovement::ClampX(float x) const {
-  const float leftmost = leftBound + camHalfWidth;
-  return x < leftmost ? leftmost : std::min(x, rightBound - camHalfWidth);
-}
+float CameraMovement::ClampX(float x) const { return x < lowestX ? lowestX : std::min(x, highestX); }
 
 void CameraMovement::UpdateBounds(float left, float right) {
   leftBound = left;
   rightBound = right;
+  UpdateEndStops();
+}
+
+void CameraMovement::SetEndStops(std::function<Vec2(const ViewFit&)> stops) {
+  endStops = std::move(stops);
+  UpdateEndStops();
+}
+
+// Each stop only ever steps in from its bound, and not past the other stop.
+void CameraMovement::UpdateEndStops() {
+  lowestX = leftBound + camHalfWidth;
+  highestX = rightBound - camHalfWidth;
+  if (!endStops || lowestX >= highestX) return;
+  const Vec2 stops = endStops({.halfWidth = camHalfWidth, .lowest = lowestX, .highest = highestX});
+  const float low = Math::Clamp(stops.x, lowestX, highestX);
+  const float high = Math::Clamp(stops.y, lowestX, highestX);
+  if (low <= high) std::tie(lowestX, highestX) = std::pair(low, high);
 }
 
 // While it is switched off, nothing that a finger does then is made up for once it is on again.
 void CameraMovement::BeginDragging(const SharedTouch& finger) {
   if (!IsActiveAndEnabled() || isMovingTransition || (touch && touch->active)) return;
+  // What stands at the ends may have been drawn anew since, or have moved.
+  UpdateEndStops();
   touch = finger;
   lastX = FingerOffset();
 }
@@ -96,7 +114,10 @@ void CameraMovement::MoveCameraTo(float x, float time, Move move) {
   };
   if (isMovingTransition) return complete();
 
-  if (move.clamp) x = ClampX(x);
+  if (move.clamp) {
+    UpdateEndStops();
+    x = ClampX(x);
+  }
   view = nullptr;
   const float wallToWall = rightBound - leftBound - 2 * RoomBase::WALL_INSET;
   isMovingTransition = true;

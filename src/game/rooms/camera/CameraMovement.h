@@ -58,6 +58,9 @@ class CameraMovement : public Component, public CameraDrag {
   float ClampX(float x) const;
   // Leaves the camera where it is.
   void UpdateBounds(float left, float right);
+  // How far in from the bounds the view's middle stops at either end, for a given view: worked out again whenever the
+  // bounds or the screen's shape change. Without it, the view goes as far as the bounds.
+  void SetEndStops(std::function<Vec2(const ViewFit&)> stops);
   // After a change of the screen's shape.
   void RecalculateCameraSize();
 
@@ -78,15 +81,20 @@ class CameraMovement : public Component, public CameraDrag {
   Tween Glide(Vec2 to, float camSize, float time, EaseType ease);
 
   void Place(float x, bool clamp);
+  void UpdateEndStops();
 
   Ref<Camera> cameraToMove;
 
   SharedTouch touch;
   std::function<float(const ViewFit&)> view;
+  std::function<Vec2(const ViewFit&)> endStops;
   float lastX = 0;  // The finger's, from the middle of the view.
   float camHalfWidth = 0;
   float leftBound = 0;
   float rightBound = 0;
+  // Where the view's middle may go.
+  float lowestX = 0;
+  float highestX = 0;
   float initialCamSize = 0;
   float initialPosY = 0;
   bool allowMovement = true;

@@ -30,14 +30,24 @@ bool ViewFit::ShowsUncut(std::span<const Vec2> things, Vec2 keep) const {
   return allowed.from <= allowed.to && Nearest(allowed.from, things, allowed, CLEAR).has_value();
 }
 
-// Where each side of the view would cut into a thing, or come closer to it than `spare`, as places of the view's
-// middle; a thing too wide to be whole counts nowhere.
-std::vector<ViewFit::Span> ViewFit::Cutting(std::span<const Vec2> things, float spare) const {
+float ViewFit::PlaceInset(float wanted, std::span<const std::vector<Vec2>> choices, Vec2 keep, float inset) const {
+  if (lowest > highest) return wanted < lowest ? lowest : highest;
+  const Span allowed = Keeping(keep, std::max(margin, CLEAR));
+  for (const std::vector<Vec2>& things : choices) {
+    if (const auto inside = Nearest(wanted, things, allowed, CLEAR, inset)) return *inside;
+    if (const auto uncut = Nearest(wanted, things, allowed, CLEAR)) return *uncut;
+  }
+  return choices.empty() ? Math::Clamp(wanted, allowed.from, allowed.to) : FewestCut(wanted, choices.back(), allowed);
+}
+
+// Where each side of the view would cut into a thing, or come closer to it than `spare` outside or `inside` inside,
+// as places of the view's middle; a thing too wide to be whole counts nowhere.
+std::vector<ViewFit::Span> ViewFit::Cutting(std::span<const Vec2> things, float spare, float inside) const {
   std::vector<Span> cutting;
   for (const Vec2& thing : things) {
-    if (thing.y - thing.x + 2 * spare >= 2 * halfWidth) continue;
-    cutting.push_back({thing.x - spare + halfWidth, thing.y + spare + halfWidth});
-    cutting.push_back({thing.x - spare - halfWidth, thing.y + spare - halfWidth});
+    if (thing.y - thing.x + 2 * inside >= 2 * halfWidth) continue;
+    cutting.push_back({thing.x - inside + halfWidth, thing.y + spare + halfWidth});
+    cutting.push_back({thing.x - spare - halfWidth, thing.y + inside - halfWidth});
   }
   return cutting;
 }
@@ -53,7 +63,7 @@ std::vector<float> ViewFit::Candidates(float wanted, std::span<const Span> cutti
 
 // The nearest of the places that cut the fewest things.
 float ViewFit::FewestCut(float wanted, std::span<const Vec2> things, Span allowed) const {
-  const std::vector<Span> cutting = Cutting(things, CLEAR);
+  const std::vector<Span> cutting = Cutting(things, CLEAR, CLEAR);
   const auto cuts = [&](float x) {
     return std::ranges::count_if(cutting, [x](const Span& cut) { return x > cut.from && x < cut.to; });
   };
@@ -76,8 +86,9 @@ ViewFit::Span ViewFit::Keeping(std::optional<Vec2> keep, float spare) const {
   return {middle, middle};
 }
 
-std::optional<float> ViewFit::Nearest(float wanted, std::span<const Vec2> things, Span allowed, float spare) const {
-  const std::vector<Span> cutting = Cutting(things, spare);
+std::optional<float> ViewFit::Nearest(float wanted, std::span<const Vec2> things, Span allowed, float spare,
+                                      std::optional<float> inside) const {
+  const std::vector<Span> cutting = Cutting(things, spare, inside.value_or(spare));
   const auto suits = [&](float x) {
     return std::ranges::none_of(cutting, [x](const Span& cut) { return x > cut.from && x < cut.to; });
   };

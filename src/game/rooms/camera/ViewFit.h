@@ -23,6 +23,11 @@ struct ViewFit {
                                   std::optional<Vec2> keep = std::nullopt) const;
   // Some place shows `keep` whole and cuts none of `things`.
   bool ShowsUncut(std::span<const Vec2> things, Vec2 keep) const;
+  // For the end of a room: of the places that show `keep` whole with `margin` to spare, the nearest to `wanted` that
+  // cuts none of the first of `choices` that some such place leaves uncut, where it can with each thing that is shown
+  // standing `inset` inside the sides, clear of the buttons in the corners; else the nearest of those that cut the
+  // fewest of the last.
+  float PlaceInset(float wanted, std::span<const std::vector<Vec2>> choices, Vec2 keep, float inset) const;
 
  private:
   struct Span {
@@ -30,8 +35,9 @@ struct ViewFit {
     float to;
   };
   Span Keeping(std::optional<Vec2> keep, float spare) const;
-  std::vector<Span> Cutting(std::span<const Vec2> things, float spare) const;
+  std::vector<Span> Cutting(std::span<const Vec2> things, float spare, float inside) const;
   static std::vector<float> Candidates(float wanted, std::span<const Span> cutting, Span allowed);
-  std::optional<float> Nearest(float wanted, std::span<const Vec2> things, Span allowed, float spare) const;
+  std::optional<float> Nearest(float wanted, std::span<const Vec2> things, Span allowed, float spare,
+                               std::optional<float> inside = std::nullopt) const;
   float FewestCut(float wanted, std::span<const Vec2> things, Span allowed) const;
 };

@@ -83,6 +83,7 @@ void RoomBase::OnCreate() {
 }
 
 void RoomBase::Subscribe() {
+  camMovement->SetEndStops([room = Ref<const RoomBase>(*this)](const ViewFit& fit) { return room->EndStops(fit); });
   camMovement->OnZoomReset.Add(this, &RoomBase::UpdateAssets);
   popupsManager->OnShow.Add(this, &RoomBase::OnPopupShown);
   popupsManager->OnHide.Add(this, &RoomBase::OnPopupHidden);

@@ -139,6 +139,10 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   // Of the free spots for a new egg, in their order, the first where some view shows it as ViewOfEgg would with no
   // toy cut at a side; the first of them where none does.
   float EggSpot(std::span<const float> spots) const;
+  // Where the view's middle stops at either end of the room, for the given view and bounds: stepped in from the bounds
+  // just so far that the toy nearest to that end is whole and no toy is cut at the other side, clear of the corners'
+  // buttons where that can be had.
+  Vec2 EndStops(const ViewFit& fit) const;
   // The spans along x of the placed toys, the door and the scenery's animals as they are drawn now, without riders.
   std::vector<Vec2> ToySpans() const;
   // Those and the spans of what of Christmas stands on the floor among them, such as the snowmen.

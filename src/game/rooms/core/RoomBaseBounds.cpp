@@ -36,6 +36,11 @@ constexpr float VIEW_MARGIN = 0.4f;
 // and the controls at the screen's bottom.
 constexpr float EGG_HALF_WIDTH = 1;
 constexpr float EGG_CONTROLS_GAP = 0.25f;
+// What a gift box takes on either side of its middle.
+constexpr float GIFT_HALF_WIDTH = 1;
+// How far a toy shown at an end of the room stands inside the sides of the view where it can: the buttons in the
+// corners cover about so much.
+constexpr float CORNER_INSET = 1.6f;
 
 Vec2 Join(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::max(a.y, b.y)}; }
 
@@ -277,6 +282,35 @@ float RoomBase::EggSpot(std::span<const float> spots) const {
     if (found != spots.end()) return *found;
   }
   return spots.front();
+}
+
+// The room's edges fall where its outermost things do, whatever the screen's shape, so at an end the other side of the
+// view would cut whatever stands there. Each stop keeps the thing nearest to its end whole, and whatever the edge was
+// set for, so nothing that stands further out is lost: an egg or gift there too where it can, and what of Christmas
+// stands on the floor where that cuts no toy or egg.
+Vec2 RoomBase::EndStops(const ViewFit& fit) const {
+  std::vector<std::vector<Vec2>> choices(3);
+  std::vector<Vec2>& toys = choices[2] = ToySpans();
+  choices[1] = toys;
+  std::ranges::move(WaitingEggSpans(fit), std::back_inserter(choices[1]));
+  choices[0] = WithDecorations(choices[1]);
+  ViewFit end = fit;
+  end.margin = VIEW_MARGIN;
+  const float view = 2 * fit.halfWidth;
+  // The outermost thing's x was cut to a whole number, towards 0.
+  const float beyond = 1 + std::max(EGG_HALF_WIDTH, GIFT_HALF_WIDTH);
+  const auto stop = [&](float wanted, float side, bool left) {
+    const float outermost = left ? side + ROOM_BOUND_PADDING : side - ROOM_BOUND_PADDING;
+    Vec2 keep = left ? Vec2(outermost - beyond, outermost) : Vec2(outermost, outermost + beyond);
+    const std::vector<Vec2>& all = choices[0];
+    const auto nearest = left ? std::ranges::min_element(all, {}, [](Vec2 thing) { return thing.x; })
+                              : std::ranges::max_element(all, {}, [](Vec2 thing) { return thing.y; });
+    if (nearest != all.end() && (left ? nearest->x < side + view : nearest->y > side - view)) {
+      keep = {std::min(keep.x, nearest->x), std::max(keep.y, nearest->y)};
+    }
+    return end.PlaceInset(wanted, choices, keep, CORNER_INSET);
+  };
+  return {stop(fit.lowest, edges.x, true), stop(fit.highest, edges.y, false)};
 }
 
 std::vector<Vec2> RoomBase::ToySpans() const {
