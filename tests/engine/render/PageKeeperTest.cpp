@@ -1,12 +1,15 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <future>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "StageTest.h"
 #include "bake/Bakery.h"
 #include "engine/assets/Content.h"
+#include "engine/platform/Workers.h"
 #include "engine/render/gl/GlTextures.h"
 #include "engine/render/pages/PoolGrid.h"
 #include "engine/ui/ForeseenPages.h"
@@ -46,6 +49,22 @@ class PageKeeperTest : public StageTest {
     }
     return condition();
   }
+
+  // Keeps the workers busy while it lives, so that a decoding begun meanwhile waits.
+  class HeldWorkers {
+   public:
+    HeldWorkers() {
+      for (int i = 0; i < 8; ++i) Workers::Instance().Run("", [gate = gate] { gate.wait(); });
+    }
+    ~HeldWorkers() {
+      release.set_value();
+      Workers::Instance().WaitUntilIdle();
+    }
+
+   private:
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+  };
 
   TemporaryFolder sources;
   TemporaryFolder baked;
@@ -104,6 +123,42 @@ TEST_F(PageKeeperTest, OfPagesWantedTogetherTheFirstWantedMakesRoomInThePoolFirs
   EXPECT_EQ(*gpu->poolCorner, corners.front());
   EXPECT_FALSE(crowd.front()->IsResident());
   for (size_t i = 1; i < crowd.size(); ++i) EXPECT_TRUE(crowd[i]->IsResident()) << i;
+}
+
+// Two are decoded ahead at a time, one is taken in a frame, and it is in place by the next; whichever way the textures
+// lie in memory, the order is the order they were wanted in.
+TEST_F(PageKeeperTest, OfPagesAwaitedTogetherTheFirstWantedIsDecodedAndTakenInFirst) {
+  Bake(Square("p0", "#f00", 400, 0.3f) + Square("p1", "#0f0", 400, 0.3f) + Square("p2", "#00f", 400, 0.3f));
+  const std::vector<const Texture*> pages{&Show("p0", 1000), &Show("p1", 1000), &Show("p2", 1000)};
+  Graphics::SetDrawsScreen(true);
+  std::optional<HeldWorkers> held(std::in_place);
+  for (const Texture* page : pages) page->Prefetch();
+  RunFrames(2);
+  // The two begun are decoded side by side, and the last one's decoding is begun but cannot end.
+  held.reset();
+  held.emplace();
+  RunFrames(2);
+  EXPECT_TRUE(pages[0]->IsResident());
+  EXPECT_FALSE(pages[1]->IsResident());
+  RunFrames(3);
+  EXPECT_TRUE(pages[1]->IsResident());
+  EXPECT_FALSE(pages[2]->IsResident());
+}
+
+// Each is over a third of what may lie spare, and no more than half of it, so that once all three are in one must go.
+TEST_F(PageKeeperTest, OfEquallyLargeSparePagesTheFirstWantedIsGivenBackFirst) {
+  Bake(Square("p0", "#f00", 400, 3) + Square("p1", "#0f0", 400, 3) + Square("p2", "#00f", 400, 3));
+  const std::vector<const Texture*> pages{&Show("p0", 1000), &Show("p1", 1000), &Show("p2", 1000)};
+  Graphics::SetDrawsScreen(true);
+  for (const Texture* page : pages) page->Prefetch(true);
+  ASSERT_TRUE(SoonHolds([&] { return pages[1]->IsResident() && pages[2]->IsResident(); }))
+      << "one of the later two went";
+  RunFrames(5);
+  const size_t bytes = GlTextures::Find(*pages[1])->Bytes();
+  ASSERT_EQ(GlTextures::Find(*pages[2])->Bytes(), bytes);
+  ASSERT_TRUE(3 * bytes > size_t{16 << 20} && 2 * bytes <= size_t{16 << 20}) << bytes;
+  EXPECT_FALSE(pages[0]->IsResident());
+  EXPECT_TRUE(pages[1]->IsResident() && pages[2]->IsResident());
 }
 
 TEST_F(PageKeeperTest, APageShownSmallIsKeptAtHalfItsSizeUntilTheCameraClosesIn) {
