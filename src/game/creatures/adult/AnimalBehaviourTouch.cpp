@@ -1,10 +1,12 @@
 // A creature under a finger: picked up, carried, thrown, and dropped on things.
 #include "engine/physics/2d/Collider2D.h"
+#include "engine/physics/2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/feedback/HoverFeedbackController.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/timers/CoolDownTimer.h"
+#include "game/creatures/MindBubble.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/adult/AnimalPod.h"
 #include "game/creatures/adult/body/AnimalNeeds.h"
@@ -28,6 +30,15 @@ Ref<UnlockableItem> ItemOf(const GameObject& area) {
   const Ref<Collideable> marker = area.GetComponent<Collideable>();
   const Ref<UnlockableItem> named = marker ? marker->GetTouchable().As<UnlockableItem>() : nullptr;
   return named ? named : area.GetComponentInParent<UnlockableItem>();
+}
+
+// A thought floats before the toys but answers only taps: a creature let go over one falls through it, into the toy
+// that the child aimed at behind it.
+Ref<GameObject> DropArea(Vec3 finger) {
+  for (const Ref<Collider2D>& hit : Physics2D::OverlapPointAll(finger)) {
+    if (!hit->Object().GetComponentInParent<MindBubble>()) return &hit->Object();
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -111,7 +122,7 @@ void AnimalBehaviour::OnAnimalRelease(Vec3 finger, bool checkEquip) {
   RoomBase::Instance().HoverFeedbackController().StopActiveHover();
   if (!checkEquip || !CanInteract()) return;
   collideableCollider->SetEnabled(false);
-  const Ref<GameObject> area = InputManager::GetCollisionObject(finger);
+  const Ref<GameObject> area = DropArea(finger);
   collideableCollider->SetEnabled(true);
   if (const Ref<UnlockableItem> item = area ? ItemOf(*area) : nullptr) item->OnAnimalDropped(*this, *area);
 }
