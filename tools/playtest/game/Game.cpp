@@ -37,7 +37,8 @@ Game::Game(const GameSetup& setup, Journal& journal)
   SetClock(setup.clock);
   Resize(setup.size);
   Http::Instance().GoOffline();
-  AudioSystem::Instance().OnSoundPlayed.Add(this, [&journal](std::string_view sound) { journal.AddSound(sound); });
+  AudioSystem::Instance().OnSoundPlayed.Add(
+      this, [&journal](std::string_view sound) { journal.AddSound(sound, AudioSystem::Clock()); });
   Graphics::AttachContext([this] { window.emplace(WindowSettings{.size = size, .offscreen = true}); });
 }
 

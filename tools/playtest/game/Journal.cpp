@@ -1,5 +1,7 @@
 #include "playtest/game/Journal.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "playtest/PlayFailure.h"
@@ -49,8 +51,8 @@ void Journal::AddMessage(std::string_view message, bool isError) {
   if (isError && std::ranges::none_of(allowed.Entries(), allows)) errors.emplace_back(message);
 }
 
-void Journal::AddSound(std::string_view kind) {
-  Write("sound: ", kind);
+void Journal::AddSound(std::string_view kind, double seconds) {
+  Write("sound: ", fmt::format("{:.3f} {}", seconds, kind));
   sounds.Add(kind);
 }
 

@@ -20,7 +20,8 @@ class Journal {
   void BeginLaunch();
   void Note(std::string_view scriptLine);
   void AddMessage(std::string_view message, bool isError);
-  void AddSound(std::string_view kind);
+  // At that time on the audio clock, which the log shows, so that sounds which come too thick are seen.
+  void AddSound(std::string_view kind, double seconds);
   void Allow(std::string_view errorText);
 
   bool HasMessage(std::string_view text) const;
