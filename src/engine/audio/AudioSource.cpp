@@ -45,8 +45,11 @@ void AudioSource::SetScheduledEndTime(double endTime) {
   if (playback) playback->SetEndTime(endTime);
 }
 
-void AudioSource::PlayOneShot(const Asset<AudioClip>& shot) {
-  if (shot && IsActiveAndEnabled()) oneShots.emplace_back(shot, AudioSystem::Clock());
+void AudioSource::PlayOneShot(const Asset<AudioClip>& shot, const AudioShot& how) {
+  if (!shot || !IsActiveAndEnabled()) return;
+  SoundingShot& sounding = oneShots.emplace_back(Playback(shot, how.startTime), Math::Clamp(how.volume, 0, MAX_VOLUME),
+                                                 Math::Clamp(how.pitch, MIN_PITCH, MAX_PITCH));
+  sounding.playback.SetEndTime(how.endTime);
 }
 
 void AudioSource::Stop() {
@@ -92,8 +95,13 @@ void AudioSource::Advance() {
   if (!IsPlaying()) return;
   AudioChannel::Settings settings = {.gain = HeardVolume(), .pitch = pitch};
   if (maxDistance > 0) settings.pan = Math::Clamp(OffsetFromListener() / maxDistance, -1, 1);
-  for (Playback& shot : oneShots) shot.Advance(settings);
-  std::erase_if(oneShots, [](const Playback& shot) { return shot.IsOver(); });
+  for (SoundingShot& shot : oneShots) {
+    AudioChannel::Settings own = settings;
+    own.gain *= shot.volume;
+    own.pitch = Math::Clamp(own.pitch * shot.pitch, MIN_PITCH, MAX_PITCH);
+    shot.playback.Advance(own);
+  }
+  std::erase_if(oneShots, [](const SoundingShot& shot) { return shot.playback.IsOver(); });
 
   if (!playback) return;
   settings.loop = loop;

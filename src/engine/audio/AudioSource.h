@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,15 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Playback.h"
 #include "engine/scene/Component.h"
+
+// How one shot of an AudioSource sounds, over what the source gives all of them. Times are those of
+// AudioSystem::Clock; a start in the past is now.
+struct AudioShot {
+  float volume = 1;
+  float pitch = 1;
+  double startTime = 0;
+  double endTime = std::numeric_limits<double>::infinity();
+};
 
 // Plays its clip, and any number of one-shots over it; all follow its volume and pitch as they change. It plays only
 // while it is active and enabled, and on unscaled time. What it reports never depends on the sound card.
@@ -38,8 +48,9 @@ class AudioSource : public Component {
   void PlayScheduled(double startTime);
   // Cuts short the play that was started last.
   void SetScheduledEndTime(double endTime);
-  // Once, over whatever is sounding; the source's own clip is left alone.
-  void PlayOneShot(const Asset<AudioClip>& shot);
+  // Once, over whatever is sounding; the source's own clip is left alone. Each shot keeps its own volume and pitch,
+  // so that one that starts later never makes another louder, softer or out of tune halfway through.
+  void PlayOneShot(const Asset<AudioClip>& shot, const AudioShot& how = {});
   // The clip and the one-shots.
   void Stop();
   // Leaves it stopped, at volume 0 and without a clip.
@@ -73,8 +84,14 @@ class AudioSource : public Component {
   float minDistance = 1;
   float maxDistance = 20;
 
+  struct SoundingShot {
+    Playback playback;
+    float volume;
+    float pitch;
+  };
+
   std::optional<Playback> playback;
-  std::vector<Playback> oneShots;
+  std::vector<SoundingShot> oneShots;
   float nextStartPosition = 0;
 
   SHOWN_STATE(IsPlaying(), HeardVolume())

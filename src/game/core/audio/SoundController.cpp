@@ -20,6 +20,11 @@ constexpr float MAX_RANDOM_PITCH = 1.05f;
 constexpr float SPATIAL_SOUND_Z = -5.5f;
 constexpr float SPATIAL_MAX_DISTANCE = 20;
 constexpr float GLOBAL_FADE_SECONDS = 0.5f;
+// The same kind asked for again this soon is the same moment: two buttons' handlers for one tap, two creatures that
+// land together. A second copy would only make it louder and hollow.
+constexpr double SAME_MOMENT_SECONDS = 0.05;
+// Beyond this many of one kind at once, a ball's bounces and a crowd's footsteps pile up into a roar.
+constexpr size_t MOST_OF_A_KIND = 3;
 
 float ChoosePitch(const SoundSettings& settings) {
   return settings.customPitch > 0 ? settings.customPitch : Random::Range(MIN_RANDOM_PITCH, MAX_RANDOM_PITCH);
@@ -92,9 +97,36 @@ Ref<AudioSource> SoundController::PlayKind(const AudioClips* clips, const std::s
     Log::Error("{} sound was not found in dictionary!", kind);
     return nullptr;
   }
-  const Ref<AudioSource> used = PlayAudioClip(PickClip(*clips), settings);
-  if (used) AudioSystem::Instance().OnSoundPlayed.Raise(kind);
+  const Asset<AudioClip> clip = PickClip(*clips);
+  // A loop is its holder's to stop, and never stands in a crowd.
+  const double start = AudioSystem::Clock() + settings.delay;
+  if (IsRefused(settings) || (!settings.isLooping && IsCrowded(kind, *clips, start))) return nullptr;
+  SoundSettings chosen = settings;
+  chosen.customPitch = ChoosePitch(settings);
+  const Ref<AudioSource> used = PlayAudioClip(clip, chosen);
+  AudioSystem::Instance().OnSoundPlayed.Raise(kind);
+  if (settings.isLooping || !clip) return used;
+  KindPlays& plays = playsOfKind[kind];
+  plays.lastStart = start;
+  if (used == source) {
+    const double length = settings.customClipDuration > 0 ? settings.customClipDuration : clip->Length();
+    plays.sharedEnds.push_back(start + length / chosen.customPitch);
+  }
   return used;
+}
+
+bool SoundController::IsCrowded(const std::string& kind, const AudioClips& clips, double start) {
+  const auto found = playsOfKind.find(kind);
+  if (found == playsOfKind.end()) return false;
+  KindPlays& plays = found->second;
+  const double now = AudioSystem::Clock();
+  std::erase_if(plays.sharedEnds, [now](double end) { return end <= now; });
+  if (std::abs(plays.lastStart - start) < SAME_MOMENT_SECONDS) return true;
+  // A pooled sound that was stopped early no longer counts.
+  const auto pooled = std::ranges::count_if(playingSounds, [&](const Ref<SoundSource>& playing) {
+    return playing->Source().IsPlaying() && std::ranges::count(clips, playing->Source().Clip()) > 0;
+  });
+  return static_cast<size_t>(pooled) + plays.sharedEnds.size() >= MOST_OF_A_KIND;
 }
 
 Ref<AudioSource> SoundController::PlayAudioClip(const Asset<AudioClip>& clip, const SoundSettings& settings) {
@@ -117,13 +149,12 @@ void SoundController::PlayMinigameSpatialSoundOnce(MinigameSounds type, const So
 }
 
 Ref<AudioSource> SoundController::PlayOnSharedSource(const Asset<AudioClip>& clip, const SoundSettings& settings) {
-  source->SetPitch(ChoosePitch(settings));
-  source->SetVolume(GlobalAudioVolume() * settings.volume);
-  if (settings.customClipDuration > 0 || settings.delay > 0) {
-    StartClip(*source, clip, settings);
-  } else {
-    source->PlayOneShot(clip);
-  }
+  // The shared source carries only the global fade; each sound on it keeps its own volume and pitch.
+  source->SetVolume(GlobalAudioVolume());
+  const double startTime = AudioSystem::Clock() + settings.delay;
+  AudioShot shot = {.volume = settings.volume, .pitch = ChoosePitch(settings), .startTime = startTime};
+  if (settings.customClipDuration > 0) shot.endTime = startTime + settings.customClipDuration;
+  source->PlayOneShot(clip, shot);
   return source;
 }
 
@@ -190,6 +221,7 @@ void SoundController::StopAllSounds() {
     pooledSoundSources.back()->Discard();
   }
   source->Clear();
+  playsOfKind.clear();
   ToggleMixerParameter(SFX_MIXER_VOLUME_TAG, false);
 }
 
@@ -204,7 +236,7 @@ Tween SoundController::TweenVolume(Ref<AudioSource> audioSource, float target, f
 void SoundController::FadeOutSFX() {
   if (IsSFXEnabled()) {
     fadeSoundRoutine.Stop();
-    fadeSoundRoutine = StartRoutine(FadeAllSounds(1, 0, source->Volume(), [this] { StopAllSounds(); }));
+    fadeSoundRoutine = StartRoutine(FadeAllSounds(1, 0, [this] { StopAllSounds(); }));
   } else {
     StopAllSounds();
   }
@@ -215,20 +247,19 @@ void SoundController::FadeInSFX() {
   if (IsSFXEnabled()) {
     fadeSoundRoutine.Stop();
     StopAllSounds();
-    fadeSoundRoutine = StartRoutine(FadeAllSounds(0, 1, 1, nullptr));
+    fadeSoundRoutine = StartRoutine(FadeAllSounds(0, 1, nullptr));
     ToggleMixerParameter(SFX_MIXER_VOLUME_TAG, true);
   }
   isFadingOut = false;
 }
 
-Routine SoundController::FadeAllSounds(float initialVolume, float targetVolume, float oneShotVolume,
-                                       std::function<void()> onComplete) {
+Routine SoundController::FadeAllSounds(float initialVolume, float targetVolume, std::function<void()> onComplete) {
   for (float sourceFadeTimer = 0; sourceFadeTimer <= 1;) {
     globalAudioVolume = Math::Lerp(initialVolume, targetVolume, sourceFadeTimer);
     for (const Ref<SoundSource>& pooled : playingSounds) {
       pooled->Source().SetVolume(pooled->InitialVolume() * GlobalAudioVolume());
     }
-    source->SetVolume(oneShotVolume * GlobalAudioVolume());
+    source->SetVolume(GlobalAudioVolume());
     sourceFadeTimer += Time::Delta() / GLOBAL_FADE_SECONDS;
     co_await NextFrame();
   }

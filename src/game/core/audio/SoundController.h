@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ class Template;
 class Tween;
 class UISoundListData;
 
-// The one player of sound effects; it outlives the scenes. Plain sounds overlap on a shared source, whose volume and
-// pitch are those of the latest. Spatial and looping ones each take a source from a pool.
+// The one player of sound effects; it outlives the scenes. Plain sounds overlap on a shared source, each at its own
+// volume and pitch. Spatial and looping ones each take a source from a pool. Of one kind, a few sound at once at most,
+// and never two that begin together.
 class SoundController : public Component, public SingleInstance<SoundController> {
  public:
   static constexpr const char* SFX_PREFS_TAG = "SFX";
@@ -30,8 +32,8 @@ class SoundController : public Component, public SingleInstance<SoundController>
   static constexpr float MAX_SFX_MIXER_VOLUME = 0;
   static constexpr size_t AUDIO_SOURCES_POOL_SIZE = 8;
 
-  // Each plays one of the kind's clips and gives its source, or empty when the sound is refused: after FadeOutSFX, and
-  // while the loading screen is up. A pooled source serves another sound once this one has ended.
+  // Each plays one of the kind's clips and gives its source, or empty when the sound is refused: after FadeOutSFX,
+  // while the loading screen is up, and, unless it loops, while that kind is crowded. A pooled source serves another sound once this one has ended.
   Ref<AudioSource> PlayAnimalSound(::AnimalSounds type, const SoundSettings& settings = {});
   Ref<AudioSource> PlayInteractionSound(InteractionSounds type, const SoundSettings& settings = {});
   Ref<AudioSource> PlayMainRoomToySound(MainRoomToysSounds type, const SoundSettings& settings = {});
@@ -76,6 +78,9 @@ class SoundController : public Component, public SingleInstance<SoundController>
   Ref<AudioSource> PlayOnSharedSource(const Asset<AudioClip>& clip, const SoundSettings& settings);
   Ref<AudioSource> PlayOnPooledSource(const Asset<AudioClip>& clip, const SoundSettings& settings);
   bool IsRefused(const SoundSettings& settings) const;
+  // Whether a play of that kind to begin at `start` would come too soon after the last or join too many. Also
+  // forgets the plain plays that have ended.
+  bool IsCrowded(const std::string& kind, const AudioClips& clips, double start);
   bool IsAnyPlaying(const AudioClips* clips) const;
 
   SoundSource& TakePooledSource();
@@ -84,7 +89,7 @@ class SoundController : public Component, public SingleInstance<SoundController>
   void StopAllSounds();
 
   Tween TweenVolume(Ref<AudioSource> audioSource, float target, float duration);
-  Routine FadeAllSounds(float initialVolume, float targetVolume, float oneShotVolume, std::function<void()> onComplete);
+  Routine FadeAllSounds(float initialVolume, float targetVolume, std::function<void()> onComplete);
 
   Asset<AudioMixer> mixer;
   Ref<AudioSource> source;
@@ -103,6 +108,13 @@ class SoundController : public Component, public SingleInstance<SoundController>
   RoutineHandle fadeSoundRoutine;
   std::vector<Ref<SoundSource>> pooledSoundSources;
   std::vector<Ref<SoundSource>> playingSounds;
+  // Of each kind that is not a loop, on the audio clock: when its latest play begins, and when those on the shared
+  // source end. Pooled ones are counted on the pool.
+  struct KindPlays {
+    double lastStart = 0;
+    std::vector<double> sharedEnds;
+  };
+  std::map<std::string, KindPlays> playsOfKind;
 
   SHOWN_STATE(isFadingOut, globalAudioVolume, IsSFXEnabled())
   DESIGNER_FIELDS(SoundController, Component, mixer, source, soundSourceTemplate, sourcesParent, animalSoundsList,

@@ -1,8 +1,10 @@
 #include "game/core/audio/SoundController.h"
 
+#include <cmath>
 #include <set>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/device/AudioDevice.h"
 #include "engine/platform/files/Preferences.h"
 #include "game/core/audio/lists/SoundListDataExtensions.h"
 #include "game/core/audio/lists/SoundLists.h"
@@ -13,6 +15,14 @@ namespace {
 using namespace SoundListDataExtensions;
 
 constexpr auto SNORE = AnimalSounds::AnimalSleeping;  // A clip of 3.2 seconds.
+constexpr auto HUM = SecondRoomToysSounds::VacuumCleanerActive;  // Steady, and two seconds long.
+constexpr int SAMPLES_PER_FRAME = AudioDevice::LOOPBACK_SAMPLE_RATE / 60;
+
+float Rms(const std::vector<float>& samples) {
+  double energy = 0;
+  for (const float sample : samples) energy += sample * sample;
+  return static_cast<float>(std::sqrt(energy / static_cast<double>(samples.size())));
+}
 
 class SoundControllerTest : public EngineTest {
  protected:
@@ -49,19 +59,70 @@ TEST_F(SoundControllerTest, EveryKindHasClipsOfItsOwn) {
 TEST_F(SoundControllerTest, PlainSoundsShareOneSourceAndVary) {
   std::set<std::string> heard;
   AudioSystem::Instance().OnSoundPlayed.Add(&Sounds(), [&](std::string_view name) { heard.emplace(name); });
-  std::set<float> pitches;
   for (int i = 0; i < 30; ++i) {
     EXPECT_EQ(Sounds().PlayUISound(UISounds::Pop, {.volume = 0.5f}), Shared());
-    pitches.insert(Shared()->Pitch());
+    RunSeconds(0.1f);
   }
   EXPECT_THAT(heard, testing::ElementsAre("Pop", testing::EndsWith("#Pop1"), testing::EndsWith("#Pop2"),
                                           testing::EndsWith("#Pop3")));
-  EXPECT_GT(pitches.size(), 10u);
-  EXPECT_THAT(pitches, testing::Each(testing::FloatNear(1, 0.0501f)));
-  EXPECT_FLOAT_EQ(Shared()->HeardVolume(), 0.5f);
   EXPECT_EQ(BusyCount(), 0u);
+  Sounds().PlayUISound(UISounds::ButtonClick);
   Sounds().StopAudioSource(Shared());
   EXPECT_TRUE(Shared()->IsPlaying());
+}
+
+// Heard through a device in memory: a soft sound that starts over a loud one leaves it as it was.
+TEST_F(SoundControllerTest, EachPlainSoundKeepsItsOwnVolumeAndPitch) {
+  AudioSystem::Instance().SetDevice(AudioDevice::OpenLoopback());
+  const auto listen = [this](float seconds) {
+    std::vector<float> heard;
+    for (int frame = 0; frame < std::lround(seconds / FRAME); ++frame) {
+      RunFrames();
+      const std::vector<float> samples = AudioSystem::Instance().Device()->RenderLoopback(SAMPLES_PER_FRAME);
+      heard.insert(heard.end(), samples.begin(), samples.end());
+    }
+    return heard;
+  };
+  const auto hum = [&](bool withAPop) {
+    Sounds().PlaySecondRoomToySound(HUM, {.customPitch = 1});
+    listen(0.3f);
+    if (withAPop) Sounds().PlayUISound(UISounds::Pop, {.volume = 0.05f, .customPitch = 2});
+    return listen(0.4f);
+  };
+  const std::vector<float> alone = hum(false);
+  listen(2);
+  const std::vector<float> underAPop = hum(true);
+  ASSERT_GT(Rms(alone), 0.01f);
+  EXPECT_NEAR(Rms(underAPop) / Rms(alone), 1, 0.05f);
+  // At the same pitch the hum comes out sample for sample as it did alone, but for the soft pop over it.
+  std::vector<float> difference(alone.size());
+  for (size_t i = 0; i < alone.size(); ++i) difference[i] = underAPop[i] - alone[i];
+  EXPECT_LT(Rms(difference), 0.2f * Rms(alone));
+}
+
+TEST_F(SoundControllerTest, OfOneKindAFewSoundAtOnceAndNeverTwoTogether) {
+  int clicks = 0;
+  AudioSystem::Instance().OnSoundPlayed.Add(&Sounds(), [&](std::string_view name) { clicks += name == "ButtonClick"; });
+  EXPECT_TRUE(Sounds().PlayUISound(UISounds::ButtonClick));
+  EXPECT_FALSE(Sounds().PlayUISound(UISounds::ButtonClick));
+  EXPECT_FALSE(Sounds().PlayUISound(UISounds::ButtonClick, {.isSpatial = true}));
+  EXPECT_TRUE(Sounds().PlayUISound(UISounds::Pop));
+  for (int i = 0; i < 3; ++i) {
+    RunSeconds(0.1f);
+    EXPECT_EQ(bool(Sounds().PlayUISound(UISounds::ButtonClick, {.isSpatial = i != 1})), i < 2) << i;
+  }
+  EXPECT_EQ(clicks, 3);
+
+  // A pooled one that is stopped gives its place up; once they have rung out, all are free again.
+  Sounds().StopAudioSource(Sounds().Object().Find("Pool")->GetComponentInChildren<AudioSource>());
+  RunSeconds(0.1f);
+  EXPECT_TRUE(Sounds().PlayUISound(UISounds::ButtonClick));
+  EXPECT_FALSE(Sounds().PlayUISound(UISounds::ButtonClick, {.delay = 0.2f}));
+  RunSeconds(0.6f);
+  for (int i = 0; i < 3; ++i, RunSeconds(0.1f)) EXPECT_TRUE(Sounds().PlayUISound(UISounds::ButtonClick)) << i;
+
+  // Loops are their holders' to stop, and never refused.
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Loop()) << i;
 }
 
 TEST_F(SoundControllerTest, ADelayedCutSoundKeepsItsPooledSourceUntilItEnds) {
