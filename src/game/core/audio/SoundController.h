@@ -33,7 +33,8 @@ class SoundController : public Component, public SingleInstance<SoundController>
   static constexpr size_t AUDIO_SOURCES_POOL_SIZE = 8;
 
   // Each plays one of the kind's clips and gives its source, or empty when the sound is refused: after FadeOutSFX,
-  // while the loading screen is up, and, unless it loops, while that kind is crowded. A pooled source serves another sound once this one has ended.
+  // while the loading screen is up, and, unless it loops, while that kind is crowded. A pooled source serves another
+  // sound once this one has ended.
   Ref<AudioSource> PlayAnimalSound(::AnimalSounds type, const SoundSettings& settings = {});
   Ref<AudioSource> PlayInteractionSound(InteractionSounds type, const SoundSettings& settings = {});
   Ref<AudioSource> PlayMainRoomToySound(MainRoomToysSounds type, const SoundSettings& settings = {});

@@ -14,7 +14,7 @@ namespace {
 
 using namespace SoundListDataExtensions;
 
-constexpr auto SNORE = AnimalSounds::AnimalSleeping;  // A clip of 3.2 seconds.
+constexpr auto SNORE = AnimalSounds::AnimalSleeping;             // A clip of 3.2 seconds.
 constexpr auto HUM = SecondRoomToysSounds::VacuumCleanerActive;  // Steady, and two seconds long.
 constexpr int SAMPLES_PER_FRAME = AudioDevice::LOOPBACK_SAMPLE_RATE / 60;
 
