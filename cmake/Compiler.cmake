@@ -45,8 +45,8 @@ endfunction()
 # Lays out the program's hot functions together, in the order of cmake/hot-code.txt (tools/order-code remakes it), so
 # that a frame, which finds its code gone from the caches after every wait for the screen, reads it from fewer lines
 # and pages. mold cannot order sections, so these programs are linked by gold. A name in the list that is no longer in
-# the program is ignored, and functions not listed lie apart from the listed ones, as before. The sanitized build, which
-# is for finding faults, links as everything else does.
+# the program is ignored (the test hot-code tells when too many are), and functions not listed lie apart from the
+# listed ones, as before. The sanitized build, which is for finding faults, links as everything else does.
 function(order_hot_code target)
   if(DERIVOZO_SANITIZE)
     return()
