@@ -145,6 +145,9 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   Vec2 EndStops(const ViewFit& fit) const;
   // The spans along x of the placed toys, the door and the scenery's animals as they are drawn now, without riders.
   std::vector<Vec2> ToySpans() const;
+  // Where the middle of a toy that rolls may go along x: it stays within the outermost of the other toys, which the
+  // room's ends show whole at any shape of screen, or no further out than `home`, where it was put.
+  Vec2 RollingRoom(const GameObject& rolling, float home) const;
   // Those and the spans of what of Christmas stands on the floor among them, such as the snowmen.
   std::vector<Vec2> WithDecorations(std::vector<Vec2> toySpans) const;
   bool ObjIsInCameraArea(const GameObject& object, float padding = 0) const;
@@ -231,6 +234,8 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   virtual void OnMiniGamePlay() { SetReturnedFromMinigame(true); }
 
  private:
+  // The placed toys, the door and the seats of the scenery's animals; with the ball, or only what stands.
+  std::vector<Ref<GameObject>> Toys(bool rolling = true) const;
   void Subscribe();
   void InitChristmasEvent();
   void OnPopupShown();

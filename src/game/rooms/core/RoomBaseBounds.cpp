@@ -24,6 +24,7 @@
 #include "game/rooms/items/ItemsDisplayBase.h"
 #include "game/rooms/scenery/RoomBackgroundLoader.h"
 #include "game/rooms/scenery/characters/BackgroundCharAnimator.h"
+#include "game/toys/ball/ToyBall.h"
 #include "game/toys/framework/UnlockableItem.h"
 
 namespace {
@@ -287,13 +288,18 @@ float RoomBase::EggSpot(std::span<const float> spots) const {
 // The room's edges fall where its outermost things do, whatever the screen's shape, so at an end the other side of the
 // view would cut whatever stands there. Each stop keeps the thing nearest to its end whole, and whatever the edge was
 // set for, so nothing that stands further out is lost: an egg or gift there too where it can, and what of Christmas
-// stands on the floor where that cuts no toy or egg.
+// stands on the floor where that cuts no toy or egg. A ball is kept uncut where it can be, but never draws the end
+// after it: it rolls only as far out as the toys that stand (RollingRoom).
 Vec2 RoomBase::EndStops(const ViewFit& fit) const {
   std::vector<std::vector<Vec2>> choices(3);
   std::vector<Vec2>& toys = choices[2] = ToySpans();
   choices[1] = toys;
-  std::ranges::move(WaitingEggSpans(fit), std::back_inserter(choices[1]));
+  const std::vector<Vec2> eggs = WaitingEggSpans(fit);
+  choices[1].insert(choices[1].end(), eggs.begin(), eggs.end());
   choices[0] = WithDecorations(choices[1]);
+  std::vector<Vec2> standing = DrawnSpans(Toys(false));
+  standing.insert(standing.end(), eggs.begin(), eggs.end());
+  const std::vector<Vec2> outer = WithDecorations(std::move(standing));
   ViewFit end = fit;
   end.margin = VIEW_MARGIN;
   const float view = 2 * fit.halfWidth;
@@ -302,10 +308,9 @@ Vec2 RoomBase::EndStops(const ViewFit& fit) const {
   const auto stop = [&](float wanted, float side, bool left) {
     const float outermost = left ? side + ROOM_BOUND_PADDING : side - ROOM_BOUND_PADDING;
     Vec2 keep = left ? Vec2(outermost - beyond, outermost) : Vec2(outermost, outermost + beyond);
-    const std::vector<Vec2>& all = choices[0];
-    const auto nearest = left ? std::ranges::min_element(all, {}, [](Vec2 thing) { return thing.x; })
-                              : std::ranges::max_element(all, {}, [](Vec2 thing) { return thing.y; });
-    if (nearest != all.end() && (left ? nearest->x < side + view : nearest->y > side - view)) {
+    const auto nearest = left ? std::ranges::min_element(outer, {}, [](Vec2 thing) { return thing.x; })
+                              : std::ranges::max_element(outer, {}, [](Vec2 thing) { return thing.y; });
+    if (nearest != outer.end() && (left ? nearest->x < side + view : nearest->y > side - view)) {
       keep = {std::min(keep.x, nearest->x), std::max(keep.y, nearest->y)};
     }
     return end.PlaceInset(wanted, choices, keep, CORNER_INSET);
@@ -313,15 +318,28 @@ Vec2 RoomBase::EndStops(const ViewFit& fit) const {
   return {stop(fit.lowest, edges.x, true), stop(fit.highest, edges.y, false)};
 }
 
-std::vector<Vec2> RoomBase::ToySpans() const {
+std::vector<Ref<GameObject>> RoomBase::Toys(bool rolling) const {
   std::vector<Ref<GameObject>> things = itemsDisplay->StandingThings();
+  if (!rolling) std::erase_if(things, [](const Ref<GameObject>& thing) { return thing->GetComponent<ToyBall>(); });
   // An animal of the scenery answers a tap too, and comes with what it sits on.
   for (const Ref<BackgroundCharAnimator>& animal :
        backgroundLoader->Object().GetComponentsInChildren<BackgroundCharAnimator>()) {
     const Ref<GameObject> seat = animal->Object().Parent();
     things.push_back(seat ? seat : Ref<GameObject>(animal->Object()));
   }
-  return DrawnSpans(things);
+  return things;
+}
+
+std::vector<Vec2> RoomBase::ToySpans() const { return DrawnSpans(Toys()); }
+
+// Beyond the outermost toy, the end's view may stop short of it, and a finger could not follow it there.
+Vec2 RoomBase::RollingRoom(const GameObject& rolling, float home) const {
+  Vec2 own(Math::INFINITE, -Math::INFINITE);
+  WidenToDrawn(rolling, own);
+  const float half = own.x < own.y ? (own.y - own.x) / 2 : 0;
+  Vec2 room(home - half, home + half);
+  for (const Vec2& span : DrawnSpans(Toys(false))) room = Join(room, span);
+  return {room.x + half, room.y - half};
 }
 
 std::vector<Vec2> RoomBase::WithDecorations(std::vector<Vec2> spans) const {

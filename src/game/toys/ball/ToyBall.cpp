@@ -17,8 +17,16 @@ constexpr float FURTHEST_Z = 1;
 // A hit at this speed is heard in full.
 constexpr float LOUD_SPEED = 15;
 constexpr float KICK_LIFT = 0.5f;
+// Of its speed along the room, what it keeps as it comes back off an end.
+constexpr float END_BOUNCE = 0.4f;
 
 }  // namespace
+
+void ToyBall::Init() {
+  UnlockableItem::Init();
+  home = Object().Position().x;
+  room = Vec2(home);
+}
 
 void ToyBall::OnTouch(const SharedTouch& touch) {
   UnlockableItem::OnTouch(touch);
@@ -44,17 +52,30 @@ void ToyBall::OnUpdate() {
 void ToyBall::OnFixedUpdate() {
   const Vec3 position = rb->Position();
   if (dragging) {
-    Throwing::SteerTowards(*rb, ClampPositionNearPool(activeTouch->pos));
+    const Vec3 wanted = activeTouch->pos;
+    Throwing::SteerTowards(*rb, ClampPositionNearPool({WithinTheEnds(wanted.x), wanted.y, wanted.z}));
   } else if (const Vec3 allowed = WithinReach(position); allowed != position) {
     rb->SetPosition(allowed);
+    // It comes back off the end as off a wall, rather than pressing on against it.
+    if (allowed.x != position.x) {
+      const Vec3 velocity = rb->Velocity();
+      rb->SetVelocity({-velocity.x * END_BOUNCE, velocity.y, velocity.z});
+    }
   }
   lastZ = rb->Position().z;
 }
 
-Vec3 ToyBall::WithinReach(Vec3 position) const {
+Vec3 ToyBall::WithinReach(Vec3 position) {
   const float z = Math::Clamp(position.z, NEAREST_Z, FURTHEST_Z);
   if (z != position.z) position.y = std::max(position.y, RoomBase::GetYFromZ(z) + sphereCollider->Radius());
-  return ClampPositionNearPool({position.x, position.y, z});
+  // A present's ball is carried out of its box by the show, and rolls only once that is over.
+  const float x = rb->IsKinematic() ? position.x : WithinTheEnds(position.x);
+  return ClampPositionNearPool({x, position.y, z});
+}
+
+float ToyBall::WithinTheEnds(float x) {
+  if (x < room.x || x > room.y) room = RoomBase::Instance().RollingRoom(Object(), home);
+  return Math::Clamp(x, room.x, room.y);
 }
 
 Vec3 ToyBall::ClampPositionNearPool(Vec3 position) {

@@ -9,6 +9,7 @@
 class ToyBall : public UnlockableItem, public ContactListener, public ChasedBall {
  public:
   bool CameraMovementAllowed() const override { return false; }
+  void Init() override;
   void OnTouch(const SharedTouch& touch) override;
 
   Vec3 BallPosition() const override { return Object().Position(); }
@@ -20,9 +21,11 @@ class ToyBall : public UnlockableItem, public ContactListener, public ChasedBall
   void OnCollisionEnter(const Collision& collision) override;
   void OnCollisionStay(const Collision& collision) override;
 
-  // Never into the pool, too near, too far, or under the floor.
-  Vec3 WithinReach(Vec3 position) const;
+  // Never into the pool, too near, too far, under the floor, or out beyond the toys at the room's ends.
+  Vec3 WithinReach(Vec3 position);
   static Vec3 ClampPositionNearPool(Vec3 position);
+  // As far out as the room lets it go: found again only when the ball goes further, as a toy may have come since.
+  float WithinTheEnds(float x);
   // The floor slopes, and would send every bounce towards the child.
   void KeepDepth();
 
@@ -35,6 +38,8 @@ class ToyBall : public UnlockableItem, public ContactListener, public ChasedBall
   bool dragging = false;
   float lastZ = 0;
   float interestTimer = 0;
+  float home = 0;
+  Vec2 room{-Math::INFINITE, Math::INFINITE};
   SHOWN_STATE(dragging, interestTimer)
   DESIGNER_FIELDS(ToyBall, UnlockableItem, rb, sphereCollider, pMat, impulse, maxThrowVelocity)
 };
