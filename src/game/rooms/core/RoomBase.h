@@ -218,7 +218,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   // Those of the eggs and newborns that wait in the room, reward eggs too.
   std::vector<Vec2> WaitingEggSpans(const ViewFit& fit) const;
   void SetInitialRoomBounds(Vec2 bounds) { initialRoomWidth = bounds; }
-  // The span of the room's contents in whole units, without padding.
+  // The span of the room's contents, without padding; the edges stand a padding beyond its whole units.
   virtual Vec2 GetRoomWidth(bool includeRoomExtensions) const;
   virtual bool IsChristmasDecorationsBoundsCheckEnabled() const { return static_cast<bool>(christmasEventController); }
   Vec2 LimitToMaxSize(Vec2 span) const;
@@ -285,6 +285,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   Ref<::RoomDoor> roomDoor;
   Vec2 initialRoomWidth{INITIAL_LEFT_BOUND, INITIAL_RIGHT_BOUND};
   Vec2 edges = initialRoomWidth;
+  Vec2 reach = initialRoomWidth;  // Where the outermost things stand, before that was cut to whole units.
   Vec2 edgesWithoutExt = initialRoomWidth;
   int activeMaxAnimalCount = 1;
   float timeInRoom = 0;

@@ -125,7 +125,7 @@ Vec2 RoomBase::GetRoomWidth(bool includeRoomExtensions) const {
   for (const Ref<Painting>& painting : HungPaintings()) span = Join(span, Vec2(painting->Object().Position().x));
   if (IsChristmasDecorationsBoundsCheckEnabled()) span = Join(span, christmasEventController->GetDecorationsMinMax());
   if (includeRoomExtensions) span = Join(span, SavedExtension(roomID, initialRoomWidth));
-  return glm::trunc(span);
+  return span;
 }
 
 Vec2 RoomBase::LimitToMaxSize(Vec2 span) const {
@@ -133,12 +133,14 @@ Vec2 RoomBase::LimitToMaxSize(Vec2 span) const {
 }
 
 void RoomBase::ExtendRoom(bool includeRoomExtensions) {
-  SetEdges(GetRoomWidth(includeRoomExtensions) + Vec2(-ROOM_BOUND_PADDING, ROOM_BOUND_PADDING));
+  reach = GetRoomWidth(includeRoomExtensions);
+  SetEdges(glm::trunc(reach) + Vec2(-ROOM_BOUND_PADDING, ROOM_BOUND_PADDING));
   if (!includeRoomExtensions) edgesWithoutExt = edges;
 }
 
 void RoomBase::ExtendRoomWidth(float x) {
   ExtendRoom(false);
+  reach = Join(reach, Vec2(x));
   SetEdges(Join(edges, Vec2(x < 0 ? x - ROOM_BOUND_PADDING : x + ROOM_BOUND_PADDING)));
 }
 
@@ -303,19 +305,19 @@ Vec2 RoomBase::EndStops(const ViewFit& fit) const {
   ViewFit end = fit;
   end.margin = VIEW_MARGIN;
   const float view = 2 * fit.halfWidth;
-  // The outermost thing's x was cut to a whole number, towards 0.
-  const float beyond = 1 + std::max(EGG_HALF_WIDTH, GIFT_HALF_WIDTH);
-  const auto stop = [&](float wanted, float side, bool left) {
-    const float outermost = left ? side + ROOM_BOUND_PADDING : side - ROOM_BOUND_PADDING;
+  // Where the outermost thing stands exactly, and not the whole unit that the edge was set from: a gift or an egg
+  // there takes this much beyond it, and no more, or a wide screen's end would give up a toy further in for bare floor.
+  const float beyond = std::max(EGG_HALF_WIDTH, GIFT_HALF_WIDTH);
+  const auto stop = [&](float wanted, float outermost, bool left) {
     Vec2 keep = left ? Vec2(outermost - beyond, outermost) : Vec2(outermost, outermost + beyond);
     const auto nearest = left ? std::ranges::min_element(outer, {}, [](Vec2 thing) { return thing.x; })
                               : std::ranges::max_element(outer, {}, [](Vec2 thing) { return thing.y; });
-    if (nearest != outer.end() && (left ? nearest->x < side + view : nearest->y > side - view)) {
+    if (nearest != outer.end() && (left ? nearest->x < edges.x + view : nearest->y > edges.y - view)) {
       keep = {std::min(keep.x, nearest->x), std::max(keep.y, nearest->y)};
     }
     return end.PlaceInset(wanted, choices, keep, CORNER_INSET);
   };
-  return {stop(fit.lowest, edges.x, true), stop(fit.highest, edges.y, false)};
+  return {stop(fit.lowest, reach.x, true), stop(fit.highest, reach.y, false)};
 }
 
 std::vector<Ref<GameObject>> RoomBase::Toys(bool rolling) const {
