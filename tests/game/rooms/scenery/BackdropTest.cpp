@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/rooms/scenery/CommandBufferBlurRefraction.h"
 #include "game/rooms/scenery/RoomBackgroundLoader.h"
@@ -97,6 +98,50 @@ TEST_F(RefractionTest, WaterTintsWhatIsBehindItWhileItIsEnabled) {
   water->GetComponent<CommandBufferBlurRefraction>()->SetEnabled(false);
   RunFrames();
   EXPECT_THAT(Graphics::Screenshot().At(8, 8), LooksLike(Color(1, 0, 0)));
+}
+
+using WallArtTest = GraphicsTest;
+
+// The buttons at the top reach 1.6 down from the top of the view, wherever the room is scrolled, so the bathroom's
+// wall shows only its own paint there: nothing that a child would look for, as the washing line's T-shirt or a fish
+// once did. Only the window, which reaches far below, may rise into it, and the soap bubbles, which mean nothing.
+TEST_F(WallArtTest, TheBathroomWallIsBareWhereTheButtonsAtTheTopLie) {
+  constexpr float VIEW_TOP = 6.6f;
+  constexpr float BUTTONS_REACH = 1.6f;
+  constexpr float BARE_WALL = -70.5f;
+  constexpr Vec2 WINDOW(-66.8f, -63.6f);
+  constexpr Vec2 WALL(-71, -52.6f);
+  // Antialiased edges and the bubbles' thin rims stay within this of the wall.
+  constexpr int PAINT_SLACK = 64;
+  Spawn("{template: audio/players}");
+  const auto loader = Spawn<RoomBackgroundLoader>("{template: rooms/scenery/second/Backdrop, LoaderOfEverything: {}}");
+  const auto camera = Spawn("{position: [0, 0, -10], Camera: {size: 1}}")->GetComponent<Camera>();
+  camera->SetOrthographicSize(BUTTONS_REACH / 2);
+  const float halfWidth = camera->OrthographicSize() * camera->Aspect();
+  const auto look = [&](float x) {
+    camera->Object().SetPosition(Vec3(x, VIEW_TOP - BUTTONS_REACH / 2, -10));
+    RunFrames();
+    return Graphics::Screenshot();
+  };
+  for (const bool winter : {false, true}) {
+    SCOPED_TRACE(winter ? "winter" : "summer");
+    for (const auto& part : loader->Object().GetComponentsInChildren<RoomBackgroundPart>()) part->LoadSprite(winter);
+    const Bitmap bare = look(BARE_WALL);
+    for (float middle = WALL.x + halfWidth; middle - halfWidth < WALL.y; middle += 2 * halfWidth) {
+      const Bitmap seen = look(middle);
+      for (int column = 0; column < seen.Width(); ++column) {
+        const float x = middle - halfWidth + (column + 0.5f) * 2 * halfWidth / seen.Width();
+        if (x > WALL.y || (x > WINDOW.x && x < WINDOW.y)) continue;
+        int unlike = 0;
+        for (int row = 0; row < seen.Height(); ++row) {
+          const Color32 wall = bare.At(bare.Width() / 2, row);
+          const Color32 here = seen.At(column, row);
+          unlike = std::max({unlike, std::abs(here.r - wall.r), std::abs(here.g - wall.g), std::abs(here.b - wall.b)});
+        }
+        EXPECT_LE(unlike, PAINT_SLACK) << "at x " << x;
+      }
+    }
+  }
 }
 
 }  // namespace
