@@ -78,7 +78,7 @@ TEST_F(BakedClipsTest, TunesAreEvenAndLoopCleanly) {
     EXPECT_TRUE(clip->IsStreamed());
     EXPECT_NEAR(wave.Seconds(), clip->Length(), 1e-4);
     EXPECT_LT(wave.Peak(), 0.7f);
-    EXPECT_NEAR(Decibels(wave.Loudness(wave.Seconds())), -26, 1.5);
+    EXPECT_NEAR(Decibels(wave.Loudness(wave.Seconds())), -32, 1.5);
     EXPECT_GT(QuietestSecond(wave), 0.01f);
     EXPECT_FALSE(ClicksAtSeam(wave));
   }

@@ -5,8 +5,9 @@
 
 namespace {
 
-// Well under the effects, so that each touch is heard over the music, and low enough for layers to add up.
-constexpr float LOUDNESS_DECIBELS = -26;
+// Well under the effects as the game plays them, mostly at half volume or less and softer with distance, so that
+// each touch is heard over the music's loudest notes; and low enough for layers to add up.
+constexpr float LOUDNESS_DECIBELS = -32;
 constexpr float MAX_PEAK = 0.6f;
 
 Node BakeMusic(BakeJob& job) {
