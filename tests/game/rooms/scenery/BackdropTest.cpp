@@ -30,7 +30,7 @@ class BackdropTest : public EngineTest {
 
 TEST_F(BackdropTest, TilesCoverBothRoomsInBothSeasonsAndLoadBeforeTheyAreSeen) {
   constexpr float NARROWEST_ROOM = 32;
-  for (const auto& [room, edges] : {std::pair("main", Vec2(-96, 77)), std::pair("second", Vec2(-71, 59))}) {
+  for (const auto& [room, edges] : {std::pair("main", Vec2(-96, 77)), std::pair("second", Vec2(-71, 60))}) {
     for (const bool winter : {false, true}) {
       float paintedUpTo = edges.x;
       for (const auto& part : SpawnBackdrop(room)->Object().GetComponentsInChildren<RoomBackgroundPart>()) {
