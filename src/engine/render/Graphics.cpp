@@ -16,3 +16,5 @@ void Graphics::PoolPages() { Painter::Instance().PoolPages(); }
 void Graphics::PreparePool() { Painter::Instance().PreparePool(); }
 bool Graphics::Foresee(DrawList& list) { return Painter::Instance().Foresee(list); }
 bool Graphics::KeptPagesAreIn() { return Painter::Instance().KeptPagesAreIn(); }
+void Graphics::MeasurePagesAnew() { Painter::Instance().MeasurePagesAnew(); }
+void Graphics::GiveBackUnneededPages() { Painter::Instance().GiveBackUnneededPages(); }

@@ -44,6 +44,11 @@ class Graphics {
   static bool Foresee(DrawList& list);
   // Whether every page that is kept at hand is on the device; always true where nothing is drawn.
   static bool KeptPagesAreIn();
+  // For a change of scene that keeps the last scene's assets: before the new scene is first drawn, what each page
+  // needs is measured afresh; once it has been drawn, the pages that it did not draw and those that it draws small go,
+  // as they would have gone with the last scene. Those in the pool stay, and those kept at hand stay at half size.
+  static void MeasurePagesAnew();
+  static void GiveBackUnneededPages();
 
   // The drawing step of a frame: pre-render notices, culling, drawing, then visibility notices. The game sees no
   // difference between a frame that drew the screen and one that did not.

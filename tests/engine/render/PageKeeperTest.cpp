@@ -225,6 +225,33 @@ TEST_F(PageKeeperTest, APageKeptAtHandShrinksOutOfSightInsteadOfGoing) {
   EXPECT_TRUE(keptAtHalfSize());
 }
 
+// As after a change of scene that kept the last scene's pictures: what the menu showed large, the room shows small, and
+// what only the menu showed the room never draws.
+TEST_F(PageKeeperTest, AfterAChangeOfScenePagesGoOrShrinkAsTheNewSceneShowsThem) {
+  Bake(Square("shared", "#f00", 20, 60) + Square("left", "#00f", 20, 60));
+  const Texture& shared = Show("shared", 0);
+  const Ref<SpriteRenderer> left = Spawn<SpriteRenderer>("{position: [0.2, 0], SpriteRenderer: sheet#left}");
+  Graphics::SetDrawsScreen(true);
+  camera->SetOrthographicSize(0.005f);
+  camera->Object().SetPosition({0.1f, 0, -10});
+  RunFrames(20);
+  const Texture& leftPage = *left->GetSprite()->GetTexture();
+  ASSERT_TRUE(shared.IsResident() && leftPage.IsResident());
+  const size_t bothWhole = Graphics::Stats().textureBytes;
+
+  left->Object().SetActive(false);
+  camera->SetOrthographicSize(5);
+  RunFrames(40);
+  // Left to themselves, the one stays whole and the other stays on the device as a spare.
+  ASSERT_EQ(Graphics::Stats().textureBytes, bothWhole);
+
+  Graphics::MeasurePagesAnew();
+  RunFrames();
+  Graphics::GiveBackUnneededPages();
+  EXPECT_TRUE(SoonHolds([&] { return shared.IsResident() && Graphics::Stats().textureBytes < bothWhole / 4; }));
+  EXPECT_FALSE(leftPage.IsResident());
+}
+
 // As a popup's, which the loading screen waits for before anything can be touched.
 TEST_F(PageKeeperTest, APageKeptAtHandIsAwaitedUntilItIsOnTheDevice) {
   Bake(Square("kept", "#f00", 20, 105));

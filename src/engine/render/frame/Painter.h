@@ -25,6 +25,12 @@ class Painter : public Singleton<Painter> {
   void KeepAtHand(const Texture& texture);
   bool Foresee(DrawList& filled);
   bool KeptPagesAreIn() const { return !attached || !drawsScreen || !pages || !pages->IsAnyKeptComing(); }
+  void MeasurePagesAnew() {
+    if (pages) pages->MeasureAnew();
+  }
+  void GiveBackUnneededPages() {
+    if (pages) pages->GiveBackUnneeded();
+  }
 
   void RenderFrame();
   void RenderToTarget(const Camera& camera);

@@ -176,6 +176,19 @@ void PageKeeper::GiveBack(Page& page) {
   page.awaited = true;
 }
 
+void PageKeeper::MeasureAnew() {
+  for (auto& [texture, page] : pages) page.need = {.alone = page.kept};
+}
+
+// A page in the pool costs nothing of its own. One that is kept at hand and out of sight comes back at half its size.
+void PageKeeper::GiveBackUnneeded() {
+  for (auto& [texture, page] : pages) {
+    if (page.owner.expired() || !IsPage(*texture) || !texture->IsResident() || GpuOf(texture).poolCorner) continue;
+    if (IsSpare(page) || (!page.need.whole && CanShrink(page))) GiveBack(page);
+  }
+  textures.CollectGarbage();
+}
+
 void PageKeeper::BeginDecoding(Page& page) {
   if (page.decoding) return;
   const Texture& texture = *page.texture;

@@ -43,6 +43,12 @@ class PageKeeper {
 
   // Once a frame: takes in what was expected, a little at a time, and gives back what is spare.
   void Update();
+  // Before a new scene is first drawn: what each page needs is measured afresh from its next drawing on, since one
+  // that the last scene showed large may be shown small now.
+  void MeasureAnew();
+  // Once the new scene has been drawn: gives back the pages that lie alone and are spare, not only those beyond the
+  // budget for spare ones, and those drawn whole where half is enough now, which come back at half.
+  void GiveBackUnneeded();
 
  private:
   struct Page {

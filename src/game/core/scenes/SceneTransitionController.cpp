@@ -154,6 +154,9 @@ void SceneTransitionController::StartSceneLoad(Scenes scene) {
   SceneManager& scenes = SceneManager::Instance();
   sceneToLoad = scene;
   sceneToUnload = ParseEnum<Scenes>(scenes.ActiveScene().Name()).value_or(Scenes::None);
+  // A change before this one that has yet to let go of its hold would let go of this one's: this one's lasts until
+  // its own scene has started.
+  lettingGo.Stop();
   lastScenesAssets = Resources::HoldLoaded();
   sceneLoadOperation = scenes.Load(EnumName(Scenes::LoadingScene), LoadMode::Additive);
   StartRoutine(AwaitLoadingScene());
@@ -168,14 +171,20 @@ Routine SceneTransitionController::AwaitLoadingScene() {
 }
 
 void SceneTransitionController::OnSceneOpened(Scene& scene) {
-  if (!lastScenesAssets.empty() && scene.Name() == EnumName(sceneToLoad)) StartRoutine(LetGoOfTheLastScenesAssets());
+  if (lastScenesAssets.empty() || scene.Name() != EnumName(sceneToLoad)) return;
+  Graphics::MeasurePagesAnew();
+  lettingGo = StartRoutine(LetGoOfTheLastScenesAssets());
 }
 
-// The new scene has taken what it shares with the last one as it started.
+// The new scene has taken what it shares with the last one as it started, and its first picture the pages that it
+// shows. What only the last one used goes. Held, the last scene's pages had stayed on the device as it had them: a
+// picture that the menu shows large stayed whole in the room that shows it small, and pages that only the last scene
+// drew stayed as spare ones, some 10 to 16 MiB in every scene after a change.
 Routine SceneTransitionController::LetGoOfTheLastScenesAssets() {
-  co_await NextFrame();
+  co_await EndOfFrame();
   lastScenesAssets.clear();
   Resources::UnloadUnused();
+  Graphics::GiveBackUnneededPages();
 }
 
 void SceneTransitionController::StartRoomSceneLoad(RoomDestination room) {

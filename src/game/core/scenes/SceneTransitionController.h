@@ -79,9 +79,10 @@ class SceneTransitionController : public Component, public SingleInstance<SceneT
   Ref<GameObject> screenParent;
 
   RoutineHandle screenScaleRoutine;
+  RoutineHandle lettingGo;
   std::shared_ptr<SceneOperation> sceneLoadOperation;
-  // What was loaded as the last change of scene began, held until the next scene has run its first frame: the
-  // creatures, toys and pictures that both scenes use are then read once, not freed and read again.
+  // What was loaded as the last change of scene began, held until the next scene has started and drawn its first
+  // picture: the creatures, toys and pictures that both scenes use are then read once, not freed and read again.
   std::vector<std::shared_ptr<const Resource>> lastScenesAssets;
   Scenes sceneToLoad = Scenes::QuobblixIntro;
   Scenes sceneToUnload = Scenes::QuobblixIntro;

@@ -3,6 +3,17 @@
 #include "engine/render/sprites/Sprite.h"
 #include "support/EngineTest.h"
 
+namespace {
+
+// Goes on to another scene as soon as it has started, as a scene with nothing to do may.
+class MovesOn : public Component {
+  void OnStart() override { SceneTransitionController::Instance().StartSceneLoad(Scenes::Masks); }
+  DESIGNER_FIELDS(MovesOn, Component)
+};
+REGISTER(MovesOn)
+
+}  // namespace
+
 class SceneTransitionTest : public EngineTest {
  protected:
   SceneTransitionTest() {
@@ -58,8 +69,26 @@ TEST_F(SceneTransitionTest, WhatTwoScenesShareIsReadOnceAndWhatOnlyTheOneLeftUse
   const std::weak_ptr<Sprite> own = Resources::Load<Sprite>("toys/ball/pictures#light").Shared();
 
   switcher->StartSceneLoad(Scenes::Basketball);
-  while (scenes.IsBusy() || !scenes.IsLoaded("Basketball")) RunFrames();
-  RunFrames(2);
+  while (!scenes.IsLoaded("Basketball")) RunFrames();
+  // By the end of the frame that the new scene opened in.
   EXPECT_EQ(Resources::Load<Sprite>("toys/ball/pictures#ball").Shared(), shared.lock());
   EXPECT_TRUE(own.expired());
+}
+
+TEST_F(SceneTransitionTest, AChangeThatBeginsAsTheLastOneEndsKeepsItsOwnHold) {
+  AddContent("test/drawing", "{type: SceneTemplate, name: Drawing}");
+  AddContent("test/basketball", R"(
+    {type: SceneTemplate, name: Basketball, children: [
+      {name: Shared, SpriteRenderer: toys/ball/pictures#ball}, {name: Next, MovesOn: {}}]})");
+  AddContent("test/masks", R"(
+    {type: SceneTemplate, name: Masks, children: [{name: Shared, SpriteRenderer: toys/ball/pictures#ball}]})");
+  SceneManager& scenes = SceneManager::Instance();
+  scenes.Load("Drawing");
+  while (scenes.IsBusy()) RunFrames();
+
+  switcher->StartSceneLoad(Scenes::Basketball);
+  while (!scenes.IsLoaded("Basketball")) RunFrames();
+  const std::weak_ptr<Sprite> shared = Resources::Load<Sprite>("toys/ball/pictures#ball").Shared();
+  while (!scenes.IsLoaded("Masks")) RunFrames();
+  EXPECT_EQ(Resources::Load<Sprite>("toys/ball/pictures#ball").Shared(), shared.lock());
 }
