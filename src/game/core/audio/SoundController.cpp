@@ -25,6 +25,9 @@ constexpr float GLOBAL_FADE_SECONDS = 0.5f;
 constexpr double SAME_MOMENT_SECONDS = 0.05;
 // Beyond this many of one kind at once, a ball's bounces and a crowd's footsteps pile up into a roar.
 constexpr size_t MOST_OF_A_KIND = 3;
+// 20 dB under full: too soft to hide another, such a play neither waits for its kind nor keeps it waiting. A ball that
+// a creature nudges touches it this softly every few frames.
+constexpr float FAINT_VOLUME = 0.1f;
 
 float ChoosePitch(const SoundSettings& settings) {
   return settings.customPitch > 0 ? settings.customPitch : Random::Range(MIN_RANDOM_PITCH, MAX_RANDOM_PITCH);
@@ -99,13 +102,14 @@ Ref<AudioSource> SoundController::PlayKind(const AudioClips* clips, const std::s
   }
   const Asset<AudioClip> clip = PickClip(*clips);
   // A loop is its holder's to stop, and never stands in a crowd.
+  const bool counts = !settings.isLooping && settings.volume >= FAINT_VOLUME;
   const double start = AudioSystem::Clock() + settings.delay;
-  if (IsRefused(settings) || (!settings.isLooping && IsCrowded(kind, *clips, start))) return nullptr;
+  if (IsRefused(settings) || (counts && IsCrowded(kind, *clips, start))) return nullptr;
   SoundSettings chosen = settings;
   chosen.customPitch = ChoosePitch(settings);
   const Ref<AudioSource> used = PlayAudioClip(clip, chosen);
   AudioSystem::Instance().OnSoundPlayed.Raise(kind);
-  if (settings.isLooping || !clip) return used;
+  if (!counts || !clip) return used;
   KindPlays& plays = playsOfKind[kind];
   plays.lastStart = start;
   if (used == source) {
@@ -124,7 +128,8 @@ bool SoundController::IsCrowded(const std::string& kind, const AudioClips& clips
   if (std::abs(plays.lastStart - start) < SAME_MOMENT_SECONDS) return true;
   // A pooled sound that was stopped early no longer counts.
   const auto pooled = std::ranges::count_if(playingSounds, [&](const Ref<SoundSource>& playing) {
-    return playing->Source().IsPlaying() && std::ranges::count(clips, playing->Source().Clip()) > 0;
+    return playing->InitialVolume() >= FAINT_VOLUME && playing->Source().IsPlaying() &&
+           std::ranges::count(clips, playing->Source().Clip()) > 0;
   });
   return static_cast<size_t>(pooled) + plays.sharedEnds.size() >= MOST_OF_A_KIND;
 }

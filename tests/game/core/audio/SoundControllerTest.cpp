@@ -123,6 +123,13 @@ TEST_F(SoundControllerTest, OfOneKindAFewSoundAtOnceAndNeverTwoTogether) {
 
   // Loops are their holders' to stop, and never refused.
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(Loop()) << i;
+
+  // A faint play, as of a ball that is nudged, neither waits for its kind nor keeps it waiting.
+  RunSeconds(1);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_TRUE(Sounds().PlayUISound(UISounds::ButtonClick, {.volume = 0.05f, .isSpatial = i % 2 == 0})) << i;
+  }
+  EXPECT_TRUE(Sounds().PlayUISound(UISounds::ButtonClick));
 }
 
 TEST_F(SoundControllerTest, ADelayedCutSoundKeepsItsPooledSourceUntilItEnds) {
