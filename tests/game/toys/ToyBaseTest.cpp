@@ -1,8 +1,11 @@
 #include "engine/render/Camera.h"
+#include "engine/physics/2d/Collider2D.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
+#include "game/core/input/InputManager.h"
 #include "game/core/timers/CoolDownTimer.h"
+#include "game/creatures/MindBubble.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/toys/trampoline/ToyTrampoline.h"
 #include "support/HouseTest.h"
@@ -97,6 +100,31 @@ TEST_F(ToyTest, EachSeatOfAHolderLightsUpAndTakesADropByItself) {
   ASSERT_TRUE(rider->toy);
   ASSERT_TRUE(Reaches(rider->toy, ToyState::Equipped, 0.8f));
   EXPECT_EQ(rider->Object().Position(), holder->Object().Find("Right/Body/Arm/Snap")->Position());
+}
+
+// A thought floats before the toys, but a creature let go over one falls through it into the toy behind: once, a
+// thought before the door kept a carried creature from going through.
+TEST_F(ToyTest, ACreatureLetGoOverAnothersThoughtFallsThroughItIntoTheToy) {
+  const auto toy = Place<ToyBase>(TRAMPOLINE, 1, 1.8f);
+  const auto thinker = Stand(OTHER, 4, -1);
+  thinker->SetEnabled(true);
+  thinker->mindBubble->ShowRandomEmoji(10);
+  RunSeconds(0.5f);
+  // Its thought is put where the child lets go, over the trampoline.
+  const Vec2 drop(1, 2.4f);
+  GameObject& bubble = thinker->mindBubble->Object();
+  const Bounds thought = bubble.GetComponentInChildren<Collider2D>()->WorldBounds();
+  bubble.SetPosition(bubble.Position() + Vec3(drop - Vec2((thought.min + thought.max) / 2.f), 0));
+  RunFrames();
+  const Ref<GameObject> over = InputManager::GetCollisionObject(Vec3(drop, 0));
+  ASSERT_TRUE(over && over->GetComponentInParent<MindBubble>()) << "the thought must lie over the toy";
+
+  Press(TummyOf(rider));
+  Move(drop);
+  RunSeconds(0.4f);
+  Lift();
+  EXPECT_EQ(rider->toy, toy);
+  EXPECT_TRUE(Reaches(toy, ToyState::Equipped, 2));
 }
 
 TEST_F(ToyTest, TheTrampolineLetsGoSoundlyAtAnyMomentOfAnyTrick) {
