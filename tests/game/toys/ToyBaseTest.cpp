@@ -1,5 +1,5 @@
-#include "engine/render/Camera.h"
 #include "engine/physics/2d/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
