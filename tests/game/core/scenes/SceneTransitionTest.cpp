@@ -1,7 +1,11 @@
 #include "game/core/scenes/SceneTransitionController.h"
 
+#include <future>
+
+#include "engine/platform/Workers.h"
 #include "engine/render/sprites/Sprite.h"
 #include "support/EngineTest.h"
+#include "support/GraphicsTest.h"
 
 namespace {
 
@@ -91,4 +95,61 @@ TEST_F(SceneTransitionTest, AChangeThatBeginsAsTheLastOneEndsKeepsItsOwnHold) {
   const std::weak_ptr<Sprite> shared = Resources::Load<Sprite>("toys/ball/pictures#ball").Shared();
   while (!scenes.IsLoaded("Masks")) RunFrames();
   EXPECT_EQ(Resources::Load<Sprite>("toys/ball/pictures#ball").Shared(), shared.lock());
+}
+
+// In a window, where a popup's pictures are decoded in the background while the screen opens.
+class DrawnSceneTransitionTest : public GraphicsTest {
+ protected:
+  DrawnSceneTransitionTest() {
+    Spawn("template: audio/players");
+    switcher = Spawn<SceneTransitionController>("template: startup/loading/LoadingScreen");
+    Graphics::SetDrawsScreen(true);
+    switcher->ShowLoadingScreen({switcher, [] {}});
+    RunSeconds(1.1f);
+  }
+
+  // Keeps the workers busy until `Release`, so that a picture asked for meanwhile is not decoded.
+  void HoldWorkers() {
+    for (int i = 0; i < 8; ++i) Workers::Instance().Run("", [gate = gate] { gate.wait(); });
+  }
+  void Release() {
+    release.set_value();
+    Workers::Instance().WaitUntilIdle();
+  }
+
+  const Texture& Kept() {
+    const Texture& page = *Resources::Load<Sprite>("toys/ball/pictures#ball")->GetTexture();
+    page.KeepAtHand();
+    return page;
+  }
+
+  Ref<SceneTransitionController> switcher;
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+};
+
+TEST_F(DrawnSceneTransitionTest, TakesNoTouchUntilThePicturesKeptAtHandAreIn) {
+  HoldWorkers();
+  const Texture& page = Kept();
+  switcher->HideLoadingScreen();
+  RunSeconds(1.3f);
+  EXPECT_TRUE(switcher->RaycastBlockActive());
+  EXPECT_TRUE(switcher->FadeActive());
+
+  Release();
+  RunFrames(3);
+  EXPECT_TRUE(page.IsResident());
+  EXPECT_FALSE(switcher->RaycastBlockActive());
+  EXPECT_FALSE(switcher->FadeActive());
+}
+
+TEST_F(DrawnSceneTransitionTest, WaitsForThemASecondAtMost) {
+  HoldWorkers();
+  const Texture& page = Kept();
+  switcher->HideLoadingScreen();
+  RunSeconds(2.1f);
+  EXPECT_FALSE(page.IsResident());
+  EXPECT_FALSE(switcher->RaycastBlockActive());
+  EXPECT_FALSE(switcher->FadeActive());
+  Release();
 }
