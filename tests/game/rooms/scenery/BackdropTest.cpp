@@ -102,19 +102,33 @@ TEST_F(RefractionTest, WaterTintsWhatIsBehindItWhileItIsEnabled) {
 
 using WallArtTest = GraphicsTest;
 
-// The buttons at the top reach 1.6 down from the top of the view, wherever the room is scrolled, so the bathroom's
-// wall shows only its own paint there: nothing that a child would look for, as the washing line's T-shirt or a fish
-// once did. Only the window, which reaches far below, may rise into it, and the soap bubbles, which mean nothing.
-TEST_F(WallArtTest, TheBathroomWallIsBareWhereTheButtonsAtTheTopLie) {
+// The buttons at the top reach about 1.64 down from the top of the view, wherever a room is scrolled, so the walls
+// show only their own paint there: nothing that a child would look for, as a teapot, a clock or a fish once did. Only
+// what reaches far below may rise into it: windows, the pillars and end walls that part the stretches, and the
+// garlands that run along the top as a border.
+struct WallStretch {
+  const char* room;
+  Vec2 wall;
+  float bare;                     // where the band shows the wall's paint alone, one view wide
+  std::vector<Vec2> rising = {};  // what may rise into the band
+};
+
+TEST_F(WallArtTest, TheWallsAreBareWhereTheButtonsAtTheTopLie) {
   constexpr float VIEW_TOP = 6.6f;
-  constexpr float BUTTONS_REACH = 1.6f;
-  constexpr float BARE_WALL = -70.5f;
-  constexpr Vec2 WINDOW(-66.8f, -63.6f);
-  constexpr Vec2 WALL(-71, -52.6f);
-  // Antialiased edges and the bubbles' thin rims stay within this of the wall.
+  constexpr float BUTTONS_REACH = 1.64f;
+  // Antialiased edges, a lamp's glow and the bubbles' thin rims stay within this of the wall.
   constexpr int PAINT_SLACK = 64;
+  const WallStretch stretches[] = {
+      {"second", {-71, -52.6f}, -70.5f, {{-66.8f, -63.6f}}},  // the bathroom; its window
+      {"second", {-51, -26.4f}, -49.6f, {{-46.8f, -45}}},     // the tea room; its window
+      {"second", {-25, -1.8f}, -23.2f, {{-18.2f, -14.8f}, {-10.6f, -6.4f}, {-5.2f, -2.8f}}},  // the kitchen
+      {"main", {-43.8f, -29.9f}, -32.4f, {{-39.3f, -35.9f}}},                                 // the bedroom; its window
+      {"main", {-29, 9.2f}, 7.6f, {{-28.8f, -24.45f}, {-23.35f, -19}, {-16.3f, -13.8f}, {-4.8f, 0.8f}}},  // nursery
+      {"main", {10, 27.3f}, 11},                    // the dressing corner
+      {"main", {28, 65.6f}, 31, {{42.2f, 46.3f}}},  // the play hall; its window
+  };
+
   Spawn("{template: audio/players}");
-  const auto loader = Spawn<RoomBackgroundLoader>("{template: rooms/scenery/second/Backdrop, LoaderOfEverything: {}}");
   const auto camera = Spawn("{position: [0, 0, -10], Camera: {size: 1}}")->GetComponent<Camera>();
   camera->SetOrthographicSize(BUTTONS_REACH / 2);
   const float halfWidth = camera->OrthographicSize() * camera->Aspect();
@@ -123,24 +137,49 @@ TEST_F(WallArtTest, TheBathroomWallIsBareWhereTheButtonsAtTheTopLie) {
     RunFrames();
     return Graphics::Screenshot();
   };
-  for (const bool winter : {false, true}) {
-    SCOPED_TRACE(winter ? "winter" : "summer");
-    for (const auto& part : loader->Object().GetComponentsInChildren<RoomBackgroundPart>()) part->LoadSprite(winter);
-    const Bitmap bare = look(BARE_WALL);
-    for (float middle = WALL.x + halfWidth; middle - halfWidth < WALL.y; middle += 2 * halfWidth) {
-      const Bitmap seen = look(middle);
-      for (int column = 0; column < seen.Width(); ++column) {
-        const float x = middle - halfWidth + (column + 0.5f) * 2 * halfWidth / seen.Width();
-        if (x > WALL.y || (x > WINDOW.x && x < WINDOW.y)) continue;
-        int unlike = 0;
-        for (int row = 0; row < seen.Height(); ++row) {
-          const Color32 wall = bare.At(bare.Width() / 2, row);
-          const Color32 here = seen.At(column, row);
-          unlike = std::max({unlike, std::abs(here.r - wall.r), std::abs(here.g - wall.g), std::abs(here.b - wall.b)});
+  // Whether a column of the band looks like some column of the bare wall: a patterned paper matches itself a little
+  // further along. Every few pixels are enough to see a picture or a shelf's things, and keep the test quick.
+  constexpr int STRIDE = 6;
+  const auto looksBare = [](const Bitmap& seen, int column, const Bitmap& bare) {
+    for (int other = 0; other < bare.Width(); other += STRIDE / 2) {
+      bool alike = true;
+      for (int row = 0; row < seen.Height() && alike; row += STRIDE) {
+        const Color32 wall = bare.At(other, row);
+        const Color32 here = seen.At(column, row);
+        alike =
+            std::max({std::abs(here.r - wall.r), std::abs(here.g - wall.g), std::abs(here.b - wall.b)}) <= PAINT_SLACK;
+      }
+      if (alike) return true;
+    }
+    return false;
+  };
+  for (const char* room : {"second", "main"}) {
+    const auto loader = Spawn<RoomBackgroundLoader>("{template: rooms/scenery/" + std::string(room) +
+                                                    "/Backdrop, LoaderOfEverything: {}}");
+    for (const bool winter : {false, true}) {
+      for (const auto& part : loader->Object().GetComponentsInChildren<RoomBackgroundPart>()) part->LoadSprite(winter);
+      for (const WallStretch& stretch : stretches) {
+        if (std::string(stretch.room) != room) continue;
+        SCOPED_TRACE(std::string(room) + (winter ? " in winter" : " in summer") + " from x " +
+                     std::to_string(stretch.wall.x));
+        const Bitmap bare = look(stretch.bare);
+        std::vector<Vec2> cluttered;  // the stretches of the band that show more than the wall
+        for (float middle = stretch.wall.x + halfWidth; middle - halfWidth < stretch.wall.y; middle += 2 * halfWidth) {
+          const Bitmap seen = look(middle);
+          for (int column = 0; column < seen.Width(); column += STRIDE) {
+            const float x = middle - halfWidth + (column + 0.5f) * 2 * halfWidth / seen.Width();
+            const bool rises = std::ranges::any_of(stretch.rising, [x](Vec2 it) { return x > it.x && x < it.y; });
+            if (x > stretch.wall.y || rises || looksBare(seen, column, bare)) continue;
+            if (cluttered.empty() || x - cluttered.back().y > 0.1f) cluttered.emplace_back(x, x);
+            cluttered.back().y = x;
+          }
         }
-        EXPECT_LE(unlike, PAINT_SLACK) << "at x " << x;
+        std::string where;
+        for (const Vec2& it : cluttered) where += fmt::format(" {:.1f} to {:.1f}", it.x, it.y);
+        EXPECT_EQ(where, "");
       }
     }
+    loader->Object().DestroyNow();
   }
 }
 
