@@ -111,6 +111,7 @@ struct WallStretch {
   Vec2 wall;
   float bare;                     // where the band shows the wall's paint alone, one view wide
   std::vector<Vec2> rising = {};  // what may rise into the band
+  float garland = 0;              // how far down from the top a garland runs all along it, as a border
 };
 
 TEST_F(WallArtTest, TheWallsAreBareWhereTheButtonsAtTheTopLie) {
@@ -126,6 +127,7 @@ TEST_F(WallArtTest, TheWallsAreBareWhereTheButtonsAtTheTopLie) {
       {"main", {-29, 9.2f}, 7.6f, {{-28.8f, -24.45f}, {-23.35f, -19}, {-16.3f, -13.8f}, {-4.8f, 0.8f}}},  // nursery
       {"main", {10, 27.3f}, 11},                    // the dressing corner
       {"main", {28, 65.6f}, 31, {{42.2f, 46.3f}}},  // the play hall; its window
+      {"main", {67.3f, 77}, 68.1f, {}, 0.75f},      // the starry bedroom; its fairy lights
   };
 
   Spawn("{template: audio/players}");
@@ -140,10 +142,10 @@ TEST_F(WallArtTest, TheWallsAreBareWhereTheButtonsAtTheTopLie) {
   // Whether a column of the band looks like some column of the bare wall: a patterned paper matches itself a little
   // further along. Every few pixels are enough to see a picture or a shelf's things, and keep the test quick.
   constexpr int STRIDE = 6;
-  const auto looksBare = [](const Bitmap& seen, int column, const Bitmap& bare) {
+  const auto looksBare = [](const Bitmap& seen, int column, const Bitmap& bare, int below) {
     for (int other = 0; other < bare.Width(); other += STRIDE / 2) {
       bool alike = true;
-      for (int row = 0; row < seen.Height() && alike; row += STRIDE) {
+      for (int row = 0; row < below && alike; row += STRIDE) {
         const Color32 wall = bare.At(other, row);
         const Color32 here = seen.At(column, row);
         alike =
@@ -163,13 +165,15 @@ TEST_F(WallArtTest, TheWallsAreBareWhereTheButtonsAtTheTopLie) {
         SCOPED_TRACE(std::string(room) + (winter ? " in winter" : " in summer") + " from x " +
                      std::to_string(stretch.wall.x));
         const Bitmap bare = look(stretch.bare);
+        // A bitmap's rows count from the bottom.
+        const int below = int((1 - stretch.garland / BUTTONS_REACH) * bare.Height());
         std::vector<Vec2> cluttered;  // the stretches of the band that show more than the wall
         for (float middle = stretch.wall.x + halfWidth; middle - halfWidth < stretch.wall.y; middle += 2 * halfWidth) {
           const Bitmap seen = look(middle);
           for (int column = 0; column < seen.Width(); column += STRIDE) {
             const float x = middle - halfWidth + (column + 0.5f) * 2 * halfWidth / seen.Width();
             const bool rises = std::ranges::any_of(stretch.rising, [x](Vec2 it) { return x > it.x && x < it.y; });
-            if (x > stretch.wall.y || rises || looksBare(seen, column, bare)) continue;
+            if (x > stretch.wall.y || rises || looksBare(seen, column, bare, below)) continue;
             if (cluttered.empty() || x - cluttered.back().y > 0.1f) cluttered.emplace_back(x, x);
             cluttered.back().y = x;
           }
