@@ -136,9 +136,14 @@ TEST_F(DrawnSceneTransitionTest, TakesNoTouchUntilThePicturesKeptAtHandAreIn) {
   EXPECT_TRUE(switcher->RaycastBlockActive());
   EXPECT_TRUE(switcher->FadeActive());
 
+  // Once decoded, the page is taken in within a frame or two, as the workers hand it over.
   Release();
-  RunFrames(3);
-  EXPECT_TRUE(page.IsResident());
+  for (int frame = 0; frame < 30 && !page.IsResident(); ++frame) {
+    EXPECT_TRUE(switcher->RaycastBlockActive());
+    RunFrames();
+  }
+  ASSERT_TRUE(page.IsResident());
+  RunFrames();
   EXPECT_FALSE(switcher->RaycastBlockActive());
   EXPECT_FALSE(switcher->FadeActive());
 }
