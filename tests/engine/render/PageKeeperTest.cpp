@@ -125,27 +125,6 @@ TEST_F(PageKeeperTest, OfPagesWantedTogetherTheFirstWantedMakesRoomInThePoolFirs
   for (size_t i = 1; i < crowd.size(); ++i) EXPECT_TRUE(crowd[i]->IsResident()) << i;
 }
 
-TEST_F(PageKeeperTest, APageRefusedByAFullPoolTakesThePlaceOfPagesGoneSpare) {
-  std::string groups;
-  for (int i = 0; i < 10; ++i) groups += Square(fmt::format("p{}", i), "#f00", 400, 0.3f);
-  Bake(groups);
-  Graphics::PoolPages();
-  Graphics::SetDrawsScreen(true);
-  // At half their size, nine fill the pool.
-  for (int i = 0; i < 9; ++i) Show(fmt::format("p{}", i), 0);
-  RunFrames();
-  const Texture& late = Show("p9", 0);
-  RunFrames();
-  ASSERT_TRUE(late.IsResident());
-  ASSERT_FALSE(GlTextures::Find(late)->poolCorner);
-
-  // The camera follows it away from the nine, which go spare where they lie.
-  Show("p9", 1000);
-  camera->Object().SetPosition({1000, 0, -10});
-  EXPECT_TRUE(SoonHolds([&] { return GlTextures::Find(late)->poolCorner.has_value(); }));
-  EXPECT_EQ(Graphics::Stats().drawCalls, 1);
-}
-
 // Two are decoded ahead at a time, one is taken in a frame, and it is in place by the next; whichever way the textures
 // lie in memory, the order is the order they were wanted in.
 TEST_F(PageKeeperTest, OfPagesAwaitedTogetherTheFirstWantedIsDecodedAndTakenInFirst) {

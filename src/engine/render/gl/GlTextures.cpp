@@ -53,12 +53,7 @@ GlTextures::~GlTextures() {
 }
 
 void GlTextures::Delete(GpuTexture& gpu) {
-  if (gpu.poolCorner) {
-    poolGrid.GiveBack(*gpu.poolCorner, gpu.size);
-    poolAreaFreed += static_cast<uint64_t>(gpu.size.x) * gpu.size.y;
-  } else {
-    glDeleteTextures(1, &gpu.name);
-  }
+  gpu.poolCorner ? poolGrid.GiveBack(*gpu.poolCorner, gpu.size) : glDeleteTextures(1, &gpu.name);
   glDeleteFramebuffers(1, &gpu.framebuffer);
   glDeleteRenderbuffers(1, &gpu.depthStencil);
   gpu = {};

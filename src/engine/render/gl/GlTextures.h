@@ -59,9 +59,6 @@ class GlTextures {
   bool SuitsPool(std::span<const Bitmap> levels) const;
   // False when there is no room.
   bool PutInPool(const Texture& page, std::span<const Bitmap> levels);
-  // The pixels that pages leaving the pool have given back since it opened, so that one refused for want of room can
-  // tell whether there may be room now.
-  uint64_t PoolAreaFreed() const { return poolAreaFreed; }
   void PutAlone(const Texture& page, std::span<const Bitmap> levels);
   // The same, done on the loader's thread where there is one: the page is on the device once `TakeMade` has run.
   void PutAloneSoon(const Texture& page, std::vector<Bitmap> levels);
@@ -84,7 +81,6 @@ class GlTextures {
   std::vector<std::shared_ptr<GpuTexture>> all;
   Asset<Texture> pool;
   PoolGrid poolGrid{0};
-  uint64_t poolAreaFreed = 0;
   struct Coming {
     std::weak_ptr<const Resource> owner;
     const Texture* page = nullptr;

@@ -142,16 +142,8 @@ bool PageKeeper::IsUsable(const Page& page) {
 bool PageKeeper::IsAsWanted(const Page& page) const {
   if (!IsUsable(page)) return false;
   const GpuTexture& gpu = GpuOf(page.texture);
-  const bool belongsInPool = textures.Pool() && !page.need.alone && (!page.triedPool || MayFindRoomInPool(page));
+  const bool belongsInPool = textures.Pool() && !page.need.alone && !page.triedPool;
   return !(page.need.whole && gpu.halved) && !(belongsInPool && !gpu.poolCorner);
-}
-
-// A page that found no room would otherwise lie alone for as long as it is in use, and cost a batch wherever it is
-// drawn, while the pages that took the room go spare behind it: which pages lay alone hung on which came first. It
-// tries again, half a second on, once a page has left the pool or one there is spare and can make way.
-bool PageKeeper::MayFindRoomInPool(const Page& page) const {
-  return Time::FrameCount() - page.triedFrame > FRAMES_UNTIL_SPARE &&
-         (poolHasSpare || textures.PoolAreaFreed() != page.poolAreaFreedWhenTried);
 }
 
 bool PageKeeper::WasWantedLately(const Page& page) {
@@ -237,8 +229,6 @@ void PageKeeper::Upload(Page& page, bool soon) {
     }
   }
   if (!texture.IsResident()) textures.PutAlone(texture, levels);
-  page.triedFrame = Time::FrameCount();
-  page.poolAreaFreedWhenTried = textures.PoolAreaFreed();
   page.awaited = isUrgent && !IsAsWanted(page);
 }
 
@@ -263,7 +253,6 @@ void PageKeeper::Update() {
   Page* next = nullptr;
   size_t spareBytes = 0;
   Page* largestSpare = nullptr;
-  bool anySpareInPool = false;
   for (auto entry = pages.begin(); entry != pages.end();) {
     Page& page = entry->second;
     if (page.owner.expired() || !IsPage(*page.texture)) {
@@ -276,10 +265,7 @@ void PageKeeper::Update() {
     if (page.awaited && !page.decoding && (!next || WantedLater(page, *next))) next = &page;
     // The largest spare one goes first: that is a stretch of backdrop, which is seen coming, rather than a popup,
     // which is not.
-    const bool spare = IsSpare(page);
-    if (spare && GpuOf(page.texture).poolCorner) {
-      anySpareInPool = true;
-    } else if (spare) {
+    if (IsSpare(page) && !GpuOf(page.texture).poolCorner) {
       const size_t bytes = GpuOf(page.texture).Bytes();
       spareBytes += bytes;
       const size_t largest = largestSpare ? GpuOf(largestSpare->texture).Bytes() : 0;
@@ -288,7 +274,6 @@ void PageKeeper::Update() {
     }
     ++entry;
   }
-  poolHasSpare = anySpareInPool;
   if (spareBytes > MOST_SPARE_BYTES) GiveBack(*largestSpare);
   // A page that nobody waits for is filled on the loader's thread, to be in place by the next frame.
   if (decoded) Upload(*decoded, true);

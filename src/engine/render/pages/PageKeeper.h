@@ -61,9 +61,6 @@ class PageKeeper {
     int64_t wantedFrame = 0;
     bool awaited = false;
     bool triedPool = false;  // If it lies alone all the same, there was no room.
-    // When it last tried: one that was refused tries again once there may be room.
-    int64_t triedFrame = 0;
-    uint64_t poolAreaFreedWhenTried = 0;
     bool kept = false;
     // On the workers, so that whoever waits for background work at a frame's end also waits for this.
     std::optional<WorkerTask<std::shared_ptr<std::vector<Bitmap>>>> decoding;
@@ -75,7 +72,6 @@ class PageKeeper {
   Page& Want(Page& page, PageNeed need);
   static bool IsUsable(const Page& page);
   bool IsAsWanted(const Page& page) const;
-  bool MayFindRoomInPool(const Page& page) const;
   static bool WasWantedLately(const Page& page);
   // By the frame each was last wanted in, earliest or latest first; in the same frame the one known longest comes
   // first.
@@ -93,5 +89,4 @@ class PageKeeper {
   std::unordered_map<const Texture*, Page> pages;
   uint64_t pagesKnown = 0;
   std::vector<Page*> missing;  // of the last list
-  bool poolHasSpare = false;   // as of the last update
 };
