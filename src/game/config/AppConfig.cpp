@@ -70,11 +70,13 @@ AppConfigData ParseDocument(std::string_view text) {
 }
 
 // An outside client that fails to start must not keep the configuration from loading.
-void StartService(const std::function<void()>& start) {
+bool StartService(const std::function<void()>& start) {
   try {
     start();
+    return true;
   } catch (const std::exception& error) {
     Log::Warning("A service failed to start: {}", error.what());
+    return false;
   }
 }
 
@@ -201,7 +203,8 @@ bool AppConfig::InitData(std::string_view text) {
   Log::Info("Config loaded: {}", info->bundle_id);
   Log::Info("App config rewarded_ads_enabled: {}", SystemUtils::BoolText(settings->rewarded_ads_enabled));
   Log::Info("App config interstitial_ads_enabled: {}", SystemUtils::BoolText(settings->interstitial_ads_enabled));
-  StartService([] { SoomlaWrapper::Init(); });
+  // The last to start says when the configuration has loaded; if it cannot start, nothing else will say so.
+  if (!StartService([] { SoomlaWrapper::Init(); })) SetLoaded();
   return true;
 }
 

@@ -151,6 +151,22 @@ TEST_F(AppConfigTest, ItCountsAsLoadedWhenTheAdQualityClientAnswersOrAfterFiveSe
   EXPECT_EQ(client->options.userId, user);
 }
 
+struct BrokenAdQuality : AdQualityClient {
+  void Start(const Options& /*given*/) override { throw std::runtime_error("no such library"); }
+};
+
+TEST_F(AppConfigTest, AnAdQualityClientThatCannotStartLetsTheConfigurationLoadAtOnce) {
+  AnalyticsClients::Instance().adQuality = std::make_shared<BrokenAdQuality>();
+  GameSettings::Current().primaryConfigServer = LoopbackServer::DeadAddress();
+  CacheConfig(R"("soomla_app_key": "key")");
+  Launch();
+  RunUntil([] { return AppConfig::Instance().info.has_value(); });
+  Time::SetScale(0);
+  RunFrames();
+  EXPECT_TRUE(AppConfig::IsLoaded());
+  EXPECT_THAT(Logged("A service failed to start: "), ElementsAre("no such library"));
+}
+
 TEST_F(AppConfigTest, ASecondRootStartsNothingAgain) {
   Load();
   const Ref<GameObject> copy = Spawn("template: startup/services");

@@ -59,6 +59,26 @@ TEST_F(BirthdayTest, ABusyCreatureIsLeftAloneButJoinsWhenItWandersInAndIsFreedEv
   EXPECT_EQ(HatsWorn(), 0);
 }
 
+// On the way to its place, and when the party is over, a guest waits as any creature does: idle, with a face of its
+// own choosing, not a smile held on and on.
+TEST_F(BirthdayTest, AGuestOnItsWayOrBackToItselfKeepsNoSmileOn) {
+  OpenRoomWith({ZizuvIdidu, StrawberryFluff});
+  const auto star = Stand(ZizuvIdidu, 0), guest = Stand(StrawberryFluff, 4);
+  const auto keepsSmiling = [&] {
+    const Ref<TrackEntry> face = guest->animList->TrackEmotion()->Entry();
+    return face && face->Loops() && guest->Anims().happy.refAni == face->Clip();
+  };
+  ASSERT_TRUE(Start(star));
+  ASSERT_FALSE(guest->IsEnabled());
+  EXPECT_EQ(guest->State(), AnimalState::Waiting);
+  EXPECT_FALSE(keepsSmiling());
+
+  ASSERT_TRUE(Within(30, [&] { return guest->IsEnabled(); }));
+  EXPECT_EQ(guest->State(), AnimalState::Waiting);
+  EXPECT_FALSE(keepsSmiling());
+  EXPECT_TRUE(guest->Anims().idle.refAni == guest->animList->TrackMovement()->Entry()->Clip());
+}
+
 TEST_F(BirthdayTest, APlaceBeyondTheRoomsEdgeIsNotTakenAndNobodyWaitsForIt) {
   OpenRoomWith({ZizuvIdidu, StrawberryFluff, DragonFluff});
   const auto star = Stand(ZizuvIdidu, RoomBase::Instance().RoomEdgeLeftWithoutExt() + 1.9f);

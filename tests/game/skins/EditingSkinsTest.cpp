@@ -111,6 +111,20 @@ TEST_F(EditingSkinsTest, MakeUpIsPaintedThroughOneMaskForEachSideAndThenFinished
   EXPECT_THAT(Player().GetAnimalFacePaint(FOX), ElementsAre(Pair(MakeUpType::Eyelids, "TestLids")));
 }
 
+TEST_F(EditingSkinsTest, WithoutASkinNothingIsPutOnAndTheSelectionStaysAsItWas) {
+  AnimalClothesManager clothes{{}};
+  clothes.Init(nullptr, {{ClothType::Hat, "SunHat"}});
+  EXPECT_THROW(clothes.AddItem(*ClothSkinsCacheManager::Instance().LoadItem(ClothType::Hat, "ChefHat")),
+               EmptyReference);
+  EXPECT_THAT(clothes.CurrentItems(), ElementsAre(Pair(ClothType::Hat, "SunHat")));
+
+  AnimalMakeUpsManager makeUp(
+      {}, {}, {.attachmentsData = Resources::Load<MakeUpSlotAttachmentData>("skins/MakeUpAttachments")});
+  makeUp.Init(nullptr, {{MakeUpType::Nose, "TestNose"}});
+  EXPECT_THROW(makeUp.ApplyMakeUpSkin(Tool(MakeUpType::Nose, "TestNose"), {}), EmptyReference);
+  EXPECT_THAT(makeUp.CurrentItems(), ElementsAre(Pair(MakeUpType::Nose, "TestNose")));
+}
+
 TEST_F(EditingSkinsTest, MakeUpEntriesAreOrderedBySideWithTheMainOnesFirst) {
   const auto order = [](std::vector<MakeUpSlot> mainSlots) {
     MakeUpSlotAttachment record;

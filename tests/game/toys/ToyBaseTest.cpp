@@ -143,4 +143,26 @@ TEST_F(ToyTest, TheTrampolineLetsGoSoundlyAtAnyMomentOfAnyTrick) {
   }
 }
 
+// It catches up with the trick by half way, and from there turns with it, a steady step a frame, onto the mat.
+TEST_F(ToyTest, ASomersaultTurnsSteadilyFromHalfWayAndMeetsTheMatStillTurning) {
+  const auto toy = Place<ToyBase>(TRAMPOLINE, 1, 1.8f);
+  ASSERT_TRUE(toy->EquipToy(*rider, false));
+  ASSERT_TRUE(Reaches(toy, ToyState::Equipped, 3));
+  toy->OnTouch(std::make_shared<QuobTouch>(Vec2(0), &RoomBase::Instance().GameCamera()));
+  std::vector<float> turns;
+  float angle = rider->Object().Angle();
+  for (int frame = 0; frame < 120; ++frame) {
+    RunFrames();
+    const float now = rider->Object().Angle();
+    turns.push_back(Math::DeltaAngle(angle, now));
+    angle = now;
+  }
+  int steady = 0, longest = 0;
+  for (size_t i = 1; i < turns.size(); ++i) {
+    steady = std::abs(turns[i]) > 1 && std::abs(turns[i] - turns[i - 1]) < 0.01f ? steady + 1 : 0;
+    longest = std::max(longest, steady);
+  }
+  EXPECT_GE(longest, 15) << "a bounce takes 40 frames";
+}
+
 }  // namespace

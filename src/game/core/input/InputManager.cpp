@@ -44,8 +44,12 @@ void InputManager::OnCreate() {
   if (ClaimInstance() && uiRaycasters.empty()) uiRaycasters = CanvasesFrontToBack();
 }
 
+// The loading screen's canvas is among every canvas found, and is asked first, once.
 void InputManager::OnStart() {
-  if (const Ref<Raycaster> top = TopRaycaster::Instance().raycaster) uiRaycasters.insert(uiRaycasters.begin(), top);
+  const Ref<Raycaster> top = TopRaycaster::Instance().raycaster;
+  if (!top) return;
+  std::erase(uiRaycasters, top);
+  uiRaycasters.insert(uiRaycasters.begin(), top);
 }
 
 void InputManager::RemoveRayCaster(Ref<Raycaster> raycaster) {

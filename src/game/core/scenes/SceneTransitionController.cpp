@@ -24,8 +24,6 @@ namespace {
 constexpr float CAPTION_DELAY = 0.7f;
 constexpr float CAPTION_FADE_IN = 0.4f;
 constexpr float CAPTION_FADE_OUT = 0.6f;
-// For the pages that are kept at hand, in seconds.
-constexpr float LONGEST_WAIT_FOR_PAGES = 1;
 
 void Run(const SceneTransitionController::Action& action) {
   if (action.owner && action.call) Guard(action.owner, action.call);
@@ -89,12 +87,7 @@ Routine SceneTransitionController::Uncover(Action onHidden, float delay) {
   if (delay > 0) co_await Seconds(delay);
   HideLoadingText();
   co_await ScaleMask(0, EaseType::easeInSine, nullptr);
-  // What is kept at hand, as a popup's pictures are, is on the device before anything can be touched, or a popup opened
-  // at once would wait for its pictures to be decoded. It is nearly always there by now.
-  for (float waited = 0; !Graphics::KeptPagesAreIn() && waited < LONGEST_WAIT_FOR_PAGES;
-       waited += Time::UnscaledDelta()) {
-    co_await NextFrame();
-  }
+  // Touches come through as soon as the mask has gone.
   Run(onHidden);
   raycastBlock->SetRaycastTarget(false);
   SetFadeActive(false);

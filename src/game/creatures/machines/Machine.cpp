@@ -6,14 +6,12 @@
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/feedback/HoverFeedback.h"
-#include "game/core/input/InputManager.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/machines/MachinePod.h"
 #include "game/creatures/machines/MatchingSchemeData.h"
 #include "game/creatures/machines/PopupMatchingHint.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
-#include "game/rooms/camera/CameraMovement.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
 #include "game/rooms/shop/ShopController.h"
@@ -26,7 +24,6 @@ constexpr const char* MACHINE_SLOT_NAME = "eggs";
 constexpr float MIN_HOP_DELAY = 0.75f;
 constexpr float MAX_HOP_DELAY = 1.25f;
 constexpr float HOP_TIME = 1;
-constexpr float CAMERA_TRIP_TIME = 3;
 
 bool IsOwned(AnimalTypes kind) { return AnimalDataManager::Instance().AnimalExists(kind); }
 
@@ -42,7 +39,6 @@ PopupMatchingHint& Machine::MatchingHint() const { return *matchingHint; }
 void Machine::Init() {
   MachineToy::Init();
   matchingHint->Init();
-  for (const Ref<MachinePod>& pod : Pods()) pod->landed.Add(this, &Machine::ShowNewEgg);
   SetMachineIdleAnim();
 }
 
@@ -182,29 +178,12 @@ void Machine::FinishMatchingSequence() {
   RoomBase& room = RoomBase::Instance();
   AnimalsManager& roster = room.AnimalsManager();
   const Vec3 position = roster.GetEggSpawnPosition();
-  newEgg = roster.InstantiateBabyAnimal(AnimalsManager::AddNextEggRecord(matchingResult), position, 0);
+  roster.InstantiateBabyAnimal(AnimalsManager::AddNextEggRecord(matchingResult), position, 0);
+  // The room widens, or an egg laid beyond its edges could not be reached until the next visit.
   room.ExtendRoom(true);
   SetMachineIdleAnim();
 
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.SetMatchingMachineActive(false);
   player.SetMatchingCount(player.MatchingCount() + 1);
-}
-
-// Eggs are laid far from the machine, where a child would not think to look.
-void Machine::ShowNewEgg() {
-  if (pod1->IsOccupied() || pod2->IsOccupied()) return;
-  const Ref<GameObject> egg = std::exchange(newEgg, nullptr);
-  RoomBase& room = RoomBase::Instance();
-  const bool isChildBusy = InputManager::Instance().IsDraggingAnimal() || room.CameraMovement().IsDragging();
-  if (!egg || isChildBusy || room.CameraMovement().IsZoomed() || room.ShowsEggWell(egg->Position().x)) return;
-  const float x = egg->Position().x;
-  const float target = room.ViewOfEgg(x, x);
-  const auto celebrate = [egg, target, x] {
-    if (!egg) return;
-    RoomBase::Instance().SpawnStarParticles(egg->Position());
-    RoomBase::Instance().HoldEggView(target, x);
-  };
-  room.CameraMovement().MoveCameraTo(target, CAMERA_TRIP_TIME,
-                                     {.ease = EaseType::easeInOutSine, .owner = this, .onComplete = celebrate});
 }

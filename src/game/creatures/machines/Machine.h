@@ -50,7 +50,6 @@ class Machine : public MachineToy {
   void Display(const AnimationRef& animation, AnimalTypes egg);
   void FinishMatchingSequence();
   void AbortMatching();
-  void ShowNewEgg();
 
   Ref<SkeletonAnimation> machineSpineObj;
   Ref<PopupMatchingHint> matchingHint;
@@ -62,7 +61,6 @@ class Machine : public MachineToy {
   MachineResults result = MachineResults::Waiting;
   float workingTimer = 0;
   bool matchingInProgress = false;
-  Ref<GameObject> newEgg;  // Until it has been shown.
   DESIGNER_FIELDS(Machine, MachineToy, machineSpineObj, matchingHint, matchingSchemeData, pod1, pod2, machineIdle,
                   machineIdleQuestionMark, machineCorrect, machineWrong, machineProcessing)
   SHOWN_STATE(result, matchingResult, matchingInProgress)

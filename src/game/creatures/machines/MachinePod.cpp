@@ -61,7 +61,6 @@ Routine MachinePod::RemoveAnimalRoutine(float delay, float flightTime) {
     co_await NextFrame();
   }
   Release();
-  landed.Raise();
 }
 
 void MachinePod::Release() {

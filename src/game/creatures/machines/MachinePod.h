@@ -31,9 +31,8 @@ class MachinePod : public Component, public AnimalPod {
   void ForceAnimalOut() override;
   void Reopen() override;
 
-  // Both only for a hop.
+  // Only for a hop.
   Event<> tookOff;
-  Event<> landed;
 
  private:
   Routine RemoveAnimalRoutine(float delay, float flightTime);

@@ -83,8 +83,7 @@ bool AnimalsManager::SpawnExistingAnimal(AnimalTypes kind, Vec3 customPos) {
 
 bool AnimalsManager::SpawnExisting(AnimalTypes kind, Vec3 position, const SpawnOptions& options) {
   if (AnimalDataManager::Instance().GetAnimalLifeType(kind) < AnimalLifeTypes::Baby) {
-    SpawnBaby(kind, position, options.initialScale);
-    return true;
+    return SpawnBaby(kind, position, options.initialScale);
   }
   const AnimalBalancer& balancer = AnimalBalancer::Instance();
   if (!options.forceSpawn && balancer.AnimalCountInRoom() > 0 && !balancer.IsAnimalInRoom(kind)) return false;
@@ -114,14 +113,17 @@ void AnimalsManager::SpawnAdult(AnimalTypes kind, Vec3 position) {
   }
 }
 
-void AnimalsManager::SpawnBaby(AnimalTypes kind, Vec3 position, float initialScale) {
-  AnimalData& record = *AnimalDataManager::Instance().GetAnimalData(kind);
-  record.Type = kind;
-  InstantiateBabyAnimal(record, position, initialScale);
+// A kind without a record has no egg to place.
+bool AnimalsManager::SpawnBaby(AnimalTypes kind, Vec3 position, float initialScale) {
+  AnimalData* record = AnimalDataManager::Instance().GetAnimalData(kind);
+  if (!record) return false;
+  record->Type = kind;
+  InstantiateBabyAnimal(*record, position, initialScale);
   if (kind == TempDataManager::Instance().AnimalForCameraFocus) {
     RoomBase::Instance().ExtendRoomWidth(position.x);
     RoomBase::Instance().SetCameraX(position.x);
   }
+  return true;
 }
 
 void AnimalsManager::AddNewAnimal(AnimalTypes kind, Ref<AnimalBehaviour> adult) {

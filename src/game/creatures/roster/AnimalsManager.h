@@ -116,7 +116,7 @@ class AnimalsManager : public Component {
 
   bool SpawnExisting(AnimalTypes kind, Vec3 position, const SpawnOptions& options);
   void SpawnAdult(AnimalTypes kind, Vec3 position);
-  void SpawnBaby(AnimalTypes kind, Vec3 position, float initialScale);
+  bool SpawnBaby(AnimalTypes kind, Vec3 position, float initialScale);
 
   bool SpawnInAvailableAnimal(AnimalTypes kind, Vec3 position, bool playParticles, AnimalTypes replaced);
   void ReplaceAnimalInBalancer(AnimalTypes kind, AnimalTypes replaced);

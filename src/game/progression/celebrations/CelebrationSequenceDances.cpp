@@ -47,9 +47,9 @@ Ref<TrackEntry> CelebrationSequenceBase::AddRandomBirthdayAnimation(AnimalBehavi
   return AddRandomAnimation(dancer, setAnimation, false, trackType, unused);
 }
 
+// Each waits for what plays before it.
 void CelebrationSequenceBase::FillWithAnimations(AnimalBehaviour& dancer, float time, AnimationTrack trackType) {
-  // The first cuts in, or the dancer would walk on the spot until its loop is over.
-  for (bool isFirst = true; time > 0; isFirst = false) AddRandomAnimation(dancer, isFirst, true, trackType, time);
+  while (time > 0) AddRandomAnimation(dancer, false, true, trackType, time);
 }
 
 Routine CelebrationSequenceBase::PlayAnimationWhile(Ref<AnimalBehaviour> dancer, std::function<bool()> condition,

@@ -172,8 +172,8 @@ Routine CelebrationSequenceBase::LeaveParty(Ref<AnimalBehaviour> guest) {
 
 void CelebrationSequenceBase::ResetParticipant(AnimalBehaviour& creature) const {
   ResetAnimationAllTracks(creature);
+  creature.PlayAnimation(creature.Anims().idle, true);
   creature.SetState(AnimalState::Waiting);
-  creature.PlayAnimation(creature.Anims().happy, true);
   hatManager->TryRemoveHat(creature);
   PlayClothesParticles(creature);
   ToggleAnimalBehaviour(creature, true);

@@ -58,10 +58,21 @@ void ChristmasEventController::Init(RoomID room) {
   LoadGiftsData();
   HandleEventAnimal();
   adventCalendar->Init(giftsData, giftsData.at(static_cast<size_t>(ChristmasGiftTypes::Egg)));
-  adventCalendar->OnGiftUnlock.Add(this, &ChristmasEventController::UnlockChristmasGift);
-  adventCalendar->OnCalendarClose.Add(this, &ChristmasEventController::OnCalendarClose);
   partyController->Initialize();
   InitConsumableGifts();
+}
+
+// The calendar is heard only while the event is on in this room.
+void ChristmasEventController::OnEnable() {
+  if (!adventCalendar) return;
+  adventCalendar->OnGiftUnlock.Add(this, &ChristmasEventController::UnlockChristmasGift);
+  adventCalendar->OnCalendarClose.Add(this, &ChristmasEventController::OnCalendarClose);
+}
+
+void ChristmasEventController::OnDisable() {
+  if (!adventCalendar) return;
+  adventCalendar->OnGiftUnlock.Remove(this);
+  adventCalendar->OnCalendarClose.Remove(this);
 }
 
 void ChristmasEventController::InitConsumableGifts() {
@@ -93,7 +104,9 @@ void ChristmasEventController::SetReferencesAndUnlockCalendar(ToyChristmasTree& 
 }
 
 void ChristmasEventController::UnlockCalendarToy() {
-  christmasTree->GiftBox().Object().SetActive(false);
+  ToyChristmasGiftbox& giftbox = christmasTree->GiftBox();
+  giftbox.OnGiftBoxClick.Remove(this);
+  giftbox.Object().SetActive(false);
   Instantiate(spawnFX, {.parent = christmasTree->Calendar().Object()});
   PlaySoundOfKind(InteractionSounds::BoxOpen);
   ChristmasEventDataManager::Instance().SetIsAdventCalendarUnlocked(true);
@@ -137,9 +150,11 @@ void ChristmasEventController::GiveEgg() const {
   adventCalendar->Close();
 }
 
+// A decoration whose picture is missing is not put up.
 void ChristmasEventController::SpawnChristmasTree(const ChristmasDecorationGiftData& data) {
-  christmasTreeObject = Instantiate<ChristmasDecoration>(LoadDecoration(data.templateName),
-                                                         {.parent = christmasTree->DecorationsParent()});
+  const Asset<Template> tree = LoadDecoration(data.templateName);
+  if (!tree) return;
+  christmasTreeObject = Instantiate<ChristmasDecoration>(tree, {.parent = christmasTree->DecorationsParent()});
   christmasTree->Calendar().ApplyAfterUnlockPosition();
   christmasTree->Hover()->Object().SetActive(true);
   EnqueueUnlockedGift(*christmasTreeObject);
@@ -159,9 +174,10 @@ void ChristmasEventController::SpawnChristmasDecoration(const ChristmasDecoratio
 }
 
 void ChristmasEventController::SpawnChristmasTreeDecoration(const ChristmasDecorationGiftData& data) {
+  const Asset<Template> ornament = LoadDecoration(TREE_DECORATION_FOLDER + data.templateName);
+  if (!ornament) return;
   GameObject& parent = christmasTree ? christmasTree->DecorationsParent() : *decorationsParent;
-  const auto decoration =
-      Instantiate<ChristmasDecoration>(LoadDecoration(TREE_DECORATION_FOLDER + data.templateName), {.parent = parent});
+  const auto decoration = Instantiate<ChristmasDecoration>(ornament, {.parent = parent});
   treeDecorations.push_back(decoration);
   if (christmasTreeObject) return EnqueueUnlockedGift(*decoration);
   decoration->Object().SetActive(false);

@@ -30,6 +30,8 @@ class ChristmasEventController : public ChristmasGiftsManagerBase {
   ChristmasConsumableGiftSequenceController& ConsumableGiftsSequenceController() const;
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void UnlockChristmasGift(const Gift& giftData) override;
   void InstantiateLoadedDecoration(const Asset<Template>& decoration) override;
   void SpawnChristmasDecoration(const ChristmasDecorationGiftData& data) override;

@@ -130,8 +130,6 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   // Where a glide to a new egg ends: the egg at x whole in the middle half of the view and clear of the controls along
   // the screen's bottom, and from there as near to `wanted` as cuts no toy at a side.
   float ViewOfEgg(float wanted, float x) const;
-  // The view shows a new egg at x as ViewOfEgg would, so that no glide is needed for it.
-  bool ShowsEggWell(float x) const;
   // Once a glide has shown a new egg at x: until something else moves the camera, a turned or resized screen shows it
   // again as ViewOfEgg would, for its new shape, as near to `wanted` as it can. Nothing while the camera moves or
   // zooms.

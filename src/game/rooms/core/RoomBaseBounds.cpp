@@ -257,13 +257,6 @@ void RoomBase::HoldEggView(float wanted, float x) {
   });
 }
 
-bool RoomBase::ShowsEggWell(float x) const {
-  const ViewFit fit = camMovement->Fit();
-  const Vec2 keep = EggKeep(fit, x);
-  const float middle = camMovement->PositionX();
-  return keep.x >= middle - fit.halfWidth && keep.y <= middle + fit.halfWidth;
-}
-
 // A spot where the view cuts nothing that stands on the floor comes first, then one where it cuts no toy or egg, then
 // one where it cuts no toy.
 float RoomBase::EggSpot(std::span<const float> spots) const {

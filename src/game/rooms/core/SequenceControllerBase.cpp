@@ -38,6 +38,4 @@ void SequenceControllerBase::HoldParticipant(AnimalBehaviour& creature) {
   Tween::CancelAll(creature);
   ToggleAnimalBehaviour(creature, false);
   creature.SetState(AnimalState::Waiting);
-  // Waiting pulls any face, a crying one too.
-  creature.PlayAnimation(creature.Anims().happy, true);
 }

@@ -28,8 +28,9 @@ void AnimalMakeUpsManager::ApplyMakeUpSkin(const MakeUpToolData& tool, const Mak
   const bool fadesIn = AttachmentsData().MakeUpAttachments().at(tool.Type()).makeUpApplyMode == MakeUpApplyMode::FadeIn;
   Fitting forPaint = fitting;
   forPaint.material = fadesIn ? spineTintMaterial : drawMaterial;
-  Cache::Instance().AddMakeUpForPaint(SelectedSkin(), forPaint, tool, paintingAreas,
-                                      AddNewItemAndGetRemovedItems(tool.ApplyToolName(), tool.Type()));
+  Skin& skin = SelectedSkin();
+  Items removed = AddNewItemAndGetRemovedItems(tool.ApplyToolName(), tool.Type());
+  Cache::Instance().AddMakeUpForPaint(skin, forPaint, tool, paintingAreas, std::move(removed));
 }
 
 void AnimalMakeUpsManager::ReplaceApplyWithMakeUpSkin(const MakeUpToolData& tool) {

@@ -23,9 +23,11 @@ class SkinItemsManagerBase : public Manager {
 
   const Items& CurrentItems() const { return selectedItems; }
 
+  // Without a skin it throws before the selection changes.
   void AddItem(const ItemData& data) {
-    Cache::Instance().AddItem(SelectedSkin(), this->fitting, data,
-                              AddNewItemAndGetRemovedItems(data.Name(), data.Type()));
+    Skin& skin = SelectedSkin();
+    Items removed = AddNewItemAndGetRemovedItems(data.Name(), data.Type());
+    Cache::Instance().AddItem(skin, this->fitting, data, std::move(removed));
   }
 
   bool TryRemoveItem(ItemType type, bool ignoreCache) {

@@ -9,12 +9,11 @@ class ToyFerrisWheel;
 // A gondola. Its origin is the pin that it hangs from.
 class FerrisWheelSeatBase : public ToySeat {
  public:
-  // A touch goes on to the wheel behind the seat, and changes nothing here; the rider only cheers.
+  // A touch changes nothing here; the rider only cheers. The wheel turns only for a finger that starts on the wheel
+  // itself, and one that starts on an empty gondola drags the room.
   void OnTouch(const SharedTouch& /*touch*/) override {
     if (animal) CheerRider();
   }
-  bool TransferTouch() const override { return true; }
-  bool CameraMovementAllowed() const override { return false; }
 
   // Once the wheel has turned: it hangs down from its pin, trailing a little, and takes its rider along.
   void Hang();

@@ -12,7 +12,7 @@ using enum AnimalSounds;
 
 namespace {
 
-constexpr float WISH_PICTURE_SIZE = 108;
+constexpr float WISH_PICTURE_SIZE = 70;
 constexpr float WISH_TIME = 4;
 constexpr float WISH_DELAY_AFTER_MEAL = 11;
 constexpr Vec2 FIDGET_TIME{1.5f, 3};
@@ -34,8 +34,6 @@ void ToyKitchen::AskForFood() {
   if (wishes.empty()) return;
   wantedFood = Random::Pick(wishes);
   animal->mindBubble->ShowCustomIcon(wantedFood->mindBubbleSprite, WISH_PICTURE_SIZE, WISH_TIME);
-  // On the right it would cover the clock on the wall.
-  animal->mindBubble->OpenLeftwards();
   PlaySoundOfKind(AnimalConversation);
   animal->PlayAnimation(Anims().talk);
   animal->QueueAnimation(Anims().neutral, true);

@@ -64,8 +64,13 @@ bool ToyTrampoline::AnimateJump() {
   const float height = trampolineJumpHeight + (trick == BonusAction::None ? 0 : bonusJumpHeight);
   const Vec3 mat = SnapPoint().Position() + Math::UP * PIVOT_HEIGHT;
   animal->Object().SetPosition(MathHelper::Parabola(mat, mat, height, jumpAnimPhase));
-  // Slow at both ends, so that it leaves and meets the mat straight.
-  const float turned = Math::SmoothStep(0, TRICK_DEGREES[static_cast<size_t>(trick)], jumpAnimPhase);
-  animal->Object().SetAngle(currentRotation + turned);
+  if (trick == BonusAction::None) {
+    animal->Object().SetAngle(0);
+  } else {
+    // Each frame it turns a part of the way to where the trick has got to, a larger part as the bounce goes on, and
+    // keeps up with it from half way.
+    const float trickAngle = currentRotation + jumpAnimPhase * TRICK_DEGREES[static_cast<size_t>(trick)];
+    animal->Object().SetAngle(Math::LerpAngle(animal->Object().Angle(), trickAngle, 2 * jumpAnimPhase));
+  }
   return jumpAnimPhase >= 1;
 }

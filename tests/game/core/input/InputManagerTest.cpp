@@ -136,6 +136,20 @@ TEST_F(InputManagerTest, TheLoadingScreenCoversEvenAManagerWithAListOfItsOwn) {
   EXPECT_THAT(heard, ElementsAre("Lamp"));
 }
 
+// Found among every canvas and put first as well, it would still cover the scene once taken out.
+TEST_F(InputManagerTest, TheLoadingScreenIsAskedFirstAndOnlyOnce) {
+  input->Object().DestroyNow();
+  const auto cover = Spawn<Canvas>("{Canvas: {}, children: [{RectTransform: {size: 4000}, TouchArea: {}}]}");
+  InputManager::SetTopRaycaster(cover);
+  const auto manager = Spawn<InputManager>("{position: [0, 0, -10], Camera: {}, InputManager: {gameCamera: .}}");
+  SpawnThing("Lamp", Vec3(0));
+  Tap({0, 0});
+  EXPECT_THAT(heard, IsEmpty());
+  manager->RemoveRayCaster(cover);
+  Tap({0, 0});
+  EXPECT_THAT(heard, ElementsAre("Lamp"));
+}
+
 TEST_F(InputManagerTest, OnlyAQuickStartMakesASwipe) {
   Press({0, 0});
   for (const float x : {0.1f, 0.2f, 0.3f, 0.4f}) Move({x, 0});

@@ -128,32 +128,18 @@ class DrawnSceneTransitionTest : public GraphicsTest {
   std::shared_future<void> gate = release.get_future().share();
 };
 
-TEST_F(DrawnSceneTransitionTest, TakesNoTouchUntilThePicturesKeptAtHandAreIn) {
+// Nothing waits for what is still being decoded: the first touch and the action come with the mask's last frame.
+TEST_F(DrawnSceneTransitionTest, LetsTouchesThroughAndActsAsSoonAsTheMaskHasGone) {
   HoldWorkers();
   const Texture& page = Kept();
-  switcher->HideLoadingScreen();
-  RunSeconds(1.3f);
+  int hidden = 0;
+  switcher->HideLoadingScreen({switcher, [&] { ++hidden; }});
+  RunSeconds(0.95f);
   EXPECT_TRUE(switcher->RaycastBlockActive());
-  EXPECT_TRUE(switcher->FadeActive());
-
-  // Once decoded, the page is taken in within a frame or two, as the workers hand it over.
-  Release();
-  for (int frame = 0; frame < 30 && !page.IsResident(); ++frame) {
-    EXPECT_TRUE(switcher->RaycastBlockActive());
-    RunFrames();
-  }
-  ASSERT_TRUE(page.IsResident());
-  RunFrames();
-  EXPECT_FALSE(switcher->RaycastBlockActive());
-  EXPECT_FALSE(switcher->FadeActive());
-}
-
-TEST_F(DrawnSceneTransitionTest, WaitsForThemASecondAtMost) {
-  HoldWorkers();
-  const Texture& page = Kept();
-  switcher->HideLoadingScreen();
-  RunSeconds(2.1f);
+  EXPECT_EQ(hidden, 0);
+  RunSeconds(0.1f);
   EXPECT_FALSE(page.IsResident());
+  EXPECT_EQ(hidden, 1);
   EXPECT_FALSE(switcher->RaycastBlockActive());
   EXPECT_FALSE(switcher->FadeActive());
   Release();
