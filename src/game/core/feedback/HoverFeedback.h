@@ -27,6 +27,7 @@ class HoverFeedback : public Component {
 
   bool canHover = true;
   bool hovering = false;
+  bool litByTouch = false;  // Rather than by a creature held over it.
   SharedTouch hoverTouch;
   float startZScale = 1;
   Swell swell;

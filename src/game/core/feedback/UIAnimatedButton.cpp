@@ -24,7 +24,9 @@ void UIAnimatedButton::OnRelease() {
 }
 
 void UIAnimatedButton::OnLateUpdate() {
-  const float scale = amplitude * swell.Step(isClicked, animationSpeed, curvesPrefab->GetCurveByType(curve));
+  // Even the shortest press swells the button all the way before it springs back.
+  const float scale =
+      amplitude * swell.Step(isClicked, animationSpeed, curvesPrefab->GetCurveByType(curve), /*playOut=*/true);
   // A running pulse has just written the scale afresh, so the last addition is no longer in it.
   const bool overwritten = uiPulsate && uiPulsate->IsActiveAndEnabled() && &uiPulsate->Object() == &Object();
   Object().SetLocalScale(Object().LocalScale() + (overwritten ? scale : scale - lastScale));

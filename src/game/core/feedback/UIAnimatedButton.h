@@ -32,5 +32,6 @@ class UIAnimatedButton : public Component, public PointerPressHandler {
   bool isAnimationEnabled = true;
   float lastScale = 0;  // What it added in the frame before.
   Swell swell;
+  SHOWN_STATE(lastScale)
   DESIGNER_FIELDS(UIAnimatedButton, Component, curvesPrefab, uiPulsate, curve, animationSpeed, amplitude)
 };

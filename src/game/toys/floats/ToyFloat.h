@@ -24,6 +24,8 @@ class ToyFloat : public ToyBase {
   void OnCollisionEnter(const Collision& collision) override;
   void BeginEquip(AnimalBehaviour& obj) override;
   void EndEquip() override;
+  // Lifted, it splashes.
+  void PlayEmptyTouchSound() override {}
 
   void UpdateCheer();
   void Drift();

@@ -32,6 +32,8 @@ constexpr Vec3 INTERACT_FX_OFFSET{0, 0.6f, 0};
 // A rider laughs when touched, though not over its own laugh when the child taps on and on.
 constexpr float LAUGH_GAP = 0.8f;
 constexpr float LAUGH_VOLUME = 0.6f;
+// An empty toy answers a touch with a soft pluck as it swells.
+constexpr float PLUCK_VOLUME = 0.5f;
 
 bool MayWanderIn(const AnimalBehaviour& animal) {
   using enum AnimalState;
@@ -81,10 +83,13 @@ void ToyBase::OnTouch(const SharedTouch& touch) {
   if (animal) {
     inactivityTimer = 0;
     CheerRider();
-  } else if (hoverFeedback) {
-    hoverFeedback->HoverWhileTouched(touch);
+    return;
   }
+  if (hoverFeedback) hoverFeedback->HoverWhileTouched(touch);
+  PlayEmptyTouchSound();
 }
+
+void ToyBase::PlayEmptyTouchSound() { PlaySoundAt(*this, InteractionSounds::PickAnObject, {.volume = PLUCK_VOLUME}); }
 
 void ToyBase::CheerRider() {
   if (!toyInteractFXPrefab) return;

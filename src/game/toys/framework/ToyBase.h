@@ -117,6 +117,9 @@ class ToyBase : public UnlockableItem, public ContactListener {
   Routine DropAnyDraggingAnimals();
   // Stars and a laugh for a touch on the rider.
   void CheerRider();
+  // For a touch while nobody is in it, beside the swell. A toy that answers such a touch with a sound of its own
+  // overrides this.
+  virtual void PlayEmptyTouchSound();
 
   OptionalRef<GameObject> toySnapPosition;  // Where the feet go, and how they are turned. None: the toy's origin.
   OptionalRef<Animator> animator;

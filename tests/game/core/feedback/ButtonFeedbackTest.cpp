@@ -51,6 +51,21 @@ TEST_F(ButtonFeedbackTest, AnAnimatedButtonAddsItsSwellToTheScaleItFinds) {
   EXPECT_NEAR(Scale(), 2, 1e-3f);
 }
 
+TEST_F(ButtonFeedbackTest, TheShortestPressSwellsAnAnimatedButtonAllTheWayBeforeItSpringsBack) {
+  SpawnButton("UIAnimatedButton: {curvesPrefab: core/AnimationCurves, amplitude: 0.3}");
+  Press({0, 0});
+  RunFrames(1);
+  Lift({0, 0});
+  float largest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    largest = std::max(largest, Scale());
+  }
+  EXPECT_GT(largest, 1.3f);
+  RunSeconds(1);
+  EXPECT_NEAR(Scale(), 1, 1e-3f);
+}
+
 TEST_F(ButtonFeedbackTest, APulsingButtonSpringsBackWithoutAJumpAndCanBeStilled) {
   SpawnButton(
       "UIPulsate: {amplitude: 0.02}, "

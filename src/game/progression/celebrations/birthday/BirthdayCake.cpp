@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
+#include "game/core/audio/PlacedSound.h"
 
 REGISTER(BirthdayCake)
 
@@ -9,6 +10,10 @@ namespace {
 
 constexpr float DROP_TIME = 1.15f;
 constexpr float LANDING_Z = -3.45f;
+// A tap: it goes wide, then tall, and settles.
+constexpr float SQUASH_TIME = 0.4f;
+constexpr float SQUASH_AMOUNT = 0.1f;
+constexpr float TAP_VOLUME = 0.5f;
 
 }  // namespace
 
@@ -31,6 +36,7 @@ void BirthdayCake::Initialize() {
 
 void BirthdayCake::Spawn(float x, float cakeHeight, int age) {
   isCakeSpawning = true;
+  squash = 0;
   SetCakeCandles(age);
   Tween::CancelAll(this);
   Object().SetActive(true);
@@ -62,6 +68,18 @@ float BirthdayCake::BlowOutCandles() const {
   skeleton->Play(blowCakeCandlesAnimation);
   skeleton->State().AddAnimation(0, blownOutCakeCandlesAnimation, true);
   return blowCakeCandlesAnimation.Duration() + blownOutCakeCandlesAnimation.Duration();
+}
+
+void BirthdayCake::OnTouch(const SharedTouch& touch) {
+  Touchable::OnTouch(touch);
+  OnTouchEnd();  // A tap is all it waits for.
+  PlaySoundAt(*this, InteractionSounds::PickAnObject, {.volume = TAP_VOLUME});
+  if (isCakeSpawning) return;  // It is still dropping and growing.
+  Tween::CancelAll(this);
+  Tween::Value(this, 0, 1, SQUASH_TIME).OnUpdate(this, [this](float time) {
+    squash = SQUASH_AMOUNT * std::sin(time * 2 * Math::PI) * (1 - time);
+    Object().SetLocalScale(cakeInitialScale * Vec3(1 + squash, 1 - squash, 1));
+  });
 }
 
 float BirthdayCake::Eat() const { return skeleton->Play(eatCakeAnimation)->Duration(); }

@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/skeleton/AnimationRef.h"
 #include "engine/skeleton/skins/Skin.h"
+#include "game/core/input/Touchable.h"
 
 class SkeletonAnimation;
 
-// The cake of a birthday. Its object is switched off at rest, at the height from which it drops.
-class BirthdayCake : public Component {
+// The cake of a birthday. Its object is switched off at rest, at the height from which it drops. A tap squashes it,
+// with a soft pluck.
+class BirthdayCake : public Touchable {
  public:
   void Initialize();
   // Drops it at that x to that height, and lights a candle for each year.
@@ -22,6 +23,7 @@ class BirthdayCake : public Component {
   float Eat() const;
 
   void OnLoaded() override;
+  void OnTouch(const SharedTouch& touch) override;
 
  private:
   void SetCakeCandles(int age) const;
@@ -39,8 +41,9 @@ class BirthdayCake : public Component {
   Vec3 cakeInitialScale{1};
   Vec3 cakeInitialPosition{0};
   bool isCakeSpawning = false;
-  SHOWN_STATE(isCakeSpawning)
-  DESIGNER_FIELDS(BirthdayCake, Component, skeleton, candleSkinNames, finalCandleSkinName, emptyCakeAnimation,
+  float squash = 0;  // How much wider than tall it is, from a tap.
+  SHOWN_STATE(isCakeSpawning, squash)
+  DESIGNER_FIELDS(BirthdayCake, Touchable, skeleton, candleSkinNames, finalCandleSkinName, emptyCakeAnimation,
                   appearCakeCandlesAnimation, burnCakeCandlesAnimation, blowCakeCandlesAnimation,
                   blownOutCakeCandlesAnimation, eatCakeAnimation)
 };
