@@ -9,15 +9,23 @@
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/babies/AnimalBabyBehaviour.h"
 #include "game/creatures/roster/AnimalsManager.h"
+#include "game/progression/badges/NewItemNotification.h"
 #include "game/rooms/core/RoomBase.h"
 
 REGISTER(FaintOverCreatures)
 
 void FaintOverCreatures::OnLateUpdate() {
-  faint = CoversACreature();
+  // Only a hint that shows looks for what is behind it; one that rests unseen comes back whole.
+  const Ref<NewItemNotification> hint = GetComponent<NewItemNotification>();
+  const bool shown = !hint || hint->State() == NotificationState::Enabled;
+  faint = shown && CoversACreature();
   const float target = faint ? faintAlpha : 1;
   const float alpha = group->GetColor().a;
   if (alpha == target) return;
+  if (!shown) {
+    group->SetColor(Color::WHITE);
+    return;
+  }
   const float step = fadeTime > 0 ? (1 - faintAlpha) * Time::Delta() / fadeTime : 1;
   group->SetColor(
       Color::WHITE.WithAlpha(alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step)));
