@@ -1,3 +1,4 @@
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/rooms/scenery/CommandBufferBlurRefraction.h"
@@ -103,18 +104,23 @@ TEST_F(RefractionTest, WaterTintsWhatIsBehindItWhileItIsEnabled) {
 using WallArtTest = GraphicsTest;
 
 // The buttons at the top reach about 1.64 down from the top of the view, wherever a room is scrolled, so the walls
-// show only their own paint there: nothing that a child would look for, as a teapot, a clock or a fish once did. Only
-// what reaches far below may rise into it: windows, the pillars and end walls that part the stretches, and the
-// garlands that run along the top as a border.
+// show only their own paint there, and outdoors the sky only its own blue: nothing that a child would look for, as a
+// teapot, a clock, a fish, a palm's leaves or the sun once did. Only what reaches far below may rise into it: windows,
+// the pillars and end walls that part the stretches, and the garlands that run along the top as a border. Clouds and
+// snow drift through the sky everywhere, and are left out.
 struct WallStretch {
   const char* room;
   Vec2 wall;
   float bare;                     // where the band shows the wall's paint alone, one view wide
   std::vector<Vec2> rising = {};  // what may rise into the band
   float garland = 0;              // how far down from the top a garland runs all along it, as a border
+  float bareWidth = 0;            // wider than a view where the paint has a pattern as wide
+  // Outdoors the winter paints snow falling all over the sky, in dots too small to tell from one tile's page to the
+  // next, so only summer is looked at there: the winter shows the same things, with their hues changed.
+  bool summerOnly = false;
 };
 
-TEST_F(WallArtTest, TheWallsAreBareWhereTheButtonsAtTheTopLie) {
+TEST_F(WallArtTest, TheWallsAndTheSkyAreBareWhereTheButtonsAtTheTopLie) {
   constexpr float VIEW_TOP = 6.6f;
   constexpr float BUTTONS_REACH = 1.64f;
   // Antialiased edges, a lamp's glow and the bubbles' thin rims stay within this of the wall.
@@ -124,10 +130,12 @@ TEST_F(WallArtTest, TheWallsAreBareWhereTheButtonsAtTheTopLie) {
       {"second", {-51, -26.4f}, -49.6f, {{-46.8f, -45}}},     // the tea room; its window
       {"second", {-25, -1.8f}, -23.2f, {{-18.2f, -14.8f}, {-10.6f, -6.4f}, {-5.2f, -2.8f}}},  // the kitchen
       {"main", {-43.8f, -29.9f}, -32.4f, {{-39.3f, -35.9f}}},                                 // the bedroom; its window
-      {"main", {-29, 9.2f}, 7.6f, {{-28.8f, -24.45f}, {-23.35f, -19}, {-16.3f, -13.8f}, {-4.8f, 0.8f}}},  // nursery
-      {"main", {10, 27.3f}, 11},                    // the dressing corner
-      {"main", {28, 65.6f}, 31, {{42.2f, 46.3f}}},  // the play hall; its window
-      {"main", {67.3f, 77}, 68.1f, {}, 0.75f},      // the starry bedroom; its fairy lights
+      {"main", {-29, 9.2f}, 7.6f, {{-28.8f, -24.45f}, {-23.35f, -19}, {-16.3f, -13.8f}}},     // the nursery
+      {"main", {10, 27.3f}, 11},                                                              // the dressing corner
+      {"main", {28, 65.6f}, 31, {{42.2f, 46.3f}}},                  // the play hall; its window
+      {"main", {67.3f, 77}, 68.1f, {}, 0.75f},                      // the starry bedroom; its fairy lights
+      {"main", {-96, -46}, -90, {{-49, -46}}, 0, 4.4f, true},       // the garden and the brook; the house's eaves
+      {"second", {-0.6f, 60}, 21, {{-0.6f, 2.4f}}, 0, 4.4f, true},  // the beach and the pool; the house's eaves
   };
 
   Spawn("{template: audio/players}");
@@ -142,31 +150,42 @@ TEST_F(WallArtTest, TheWallsAreBareWhereTheButtonsAtTheTopLie) {
   // Whether a column of the band looks like some column of the bare wall: a patterned paper matches itself a little
   // further along. Every few pixels are enough to see a picture or a shelf's things, and keep the test quick.
   constexpr int STRIDE = 6;
-  const auto looksBare = [](const Bitmap& seen, int column, const Bitmap& bare, int below) {
-    for (int other = 0; other < bare.Width(); other += STRIDE / 2) {
-      bool alike = true;
-      for (int row = 0; row < below && alike; row += STRIDE) {
-        const Color32 wall = bare.At(other, row);
-        const Color32 here = seen.At(column, row);
-        alike =
-            std::max({std::abs(here.r - wall.r), std::abs(here.g - wall.g), std::abs(here.b - wall.b)}) <= PAINT_SLACK;
+  const auto looksBare = [](const Bitmap& seen, int column, const std::vector<Bitmap>& bare, int below) {
+    for (const Bitmap& wall : bare) {
+      for (int other = 0; other < wall.Width(); other += STRIDE / 2) {
+        bool alike = true;
+        for (int row = 0; row < below && alike; row += STRIDE) {
+          const Color32 paint = wall.At(other, row);
+          const Color32 here = seen.At(column, row);
+          alike = std::max({std::abs(here.r - paint.r), std::abs(here.g - paint.g), std::abs(here.b - paint.b)}) <=
+                  PAINT_SLACK;
+        }
+        if (alike) return true;
       }
-      if (alike) return true;
     }
     return false;
   };
   for (const char* room : {"second", "main"}) {
     const auto loader = Spawn<RoomBackgroundLoader>("{template: rooms/scenery/" + std::string(room) +
                                                     "/Backdrop, LoaderOfEverything: {}}");
+    for (const auto& snow : loader->Object().GetComponentsInChildren<ParticleSystem>()) snow->SetEnabled(false);
+    for (const auto& picture : loader->Object().GetComponentsInChildren<SpriteRenderer>()) {
+      const std::string name = picture->GetSprite() ? picture->GetSprite()->Name() : "";
+      if (name.ends_with("cloud")) picture->SetEnabled(false);
+    }
     for (const bool winter : {false, true}) {
       for (const auto& part : loader->Object().GetComponentsInChildren<RoomBackgroundPart>()) part->LoadSprite(winter);
       for (const WallStretch& stretch : stretches) {
-        if (std::string(stretch.room) != room) continue;
+        if (std::string(stretch.room) != room || (winter && stretch.summerOnly)) continue;
         SCOPED_TRACE(std::string(room) + (winter ? " in winter" : " in summer") + " from x " +
                      std::to_string(stretch.wall.x));
-        const Bitmap bare = look(stretch.bare);
+        std::vector<Bitmap> bare;
+        for (float middle = stretch.bare + halfWidth;
+             bare.empty() || middle - halfWidth < stretch.bare + stretch.bareWidth; middle += 2 * halfWidth) {
+          bare.push_back(look(middle));
+        }
         // A bitmap's rows count from the bottom.
-        const int below = int((1 - stretch.garland / BUTTONS_REACH) * bare.Height());
+        const int below = int((1 - stretch.garland / BUTTONS_REACH) * bare.front().Height());
         std::vector<Vec2> cluttered;  // the stretches of the band that show more than the wall
         for (float middle = stretch.wall.x + halfWidth; middle - halfWidth < stretch.wall.y; middle += 2 * halfWidth) {
           const Bitmap seen = look(middle);
