@@ -66,13 +66,16 @@ void SavedDataFile::AddPadding(std::string& text) {
 }
 
 SavedPairs SavedDataFile::GetSavedData() {
+  std::optional<SavedPairs> found;
   for (const char* name : FILE_NAMES) {
-    if (auto pairs = ReadSavedData(folder / name)) {
+    if (found) {
+      // Not needed now, but no save may go over it.
+      NoteIfUnreadable(folder / name);
+    } else if ((found = ReadSavedData(folder / name))) {
       readTheMainFile = name == SAVED_DATA_FILE;
-      return std::move(*pairs);
     }
   }
-  return {};
+  return std::move(found).value_or(SavedPairs());
 }
 
 void SavedDataFile::Write(std::string text) {

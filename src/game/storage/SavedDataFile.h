@@ -24,7 +24,7 @@ class SavedDataFile {
   explicit SavedDataFile(FilePath folder) : files(FileSystem::Current()), folder(std::move(folder)) {}
 
   // The pairs of the first file that holds some; none when no file does. A file that is not a regular one, is too
-  // large, does not parse or holds no pairs is damaged, and reported; one that exists but cannot be read is noted.
+  // large, does not parse or holds no pairs is damaged, and reported; any that exists but cannot be read is noted.
   SavedPairs GetSavedData();
   // Pads the text and makes it the main file if it reads back whole. The old main file becomes the backup, unless
   // it is damaged. Throws FileError, leaving the old state, and refuses when one of the files cannot be read: it may

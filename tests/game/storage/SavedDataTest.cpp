@@ -42,10 +42,14 @@ class SavedDataTest : public ServicesTest {
     fs::copy(kept.Path(), dataFolder.Path());
   }
 
-  // The main file and the mirror have 20 coins and 20 eggs, the backup 10 of each.
+  // The main file and the mirror have 20 coins and 20 eggs, the backup 10 of each. The music is off.
   std::string LiveTwoSessions() {
     PlaySession(10);
-    PlaySession(20);
+    Launch();
+    SavedData::SetInt("Coins", 20);
+    SavedData::SetInt("Eggs", 20);
+    Preferences::Instance().SetInt("Music", 0);
+    Quit();
     return OnDisk("player_id");
   }
   void ExpectSamePlayer(const std::string& player, int coins) {
@@ -54,6 +58,7 @@ class SavedDataTest : public ServicesTest {
     EXPECT_EQ(SavedData::GetInt("Coins"), coins);
     EXPECT_EQ(SavedData::GetInt("Eggs"), coins);
   }
+  static bool MusicIsOff() { return Preferences::Instance().GetInt("Music", 1) == 0; }
 
   TemporaryFolder kept;
 };
@@ -233,6 +238,7 @@ TEST_F(SavedDataTest, WhicheverFileIsDamagedTheNextStartHasAllThatWasSaved) {
       happen(dataFolder.Path() / name);
       Launch();
       ExpectSamePlayer(player, 20);
+      EXPECT_TRUE(MusicIsOff());
       SavedData::SetInt("Coins", 30);
       SavedData::SetInt("Eggs", 30);
       Quit();
@@ -263,10 +269,11 @@ TEST_F(SavedDataTest, FilesThatCannotBeReadAreKeptAndTheGamePlaysOn) {
       if (denied) denyReading();
       Launch();
       ExpectSamePlayer(player, coins);
+      EXPECT_TRUE(MusicIsOff());
+      if (denied) EXPECT_THAT(Logged(""), Contains(HasSubstr("over it")));
       SavedData::SetInt("Coins", ++coins);
       SavedData::SetInt("Eggs", coins);
       RunSeconds(2);
-      if (denied) EXPECT_THAT(Logged(""), Contains(HasSubstr("over it")));
       Quit();
       if (denied) EXPECT_EQ(ReadFile(name), before);
     }

@@ -33,6 +33,8 @@ std::optional<PreferenceFile::Values> TryRead(FileSystem& files, const FilePath&
     const Json document = Json::Parse(*text);
     PreferenceFile::Values values;
     for (const auto& [key, value] : document.AsObject()) values[key] = value.AsString();
+    // Once the game has started, each copy holds at least the saved data's marks: one with nothing has lost them.
+    if (values.empty()) return std::nullopt;
     return values;
   } catch (const std::runtime_error&) {
     return std::nullopt;
