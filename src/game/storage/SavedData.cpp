@@ -104,8 +104,9 @@ void SavedData::Init() {
   SavedDataFile file(DataFolder::Path());
   self.pairs = file.GetSavedData();
   for (const std::string& error : file.Errors()) self.SendError(error);
-  for (const std::string& why : file.Unreadable())
+  for (const std::string& why : file.Unreadable()) {
     Log::Warning("{}. The game plays on, and saves nothing over it.", why);
+  }
   self.TakeNewerMirror(file.ReadTheMainFile());
   if (!self.pairs.empty() || HasMirror()) {
     self.ResumePlayer(expectedFile);
