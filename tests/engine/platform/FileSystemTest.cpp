@@ -1,6 +1,7 @@
 #include "engine/platform/files/FileSystem.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -70,12 +71,16 @@ TEST(FileSystemTest, AFileThatIsNotOursCannotBeReadAndIsNoOddFile) {
   const FilePath secret = folder.Path() / "secret";
   FileSystem().Write(secret, "mine");
   fs::permissions(secret, fs::perms::none);
+  // The folder lets anyone through: only the file's own mode stands in the way.
+  fs::permissions(folder.Path(), fs::perms::others_exec, fs::perm_options::add);
   const passwd* nobody = getpwnam("nobody");
   ASSERT_NE(nobody, nullptr);
 
   const pid_t child = fork();
   if (child == 0) {
-    if (geteuid() == 0 && setuid(nobody->pw_uid) != 0) _exit(2);
+    const bool asNobody =
+        geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0);
+    if (!asNobody) _exit(2);
     try {
       FileSystem().Read(secret);
     } catch (const OddFileError&) {
