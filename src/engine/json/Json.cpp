@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/base/Strings.h"
 
@@ -18,24 +19,96 @@ constexpr int DEEPEST_NESTING = 64;
 constexpr int COMPACT = -1;
 constexpr size_t INDENT = 2;
 
-Json Convert(const Parsed& parsed) {
-  if (parsed.is_boolean()) return Json(parsed.get<bool>());
-  if (parsed.is_number_unsigned() && parsed.get<uint64_t>() > INT64_MAX) return Json(parsed.get<double>());
-  if (parsed.is_number_integer()) return Json(parsed.get<int64_t>());
-  if (parsed.is_number()) return Json(parsed.get<double>());
-  if (parsed.is_string()) return Json(parsed.get<std::string>());
-  if (parsed.is_array()) {
+// Builds our values as the parser reads, in one pass. The parser's own tree would look up each member of an object
+// among those before it, and its nesting hook looks over a list at the end of each item: both take time with the
+// square of the length.
+class Builder : public nlohmann::json_sax<Parsed> {
+ public:
+  Json Result() { return std::move(result); }
+
+  bool null() override { return Add(Json()); }
+  bool boolean(bool value) override { return Add(Json(value)); }
+  bool number_integer(number_integer_t value) override { return Add(Json(static_cast<int64_t>(value))); }
+  bool number_unsigned(number_unsigned_t value) override {
+    return Add(value > INT64_MAX ? Json(static_cast<double>(value)) : Json(static_cast<int64_t>(value)));
+  }
+  bool number_float(number_float_t value, const string_t&) override { return Add(Json(static_cast<double>(value))); }
+  bool string(string_t& value) override { return Add(Json(std::move(value))); }
+  bool binary(binary_t&) override { throw JsonError("Binary values are not JSON"); }
+  bool start_object(size_t) override { return Open(true); }
+  bool key(string_t& name) override {
+    open.back().key = std::move(name);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(size_t) override { return Open(false); }
+  bool end_array() override { return Close(); }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) override {
+    throw JsonError(error.what());
+  }
+
+ private:
+  // Past this many members, an object finds a name again by an index.
+  static constexpr size_t FEW_MEMBERS = 16;
+
+  struct Container {
+    bool isObject = false;
     Json::Array items;
-    for (const Parsed& item : parsed) items.push_back(Convert(item));
-    return Json(std::move(items));
-  }
-  if (parsed.is_object()) {
     Json::Object members;
-    for (const auto& member : parsed.items()) members.push_back({member.key(), Convert(member.value())});
-    return Json(std::move(members));
+    std::string key;
+    std::unordered_map<std::string, size_t> positions;
+  };
+
+  bool Open(bool isObject) {
+    // Keeps hostile text from overflowing the stack.
+    if (open.size() >= DEEPEST_NESTING) throw JsonError("Nested too deeply");
+    open.push_back({.isObject = isObject});
+    return true;
   }
-  return {};
-}
+
+  bool Close() {
+    Container closed = std::move(open.back());
+    open.pop_back();
+    return Add(closed.isObject ? Json(std::move(closed.members)) : Json(std::move(closed.items)));
+  }
+
+  bool Add(Json value) {
+    if (open.empty()) {
+      result = std::move(value);
+      return true;
+    }
+    Container& into = open.back();
+    if (!into.isObject) {
+      into.items.push_back(std::move(value));
+      return true;
+    }
+    // A name given twice keeps its first place and its last value.
+    if (Json* same = FindMember(into)) {
+      *same = std::move(value);
+    } else {
+      if (into.members.size() == FEW_MEMBERS) {
+        for (size_t i = 0; i < FEW_MEMBERS; ++i) into.positions[into.members[i].name] = i;
+      }
+      if (into.members.size() >= FEW_MEMBERS) into.positions[into.key] = into.members.size();
+      into.members.push_back({std::move(into.key), std::move(value)});
+    }
+    return true;
+  }
+
+  static Json* FindMember(Container& object) {
+    if (object.positions.empty()) {
+      for (Json::Member& member : object.members) {
+        if (member.name == object.key) return &member.value;
+      }
+      return nullptr;
+    }
+    const auto found = object.positions.find(object.key);
+    return found == object.positions.end() ? nullptr : &object.members[found->second].value;
+  }
+
+  std::vector<Container> open;
+  Json result;
+};
 
 // JSON has no numbers that are not finite; they travel as strings.
 std::string NumberText(double number) {
@@ -77,17 +150,15 @@ Json::Json(Array value) : value(std::move(value)) {}
 Json::Json(Object value) : value(std::move(value)) {}
 
 Json Json::Parse(std::string_view text) {
-  const auto limitNesting = [](int depth, Parsed::parse_event_t, Parsed&) {
-    if (depth > DEEPEST_NESTING) throw JsonError("Nested too deeply");
-    return true;
-  };
   // Saved files are mostly padding, which the parser would take in letter by letter.
   text = text.substr(0, text.find_last_not_of(' ') + 1);
+  Builder builder;
   try {
-    return Convert(Parsed::parse(text, limitNesting));
+    Parsed::sax_parse(text, &builder);
   } catch (const Parsed::exception& error) {
     throw JsonError(error.what());
   }
+  return builder.Result();
 }
 
 std::string Json::Quote(std::string_view text) {

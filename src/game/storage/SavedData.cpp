@@ -50,6 +50,16 @@ std::string NewPlayerId(DateTime now) {
   return id;
 }
 
+// How far a copy of the pairs had come: the session, then the play time, both of which only grow.
+template <typename Find>
+std::pair<int, int> ReachOf(const Find& find) {
+  const auto number = [&](const char* key) {
+    const std::optional<std::string> text = find(key);
+    return text ? Strings::ParseInt(*text).value_or(-1) : -1;
+  };
+  return {number(SESSION_NUM), number(TOTAL_PLAY_TIME)};
+}
+
 std::optional<Session> WithSessionOf(const SavedPairs& pairs, Session session) {
   const auto read = [&]<typename T>(const char* key, T& member) {
     const std::string* text = pairs.Find(key);
@@ -89,13 +99,15 @@ void SavedData::Init() {
   self.error_counter = 0;
   self.initialized = true;
 
-  // Without its main file the mirror is newer than the other two files; without the mirror they are all there is.
+  // Whatever the remembered path says, a file here that can be read is the player's.
   const FilePath expectedFile = self.RecallFilePath();
-  if (FileSystem::Current()->Exists(expectedFile) || !HasMirror()) {
-    SavedDataFile file(DataFolder::Path());
-    self.pairs = file.GetSavedData();
-    for (const std::string& error : file.Errors()) self.SendError(error);
+  SavedDataFile file(DataFolder::Path());
+  self.pairs = file.GetSavedData();
+  for (const std::string& error : file.Errors()) self.SendError(error);
+  for (const std::string& why : file.Unreadable()) {
+    Log::Warning("{}. The game plays on, and saves nothing over it.", why);
   }
+  self.TakeNewerMirror(file.ReadTheMainFile());
   if (!self.pairs.empty() || HasMirror()) {
     self.ResumePlayer(expectedFile);
   } else {
@@ -118,14 +130,34 @@ FilePath SavedData::RecallFilePath() {
   return FilePath(remembered) / SavedDataFile::SAVED_DATA_FILE;
 }
 
+void SavedData::TakeNewerMirror(bool fromMainFile) {
+  // Every save flushes the mirror as well. The other two files are older than the main one, and so than the mirror
+  // unless it is older itself; and when the files missed the last saves, the mirror has come further.
+  Preferences& mirror = Preferences::Instance();
+  const auto inFile = [this](const char* key) -> std::optional<std::string> {
+    const std::string* value = pairs.Find(key);
+    return value ? std::optional(*value) : std::nullopt;
+  };
+  if (pairs.empty() || !HasMirror()) return;
+  const auto mirrorReach = ReachOf([&](const char* key) { return mirror.Find(key); });
+  const auto fileReach = ReachOf(inFile);
+  if (fromMainFile ? mirrorReach <= fileReach : mirrorReach < fileReach) return;
+  for (auto& [key, value] : pairs) {
+    const std::optional<std::string> newer = mirror.Find(key);
+    // The mirror has JSON with its quotes escaped.
+    if (newer && *newer != Strings::ReplaceAll(value, QUOTE, ESCAPED_QUOTE)) value = *newer;
+  }
+}
+
 void SavedData::ResumePlayer(const FilePath& expectedFile) {
+  const bool fromMirror = pairs.empty();
   session.player_id = GetString(PLAYER_ID);
   session.session_num = GetInt(SESSION_NUM) + 1;
   session.total_play_time = GetInt(TOTAL_PLAY_TIME);
   session.first_launch_timestamp = GetDouble(FIRST_LAUNCH_TIMESTAMP);
   session.first_launch_version_code = GetInt(FIRST_LAUNCH_VERSION_CODE);
 
-  if (pairs.empty()) {
+  if (fromMirror) {
     ReportRecovery(FileSystem::Current()->Exists(expectedFile) ? "file_parse_failed" : "file_does_not_exist");
   } else if (!HasMirror()) {
     for (const auto& [key, value] : pairs) Preferences::Instance().SetString(key, value);
@@ -153,8 +185,12 @@ void SavedData::Update() {
 }
 
 std::optional<std::string> SavedData::Find(const std::string& key) {
-  if (const std::string* value = Loaded().pairs.Find(key)) return *value;
-  return Preferences::Instance().Find(key);
+  SavedData& self = Loaded();
+  if (const std::string* value = self.pairs.Find(key)) return *value;
+  std::optional<std::string> kept = Preferences::Instance().Find(key);
+  // A value that only the mirror still has goes back into the file with the next save.
+  if (kept && key != DATA_PATH && key != HAS_MIRROR) self.pairs[key] = *kept;
+  return kept;
 }
 
 std::string SavedData::GetString(const std::string& key, const std::string& fallback) {
@@ -265,8 +301,11 @@ void SavedData::ReportEndedWrites() {
   for (; !pending_saves.empty() && pending_saves.front().IsDone(); pending_saves.pop_front()) {
     try {
       for (const std::string& error : pending_saves.front().Result()) SendError(error);
+      last_write_failure.clear();
     } catch (const FileError& error) {
-      Log::Warning("The saved data was not written. {}", error.what());
+      // A disk stays full, or a file unreadable, for many saves.
+      if (error.what() != last_write_failure) Log::Warning("The saved data was not written. {}", error.what());
+      last_write_failure = error.what();
     }
   }
 }

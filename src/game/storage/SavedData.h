@@ -63,6 +63,7 @@ class SavedData : public Singleton<SavedData> {
   static SavedData& Loaded();
 
   FilePath RecallFilePath();
+  void TakeNewerMirror(bool fromMainFile);
   void ResumePlayer(const FilePath& expectedFile);
   void CreatePlayer();
   void SaveWithSession(const SavedPairs& content);
@@ -79,6 +80,7 @@ class SavedData : public Singleton<SavedData> {
   double autosave_timeout = 1;
   bool autosave_enabled = true;
   int error_counter = 0;
+  std::string last_write_failure;
   // Each yields the damage that it found.
   std::deque<WorkerTask<std::vector<std::string>>> pending_saves;
 };

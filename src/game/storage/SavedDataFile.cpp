@@ -27,6 +27,14 @@ struct SavedDataParserPairs {
   }
 };
 
+// Every save holds the player's id and session, so a document without pairs is as damaged as one cut short: it must
+// never win over an older copy, nor push it out.
+SavedDataParserPairs Parse(const std::string& text) {
+  SavedDataParserPairs document = FromJsonText<SavedDataParserPairs>(text);
+  if (document.pairs.empty()) throw std::runtime_error("no pairs");
+  return document;
+}
+
 size_t LengthIn16BitUnits(std::string_view utf8) {
   size_t length = 0;
   for (const unsigned char byte : utf8) {
@@ -58,20 +66,36 @@ void SavedDataFile::AddPadding(std::string& text) {
 }
 
 SavedPairs SavedDataFile::GetSavedData() {
+  std::optional<SavedPairs> found;
   for (const char* name : FILE_NAMES) {
-    if (auto pairs = ReadSavedData(folder / name)) return std::move(*pairs);
+    if (found) {
+      // Not needed now, but no save may go over it.
+      NoteIfUnreadable(folder / name);
+    } else if ((found = ReadSavedData(folder / name))) {
+      readTheMainFile = name == SAVED_DATA_FILE;
+    }
   }
-  return {};
+  return std::move(found).value_or(SavedPairs());
 }
 
 void SavedDataFile::Write(std::string text) {
   const FilePath main = folder / SAVED_DATA_FILE;
   const FilePath temp = folder / SAVED_DATA_FILE_TEMP;
+  const FilePath backup = folder / SAVED_DATA_FILE_BACKUP;
+  for (const FilePath& path : {temp, backup}) NoteIfUnreadable(path);
+  const bool hadMain = files->Exists(main);
+  const bool mainIsWhole = hadMain && ReadSavedData(main).has_value();
+  if (!unreadable.empty()) throw FileError(unreadable.front() + ", and so nothing is saved over it");
   AddPadding(text);
+  // Whatever took the scratch file's name goes: a pipe there would not take the text.
+  files->Delete(temp);
   files->Write(temp, text);
   if (!IsJsonFileValid(temp)) return;
-  if (files->Exists(main)) {
-    files->Replace(temp, main, folder / SAVED_DATA_FILE_BACKUP);
+  if (mainIsWhole) {
+    files->Replace(temp, main, backup);
+  } else if (hadMain) {
+    // A damaged main file is no backup: the one there may be the last good copy.
+    files->Rename(temp, main);
   } else {
     files->WriteAtomically(main, text);
   }
@@ -88,9 +112,12 @@ void SavedDataFile::SaveToFileInEditor(std::string text, const FilePath& target)
 std::optional<SavedPairs> SavedDataFile::ReadSavedData(const FilePath& path) {
   if (!files->Exists(path)) return std::nullopt;
   try {
-    return FromJsonText<SavedDataParserPairs>(files->Read(path)).ToDictionary();
+    return Parse(files->ReadAtMost(path, LARGEST_FILE)).ToDictionary();
   } catch (const std::runtime_error& error) {
     errors.push_back(fmt::format("SavedData::GetSavedData: Failed To read {} {}", path.string(), error.what()));
+    // Only a file that could not be opened or read through may still be good.
+    const auto* fileError = dynamic_cast<const FileError*>(&error);
+    if (fileError && !dynamic_cast<const OddFileError*>(fileError)) unreadable.emplace_back(error.what());
     return std::nullopt;
   }
 }
@@ -101,11 +128,22 @@ bool SavedDataFile::IsJsonFileValid(const FilePath& path) {
     return false;
   }
   try {
-    FromJsonText<SavedDataParserPairs>(files->Read(path));
+    Parse(files->ReadAtMost(path, LARGEST_FILE));
     return true;
   } catch (const std::runtime_error& error) {
     errors.push_back(fmt::format("SavedData::IsJsonFileValid: {}", error.what()));
     return false;
+  }
+}
+
+void SavedDataFile::NoteIfUnreadable(const FilePath& path) {
+  if (!files->Exists(path)) return;
+  try {
+    files->ReadAtMost(path, LARGEST_FILE);
+  } catch (const OddFileError&) {
+    // Damaged, and so free to go.
+  } catch (const FileError& error) {
+    unreadable.emplace_back(error.what());
   }
 }
 

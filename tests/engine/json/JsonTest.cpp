@@ -41,6 +41,20 @@ TEST(JsonTest, AnythingElseIsAJsonError) {
   }
 }
 
+TEST(JsonTest, AnObjectKeepsItsOrderAndOfANameGivenTwiceTheFirstPlaceAndTheLastValue) {
+  for (const int members : {3, 40}) {
+    std::string text = "{";
+    for (int i = 0; i < members; ++i) text += fmt::format(R"("m{}":{},)", i, i);
+    text += R"("m1":"again","m0":[{"m0":0,"m0":1}]})";
+    const Json parsed = Json::Parse(text);
+    ASSERT_EQ(parsed.AsObject().size(), static_cast<size_t>(members)) << members;
+    for (int i = 0; i < members; ++i) EXPECT_EQ(parsed.AsObject()[i].name, fmt::format("m{}", i));
+    EXPECT_EQ(parsed.Find("m1")->AsString(), "again");
+    EXPECT_EQ(parsed.Find("m0")->Dump(), R"([{"m0":1}])");
+    EXPECT_EQ(parsed.Find("m2")->AsInteger(), 2);
+  }
+}
+
 TEST(JsonTest, WhateverIsWrittenCanBeRead) {
   const std::vector<float> numbers{INFINITY, -INFINITY, 1e-20f, 16777216.f};
   EXPECT_EQ(FromJsonText<std::vector<float>>(ToJsonText(numbers)), numbers);

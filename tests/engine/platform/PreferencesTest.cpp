@@ -8,7 +8,7 @@ namespace {
 
 using PreferencesTest = EngineTest;
 
-TEST_F(PreferencesTest, ValuesLastAndADamagedFileGivesThoseBefore) {
+TEST_F(PreferencesTest, ValuesLastAndEitherCopyAloneHasThemAll) {
   Preferences::Instance().SetString("odd \"key\"", "line\nbreak");
   Preferences::Instance().SetInt("Music", 0);
   Restart();
@@ -19,7 +19,7 @@ TEST_F(PreferencesTest, ValuesLastAndADamagedFileGivesThoseBefore) {
 
   Restart();
   std::filesystem::resize_file(dataFolder.Path() / "preferences.json", 5);
-  EXPECT_EQ(Preferences::Instance().GetInt("Music", 9), 0);
+  EXPECT_EQ(Preferences::Instance().GetInt("Music", 9), 1);
   EXPECT_EQ(Preferences::Instance().GetString("odd \"key\""), "line\nbreak");
 }
 

@@ -1,5 +1,7 @@
 #include "game/storage/SavedData.h"
 
+#include <sys/stat.h>
+
 #include "engine/platform/files/DataFolder.h"
 #include "engine/platform/files/FaultyFileSystem.h"
 #include "engine/platform/files/Preferences.h"
@@ -39,6 +41,24 @@ class SavedDataTest : public ServicesTest {
     Remove("");
     fs::copy(kept.Path(), dataFolder.Path());
   }
+
+  // The main file and the mirror have 20 coins and 20 eggs, the backup 10 of each. The music is off.
+  std::string LiveTwoSessions() {
+    PlaySession(10);
+    Launch();
+    SavedData::SetInt("Coins", 20);
+    SavedData::SetInt("Eggs", 20);
+    Preferences::Instance().SetInt("Music", 0);
+    Quit();
+    return OnDisk("player_id");
+  }
+  void ExpectSamePlayer(const std::string& player, int coins) {
+    EXPECT_FALSE(Session().first_run);
+    EXPECT_EQ(Session().player_id, player);
+    EXPECT_EQ(SavedData::GetInt("Coins"), coins);
+    EXPECT_EQ(SavedData::GetInt("Eggs"), coins);
+  }
+  static bool MusicIsOff() { return Preferences::Instance().GetInt("Music", 1) == 0; }
 
   TemporaryFolder kept;
 };
@@ -151,11 +171,9 @@ TEST_F(SavedDataTest, TheFileWinsOverTheMirrorAndADeletedKeyIsGoneFromBoth) {
   EXPECT_FALSE(SavedData::HasKey("Coins"));
 }
 
-TEST_F(SavedDataTest, WhicheverFileOperationFailsTheNextStartHasTheOldStateOrTheNew) {
+TEST_F(SavedDataTest, WhicheverFileOperationFailsNothingSavedASecondBeforeIsLost) {
   using enum FaultyFileSystem::Fault;
-  PlaySession(10);
-  const std::string player = OnDisk("player_id");
-  PlaySession(10);
+  const std::string player = LiveTwoSessions();
   KeepFiles();
 
   for (const auto fault : {Once, FromThenOn}) {
@@ -164,21 +182,153 @@ TEST_F(SavedDataTest, WhicheverFileOperationFailsTheNextStartHasTheOldStateOrThe
       RestoreFiles();
       const auto disk = std::make_shared<FaultyFileSystem>(failing, fault);
       FileSystem::Use(disk);
-      PlaySession(20);
+      Launch();
+      SavedData::SetInt("Coins", 30);
+      RunSeconds(2);
+      Workers::Instance().WaitUntilIdle();
+      const bool autosaved = !disk->HasFailed();
+      SavedData::SetInt("Eggs", 30);
+      Quit();
 
       // Each main file must be whole by itself, with no help from the others.
       EXPECT_THAT(ReadFile("saved_data.json"), AllOf(HasSubstr(player), SizeIs(100'000)));
       EXPECT_THAT(ReadFile("preferences.json"), AllOf(HasSubstr(player), testing::EndsWith("}")));
       Launch();
+      EXPECT_FALSE(Session().first_run);
       EXPECT_EQ(Session().player_id, player);
-      EXPECT_THAT(SavedData::GetInt("Coins"), AnyOf(disk->HasFailed() ? 10 : 20, 20));
-      EXPECT_EQ(SavedData::GetInt("Eggs"), SavedData::GetInt("Coins"));
+      if (fault == Once) {
+        EXPECT_EQ(SavedData::GetInt("Coins"), 30);
+        EXPECT_EQ(SavedData::GetInt("Eggs"), 30);
+      } else {
+        EXPECT_THAT(SavedData::GetInt("Coins"), AnyOf(autosaved ? 30 : 20, 30));
+        EXPECT_THAT(SavedData::GetInt("Eggs"), AnyOf(20, 30));
+      }
       Quit();
       if (disk->HasFailed()) continue;
       EXPECT_GT(failing, 15);
       break;
     }
   }
+}
+
+// Each way in which a file has been found, in each of the files: the next start must have the newest of what is left.
+TEST_F(SavedDataTest, WhicheverFileIsDamagedTheNextStartHasAllThatWasSaved) {
+  const std::pair<const char*, std::function<void(const FilePath&)>> damages[] = {
+      {"cut short", [](const FilePath& file) { FileSystem().Write(file, "{\n\t\"pairs\":[\n\t\t{"); }},
+      {"empty", [](const FilePath& file) { FileSystem().Write(file, "{}"); }},
+      {"without pairs", [](const FilePath& file) { FileSystem().Write(file, R"({"pairs":[]})"); }},
+      {"a folder", [](const FilePath& file) { fs::create_directory(file); }},
+      {"a pipe", [](const FilePath& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+      {"endless", [](const FilePath& file) { fs::create_symlink("/dev/zero", file); }},
+      {"huge",
+       [](const FilePath& file) {
+         FileSystem().Write(file, "{");
+         fs::resize_file(file, SavedDataFile::LARGEST_FILE + 1);
+       }},
+      {"gone", [](const FilePath&) {}},
+  };
+  const std::string player = LiveTwoSessions();
+  KeepFiles();
+  for (const char* name : {"saved_data.json", "saved_data_temp.json", "saved_data_backup.json", "preferences.json",
+                           "preferences_backup.json"}) {
+    for (const auto& [damage, happen] : damages) {
+      SCOPED_TRACE(fmt::format("{} {}", name, damage));
+      RestoreFiles();
+      fs::remove(dataFolder.Path() / name);
+      happen(dataFolder.Path() / name);
+      Launch();
+      ExpectSamePlayer(player, 20);
+      EXPECT_TRUE(MusicIsOff());
+      SavedData::SetInt("Coins", 30);
+      SavedData::SetInt("Eggs", 30);
+      Quit();
+      Launch();
+      ExpectSamePlayer(player, 30);
+      Quit();
+    }
+  }
+}
+
+// As when the files belong to someone else. Nothing is written over them, and nothing of the time between is lost.
+TEST_F(SavedDataTest, FilesThatCannotBeReadAreKeptAndTheGamePlaysOn) {
+  const std::string player = LiveTwoSessions();
+  fs::copy(dataFolder.Path() / "saved_data.json", dataFolder.Path() / "saved_data_temp.json");
+  KeepFiles();
+  for (const char* name : {"saved_data.json", "saved_data_temp.json", "saved_data_backup.json", "preferences.json",
+                           "preferences_backup.json"}) {
+    SCOPED_TRACE(name);
+    RestoreFiles();
+    const std::string before = ReadFile(name);
+    const auto denyReading = [&] {
+      auto disk = std::make_shared<FaultyFileSystem>();
+      disk->DenyReading(dataFolder.Path() / name);
+      FileSystem::Use(disk);
+    };
+    int coins = 20;
+    for (const bool denied : {true, true, false}) {
+      if (denied) denyReading();
+      Launch();
+      ExpectSamePlayer(player, coins);
+      EXPECT_TRUE(MusicIsOff());
+      if (denied) EXPECT_THAT(Logged(""), Contains(HasSubstr("over it")));
+      SavedData::SetInt("Coins", ++coins);
+      SavedData::SetInt("Eggs", coins);
+      RunSeconds(2);
+      Quit();
+      if (denied) EXPECT_EQ(ReadFile(name), before);
+    }
+  }
+}
+
+TEST_F(SavedDataTest, AMainFileWithoutPairsIsPassedOverAndPushesNoBackupOut) {
+  PlaySession(10);
+  const std::string player = OnDisk("player_id");
+  PlaySession(20);
+  KeepFiles();
+  for (const char* empty : {"{}", R"({"pairs":[]})"}) {
+    SCOPED_TRACE(empty);
+    RestoreFiles();
+    Remove("preferences");
+    WriteFile("saved_data.json", empty);
+    for (int start = 0; start < 3; ++start) {
+      Launch();
+      ExpectSamePlayer(player, 10);
+      Quit();
+    }
+  }
+}
+
+TEST_F(SavedDataTest, AMovedOrForgottenDataPathStillReadsTheFilesHereAndKeepsEveryKey) {
+  PlaySession(10);
+  const size_t keys = SavedDataFile(dataFolder.Path()).GetSavedData().size();
+  const std::string player = OnDisk("player_id");
+  KeepFiles();
+  for (const char* remembered : {"/old/place", ""}) {
+    SCOPED_TRACE(remembered);
+    RestoreFiles();
+    Preferences::Instance().SetString("android_persistentDataPath", remembered);
+    Launch();
+    ExpectSamePlayer(player, 10);
+    EXPECT_THAT(Logged("Firebase event: saved_data_recovered"), Contains(HasSubstr("data_path_changed")));
+    Quit();
+    EXPECT_GE(SavedDataFile(dataFolder.Path()).GetSavedData().size(), keys);
+
+    Remove("preferences");
+    Launch();
+    ExpectSamePlayer(player, 10);
+    Quit();
+  }
+}
+
+TEST_F(SavedDataTest, KeysThatOnlyTheMirrorStillHasGoBackIntoTheFile) {
+  PlaySession(10);
+  Remove("saved_data");
+  Launch();
+  EXPECT_EQ(SavedData::GetInt("Coins"), 10);
+  Quit();
+  Remove("preferences");
+  Launch();
+  EXPECT_EQ(SavedData::GetInt("Coins"), 10);
 }
 
 TEST_F(SavedDataTest, WhicheverFileIsCutShortTheNextStartHasTheOldStateOrTheNew) {

@@ -1,6 +1,7 @@
 #include "playtest/Play.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/soak/Checkup.h"
+#include "playtest/soak/Keepsakes.h"
 #include "playtest/soak/Monkey.h"
 #include "playtest/soak/PowerCut.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 Action Monkey(Words& words) {
   return [seconds = words.NextSeconds()](Play& play) { MonkeyAround(play, seconds); };
+}
+
+Action ProgressKept(Words& words) {
+  return [folder = std::filesystem::path(words.Rest("a data folder"))](Play& play) { NoteProgressKept(play, folder); };
 }
 
 }  // namespace
@@ -20,6 +25,7 @@ std::vector<Command> SoakCommands() {
       {"lift-everyone", "", [](Words&) { return Action(LiftEveryone); }},
       {"power-cut", "", [](Words&) { return Action(CutPower); }},
       {"nothing-lost", "", [](Words&) { return Action(CheckNothingLost); }},
+      {"progress-kept", "FOLDER", ProgressKept},
   };
 }
 

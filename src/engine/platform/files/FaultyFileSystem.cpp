@@ -1,5 +1,7 @@
 #include "engine/platform/files/FaultyFileSystem.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 std::string_view CutShort(std::string_view bytes) {
@@ -20,9 +22,10 @@ void FaultyFileSystem::ThrowIfNextFails(const FilePath& path) {
   if (NextFails()) throw Failure(path);
 }
 
-std::string FaultyFileSystem::Read(const FilePath& path) {
+std::string FaultyFileSystem::ReadAtMost(const FilePath& path, size_t largest) {
   ThrowIfNextFails(path);
-  return FileSystem::Read(path);
+  if (denied.contains(path)) throw FileError(fmt::format("Cannot open {}: Permission denied", path.string()));
+  return FileSystem::ReadAtMost(path, largest);
 }
 
 void FaultyFileSystem::Write(const FilePath& path, std::string_view bytes) {

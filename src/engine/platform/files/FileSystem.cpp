@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -40,7 +41,11 @@ void SyncFolderOf(const FilePath& path) {
 }
 
 void Store(const FilePath& path, std::string_view bytes, int mode) {
-  const OpenFile file(path, O_WRONLY | O_CREAT | mode);
+  // Not blocking, so that a pipe cannot hold the writer up.
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | mode);
+  struct stat status {};
+  if (fstat(file.descriptor, &status) != 0) Fail("write", path);
+  if (!S_ISREG(status.st_mode)) throw OddFileError(fmt::format("{} is not a file", path.string()));
   while (!bytes.empty()) {
     const ssize_t written = write(file.descriptor, bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) Fail("write", path);
@@ -57,13 +62,21 @@ void FileSystem::Use(std::shared_ptr<FileSystem> files) { FileSystemInUse::Insta
 
 bool FileSystem::Exists(const FilePath& path) const { return access(path.c_str(), F_OK) == 0; }
 
-std::string FileSystem::Read(const FilePath& path) {
-  const OpenFile file(path, O_RDONLY);
+std::string FileSystem::ReadAtMost(const FilePath& path, size_t largest) {
+  // A pipe would wait for a writer in open, and a device may never end. Neither flag changes a regular file.
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  struct stat status {};
+  if (fstat(file.descriptor, &status) != 0) Fail("read", path);
+  if (!S_ISREG(status.st_mode)) throw OddFileError(fmt::format("{} is not a file", path.string()));
+  const auto TooLarge = [&] { return OddFileError(fmt::format("{} has more than {} bytes", path.string(), largest)); };
+  if (static_cast<uintmax_t>(status.st_size) > largest) throw TooLarge();
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(status.st_size));
   std::array<char, READ_CHUNK> chunk;
   while (const ssize_t count = read(file.descriptor, chunk.data(), chunk.size())) {
     if (count < 0 && errno != EINTR) Fail("read", path);
     if (count > 0) bytes.append(chunk.data(), static_cast<size_t>(count));
+    if (bytes.size() > largest) throw TooLarge();
   }
   return bytes;
 }
@@ -98,8 +111,11 @@ void FileSystem::Copy(const FilePath& from, const FilePath& to) {
 
 void FileSystem::Replace(const FilePath& fresh, const FilePath& target, const FilePath& backup) {
   if (Exists(target)) {
-    Delete(backup);
-    Link(target, backup);
+    // The old backup goes only as the new one takes its name.
+    const FilePath staged = backup.string() + ".new";
+    Delete(staged);
+    Link(target, staged);
+    Rename(staged, backup);
   }
   Rename(fresh, target);
 }

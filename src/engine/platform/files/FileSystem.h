@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +13,12 @@ struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The path holds something other than a regular file, or a file larger than the reader takes: a damaged copy rather
+// than one that cannot be read.
+struct OddFileError : FileError {
+  using FileError::FileError;
+};
+
 // Whole-file operations. What has returned is on the disk; what fails throws FileError. Any thread may use one.
 class FileSystem {
  public:
@@ -21,8 +28,12 @@ class FileSystem {
   static std::shared_ptr<FileSystem> Current();
   static void Use(std::shared_ptr<FileSystem> files);
 
+  static constexpr size_t ANY_SIZE = SIZE_MAX;
+
   bool Exists(const FilePath& path) const;
-  virtual std::string Read(const FilePath& path);
+  std::string Read(const FilePath& path) { return ReadAtMost(path, ANY_SIZE); }
+  // Only a regular file: a device, a pipe or a folder throws OddFileError at once, as does a file of more bytes.
+  virtual std::string ReadAtMost(const FilePath& path, size_t largest);
   // The folder must exist. A failure may leave the file cut short.
   virtual void Write(const FilePath& path, std::string_view bytes);
   virtual void Append(const FilePath& path, std::string_view bytes);
@@ -33,7 +44,7 @@ class FileSystem {
   virtual void Rename(const FilePath& from, const FilePath& to);
 
   void Copy(const FilePath& from, const FilePath& to);
-  // Moves `fresh` over `target`, whose old content becomes `backup`. `target` is whole at every moment.
+  // Moves `fresh` over `target`, whose old content becomes `backup`. Both are whole at every moment.
   void Replace(const FilePath& fresh, const FilePath& target, const FilePath& backup);
   // Leaves the old content or the new, whatever goes wrong.
   void WriteAtomically(const FilePath& path, std::string_view bytes);

@@ -1,5 +1,6 @@
 #include "engine/platform/files/Preferences.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/json/Json.h"
 #include "engine/platform/files/DataFolder.h"
@@ -10,12 +11,30 @@ constexpr const char* MAIN_FILE = "preferences.json";
 constexpr const char* TEMP_FILE = "preferences_temp.json";
 constexpr const char* BACKUP_FILE = "preferences_backup.json";
 
-std::optional<PreferenceFile::Values> TryRead(FileSystem& files, const FilePath& path) {
+// Far more than the preferences ever hold, and little enough to read at once.
+constexpr size_t LARGEST_FILE = 16 << 20;
+
+constexpr const char* COPIES[] = {MAIN_FILE, BACKUP_FILE};
+
+// Throws FileError when the file exists but cannot be read. A damaged one gives nothing.
+std::optional<std::string> ReadText(FileSystem& files, const FilePath& path) {
   if (!files.Exists(path)) return std::nullopt;
   try {
-    const Json document = Json::Parse(files.Read(path));
+    return files.ReadAtMost(path, LARGEST_FILE);
+  } catch (const OddFileError&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<PreferenceFile::Values> TryRead(FileSystem& files, const FilePath& path) {
+  const std::optional<std::string> text = ReadText(files, path);
+  if (!text) return std::nullopt;
+  try {
+    const Json document = Json::Parse(*text);
     PreferenceFile::Values values;
     for (const auto& [key, value] : document.AsObject()) values[key] = value.AsString();
+    // Once the game has started, each copy holds at least the saved data's marks: one with nothing has lost them.
+    if (values.empty()) return std::nullopt;
     return values;
   } catch (const std::runtime_error&) {
     return std::nullopt;
@@ -24,21 +43,47 @@ std::optional<PreferenceFile::Values> TryRead(FileSystem& files, const FilePath&
 
 }  // namespace
 
-PreferenceFile::Values PreferenceFile::Read(FileSystem& files, const FilePath& folder) {
-  for (const char* name : {MAIN_FILE, BACKUP_FILE}) {
-    if (auto values = TryRead(files, folder / name)) return std::move(*values);
+PreferenceFile::Values PreferenceFile::Read(FileSystem& files, const FilePath& folder,
+                                            std::vector<std::string>* unreadable) {
+  std::optional<Values> found;
+  for (const char* name : COPIES) {
+    try {
+      if (!found) {
+        found = TryRead(files, folder / name);
+      } else if (unreadable) {
+        ReadText(files, folder / name);
+      }
+    } catch (const FileError& error) {
+      if (unreadable) unreadable->push_back(error.what());
+    }
   }
-  return {};
+  return std::move(found).value_or(Values());
 }
 
 void PreferenceFile::Write(FileSystem& files, const FilePath& folder, const Values& values) {
+  for (const char* name : COPIES) ReadText(files, folder / name);
   Json::Object members;
   for (const auto& [key, value] : values) members.push_back({key, Json(value)});
-  files.Write(folder / TEMP_FILE, Json(std::move(members)).DumpIndented());
-  files.Replace(folder / TEMP_FILE, folder / MAIN_FILE, folder / BACKUP_FILE);
+  const std::string text = Json(std::move(members)).DumpIndented();
+  // Each copy is written whole before it takes its name. One that cannot be written leaves the other to be current.
+  std::optional<FileError> failure;
+  for (const char* name : COPIES) {
+    try {
+      files.Delete(folder / TEMP_FILE);
+      files.Write(folder / TEMP_FILE, text);
+      files.Rename(folder / TEMP_FILE, folder / name);
+    } catch (const FileError& error) {
+      if (!failure) failure = error;
+    }
+  }
+  if (failure) throw *failure;
 }
 
-Preferences::Preferences() : folder(DataFolder::Path()), values(PreferenceFile::Read(*FileSystem::Current(), folder)) {}
+Preferences::Preferences() : folder(DataFolder::Path()) {
+  std::vector<std::string> unreadable;
+  values = PreferenceFile::Read(*FileSystem::Current(), folder, &unreadable);
+  for (const std::string& why : unreadable) Log::Warning("{}. The preferences are not saved over it.", why);
+}
 
 std::optional<std::string> Preferences::Find(std::string_view key) const {
   const auto found = values.find(key);

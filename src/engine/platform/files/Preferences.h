@@ -4,18 +4,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Singleton.h"
 #include "engine/platform/Workers.h"
 #include "engine/platform/files/FileSystem.h"
 
-// "preferences.json" in a data folder, with its backup. For tools, and for the store below.
+// "preferences.json" in a data folder, and its backup: two whole copies of the same values, so that either is enough.
+// For tools, and for the store below.
 struct PreferenceFile {
   using Values = std::map<std::string, std::string, std::less<>>;
 
-  // A damaged file gives the backup's values; with neither there are none.
-  static Values Read(FileSystem& files, const FilePath& folder);
-  // Throws FileError, leaving the old values.
+  // A damaged file gives the backup's values; with neither there are none. The files that exist but cannot be read
+  // go to `unreadable`, with why.
+  static Values Read(FileSystem& files, const FilePath& folder, std::vector<std::string>* unreadable = nullptr);
+  // Throws FileError, leaving each file with the old values or the new. A file that cannot be read may hold the only
+  // copy: then nothing is written.
   static void Write(FileSystem& files, const FilePath& folder, const Values& values);
 };
 
