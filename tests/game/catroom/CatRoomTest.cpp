@@ -32,7 +32,8 @@ TEST_F(CatRoomTest, TheVisitorIsTheGrownSuperElseAnyGrownCreatureElseSuper) {
       {"nobody", {}, {Super}},
       {"only eggs and babies", {{Super, Stage::Baby}, {Moon, Stage::Egg}}, {Super}},
       {"Super grown among others", {{Moon, Stage::Adult}, {Super, Stage::Adult}, {FireFox, Stage::Adult}}, {Super}},
-      {"others grown, Super not", {{Super, Stage::Newborn}, {Moon, Stage::Adult}, {FireFox, Stage::Adult}},
+      {"others grown, Super not",
+       {{Super, Stage::Newborn}, {Moon, Stage::Adult}, {FireFox, Stage::Adult}},
        {Moon, FireFox}},
   };
   for (const Case& test : cases) {
