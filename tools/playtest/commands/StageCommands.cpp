@@ -1,4 +1,6 @@
+#include "engine/assets/Resources.h"
 #include "engine/base/Strings.h"
+#include "game/rooms/core/RoomAreaData.h"
 #include "playtest/Play.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/game/Stores.h"
@@ -88,6 +90,17 @@ Action Minimize(Words& words) {
   };
 }
 
+// For a place whose scene is not finished, which the map keeps back: the map of the open room offers it from its next
+// opening on, for as long as a scene holds that place.
+Action ShowOnMap(Words& words) {
+  return [name = words.Next("a place of rooms/areas, such as catroom")](Play& play) {
+    play.RunningGame();
+    const Asset<RoomAreaData> place = Resources::Load<RoomAreaData>("rooms/areas#" + name);
+    if (!place) throw PlayFailure("a place of rooms/areas", name);
+    place->SetShownOnMap(true);
+  };
+}
+
 }  // namespace
 
 std::vector<Command> StageCommands() {
@@ -105,6 +118,7 @@ std::vector<Command> StageCommands() {
       {"blur", "", Focus<false>},
       {"focus", "", Focus<true>},
       {"minimize", "SECONDS", Minimize},
+      {"show-on-map", "PLACE", ShowOnMap},
   };
 }
 

@@ -4,7 +4,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/rooms/camera/CameraMovement.h"
-#include "game/rooms/core/RoomBase.h"
 #include "playtest/Play.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/inspect/Finder.h"
@@ -115,10 +114,12 @@ void PanTowards(Play& play, Ref<GameObject> object) {
 // A finger that moves right takes the view left.
 void PanToEnd(Play& play, bool left) {
   constexpr float LEAST_PROGRESS = 0.01f;
+  // The rooms' camera, or that of another scene that is dragged as they are.
   const auto place = [] {
-    const Ref<RoomBase> room = RoomBase::Current();
-    if (!room) throw PlayFailure("a room", "none");
-    return room->CameraMovement().PositionX();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<CameraMovement> movement = camera ? camera->Object().GetComponent<CameraMovement>() : nullptr;
+    if (!movement) throw PlayFailure("a room", "none");
+    return movement->PositionX();
   };
   const Pannable pannable{.view = Rect::Around(Screen::Size() / 2.f, Screen::Size())};
   const Vec2 stroke(pannable.view.width * LONGEST_STROKE * (left ? 1.f : -1.f), 0);

@@ -14,8 +14,12 @@ class EggSpawnPositionsData;
 class RoomAreaData : public Resource {
  public:
   RoomDestination Room() const { return {room, area}; }
+  // A room's own areas have both; a place without eggs, as the cat room is, none.
   const Asset<EggSpawnPositionsData>& EggPositionsData() const { return eggPositionsData; }
   const Asset<EggSpawnPositionsData>& SpecialEggPositionsData() const { return specialEggPositionsData; }
+  // Whether the map offers it. A place whose scene is not finished yet is left off, so that no button leads to it.
+  bool IsShownOnMap() const { return shownOnMap; }
+  void SetShownOnMap(bool value) { shownOnMap = value; }
   Vec2 InitialRoomBounds() const { return initialRoomBounds; }
   float CoinsGiftSpawnPosition() const { return coinsGiftSpawnPosition; }
   float InitialCameraPosition() const { return initialCameraPosition; }
@@ -37,8 +41,8 @@ class RoomAreaData : public Resource {
  private:
   RoomID room = RoomID::Main;
   RoomAreas area = RoomAreas::Room;
-  Asset<EggSpawnPositionsData> eggPositionsData;
-  Asset<EggSpawnPositionsData> specialEggPositionsData;
+  OptionalAsset<EggSpawnPositionsData> eggPositionsData;
+  OptionalAsset<EggSpawnPositionsData> specialEggPositionsData;
   Vec2 initialRoomBounds{0};
   float coinsGiftSpawnPosition = 6.5f;
   float initialCameraPosition = 0;
@@ -46,10 +50,11 @@ class RoomAreaData : public Resource {
   std::string borderSpritePath;
   std::string innerButtonSpritePath;
   std::vector<MapButtonLockSprite> lockSprites;
+  bool shownOnMap = true;
 
   Asset<Sprite> borderSprite;
   Asset<Sprite> innerButtonSprite;
   DESIGNER_FIELDS(RoomAreaData, Resource, room, area, eggPositionsData, specialEggPositionsData, initialRoomBounds,
                   coinsGiftSpawnPosition, initialCameraPosition, initialViewLeft, borderSpritePath,
-                  innerButtonSpritePath, lockSprites)
+                  innerButtonSpritePath, lockSprites, shownOnMap)
 };

@@ -169,6 +169,8 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   // For StartRoutine; it waits in scaled time.
   static Routine DelayAction(float delay, std::function<void()> action);
 
+  // Before leaving for the cat room: who visits it there, with that creature's pictures kept over the change.
+  static void SetAnimalForCatRoom();
   // The first request to leave wins; later ones change nothing.
   void ToRoomScene(RoomDestination destination);
   void ToScene(Scenes scene);

@@ -1,6 +1,7 @@
 // The ways out of a room. Each closes the loading screen first, and only behind it lets go of what the room holds.
 
 #include "game/activities/coloring/Painting.h"
+#include "game/catroom/CatRoom.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
@@ -46,6 +47,12 @@ void UnloadWornItems(CustomizationSkinsManager& skins, Scenes next) {
 }
 
 }  // namespace
+
+void RoomBase::SetAnimalForCatRoom() {
+  const AnimalTypes visitor = CatRoom::GetDefaultAnimalTypeForCatRoom();
+  TempDataManager::Instance().SelectedAnimalForActivity = visitor;
+  AnimalSkinsManager::Instance().SetSkinToKeepLoaded(visitor);
+}
 
 void RoomBase::ToRoomScene(RoomDestination destination) {
   if (playScene != Scenes::None) return;

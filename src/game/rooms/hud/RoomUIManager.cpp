@@ -49,6 +49,7 @@ Rect FullSizeScreenRect(GameObject& object) {
 
 CoinsBar& RoomUIManager::CoinsBar() const { return *coinsBar; }
 InteractableItemsManager& RoomUIManager::InteractableItemsManager() const { return *interactableItems; }
+Button& RoomUIManager::GamesButton() const { return *gamesButton; }
 Vec2 RoomUIManager::CanvasReferenceSize() const { return canvasScaler->ReferenceResolution(); }
 
 DesignerEvent<>& RoomUIManager::OnShopButtonClick() const { return shopButton->onClick; }
@@ -92,13 +93,13 @@ bool RoomUIManager::CoversAtTop(const Rect& pixels) const {
   const auto covers = [&](GameObject& control) {
     return control.IsActiveInHierarchy() && FullSizeScreenRect(control).Overlaps(pixels);
   };
-  return covers(coinsBar->Object()) || covers(collectablesBar->Object()) || covers(mapButton->Object()) ||
-         (backButtonButton && covers(backButtonButton->Object()));
+  return (coinsBar && covers(coinsBar->Object())) || (collectablesBar && covers(collectablesBar->Object())) ||
+         covers(mapButton->Object()) || (backButtonButton && covers(backButtonButton->Object()));
 }
 
 void RoomUIManager::ToggleTopBars(bool isOn) {
-  coinsBar->Object().SetActive(isOn);
-  collectablesBar->Object().SetActive(isOn && IsCollectablesBarAvailable());
+  if (coinsBar) coinsBar->Object().SetActive(isOn);
+  if (collectablesBar) collectablesBar->Object().SetActive(isOn && IsCollectablesBarAvailable());
 }
 
 void RoomUIManager::ToggleAllButtons(bool isOn) {

@@ -11,7 +11,8 @@ class CollectablesBar;
 class InteractableItemsManager;
 class PopupsManager;
 
-// A room's on-screen controls, shown and hidden in groups.
+// A room's on-screen controls, shown and hidden in groups. A scene that is no room may leave out the bars at the top
+// and the items panel; the three accessors below are for the rooms, which have them.
 class RoomUIManager : public UIManagerBase {
  public:
   ::CoinsBar& CoinsBar() const;
@@ -38,8 +39,8 @@ class RoomUIManager : public UIManagerBase {
   void ToggleUI(bool isOn) { ui->SetActive(isOn); }
   void ToggleTopBars(bool isOn);
   void ToggleAllButtons(bool isOn);
-  // Shown only once the first creature has grown up, as before that there is no game to play.
-  void ToggleGamesButton(bool isOn);
+  // In a room shown only once the first creature has grown up, as before that there is no game to play.
+  virtual void ToggleGamesButton(bool isOn);
   void ToggleShopButton(bool isOn);
   void ToggleMapButton(bool isOn);
 
@@ -49,14 +50,17 @@ class RoomUIManager : public UIManagerBase {
   // Closes the open popup, or else leaves as the back button does.
   void CustomCloseLogic() override;
 
+  Button& GamesButton() const;
+  Ref<Button> BackButton() const { return backButtonButton; }
+
  private:
   Ref<GameObject> ui;
   // All but the top bar: what a popup's shade would leave dim and dead, and what a narrow screen puts its close on.
   Ref<CanvasGroup> buttons;
-  Ref<GameObject> topBar;
-  Ref<::CoinsBar> coinsBar;
-  Ref<CollectablesBar> collectablesBar;
-  Ref<::InteractableItemsManager> interactableItems;
+  OptionalRef<GameObject> topBar;
+  OptionalRef<::CoinsBar> coinsBar;
+  OptionalRef<CollectablesBar> collectablesBar;
+  OptionalRef<::InteractableItemsManager> interactableItems;
   Ref<CanvasScaler> canvasScaler;
   Ref<PopupsManager> popupsManager;
   Ref<Button> gamesButton;

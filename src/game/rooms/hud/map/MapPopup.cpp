@@ -76,9 +76,11 @@ void MapPopup::OnCreate() {
 
 void MapPopup::OnEnable() {
   PopupController::OnEnable();
+  places = roomAreasData;
+  std::erase_if(places, [](const Asset<RoomAreaData>& area) { return !area->IsShownOnMap(); });
   for (size_t i = 0; i < PlaceCount(); ++i) {
     mapButtons[i]->Object().SetActive(true);
-    mapButtons[i]->SetData(*roomAreasData[i]);
+    mapButtons[i]->SetData(*places[i]);
     UpdateLock(*mapButtons[i]);
   }
   ToggleTopBars(false);
@@ -133,14 +135,19 @@ void MapPopup::LeaveFor(RoomDestination place) {
   temp.SelectedAnimalForMovingBetweenRooms = AnimalTypes::None;
   temp.UsedAnimalToMoveBetweenRooms = false;
   OnMapBtnClick.Raise(place);
-  if (const Ref<RoomBase> room = RoomBase::Current()) room->ToRoomScene(place);
+  const Ref<RoomBase> room = RoomBase::Current();
+  if (!room) return;
+  if (place.room == RoomID::CatRoom) room->SetAnimalForCatRoom();
+  room->ToRoomScene(place);
 }
 
-// Away from the door, the hint is left for the main room to show as it opens.
+// Away from the door, the hint is left for the main room to show as it opens. The cat room is left by its own way,
+// which keeps what it must and lets go of its visitor's pictures.
 void MapPopup::ShowKitchenDoorHint() {
   TempDataManager& temp = TempDataManager::Instance();
   temp.IsKitchenDoorHintShown = true;
-  if (temp.SelectedRoom == BEACH || temp.SelectedRoom.room == RoomID::CatRoom) {
+  if (temp.SelectedRoom.room == RoomID::CatRoom) return OnMapBtnClick.Raise(MAIN_ROOM);
+  if (temp.SelectedRoom == BEACH) {
     SceneTransitionController& transition = SceneTransitionController::Instance();
     transition.ShowLoadingScreen({this, [&transition] { transition.StartSceneLoad(Scenes::MainRoom); }});
     temp.SelectedRoom = MAIN_ROOM;

@@ -14,7 +14,7 @@ class RoomAreaData;
 // The picture of the house. A tap on a place goes there, or shows what unlocks it.
 class MapPopup : public PopupController {
  public:
-  // The places get the buttons in this order.
+  // The places get the buttons in this order. Those that the map does not offer yet get none, as each opening finds.
   void Init(std::vector<Asset<RoomAreaData>> areas);
 
   void OnCreate() override;
@@ -22,7 +22,8 @@ class MapPopup : public PopupController {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // A place in another room was chosen. An open room is left by the popup itself; other scenes listen.
+  // A place in another room was chosen, or the main room for the kitchen's door. An open room is left by the popup
+  // itself; other scenes listen.
   Event<RoomDestination> OnMapBtnClick;
 
  private:
@@ -33,7 +34,7 @@ class MapPopup : public PopupController {
     std::function<void()> onClickAction;
   };
 
-  size_t PlaceCount() const { return std::min(mapButtons.size(), roomAreasData.size()); }
+  size_t PlaceCount() const { return std::min(mapButtons.size(), places.size()); }
   const RoomAreaData& AreaOf(RoomDestination place) const;
   void AddLockState(RoomDestination place, MapButtonLockStates type, std::function<bool()> condition,
                     std::function<void()> onClickAction);
@@ -47,6 +48,7 @@ class MapPopup : public PopupController {
   Ref<Button> exitButton;
 
   std::vector<Asset<RoomAreaData>> roomAreasData;
+  std::vector<Asset<RoomAreaData>> places;              // Those that it offers, as it last opened.
   std::vector<MapButtonLockState> mapButtonLockStates;  // A place shows the first of its own that holds.
   DESIGNER_FIELDS(MapPopup, PopupController, mapButtons, exitButton)
 };

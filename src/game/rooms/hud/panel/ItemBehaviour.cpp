@@ -86,8 +86,11 @@ void ItemBehaviour::Glide() {
 
 float ItemBehaviour::WidthOffset() { return Screen::Size().x * EDGE_BAND; }
 
+// A scene that is no room pans its own way, if at all.
 void ItemBehaviour::UpdateCameraPosition() {
-  RoomBase::Instance().CameraMovement().PanAtScreenEdge(activeTouch->screenPos.x, WidthOffset());
+  if (const Ref<RoomBase> room = RoomBase::Current()) {
+    room->CameraMovement().PanAtScreenEdge(activeTouch->screenPos.x, WidthOffset());
+  }
 }
 
 void ItemBehaviour::UpdateDraggingLogic() {
@@ -103,9 +106,7 @@ void ItemBehaviour::UpdateDraggingLogic() {
   }
 }
 
-Vec3 ItemBehaviour::WorldPoint() const {
-  return RoomBase::Instance().GameCamera().ScreenToWorld(Vec2(Object().Position()));
-}
+Vec3 ItemBehaviour::WorldPoint() const { return Camera::Main()->ScreenToWorld(Vec2(Object().Position())); }
 
 Physics2D::Hits ItemBehaviour::CollidersUnderItem() const { return Physics2D::OverlapBoxAll(WorldPoint(), REACH); }
 
@@ -170,9 +171,10 @@ void ItemBehaviour::EndPopInAnimation() {
   buttonScaler->ToggleAnimation(true);
 }
 
+// The stars are the room's.
 void ItemBehaviour::PlayAttentionEffect() {
-  if (!IsVisible()) return;
-  const RoomBase& room = RoomBase::Instance();
-  Instantiate(room.StarEffect(),
-              {.parent = &room.GameCamera().Object(), .position = WorldPoint() + Math::FORWARD * EFFECT_DISTANCE});
+  const Ref<RoomBase> room = RoomBase::Current();
+  if (!IsVisible() || !room) return;
+  Instantiate(room->StarEffect(),
+              {.parent = &room->GameCamera().Object(), .position = WorldPoint() + Math::FORWARD * EFFECT_DISTANCE});
 }

@@ -14,6 +14,8 @@ NAMED_ENUM(ItemState, None, Returning, Dragging, Hidden)
 
 // Something on the interface that a finger carries to a creature. It scrolls the room near the screen's sides, and
 // glides back to its slot when nobody takes it. Its canvas lies over the screen, so its position is a pixel.
+// It needs no room: it looks through the scene's main camera, and a kind for a scene of other creatures finds them,
+// and pans, in overrides of its own.
 class ItemBehaviour : public Touchable {
  public:
   ItemType Type() const { return itemType; }
@@ -59,7 +61,7 @@ class ItemBehaviour : public Touchable {
   void PlayAttentionEffect();
 
   ItemState state = ItemState::None;
-  Ref<AnimalBehaviour> animal;  // Under it in the latest drag.
+  Ref<AnimalBehaviour> animal;  // The room's creature under it in the latest drag.
 
  private:
   Vec3 WorldPoint() const;
