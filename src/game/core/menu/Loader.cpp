@@ -47,7 +47,7 @@ void Loader::OnUpdate() {
 }
 
 // The first frame shows at once. What the bar and the menu will need is made ready over the next ones, a piece a frame,
-// so that no frame does it all: the bar's text and the shader that draws it, then the creatures' skeleton.
+// so that no frame does it all: the bar's text, then the creatures' skeleton, then the bar's pages.
 void Loader::PrepareWhileTheLogoPlays() {
   switch (++framesPrepared) {
     case 1: return;
