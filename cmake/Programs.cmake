@@ -25,6 +25,8 @@ add_dependencies(playtest content test_content)
 
 add_executable(bare_window EXCLUDE_FROM_ALL bench/BareWindow.cpp)
 target_link_libraries(bare_window PRIVATE SDL2::SDL2 GLESv2)
+add_executable(settled EXCLUDE_FROM_ALL bench/Settled.cpp)
+target_link_libraries(settled PRIVATE X11)
 
 add_executable(bench_sprites EXCLUDE_FROM_ALL bench/sprites/main.cpp)
 target_compile_options(bench_sprites PRIVATE -O1)

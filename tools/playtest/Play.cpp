@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/textures/Bitmap.h"
 
 namespace Playtest {
@@ -106,8 +107,9 @@ void Play::Resize(WindowSize size) {
 }
 
 void Play::BeginMeasuring() {
-  RunningGame().SetDrawsEveryFrame(!options.undrawn);
-  if (!stats) stats.emplace();
+  Game& running = RunningGame();
+  if (!stats) stats.emplace(!options.undrawn && !Graphics::DrawsScreen());
+  running.SetDrawsEveryFrame(!options.undrawn);
 }
 
 Stats Play::EndMeasuring() {

@@ -118,6 +118,14 @@ TEST_F(PlaytestTest, StatsAreOneLineOfJsonAndDrawEvenAfterAResize) {
   EXPECT_EQ(Picture("large").Height(), 600);
 }
 
+// The game draws every frame, and never has to catch up on all that a play's undrawn frames left undone.
+TEST_F(PlaytestTest, StatsLeaveOutOnlyTheFirstFrameDrawnAfterUndrawnOnes) {
+  ASSERT_EQ(Play("launch Yard\nmeasure\nwait 0.1\nstats 0.2\n"), 0) << output;
+  const size_t start = output.find('{');
+  const Json stats = Json::Parse(output.substr(start, output.find('\n', start) - start));
+  EXPECT_EQ(stats.Find("frames")->AsDouble(), 6 + 12 - 1);
+}
+
 TEST_F(PlaytestTest, UndrawnStatsCountFramesThatDrawNothing) {
   ASSERT_EQ(Play("launch Yard\nstats 0.2\nshot end\n", "1", {"--undrawn"}), 0) << output;
   const size_t start = output.find('{');

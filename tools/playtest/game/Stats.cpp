@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/platform/Device.h"
 #include "engine/render/Graphics.h"
@@ -23,10 +24,11 @@ double Percentile(std::vector<double> values, double fraction) {
 }  // namespace
 
 // `rss_mb_max` is the most seen at the end of a frame; `rss_mb_peak` also counts what came and went inside one.
-Stats::Stats() { Device::ResetPeakMemory(); }
+Stats::Stats(bool afterUndrawn) : skipsNext(afterUndrawn) { Device::ResetPeakMemory(); }
 
 void Stats::Add(const FrameCost& cost) {
   mostMemoryKb = std::max<double>(mostMemoryKb, Device::UsedMemoryKb());
+  if (std::exchange(skipsNext, false)) return;
   if (LoadingScreenShows()) {
     if (cost.threadMs > IDLE_FRAME_MS) loadMs += cost.threadMs;
     longestLoadMs = std::max(longestLoadMs, loadMs);

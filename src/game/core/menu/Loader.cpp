@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "game/core/widgets/ProgressBar.h"
 
 REGISTER(Loader)
@@ -33,17 +34,30 @@ void Loader::OnCreate() {
     logoPictures.push_back(picture);
   }
   logo.SetActive(false);
-  barPages.emplace(*progressBarHolder);
 }
 
 void Loader::OnUpdate() {
-  if (barPages && !progressBarHolder->IsActiveSelf()) barPages->AreReady();
+  if (!progressBarHolder->IsActiveSelf()) PrepareWhileTheLogoPlays();
   if (!animator->Object().IsActiveSelf()) return ShowLogoWhenReady();
   if (animator->StateName() != animName && !progressBarHolder->IsActiveSelf()) ShowLoader();
   if (!asyncOperation) return;
   // The weight grows once the scene is ready, so the bar is full within a second.
   timer += Time::Delta();
   progressBar->SetValue(Math::Lerp(progressBar->Value(), progressValue, timer));
+}
+
+// The first frame shows at once. What the bar and the menu will need is made ready over the next ones, a piece a frame,
+// so that no frame does it all: the bar's text, then the creatures' skeleton, then the bar's pages.
+void Loader::PrepareWhileTheLogoPlays() {
+  switch (++framesPrepared) {
+    case 1: return;
+    case 2: barPages.emplace(*progressBarHolder); return;
+    case 3:
+      if (menuCreatures) menuSkeleton = menuCreatures.Load();
+      return;
+    default:
+      if (barPages) barPages->AreReady();
+  }
 }
 
 void Loader::ShowLogoWhenReady() {

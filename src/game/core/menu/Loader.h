@@ -11,11 +11,13 @@
 class Animator;
 class ProgressBar;
 class SceneOperation;
+class SkeletonData;
 class Texture;
 
 // The splash screen: waits for the logo to play, then loads the start menu behind a progress bar. The first frame shows
 // only the background, at once: the logo stays hidden until its pictures are ready, then drops in from the start. The
 // bar's pictures are fetched while the logo plays, and the menu's while the bar fills: the menu shows once they are in.
+// The first state of the logo is short: the menu loads while the egg hatches.
 class Loader : public Component {
  public:
   void OnLoaded() override;
@@ -23,6 +25,7 @@ class Loader : public Component {
   void OnUpdate() override;
 
  private:
+  void PrepareWhileTheLogoPlays();
   void ShowLogoWhenReady();
   void ShowLoader();
   Routine LoadMap();
@@ -33,6 +36,7 @@ class Loader : public Component {
   Ref<Animator> animator;
   std::string animName = "owl_full_4";  // The logo has played once its animator has left this state.
   Scenes sceneToLoad = Scenes::IntroScene;
+  AssetPath<SkeletonData> menuCreatures;  // read ahead, so that building the menu takes less in one frame
 
   std::shared_ptr<SceneOperation> asyncOperation;
   float progressValue = 0;
@@ -42,5 +46,7 @@ class Loader : public Component {
   std::optional<ForeseenPages> barPages;
   std::optional<ForeseenPages> menuPages;
   bool barIsFull = false;
-  DESIGNER_FIELDS(Loader, Component, progressBarHolder, progressBar, animator, animName, sceneToLoad)
+  int framesPrepared = 0;
+  Asset<SkeletonData> menuSkeleton;
+  DESIGNER_FIELDS(Loader, Component, progressBarHolder, progressBar, animator, animName, sceneToLoad, menuCreatures)
 };

@@ -1,7 +1,9 @@
 #include "game/core/menu/StartMenuManager.h"
 
 #include "engine/app/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/ui/ForeseenPages.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
@@ -46,7 +48,11 @@ void StartMenuManager::OnStart() {
   SceneTransitionController& switcher = SceneTransitionController::Instance();
   Time::SetTargetFrameRate(FRAME_RATE);
   AnimalSkinsManager::Instance().TrySetDataAsset(reduzuSpineData);
-  if (TempDataManager::Instance().RoomVisitCounter > 0) switcher.HideLoadingScreen();
+  if (TempDataManager::Instance().RoomVisitCounter > 0) {
+    switcher.HideLoadingScreen();
+  } else {
+    StartRoutine(TellWhenShown());
+  }
   DressForSeason();
   // The toggles are authored on, so a stored "off" changes them, and that change is what applies it.
   toggleMusic->SetOn(MusicController::IsMusicEnabled());
@@ -54,6 +60,14 @@ void StartMenuManager::OnStart() {
   MusicController::Instance().PlayMusic(Track::Intro);
   skipSound = false;
   switcher.RaycastBlock().SetRaycastTarget(false);
+}
+
+// For the start-up bench: the first menu after the splash has been drawn with every picture in.
+Routine StartMenuManager::TellWhenShown() {
+  ForeseenPages pages(Object());
+  for (co_await EndOfFrame(); !pages.AreReady(); co_await EndOfFrame()) {
+  }
+  Log::Info("The start menu is shown");
 }
 
 void StartMenuManager::DressForSeason() {

@@ -22,6 +22,7 @@ class StartMenuManager : public UIAndAspectManagerBase {
   void UpdateAssets() override;
   void CustomCloseLogic() override;
 
+  Routine TellWhenShown();
   void DressForSeason();
   void OnStartGameButtonClick();
   void StartGame();

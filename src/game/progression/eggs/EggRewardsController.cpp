@@ -3,6 +3,7 @@
 #include "engine/base/maths/Random.h"
 #include "engine/scene/building/Template.h"
 #include "game/analytics/GoogleAnalytics.h"
+#include "game/core/scenes/SceneTransitionController.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalsManager.h"
@@ -68,9 +69,17 @@ void EggRewardsController::PlaceLockedEgg(const LockedEggRewardAnimal& reward, i
   egg->OnTouched.Add(this, [this, reward] { collectablesController->OnEggTouch(reward); });
   room.AnimalsManager().LockedNewborns().push_back(egg);
 
-  CollectablesDataManager& saved = CollectablesDataManager::Instance();
-  if (saved.EggRewardAnimalsData().at(reward.animalType).IsEggSpawned) return;
-  egg->ShowAppearEffects();
-  saved.SetEggRewardAnimalSpawned(reward.animalType);
+  if (CollectablesDataManager::Instance().EggRewardAnimalsData().at(reward.animalType).IsEggSpawned) return;
+  // The camera glides there behind the loading screen, so that the egg is in sight as the room shows.
   if (!std::exchange(isCameraMoving, true)) AnimalsManager::ShowNewEgg(place.x, CameraMoveTypesOnSpawn::Animated);
+  StartRoutine(ShowFirstAppearance(egg, reward.animalType));
+}
+
+// The room starts behind the loading screen: the egg's first appearance waits until a child can see and hear it, and
+// counts as shown only then. A room left before that shows it at the next start.
+Routine EggRewardsController::ShowFirstAppearance(Ref<LockedEggController> egg, AnimalTypes kind) {
+  co_await Until([] { return !SceneTransitionController::Instance().FadeActive(); });
+  if (!egg) co_return;
+  egg->ShowAppearEffects();
+  CollectablesDataManager::Instance().SetEggRewardAnimalSpawned(kind);
 }

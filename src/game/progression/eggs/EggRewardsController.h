@@ -2,10 +2,12 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/Component.h"
+#include "game/creatures/AnimalTypes.h"
 
 class EggRewardsAnimalsData;
 class EggRewardsCollectablesController;
 class EggRewardsData;
+class LockedEggController;
 class Template;
 struct LockedEggRewardAnimal;
 
@@ -18,6 +20,7 @@ class EggRewardsController : public Component {
 
  private:
   void PlaceLockedEgg(const LockedEggRewardAnimal& reward, int stickerCount);
+  Routine ShowFirstAppearance(Ref<LockedEggController> egg, AnimalTypes kind);
 
   Asset<EggRewardsAnimalsData> rewardsAnimalsData;
   Asset<EggRewardsData> rewardsData;
