@@ -1,0 +1,3 @@
+#include "game/catroom/CatRoomSounds.h"
+
+REGISTER(CatRoomSoundListData)
