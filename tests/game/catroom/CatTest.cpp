@@ -7,6 +7,8 @@
 #include "game/catroom/CatRoomToy.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
+#include "game/progression/christmas/ChristmasEventDataManager.h"
+#include "game/progression/christmas/ChristmasGiftDataBase.h"
 #include "game/rooms/core/RoomBase.h"
 #include "support/EngineTest.h"
 
@@ -168,6 +170,26 @@ TEST_F(CatTest, TheShowerWashesOnlyWhatIsThere) {
   cat->OnUseShowerTool(0.5f, 0.1f, 0.2f);
   EXPECT_NEAR(cat->FoamAmount(), 0.1f, 1e-4);
   EXPECT_NEAR(cat->BubblesAmount(), 0.2f, 1e-4);
+}
+
+TEST_F(CatTest, TheChristmasHatIsWornOnlyOnceSnowHasComeAndComesOffForTheBath) {
+  WallClock::Instance().Set(DateTime({2022, 12, 5, 10}, DateTimeKind::Utc));
+  const auto hat = [](const Ref<Cat>& cat) {
+    return cat->Object().GetComponentInChildren<SkeletonAnimation>()->GetSkeleton().SlotAttachment("hat");
+  };
+  EXPECT_FALSE(hat(Arrive(-3)));
+  ChristmasEventDataManager& christmas = ChristmasEventDataManager::Instance();
+  christmas.SetIsAdventCalendarUnlocked(true);
+  christmas.SetUnlockedGifts({1, 1, 0, 0});
+  EXPECT_FALSE(hat(Arrive(0)));
+  christmas.SetUnlockedGifts({1, 1, 0, 1});
+  const Ref<Cat> cat = Arrive(3);
+  ASSERT_TRUE(cat->IsChristmasHatEnabled());
+  EXPECT_TRUE(hat(cat));
+  cat->ToggleHatVisibility(false);
+  EXPECT_FALSE(hat(cat));
+  cat->ToggleHatVisibility(true);
+  EXPECT_TRUE(hat(cat));
 }
 
 // Toys.
