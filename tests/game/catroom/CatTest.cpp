@@ -192,6 +192,26 @@ TEST_F(CatTest, TheChristmasHatIsWornOnlyOnceSnowHasComeAndComesOffForTheBath) {
   EXPECT_TRUE(hat(cat));
 }
 
+// Moving.
+
+TEST_F(CatTest, ADroppedCatWalksOnTheWayItFacesWithinTheRoom) {
+  struct Case {
+    float x;
+    Direction facing;
+    float to;
+  };
+  for (const Case& c : std::vector<Case>{{0, Direction::Left, -3},
+                                         {-8.5f, Direction::Left, -10},
+                                         {0, Direction::Right, 3},
+                                         {8, Direction::Right, 10}}) {
+    const Ref<Cat> cat = Arrive(c.x);
+    cat->FlipToDirection(c.facing);
+    cat->SetWalkstate(true);
+    EXPECT_EQ(cat->Destination(), Vec2(c.to, -0.9f)) << c.x << " " << EnumName(c.facing);
+    cat->Object().Destroy();
+  }
+}
+
 // Toys.
 
 TEST_F(CatTest, AToyThatRefusesTheCatLetsItGoOnLiving) {
