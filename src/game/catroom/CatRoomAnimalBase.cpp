@@ -233,7 +233,7 @@ void CatRoomAnimalBase::OnUpdateHook() {
       }
       break;
     case Dragging:
-      if (!touch || touch->TouchPhaseConcluded()) OnDragEnd(true);
+      if (!touch || !touch->active || touch->TouchPhaseConcluded()) OnDragEnd(true);
       break;
     case GetBackUp:
       if (rb && glm::length(rb->Velocity()) < 0.00001f &&
