@@ -31,10 +31,6 @@ constexpr float SHEEP_DELAY_AFTER_FALLING_ASLEEP = 1.5f;
 constexpr float LANDING_MIX = 0.25f;
 constexpr int MEOW_EVERY = 3;
 
-bool Is(AnimalState state, std::initializer_list<AnimalState> states) {
-  return std::find(states.begin(), states.end(), state) != states.end();
-}
-
 }  // namespace
 
 void Cat::Init(Vec2 bounds, Ref<Camera> camera, Asset<CatRoomSoundListData> sounds) {
@@ -47,7 +43,7 @@ void Cat::SetDataAndInitAnimations() { animController = animList->Init(); }
 
 Direction Cat::CatDirection() const { return skeletonParent->LocalScale().x > 0 ? Direction::Left : Direction::Right; }
 
-bool Cat::CanEquipToy() const { return !Is(State(), {Running, GetBackUp, MidAir, InBed, Dragging, InToy}); }
+bool Cat::CanEquipToy() const { return !IsAnyOf(State(), {Running, GetBackUp, MidAir, InBed, Dragging, InToy}); }
 
 void Cat::PlaySound(CatRoomSounds sound, bool keep, float pitch) {
   if (!soundList) return;
@@ -269,7 +265,7 @@ void Cat::OnFawn(Direction direction) {
 
 void Cat::OnTriggerEnterHook(Collider& other) {
   CatRoomAnimalBase::OnTriggerEnterHook(other);
-  if (pendingToy || Is(State(), {Running, Dragging, GetBackUp, InToy, MidAir, InBed})) return;
+  if (pendingToy || IsAnyOf(State(), {Running, Dragging, GetBackUp, InToy, MidAir, InBed})) return;
   if (!other.Object().HasTag("CatRoomToy")) return;
   const Ref<CatRoomToy> toy = other.Object().GetComponentInParent<CatRoomToy>();
   if (!toy) return;

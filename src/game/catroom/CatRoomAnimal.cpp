@@ -31,10 +31,6 @@ constexpr float FAWN_SOUND_DELAY = 1.4f;
 constexpr float SYNCED_TALK_TIME = 5;
 constexpr float BLOCKED_SPEED = 0.1f;
 
-bool Is(AnimalState state, std::initializer_list<AnimalState> states) {
-  return std::find(states.begin(), states.end(), state) != states.end();
-}
-
 void PlayAnimal(AnimalSounds sound, SoundSettings settings = {}) {
   if (const Ref<SoundController> sounds = SoundController::Current()) sounds->PlayAnimalSound(sound, settings);
 }
@@ -98,7 +94,7 @@ Vec2 CatRoomAnimal::GetNewDestination(bool /*wasDropped*/) {
     const bool catOnLeft = cat && cat->Object().Position().x < x;
     range = catOnLeft ? Vec2(x + 1, walkBounds.y) : Vec2(walkBounds.x, x);
   } else if (cat && Random::Value() > 1 - TOWARDS_CAT_CHANCE &&
-             !Is(cat->State(), {Talking, InToy, Sleeping, MidAir, InBed})) {
+             !IsAnyOf(cat->State(), {Talking, InToy, Sleeping, MidAir, InBed})) {
     // Its height on the floor serves as the depth: the visitor goes to stand a little behind it.
     const Vec3 catPosition = cat->Object().Position();
     return {catPosition.x, catPosition.y};
@@ -119,12 +115,12 @@ void CatRoomAnimal::SwitchToNewState() {
 }
 
 void CatRoomAnimal::OnAnimalCollision(Direction /*otherAnimalDirection*/, float collisionAngle) {
-  if (!cat || Is(cat->State(), {Dragging, GetBackUp, Eating}) || State() == None) return;
+  if (!cat || IsAnyOf(cat->State(), {Dragging, GetBackUp, Eating}) || State() == None) return;
   if (collisionAngle < MIN_INTERACTION_ANGLE || collisionAngle > MAX_INTERACTION_ANGLE) SetState(Talking);
 }
 
 void CatRoomAnimal::OnTouch(const SharedTouch& newTouch) {
-  if (cat && Is(cat->State(), {InToy, Sleeping, InBed})) return;
+  if (cat && IsAnyOf(cat->State(), {InToy, Sleeping, InBed})) return;
   CatRoomAnimalBase::OnTouch(newTouch);
   if (cat) cat->TryCancelInteraction();
   ClearDestinationReachedListeners();
@@ -292,7 +288,7 @@ Routine CatRoomAnimal::OnCatEnterToy(Vec2 point, Reaction reaction) {
 
 bool CatRoomAnimal::CatStillIn(Reaction reaction, const Ref<CatRoomToy>& toy) const {
   if (!cat || cat->ActiveToy() != toy) return false;
-  return reaction == Reaction::Bed ? cat->State() == Sleeping : Is(cat->State(), {InToy, Sleeping});
+  return reaction == Reaction::Bed ? cat->State() == Sleeping : IsAnyOf(cat->State(), {InToy, Sleeping});
 }
 
 void CatRoomAnimal::OnReachedToy(Reaction reaction, Ref<CatRoomToy> toy) {

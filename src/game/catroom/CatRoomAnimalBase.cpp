@@ -31,10 +31,6 @@ constexpr float PAN_BAND = 128;
 constexpr float PAN_SPEED = 16;
 constexpr float GROUND_PROBE_DROP = 0.02f;
 
-bool Is(AnimalState state, std::initializer_list<AnimalState> states) {
-  return std::find(states.begin(), states.end(), state) != states.end();
-}
-
 }  // namespace
 
 float CatRoomAnimalBase::X() const { return Object().Position().x; }
@@ -98,10 +94,10 @@ void CatRoomAnimalBase::SelectRandomState(const std::vector<AnimalState>& states
   }
 }
 
-bool CatRoomAnimalBase::CanInteract() const { return !Is(state, {Talking, MidAir, InBed, Sleeping, InToy}); }
+bool CatRoomAnimalBase::CanInteract() const { return !IsAnyOf(state, {Talking, MidAir, InBed, Sleeping, InToy}); }
 
 bool CatRoomAnimalBase::CanInteractWithItem() const {
-  return Is(state, {Walking, Running, Waiting, WaitingForFood, Talking, StopForFood});
+  return IsAnyOf(state, {Walking, Running, Waiting, WaitingForFood, Talking, StopForFood});
 }
 
 void CatRoomAnimalBase::OnToyUse() {
@@ -305,8 +301,8 @@ void CatRoomAnimalBase::OnFixedUpdate() {
 }
 
 void CatRoomAnimalBase::OnTouch(const SharedTouch& newTouch) {
-  if (!Is(state, {Walking, Running, Waiting, GetBackUp, Talking, MidAir, ShowAffection, WaitingForFood, StopForFood,
-                  Hungry})) {
+  if (!IsAnyOf(state, {Walking, Running, Waiting, GetBackUp, Talking, MidAir, ShowAffection, WaitingForFood,
+                       StopForFood, Hungry})) {
     return;
   }
   if (mindBubble) mindBubble->Hide();
@@ -371,7 +367,7 @@ void CatRoomAnimalBase::OnCollisionEnter(const Collision& collision) {
     SetWalkstate(false);
     return;
   }
-  if (Is(state, {GetBackUp, Talking, InToy, Sleeping, MidAir, InBed}) || OnDestinationReached.HasListeners() ||
+  if (IsAnyOf(state, {GetBackUp, Talking, InToy, Sleeping, MidAir, InBed}) || OnDestinationReached.HasListeners() ||
       !other.HasTag(TAG_FILTER)) {
     return;
   }

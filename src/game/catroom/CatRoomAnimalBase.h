@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -68,6 +70,9 @@ class CatRoomAnimalBase : public AnimalBase, public ContactListener {
   void PlayPoofFx();
   void ResetTrack(Ref<SpineTrack> track);
   bool IsGoingToGoal() const { return OnDestinationReached.HasListeners(); }
+  static bool IsAnyOf(AnimalState state, std::initializer_list<AnimalState> states) {
+    return std::find(states.begin(), states.end(), state) != states.end();
+  }
 
   Event<> OnAnimalDrop;
   Event<float> OnAnimalMoveCamera;
