@@ -66,15 +66,15 @@ void Cat::InitCoat() {
 
   // How long the child was away. The first visit after the game starts finds it fully dirty, since no visit is
   // remembered then (the year 1).
-  const TempDataManager& session = TempDataManager::Instance();
-  const double away = (DateTime::Now() - session.LastCatRoomVisit).TotalSeconds();
-  if (session.LastCatRoomVisit.Year() != DateTime::Now().Year() || away >= PASSIVE_TIME_TO_DIRTY_STATE) {
+  const TempDataManager& remembered = TempDataManager::Instance();
+  const double away = (DateTime::Now() - remembered.LastCatRoomVisit).TotalSeconds();
+  if (remembered.LastCatRoomVisit.Year() != DateTime::Now().Year() || away >= PASSIVE_TIME_TO_DIRTY_STATE) {
     SetDirt(1);
     ShowFlies();
     SetFlies(1);
     skinStateTimer = DIRTY_STATE_TRANSITION_TIME + 1;
   } else {
-    const float dirt = Math::Clamp01(session.LastCatDirtValue);
+    const float dirt = Math::Clamp01(remembered.LastCatDirtValue);
     SetDirt(dirt);
     skinStateTimer = dirt * DIRTY_STATE_TRANSITION_TIME;
     if (dirt > FLIES_ANIM_SHOW_THRESHOLD) {
