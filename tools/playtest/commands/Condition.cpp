@@ -93,6 +93,20 @@ Condition Whole(Words& words) {
   });
 }
 
+// It draws something, and nothing of it higher than a gap, a part of the screen's height, below the screen's top: what
+// passes under the buttons there, wherever the view stands.
+Condition Low(Words& words) {
+  const Target target = Target::Parse(words.Next("a target"));
+  if (target.point) throw PlayFailure("an object", target.text);
+  const double gap = words.NextFraction("a part of the screen's height");
+  return InGame([target, gap](Play&) -> Finding {
+    const Ref<GameObject> object = FindObject(target);
+    if (!object) return {false, DescribeMissing(target)};
+    const auto area = DrawnArea(*object);
+    return {HasSize(area) && area->Max().y <= (1 - gap) * Screen::Size().y, DescribePlace(*object)};
+  });
+}
+
 // No edge of the screen cuts into any of the objects that it names: each is whole or draws nothing on screen.
 Condition Uncut(Words& words) {
   const Target target = ObjectTarget(words);
@@ -204,6 +218,7 @@ Condition ParseCondition(std::string_view text) {
       {"visible", Present<true>},
       {"whole", Whole},
       {"uncut", Uncut},
+      {"low", Low},
       {"apart", Apart},
       {"clear", Clear},
       {"saved", Stored<Store::SavedData>},
@@ -219,7 +234,8 @@ Condition ParseCondition(std::string_view text) {
   const auto kind = KINDS.find(name);
   if (kind == KINDS.end())
     throw PlayFailure(
-        "scene, exists, visible, whole, uncut, apart, clear, saved, pref, field, log, sound, running or not", name);
+        "scene, exists, visible, whole, uncut, low, apart, clear, saved, pref, field, log, sound, running or not",
+        name);
   Condition condition = kind->second(words);
   words.ExpectEnd();
   return condition;

@@ -16,7 +16,9 @@ REGISTER(ToyFloat)
 
 namespace {
 
-constexpr float ON_WATER_BELOW_Y = -0.5f;
+// A ring rests with its middle 0.65 above the floor under the water, at whatever depth it floats, and lies on the water
+// while it is less than this above that floor; thrown, it is in the air.
+constexpr float ON_WATER_BELOW = 1.28f;
 constexpr float MAX_THROW_SPEED = 12;
 constexpr float DRIFT_ACCELERATION = 0.3f;
 
@@ -35,7 +37,10 @@ constexpr float SPLASH_VOLUME = 0.85f;
 
 }  // namespace
 
-bool ToyFloat::IsGrounded() const { return Object().Position().y < ON_WATER_BELOW_Y; }
+bool ToyFloat::IsGrounded() const {
+  const Vec3 at = Object().Position();
+  return at.y - RoomBase::GetYFromZ(at.z) < ON_WATER_BELOW;
+}
 
 void ToyFloat::OnTouch(const SharedTouch& touch) {
   ToyBase::OnTouch(touch);

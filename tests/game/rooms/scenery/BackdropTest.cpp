@@ -115,16 +115,16 @@ struct WallStretch {
   std::vector<Vec2> rising = {};  // what may rise into the band
   float garland = 0;              // how far down from the top a garland runs all along it, as a border
   float bareWidth = 0;            // wider than a view where the paint has a pattern as wide
-  // Outdoors the winter paints snow falling all over the sky, in dots too small to tell from one tile's page to the
-  // next, so only summer is looked at there: the winter shows the same things, with their hues changed.
-  bool summerOnly = false;
+  bool outdoors = false;          // under the sky, where the winter paints snow falling
 };
 
 TEST_F(WallArtTest, TheWallsAndTheSkyAreBareWhereTheButtonsAtTheTopLie) {
   constexpr float VIEW_TOP = 6.6f;
   constexpr float BUTTONS_REACH = 1.64f;
-  // Antialiased edges, a lamp's glow and the bubbles' thin rims stay within this of the wall.
+  // Antialiased edges, a lamp's glow and the bubbles' thin rims stay within this of the wall. A summer sky has none of
+  // them, and a pale frond on it differs by less than that.
   constexpr int PAINT_SLACK = 64;
+  constexpr int SKY_SLACK = 24;
   const WallStretch stretches[] = {
       {"second", {-71, -52.6f}, -70.5f, {{-66.8f, -63.6f}}},  // the bathroom; its window
       {"second", {-51, -26.4f}, -49.6f, {{-46.8f, -45}}},     // the tea room; its window
@@ -150,15 +150,21 @@ TEST_F(WallArtTest, TheWallsAndTheSkyAreBareWhereTheButtonsAtTheTopLie) {
   // Whether a column of the band looks like some column of the bare wall: a patterned paper matches itself a little
   // further along. Every few pixels are enough to see a picture or a shelf's things, and keep the test quick.
   constexpr int STRIDE = 6;
-  const auto looksBare = [](const Bitmap& seen, int column, const std::vector<Bitmap>& bare, int below) {
+  // Painted snow falls all over a winter sky, in white dots and flakes that lie differently on each tile's page: where
+  // either sky shows one, that row tells nothing.
+  constexpr int SNOW_WHITE = 232;
+  const auto snow = [](Color32 paint) { return std::min({paint.r, paint.g, paint.b}) >= SNOW_WHITE; };
+  const auto looksBare = [&](const Bitmap& seen, int column, const std::vector<Bitmap>& bare, int below, int slack,
+                             bool snowing) {
     for (const Bitmap& wall : bare) {
       for (int other = 0; other < wall.Width(); other += STRIDE / 2) {
         bool alike = true;
         for (int row = 0; row < below && alike; row += STRIDE) {
           const Color32 paint = wall.At(other, row);
           const Color32 here = seen.At(column, row);
-          alike = std::max({std::abs(here.r - paint.r), std::abs(here.g - paint.g), std::abs(here.b - paint.b)}) <=
-                  PAINT_SLACK;
+          alike =
+              (snowing && (snow(here) || snow(paint))) ||
+              std::max({std::abs(here.r - paint.r), std::abs(here.g - paint.g), std::abs(here.b - paint.b)}) <= slack;
         }
         if (alike) return true;
       }
@@ -176,7 +182,7 @@ TEST_F(WallArtTest, TheWallsAndTheSkyAreBareWhereTheButtonsAtTheTopLie) {
     for (const bool winter : {false, true}) {
       for (const auto& part : loader->Object().GetComponentsInChildren<RoomBackgroundPart>()) part->LoadSprite(winter);
       for (const WallStretch& stretch : stretches) {
-        if (std::string(stretch.room) != room || (winter && stretch.summerOnly)) continue;
+        if (std::string(stretch.room) != room) continue;
         SCOPED_TRACE(std::string(room) + (winter ? " in winter" : " in summer") + " from x " +
                      std::to_string(stretch.wall.x));
         std::vector<Bitmap> bare;
@@ -192,7 +198,9 @@ TEST_F(WallArtTest, TheWallsAndTheSkyAreBareWhereTheButtonsAtTheTopLie) {
           for (int column = 0; column < seen.Width(); column += STRIDE) {
             const float x = middle - halfWidth + (column + 0.5f) * 2 * halfWidth / seen.Width();
             const bool rises = std::ranges::any_of(stretch.rising, [x](Vec2 it) { return x > it.x && x < it.y; });
-            if (x > stretch.wall.y || rises || looksBare(seen, column, bare, below)) continue;
+            const int slack = stretch.outdoors && !winter ? SKY_SLACK : PAINT_SLACK;
+            if (x > stretch.wall.y || rises || looksBare(seen, column, bare, below, slack, winter && stretch.outdoors))
+              continue;
             if (cluttered.empty() || x - cluttered.back().y > 0.1f) cluttered.emplace_back(x, x);
             cluttered.back().y = x;
           }
