@@ -6,8 +6,11 @@ target_link_options(derivozo PRIVATE LINKER:--as-needed)
 order_hot_code(derivozo)
 add_dependencies(derivozo content)
 
-# The game looks for its content from its own place, so these two must stay side by side.
+# The game looks for its content from its own place, so these two must stay side by side. The build keeps its debug
+# information for tests and debuggers; the installed game goes without.
 install(TARGETS derivozo DESTINATION bin)
+install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/derivozo\"
+                              COMMAND_ERROR_IS_FATAL ANY)")
 install(DIRECTORY ${PROJECT_BINARY_DIR}/content/ DESTINATION share/derivozo/content)
 
 # Scenes and pictures that only tests and benches use. They may include the game's own kits.
