@@ -44,3 +44,6 @@ target_link_libraries(gallery_sheets PRIVATE ${BAKE_LIBRARIES})
 add_executable(gallery tools/gallery/main.cpp)
 target_link_libraries(gallery PRIVATE gallery_sheets engine game)
 add_dependencies(gallery content)
+
+add_library(frame_count MODULE EXCLUDE_FROM_ALL bench/FrameCount.c)
+target_link_libraries(frame_count PRIVATE ${CMAKE_DL_LIBS})
