@@ -162,6 +162,7 @@ void Painter::Queue(const Camera* camera, std::optional<Color> clear) {
 }
 
 void Painter::ShowScreen() {
+  if (queued.empty()) return;
   for (ScreenPass& pass : queued) {
     DrawList& filled = *screenLists[&pass - queued.data()];
     pages->Redirect(filled);
