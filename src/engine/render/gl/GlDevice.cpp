@@ -114,6 +114,7 @@ void GlDevice::PaintScreen(std::span<const ScreenPass> passes, Vec2i size) {
     ScreenDamage::Signature clear;
     if (const auto& color = passes[i].clear) clear.append(reinterpret_cast<const char*>(&*color), sizeof(Color));
     damage.Add(list, Signatures(), clear);
+    FindReach(list);
     std::swap(prepared[i].steps, steps);
     std::swap(prepared[i].settings, settings);
   }
@@ -179,20 +180,48 @@ Bitmap GlDevice::ReadScreen(Vec2i size) {
 
 void GlDevice::Play(const DrawList& list, const Pass& pass, std::optional<DrawList::PixelBox> within,
                     unsigned framebuffer) {
+  const auto meet = [](const DrawList::PixelBox& a, const DrawList::PixelBox& b) {
+    return DrawList::PixelBox(glm::max(glm::ivec2(a), glm::ivec2(b)),
+                              glm::min(glm::ivec2(a.z, a.w), glm::ivec2(b.z, b.w)));
+  };
   Begin(list, pass, within, framebuffer);
   const Setting* setting = settings.data();
   for (const Step& step : steps) {
-    setting = UseProgram(step, setting, list.GetView());
     GlState state = step.state;
     if (within) {
-      const DrawList::PixelBox& box = state.scissor.value_or(*within);
-      state.scissor = DrawList::PixelBox(glm::max(glm::ivec2(box), glm::ivec2(*within)),
-                                         glm::min(glm::ivec2(box.z, box.w), glm::ivec2(within->z, within->w)));
-      if (state.scissor->x >= state.scissor->z || state.scissor->y >= state.scissor->w) continue;
+      state.scissor = meet(state.scissor.value_or(*within), *within);
+      // A batch that lies wholly outside is not drawn at all: the driver would still work through its vertices.
+      const DrawList::PixelBox touched = step.reach ? meet(*state.scissor, *step.reach) : *state.scissor;
+      if (touched.x >= touched.z || touched.y >= touched.w) {
+        setting += step.uniforms;
+        continue;
+      }
     }
+    setting = UseProgram(step, setting, list.GetView());
     ApplyGlState(state);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(step.firstIndex * sizeof(uint32_t)));
+  }
+}
+
+void GlDevice::FindReach(const DrawList& list) {
+  constexpr float MARGIN = 1;
+  const View& view = list.GetView();
+  for (size_t b = 0; b < steps.size(); ++b) {
+    const DrawList::Batch& batch = list.Batches()[b];
+    Vec2 low(INFINITY), high(-INFINITY);
+    bool known = true;
+    for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount && known; ++i) {
+      const Vec4 clip = view.worldToClip * Vec4(list.Vertices()[list.Indices()[i]].position, 1);
+      known = clip.w > 0;
+      const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.pixelSize;
+      low = glm::min(low, pixel);
+      high = glm::max(high, pixel);
+    }
+    const auto fit = [&](Vec2 corner) { return glm::ivec2(glm::clamp(corner, Vec2(-1), view.pixelSize + 1.f)); };
+    steps[b].reach =
+        known ? std::optional(DrawList::PixelBox(fit(glm::floor(low - MARGIN)), fit(glm::ceil(high + MARGIN))))
+              : std::nullopt;
   }
 }
 

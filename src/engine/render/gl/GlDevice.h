@@ -55,6 +55,8 @@ class GlDevice {
     GlState state;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    // The pixels that its triangles may touch, where that is known.
+    std::optional<DrawList::PixelBox> reach{};
   };
   // What a uniform of a batch's program is set to.
   struct Setting {
@@ -74,6 +76,8 @@ class GlDevice {
   void Play(const DrawList& list, const Pass& pass, std::optional<DrawList::PixelBox> within = {},
             unsigned framebuffer = 0);
   void Begin(const DrawList& list, const Pass& pass, std::optional<DrawList::PixelBox> within, unsigned framebuffer);
+  // Tells each step of the prepared list what its triangles may touch.
+  void FindReach(const DrawList& list);
   void MakeCanvas(Vec2i size);
   void DeleteCanvas();
   // What each batch of the prepared list draws with, beyond its triangles; marks the damage all over for a batch
