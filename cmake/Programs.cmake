@@ -6,8 +6,11 @@ target_link_options(derivozo PRIVATE LINKER:--as-needed)
 order_hot_code(derivozo)
 add_dependencies(derivozo content)
 
-# The game looks for its content from its own place, so these two must stay side by side.
+# The game looks for its content from its own place, so these two must stay side by side. The build keeps its debug
+# information for tests and debuggers; the installed game goes without.
 install(TARGETS derivozo DESTINATION bin)
+install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/derivozo\"
+                              COMMAND_ERROR_IS_FATAL ANY)")
 install(DIRECTORY ${PROJECT_BINARY_DIR}/content/ DESTINATION share/derivozo/content)
 
 # Scenes and pictures that only tests and benches use. They may include the game's own kits.
@@ -43,3 +46,6 @@ target_link_libraries(gallery_sheets PRIVATE ${BAKE_LIBRARIES})
 add_executable(gallery tools/gallery/main.cpp)
 target_link_libraries(gallery PRIVATE gallery_sheets engine game)
 add_dependencies(gallery content)
+
+add_library(frame_count MODULE EXCLUDE_FROM_ALL bench/FrameCount.c)
+target_link_libraries(frame_count PRIVATE ${CMAKE_DL_LIBS})

@@ -10,6 +10,7 @@ bool Graphics::DrawsScreen() { return Painter::Instance().DrawsScreen(); }
 void Graphics::SetDrawsScreen(bool value) { Painter::Instance().SetDrawsScreen(value); }
 void Graphics::RenderFrame() { Painter::Instance().RenderFrame(); }
 Bitmap Graphics::Screenshot() { return Painter::Instance().Screenshot(); }
+Bitmap Graphics::ScreenBuffer() { return Painter::Instance().ReadScreen(); }
 void Graphics::Finish() { Painter::Instance().Finish(); }
 RenderStats Graphics::Stats() { return Painter::Instance().Stats(); }
 void Graphics::PoolPages() { Painter::Instance().PoolPages(); }

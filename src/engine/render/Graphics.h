@@ -55,6 +55,8 @@ class Graphics {
   static void RenderFrame();
   // The screen as it would be drawn now, opaque, at the size of `Screen`. Raises no notices. Needs a context.
   static Bitmap Screenshot();
+  // What the window was last given to show, premultiplied, at the size of `Screen`. Needs a context.
+  static Bitmap ScreenBuffer();
   // Waits until the device has drawn everything; for measuring.
   static void Finish();
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
 
 #include "engine/app/WindowLoop.h"
 #include "engine/base/Log.h"
@@ -39,6 +40,42 @@ class WindowWitness : public Component {
 };
 
 REGISTER(WindowWitness)
+
+// Writes down, frame by frame, when it came by the clock and by the process's work, and how long the game was told
+// that it lasted. Quits a second after the frames have stopped for a while and come back.
+class PauseWitness : public Component {
+ public:
+  struct Frame {
+    double wall = 0;  // seconds
+    double worked = 0;
+    float told = 0;
+  };
+  static inline std::vector<Frame> frames;
+
+  static double Seconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+  }
+
+  void OnUpdate() override {
+    frames.push_back({Seconds(CLOCK_MONOTONIC), Seconds(CLOCK_PROCESS_CPUTIME_ID), Time::UnscaledDelta()});
+    const auto gap = std::adjacent_find(frames.begin(), frames.end(),
+                                        [](const Frame& a, const Frame& b) { return b.wall - a.wall > LONG_GAP; });
+    if ((gap != frames.end() && frames.back().wall - gap[1].wall > 1) || Time::UnscaledNow() > PATIENCE) {
+      Engine::RequestQuit();
+    }
+  }
+
+  static constexpr double LONG_GAP = 1.5;
+
+ private:
+  static constexpr double PATIENCE = 60;
+
+  DESIGNER_FIELDS(PauseWitness, Component)
+};
+
+REGISTER(PauseWitness)
 
 class WindowTest : public testing::Test {
  protected:
@@ -86,6 +123,35 @@ TEST_F(WindowTest, ARealWindowTakesAClickAResizeAndTheBackKey) {
                {.size = {640, 360}});
   EXPECT_THAT(WindowWitness::seen,
               testing::ElementsAre("0 Began at 200,450 of 800x600", "0 Ended at 200,450 of 800x600", "quit"));
+}
+
+TEST_F(WindowTest, AHiddenWindowIsNotDrawnAndTheGameSleepsUntilItComesBack) {
+  const VirtualDisplay display;
+  Bake("{name: Witness, PauseWitness: {}}", folder.Path() / "baked");
+  std::optional<Process> hider;
+  const Log::Listener listener([&](LogLevel, std::string_view message) {
+    if (message != "The first frame is shown") return;
+    hider.emplace(std::vector<std::string>{"sh", "-c", R"(
+      window=$(xdotool search --sync --name '^Derivozo$')
+      sleep 0.5
+      xdotool windowunmap --sync $window sleep 3 windowmap --sync $window)"});
+  });
+
+  PauseWitness::frames.clear();
+  PlayInWindow({.dataFolder = folder.Path(), .extraContent = {folder.Path() / "baked"}, .firstScene = "Only"},
+               {.size = {640, 360}});
+  ASSERT_TRUE(hider);
+  EXPECT_EQ(hider->Wait(), 0) << hider->Output();
+  const std::vector<PauseWitness::Frame>& frames = PauseWitness::frames;
+  const auto gap = std::adjacent_find(frames.begin(), frames.end(), [](const auto& a, const auto& b) {
+    return b.wall - a.wall > PauseWitness::LONG_GAP;
+  });
+  ASSERT_NE(gap, frames.end()) << "frames went on while the window was hidden";
+  const double slept = gap[1].wall - gap[0].wall;
+  EXPECT_GT(slept, 2.5);
+  EXPECT_LT((gap[1].worked - gap[0].worked) / slept, 0.05) << "of a core, over " << slept << " s";
+  EXPECT_LE(gap[1].told, 1.f / 30) << "the game's time jumped";
+  EXPECT_GT(frames.end() - gap, 10) << "the game did not take up again";
 }
 
 TEST_F(WindowTest, TheInstalledGameRunsAndQuitsInOrderOnSigterm) {

@@ -88,7 +88,10 @@ void Painter::RenderFrame() {
     }
   }
   world.FindOverlays(found, RenderWorld::Sighting::Counted);
-  if (attached && drawsScreen) PaintScreen(nullptr, screen);
+  if (attached && drawsScreen) {
+    PaintScreen(nullptr, screen);
+    ShowScreen();
+  }
   if (pages) {
     const Stopwatch stopwatch(stats.deviceMilliseconds);
     pages->Update();
@@ -139,9 +142,40 @@ void Painter::PaintTarget(const Camera& camera) {
 
 void Painter::PaintScreen(const Camera* camera, Pass& screen) {
   if (camera && camera->Clears()) screen.clear = camera->Background().WithAlpha(1);
-  if (screen.clear || !found.empty()) Paint(camera, screen);
+  if (screen.clear || !found.empty()) screen.target ? Paint(camera, screen) : Queue(camera, screen.clear);
   screen.clear.reset();
 }
+
+// The window's passes are painted together once all are known, since each may have to be painted again only where
+// some other has changed. Their pages come in order, as the lists are made.
+void Painter::Queue(const Camera* camera, std::optional<Color> clear) {
+  if (queued.size() == screenLists.size()) screenLists.push_back(std::make_unique<DrawList>());
+  DrawList& filled = *screenLists[queued.size()];
+  filled.Reset(camera ? camera->GetView() : View::OfPixels(Screen::Size()));
+  order.Fill(filled, found, camera);
+  PageKeeper& keeper = Pages();
+  if (keeper.Expect(filled)) {
+    const Stopwatch stopwatch(stats.deviceMilliseconds);
+    keeper.Provide(false);
+  }
+  queued.push_back({.list = &filled, .clear = clear});
+}
+
+void Painter::ShowScreen() {
+  if (queued.empty()) return;
+  for (ScreenPass& pass : queued) {
+    DrawList& filled = *screenLists[&pass - queued.data()];
+    pages->Redirect(filled);
+    filled.JoinBatches();
+    stats.drawCalls += static_cast<int>(filled.Batches().size());
+    stats.triangles += static_cast<int>(filled.Indices().size() / 3);
+  }
+  const Stopwatch stopwatch(stats.deviceMilliseconds);
+  device->PaintScreen(queued, Vec2i(Screen::Size()));
+  queued.clear();
+}
+
+Bitmap Painter::ReadScreen() { return Device().ReadScreen(Vec2i(Screen::Size())); }
 
 void Painter::Paint(const Camera* camera, const Pass& pass) {
   list.Reset(camera ? camera->GetView() : View::OfPixels(Screen::Size()));

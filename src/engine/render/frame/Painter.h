@@ -36,6 +36,8 @@ class Painter : public Singleton<Painter> {
   void RenderToTarget(const Camera& camera);
   void Stretch(const Texture& source, const RenderTexture& target);
   Bitmap Screenshot();
+  // What the window's picture holds now, premultiplied.
+  Bitmap ReadScreen();
   // Premultiplied.
   Bitmap Read(const RenderTexture& texture);
   void Finish();
@@ -46,6 +48,8 @@ class Painter : public Singleton<Painter> {
   void PaintTarget(const Camera& camera);
   void PaintScreen(const Camera* camera, Pass& screen);
   void Paint(const Camera* camera, const Pass& pass);
+  void Queue(const Camera* camera, std::optional<Color> clear);
+  void ShowScreen();
   void Cull(const Camera& camera);
   void LookAhead(const Camera& camera);
   void Execute(DrawList& filled, const Pass& pass);
@@ -61,5 +65,8 @@ class Painter : public Singleton<Painter> {
   std::vector<Renderer*> found;
   DrawOrder order;
   DrawList list;
+  // The window's lists of this frame, and all that have been needed in one frame.
+  std::vector<ScreenPass> queued;
+  std::vector<std::unique_ptr<DrawList>> screenLists;
   RenderStats stats;
 };

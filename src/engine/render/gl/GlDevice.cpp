@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <string_view>
 
 #include "engine/base/routines/Time.h"
 #include "engine/render/gl/GlState.h"
@@ -82,6 +83,7 @@ GlDevice::GlDevice() : white(Texture::Create(1, 1, {255, 255, 255, 255})) {
 }
 
 GlDevice::~GlDevice() {
+  DeleteCanvas();
   glDeleteTextures(1, &grab);
   glDeleteBuffers(1, &indexBuffer);
   glDeleteBuffers(1, &vertexBuffer);
@@ -97,15 +99,169 @@ void GlDevice::Execute(const DrawList& list, const Pass& pass) {
   MakeTexturesResident(list);
   Prepare(list);
   UploadGeometry(list);
-  Begin(list, pass);
+  Play(list, pass);
+  if (pass.target) GlTextures::Drawn(*pass.target);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlDevice::PaintScreen(std::span<const ScreenPass> passes, Vec2i size) {
+  damage.Begin(size);
+  prepared.resize(passes.size());
+  for (size_t i = 0; i < passes.size(); ++i) {
+    const DrawList& list = *passes[i].list;
+    MakeTexturesResident(list);
+    Prepare(list);
+    ScreenDamage::Signature clear;
+    if (const auto& color = passes[i].clear) clear.append(reinterpret_cast<const char*>(&*color), sizeof(Color));
+    damage.Add(list, Signatures(), clear);
+    FindReach(list);
+    std::swap(prepared[i].steps, steps);
+    std::swap(prepared[i].settings, settings);
+  }
+  if (canvas.size != size) MakeCanvas(size);
+
+  const std::vector<DrawList::PixelBox> boxes = damage.Finish();
+  const bool whole = boxes.size() == 1 && boxes.front() == DrawList::PixelBox(0, 0, size);
+  for (size_t i = 0; i < passes.size() && !boxes.empty(); ++i) {
+    std::swap(prepared[i].steps, steps);
+    std::swap(prepared[i].settings, settings);
+    UploadGeometry(*passes[i].list);
+    for (const DrawList::PixelBox& box : boxes) {
+      Play(*passes[i].list, {.clear = passes[i].clear}, whole ? std::nullopt : std::optional(box), canvas.framebuffer);
+    }
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(true, true, true, true);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// In the window's own order of bytes where the driver allows, so that showing it is a plain copy.
+void GlDevice::MakeCanvas(Vec2i size) {
+  constexpr GLenum BGRA = 0x80E1;
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  const bool bgra =
+      extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+  DeleteCanvas();
+  canvas.size = size;
+  glGenTextures(1, &canvas.color);
+  glBindTexture(GL_TEXTURE_2D, canvas.color);
+  glTexImage2D(GL_TEXTURE_2D, 0, bgra ? BGRA : GL_RGBA8, size.x, size.y, 0, bgra ? BGRA : GL_RGBA, GL_UNSIGNED_BYTE,
+               nullptr);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glGenRenderbuffers(1, &canvas.depthStencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, canvas.depthStencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+  glGenFramebuffers(1, &canvas.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas.color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, canvas.depthStencil);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  damage.MarkAll();
+}
+
+void GlDevice::DeleteCanvas() {
+  glDeleteFramebuffers(1, &canvas.framebuffer);
+  glDeleteRenderbuffers(1, &canvas.depthStencil);
+  glDeleteTextures(1, &canvas.color);
+  canvas = {};
+}
+
+Bitmap GlDevice::ReadScreen(Vec2i size) {
+  Bitmap picture(size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return picture;
+}
+
+void GlDevice::Play(const DrawList& list, const Pass& pass, std::optional<DrawList::PixelBox> within,
+                    unsigned framebuffer) {
+  const auto meet = [](const DrawList::PixelBox& a, const DrawList::PixelBox& b) {
+    return DrawList::PixelBox(glm::max(glm::ivec2(a), glm::ivec2(b)),
+                              glm::min(glm::ivec2(a.z, a.w), glm::ivec2(b.z, b.w)));
+  };
+  Begin(list, pass, within, framebuffer);
   const Setting* setting = settings.data();
   for (const Step& step : steps) {
+    GlState state = step.state;
+    if (within) {
+      state.scissor = meet(state.scissor.value_or(*within), *within);
+      // A batch that lies wholly outside is not drawn at all: the driver would still work through its vertices.
+      const DrawList::PixelBox touched = step.reach ? meet(*state.scissor, *step.reach) : *state.scissor;
+      if (touched.x >= touched.z || touched.y >= touched.w) {
+        setting += step.uniforms;
+        continue;
+      }
+    }
     setting = UseProgram(step, setting, list.GetView());
-    ApplyGlState(step.state);
+    ApplyGlState(state);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(step.firstIndex * sizeof(uint32_t)));
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlDevice::FindReach(const DrawList& list) {
+  constexpr float MARGIN = 1;
+  const View& view = list.GetView();
+  for (size_t b = 0; b < steps.size(); ++b) {
+    const DrawList::Batch& batch = list.Batches()[b];
+    Vec2 low(INFINITY), high(-INFINITY);
+    bool known = true;
+    for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount && known; ++i) {
+      const Vec4 clip = view.worldToClip * Vec4(list.Vertices()[list.Indices()[i]].position, 1);
+      known = clip.w > 0;
+      const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.pixelSize;
+      low = glm::min(low, pixel);
+      high = glm::max(high, pixel);
+    }
+    const auto fit = [&](Vec2 corner) { return glm::ivec2(glm::clamp(corner, Vec2(-1), view.pixelSize + 1.f)); };
+    steps[b].reach =
+        known ? std::optional(DrawList::PixelBox(fit(glm::floor(low - MARGIN)), fit(glm::ceil(high + MARGIN))))
+              : std::nullopt;
+  }
+}
+
+std::vector<ScreenDamage::Signature> GlDevice::Signatures() {
+  std::vector<ScreenDamage::Signature> signatures;
+  signatures.reserve(steps.size());
+  const Setting* setting = settings.data();
+  for (const Step& step : steps) {
+    ScreenDamage::Signature& bytes = signatures.emplace_back();
+    const auto put = [&](const auto& value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
+    const GlState& state = step.state;
+    put(step.program);
+    put(state.blend);
+    put(state.depth);
+    put(state.depthTest);
+    put(state.depthWrite);
+    put(state.stencilOp);
+    put(state.maskDepth);
+    put(state.spriteMask);
+    put(state.scissor.value_or(DrawList::PixelBox(-1)));
+    for (const Setting* end = setting + step.uniforms; setting != end; ++setting) {
+      put(setting->type);
+      put(setting->location);
+      if (setting->type != GL_SAMPLER_2D) {
+        put(setting->value);
+        continue;
+      }
+      if (!setting->texture) damage.MarkAll();
+      put(setting->texture);
+      put(setting->smallerCopies);
+      if (setting->texture) {
+        put(setting->texture->Filter());
+        put(setting->texture->Wrap());
+        // A texture on the device is painted the same until its version changes.
+        const GpuTexture* gpu = GlTextures::Find(*setting->texture);
+        put(gpu ? gpu->version : 0);
+      }
+    }
+  }
+  return signatures;
 }
 
 std::vector<const Texture*> GlDevice::ShaderTextures(const DrawList& list) {
@@ -170,19 +326,24 @@ void GlDevice::UploadGeometry(const DrawList& list) {
   upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
 }
 
-void GlDevice::Begin(const DrawList& list, const Pass& pass) {
+void GlDevice::Begin(const DrawList& list, const Pass& pass, std::optional<DrawList::PixelBox> within,
+                     unsigned framebuffer) {
   const bool depthOrStencil = std::any_of(list.Batches().begin(), list.Batches().end(), [](const auto& batch) {
     return UsesDepth(batch.state) || UsesStencil(batch.state);
   });
   if (pass.target) {
     textures.BindTarget(*pass.target, depthOrStencil);
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   }
   const Vec2i size(list.GetView().pixelSize);
   glViewport(0, 0, size.x, size.y);
 
   ApplyGlState(GlState::Of({}));
+  if (within) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(within->x, within->y, within->z - within->x, within->w - within->y);
+  }
   glDepthMask(true);
   glStencilMask(~0u);
   if (const auto& color = pass.clear)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/frame/DrawList.h"
+#include "engine/render/frame/ScreenDamage.h"
 #include "engine/render/gl/GlPrograms.h"
 #include "engine/render/gl/GlState.h"
 #include "engine/render/gl/GlTextures.h"
@@ -13,6 +14,12 @@
 // Where a draw list is painted.
 struct Pass {
   const RenderTexture* target = nullptr;  // none: the window
+  std::optional<Color> clear{};
+};
+
+// One of the lists that make up a frame on the screen, in the order they are painted.
+struct ScreenPass {
+  const DrawList* list = nullptr;
   std::optional<Color> clear{};
 };
 
@@ -30,6 +37,12 @@ class GlDevice {
   std::vector<const Texture*> ShaderTextures(const DrawList& list);
   // The list's pages must be on the device; see PageKeeper.
   void Execute(const DrawList& list, const Pass& pass);
+  // Paints a frame of this size and gives it to the window. The device keeps its own copy of the picture, and paints
+  // again only where this frame may differ from the last: on a software rasteriser most pixels of a quiet scene then
+  // cost nothing. The lists' pages must be on the device.
+  void PaintScreen(std::span<const ScreenPass> passes, Vec2i size);
+  // The device's copy of what the window was last given, premultiplied.
+  Bitmap ReadScreen(Vec2i size);
   void Finish();
   GlTextures& Textures() { return textures; }
   int ProgramCount() const { return programs.Count(); }
@@ -42,6 +55,8 @@ class GlDevice {
     GlState state;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    // The pixels that its triangles may touch, where that is known.
+    std::optional<DrawList::PixelBox> reach{};
   };
   // What a uniform of a batch's program is set to.
   struct Setting {
@@ -57,7 +72,17 @@ class GlDevice {
   // What each batch of the list draws with, into steps and settings.
   void Prepare(const DrawList& list);
   void UploadGeometry(const DrawList& list);
-  void Begin(const DrawList& list, const Pass& pass);
+  // Paints the list as prepared, within the box if one is given.
+  void Play(const DrawList& list, const Pass& pass, std::optional<DrawList::PixelBox> within = {},
+            unsigned framebuffer = 0);
+  void Begin(const DrawList& list, const Pass& pass, std::optional<DrawList::PixelBox> within, unsigned framebuffer);
+  // Tells each step of the prepared list what its triangles may touch.
+  void FindReach(const DrawList& list);
+  void MakeCanvas(Vec2i size);
+  void DeleteCanvas();
+  // What each batch of the prepared list draws with, beyond its triangles; marks the damage all over for a batch
+  // that reads what was painted before it.
+  std::vector<ScreenDamage::Signature> Signatures();
   // Answers the setting after the program's last.
   const Setting* UseProgram(const Step& step, const Setting* setting, const View& view);
   void GrabTarget(const View& view);
@@ -73,4 +98,20 @@ class GlDevice {
   // anew for each list, and, like the list's own pointers, good only until its pass is over.
   std::vector<Step> steps;
   std::vector<Setting> settings;
+
+  // What was prepared for each of the window's passes in the frame being painted.
+  struct Prepared {
+    std::vector<Step> steps;
+    std::vector<Setting> settings;
+  };
+  // The window's picture as the device keeps it.
+  struct Canvas {
+    unsigned framebuffer = 0;
+    unsigned color = 0;
+    unsigned depthStencil = 0;
+    Vec2i size{0};
+  };
+  Canvas canvas;
+  ScreenDamage damage;
+  std::vector<Prepared> prepared;
 };

@@ -17,6 +17,9 @@ constexpr int POOL_LEVELS = 2;
 // Of the pool's area, the most that one page may take.
 constexpr int POOL_SHARES = 6;
 
+// Gives out the versions of what textures show.
+uint64_t changes = 0;
+
 Vec2i SizeOf(const Bitmap& bitmap) { return {bitmap.Width(), bitmap.Height()}; }
 
 int PoolSideFor(int side) {
@@ -27,7 +30,8 @@ int PoolSideFor(int side) {
   return ((cells - 1) | 1) * PoolGrid::CELL;
 }
 
-void Upload(std::span<const Bitmap> levels, Vec2i corner = {}) {
+void Upload(GpuTexture& gpu, std::span<const Bitmap> levels, Vec2i corner = {}) {
+  gpu.version = ++changes;
   for (int level = 0; level < std::ssize(levels); ++level) {
     const Bitmap& picture = levels[level];
     glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, picture.Width(), picture.Height(),
@@ -67,6 +71,10 @@ const GpuTexture* GlTextures::Find(const Texture& texture) {
 
 void GlTextures::GiveBack(const Texture& page) { page.gpu.reset(); }
 
+void GlTextures::Drawn(const RenderTexture& target) {
+  if (target.gpu) target.gpu->version = ++changes;
+}
+
 GpuTexture& GlTextures::Bind(const Texture& texture, bool smallerCopies) {
   const auto* asTarget = dynamic_cast<const RenderTexture*>(&texture);
   GpuTexture& gpu = texture.IsResident() ? *texture.gpu : AllocateEmpty(texture, asTarget);
@@ -78,7 +86,8 @@ GpuTexture& GlTextures::Bind(const Texture& texture, bool smallerCopies) {
 }
 
 GpuTexture& GlTextures::Allocate(const Texture& texture, Vec2i size, int levels) {
-  texture.gpu = all.emplace_back(std::make_shared<GpuTexture>(GpuTexture{.size = size, .levels = levels}));
+  texture.gpu =
+      all.emplace_back(std::make_shared<GpuTexture>(GpuTexture{.size = size, .levels = levels, .version = ++changes}));
   glGenTextures(1, &texture.gpu->name);
   glBindTexture(GL_TEXTURE_2D, texture.gpu->name);
   glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
@@ -115,7 +124,7 @@ void GlTextures::OpenPool(int side) {
   if (preparedPool) {
     side = preparedSide;
     pool->gpu = all.emplace_back(std::make_shared<GpuTexture>(
-        GpuTexture{.name = preparedPool->get(), .size = Vec2i(side), .levels = POOL_LEVELS}));
+        GpuTexture{.name = preparedPool->get(), .size = Vec2i(side), .levels = POOL_LEVELS, .version = ++changes}));
     preparedPool.reset();
   } else {
     side = PoolSideFor(side);
@@ -138,14 +147,14 @@ bool GlTextures::PutInPool(const Texture& page, std::span<const Bitmap> levels) 
   page.gpu = all.emplace_back(std::make_shared<GpuTexture>(
       GpuTexture{.name = pool->gpu->name, .size = size, .halved = size != Vec2i(page.Size()), .poolCorner = corner}));
   glBindTexture(GL_TEXTURE_2D, pool->gpu->name);
-  Upload(levels.first(POOL_LEVELS), *corner);
+  Upload(*pool->gpu, levels.first(POOL_LEVELS), *corner);
   return true;
 }
 
 void GlTextures::PutAlone(const Texture& page, std::span<const Bitmap> levels) {
   GpuTexture& gpu = Allocate(page, SizeOf(levels.front()), static_cast<int>(levels.size()));
   gpu.halved = gpu.size != Vec2i(page.Size());
-  Upload(levels);
+  Upload(gpu, levels);
 }
 
 void GlTextures::PutAloneSoon(const Texture& page, std::vector<Bitmap> levels) {
@@ -162,6 +171,7 @@ void GlTextures::PutAloneSoon(const Texture& page, std::vector<Bitmap> levels) {
 void GlTextures::TakeMade() {
   for (Coming& made : std::exchange(coming, {})) {
     made.gpu.name = made.name.get();
+    made.gpu.version = ++changes;
     if (made.owner.expired()) {
       glDeleteTextures(1, &made.gpu.name);
       continue;
@@ -180,14 +190,16 @@ void GlTextures::UploadStaleRows(const Texture& texture) {
   Bitmap rows = texture.bitmap.Cropped(0, begin, texture.width, end - begin);
   Premultiply(rows.Pixels());
   // The copies are made here where they can be: a software driver takes a tenth of a second to get ready for it.
-  if (rows.Height() == texture.height) return Upload(WithSmallerCopies(std::move(rows), texture.gpu->levels));
-  Upload({&rows, 1}, {0, begin});
+  if (rows.Height() == texture.height)
+    return Upload(*texture.gpu, WithSmallerCopies(std::move(rows), texture.gpu->levels));
+  Upload(*texture.gpu, {&rows, 1}, {0, begin});
   if (texture.gpu->levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlTextures::ApplyPendingClear(const RenderTexture& target) {
   const std::optional<Color> color = std::exchange(target.pendingClear, std::nullopt);
   if (!color) return;
+  target.gpu->version = ++changes;
   glBindFramebuffer(GL_FRAMEBUFFER, target.gpu->framebuffer);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(true, true, true, true);

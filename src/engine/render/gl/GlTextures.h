@@ -25,6 +25,7 @@ struct GpuTexture {
   bool halved = false;              // it begins with its texture's half-size copy
   std::optional<Vec2i> poolCorner;  // with one, `name` is the pool's
   int sampling = -1;                // the filter and wrap that it was last given
+  uint64_t version = 0;             // new whenever what it shows may have changed, unique among all textures
 
   size_t Bytes() const;
 };
@@ -41,6 +42,8 @@ class GlTextures {
   // None unless it is on the device.
   static const GpuTexture* Find(const Texture& texture);
   static void GiveBack(const Texture& page);
+  // After a pass has drawn into it.
+  static void Drawn(const RenderTexture& target);
 
   // Uploads whatever is missing and binds it to the active texture unit. May change the bound framebuffer. A page must
   // have been put here first.

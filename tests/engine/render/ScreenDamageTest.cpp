@@ -1,0 +1,124 @@
+#include "engine/render/frame/ScreenDamage.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/textures/Texture.h"
+
+namespace {
+
+using PixelBox = ScreenDamage::PixelBox;
+
+// A screen of 200 x 100 pixels with two quads of 10 x 10, one batch each.
+class ScreenDamageTest : public testing::Test {
+ protected:
+  // The signature stands for its texture and material.
+  struct Quad {
+    Vec2 corner;
+    std::string signature;
+    Color32 color{255, 255, 255, 255};
+  };
+
+  std::vector<PixelBox> Frame(const std::vector<Quad>& quads, Vec2 screen = {200, 100}) {
+    DrawList list;
+    list.Reset(View::OfPixels(screen));
+    std::vector<ScreenDamage::Signature> signatures;
+    for (const Quad& quad : quads) {
+      // Each its own texture, so that no two batches join.
+      list.AddQuad({.texture = textures[signatures.size()].Get()}, Mat4(1), {quad.corner.x, quad.corner.y, 10, 10},
+                   {0, 0, 1, 1}, quad.color);
+      signatures.push_back(quad.signature);
+    }
+    damage.Begin(glm::ivec2(screen));
+    damage.Add(list, signatures, "black");
+    return damage.Finish();
+  }
+
+  std::vector<Asset<Texture>> textures{Texture::Create(1, 1), Texture::Create(1, 1), Texture::Create(1, 1)};
+  ScreenDamage damage;
+  const std::vector<Quad> still{{{20, 20}, "a"}, {{150, 50}, "b"}};
+};
+
+// The expected box, or one that is a pixel larger on a side, as rounding may have it.
+testing::Matcher<PixelBox> Around(PixelBox box) {
+  return testing::AllOf(testing::Field(&PixelBox::x, testing::AllOf(testing::Ge(box.x - 1), testing::Le(box.x))),
+                        testing::Field(&PixelBox::y, testing::AllOf(testing::Ge(box.y - 1), testing::Le(box.y))),
+                        testing::Field(&PixelBox::z, testing::AllOf(testing::Ge(box.z), testing::Le(box.z + 1))),
+                        testing::Field(&PixelBox::w, testing::AllOf(testing::Ge(box.w), testing::Le(box.w + 1))));
+}
+
+TEST_F(ScreenDamageTest, OnlyWhatMovedOrChangedIsPaintedAgain) {
+  EXPECT_THAT(Frame(still), testing::ElementsAre(PixelBox(0, 0, 200, 100))) << "the first frame";
+  EXPECT_THAT(Frame(still), testing::IsEmpty());
+
+  // Where it was and where it is, with a pixel to spare; the other quad is left alone.
+  const Quad moved{{24, 20}, "a"};
+  EXPECT_THAT(Frame({moved, still[1]}), testing::ElementsAre(Around({19, 19, 35, 31})));
+  EXPECT_THAT(Frame({moved, still[1]}), testing::IsEmpty());
+  EXPECT_THAT(Frame({moved, {{150, 50}, "b", {255, 0, 0, 255}}}), testing::ElementsAre(Around({149, 49, 161, 61})));
+  EXPECT_THAT(Frame({moved, {{150, 50}, "b tinted", {255, 0, 0, 255}}}),
+              testing::ElementsAre(Around({149, 49, 161, 61})))
+      << "the same triangles with other settings";
+
+  // Far apart, both changed: two boxes, not one across the screen.
+  EXPECT_THAT(Frame(still), testing::UnorderedElementsAre(Around({19, 19, 35, 31}), Around({149, 49, 161, 61})));
+}
+
+TEST_F(ScreenDamageTest, WhatComesOrGoesIsPaintedWhereItIsOrWas) {
+  Frame(still);
+  const Quad between{{80, 40}, "x"};
+  EXPECT_THAT(Frame({still[0], between, still[1]}), testing::ElementsAre(Around({79, 39, 91, 51})));
+  EXPECT_THAT(Frame({still[0], still[1]}), testing::ElementsAre(Around({79, 39, 91, 51})));
+  EXPECT_THAT(Frame({still[0]}), testing::ElementsAre(Around({149, 49, 161, 61})));
+}
+
+TEST_F(ScreenDamageTest, TheWholeScreenWhenTheViewChangesOrAPictureIsSentAnew) {
+  Frame(still);
+  EXPECT_THAT(Frame(still, {300, 100}), testing::ElementsAre(PixelBox(0, 0, 300, 100)));
+  Frame(still);
+  damage.Begin({200, 100});
+  DrawList panned;
+  panned.Reset(
+      {.worldToClip = glm::translate(View::OfPixels({200, 100}).worldToClip, {1, 0, 0}), .pixelSize = {200, 100}});
+  damage.Add(panned, {}, "black");
+  EXPECT_THAT(damage.Finish(), testing::ElementsAre(PixelBox(0, 0, 200, 100)));
+
+  Frame(still);
+  Frame(still);
+  damage.Begin({200, 100});
+  damage.MarkAll();
+  EXPECT_THAT(damage.Finish(), testing::ElementsAre(PixelBox(0, 0, 200, 100)));
+}
+
+TEST_F(ScreenDamageTest, ManyChangesMakeFewBoxesThatDoNotOverlap) {
+  std::vector<Quad> many, moved;
+  textures.resize(20);
+  for (int i = 0; i < 20; ++i) {
+    textures[i] = Texture::Create(1, 1);
+    many.push_back({{static_cast<float>(i * 10 % 190), static_cast<float>(i * 37 % 90)}, std::to_string(i)});
+    moved.push_back({many.back().corner + Vec2(3, 1), many.back().signature});
+  }
+  Frame(many);
+  const std::vector<PixelBox> boxes = Frame(moved);
+  EXPECT_LE(boxes.size(), static_cast<size_t>(ScreenDamage::MOST_BOXES));
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const bool apart =
+          boxes[i].z < boxes[j].x || boxes[j].z < boxes[i].x || boxes[i].w < boxes[j].y || boxes[j].w < boxes[i].y;
+      EXPECT_TRUE(apart) << i << " and " << j;
+    }
+  }
+  for (const Quad& quad : moved) {
+    const glm::ivec2 corner(quad.corner);
+    EXPECT_TRUE(std::ranges::any_of(boxes,
+                                    [&](PixelBox box) {
+                                      return box.x <= corner.x && box.y <= corner.y && box.z >= corner.x + 10 &&
+                                             box.w >= corner.y + 10;
+                                    }))
+        << corner.x << "," << corner.y;
+  }
+}
+
+}  // namespace
