@@ -191,7 +191,11 @@ void MaskDataHolder::RefreshDataInScroll() { InitScroll(); }
 
 int MaskDataHolder::GetItemCount() const { return static_cast<int>(data->Masks().size()); }
 
-void MaskDataHolder::SetCell(MaskButton& button, int index) { button.Initialize(data->Masks()[index], controller); }
+// Named after their items, which a play can then find.
+void MaskDataHolder::SetCell(MaskButton& button, int index) {
+  button.Object().SetName("Mask" + std::to_string(data->Masks()[index].Id()));
+  button.Initialize(data->Masks()[index], controller);
+}
 
 void MaskDataHolder::ResetMaskUnlocks() {
   for (MaskData& mask : data->Masks()) mask.IsUnlocked = false;
@@ -206,6 +210,7 @@ void StickerDataHolder::RefreshDataInScroll() { InitScroll(); }
 int StickerDataHolder::GetItemCount() const { return static_cast<int>(data->Stickers().size()); }
 
 void StickerDataHolder::SetCell(StickerButton& button, int index) {
+  button.Object().SetName("Sticker" + std::to_string(data->Stickers()[index].Id()));
   button.Initialize(data->Stickers()[index], controller, this);
 }
 
@@ -268,6 +273,8 @@ void StickerButton::SetFlip() {
   const Vec3 scale = picture.LocalScale();
   picture.SetLocalScale({std::abs(scale.x) * (data && data->Flipped ? -1 : 1), scale.y, scale.z});
 }
+
+bool StickerButton::Mirrored() const { return img->Object().LocalScale().x < 0; }
 
 void StickerButton::SetLockButtonVisibility(bool visible) {
   SetLockDecoration(coinLock.Get(), visible);

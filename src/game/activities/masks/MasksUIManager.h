@@ -151,6 +151,7 @@ class StickerButton : public Touchable {
   NotificationController& Notification() const { return *notification; }
   StickerData& Data() const { return *data; }
   void SetLockButtonVisibility(bool visible);
+  bool Mirrored() const;
 
  protected:
   void OnUpdate() override;
@@ -169,4 +170,5 @@ class StickerButton : public Touchable {
   StickerData* data = nullptr;
   Vec3 touchStartWorld{0};
   DESIGNER_FIELDS(StickerButton, Touchable, img, notification, coinLock, adLock)
+  SHOWN_STATE(Mirrored())
 };

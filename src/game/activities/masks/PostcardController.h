@@ -37,6 +37,7 @@ class PostcardController : public MinigameController<MasksUIManager> {
   void UpdateViewportBounds();
   const std::vector<Ref<PostcardStamp>>& ActiveStickers() const { return activeStickers; }
   bool HasDecoratedMask() const { return hasDecoratedMask; }
+  int StampCount() const { return static_cast<int>(activeStickers.size()); }
 
  private:
   std::string InterstitialEventName() const override { return "PostcardEnd"; }
@@ -88,5 +89,5 @@ class PostcardController : public MinigameController<MasksUIManager> {
   DESIGNER_FIELDS(PostcardController, MinigameControllerBase, maskDataHolder, stickerDataHolder, skinsManager,
                   animalSelectionController, prefabStickerStamp, backgroundElements, save, stickersHolder,
                   animalsFXManager)
-  SHOWN_STATE(hasDecoratedMask, activeStickers.size())
+  SHOWN_STATE(hasDecoratedMask, StampCount())
 };

@@ -26,6 +26,7 @@ class PostcardStamp : public Touchable {
   SpriteRenderer& Renderer() const { return *spriteRenderer; }
   const SharedTouch& ActiveTouch() const { return activeTouch; }
   bool IsOnHat() const;
+  bool Mirrored() const { return Object().LocalScale().x < 0; }
   Ref<PolygonCollider2D> Outline() const { return polygonCollider2D; }
 
   float forceZ = -6;
@@ -44,7 +45,7 @@ class PostcardStamp : public Touchable {
   Ref<PolygonCollider2D> polygonCollider2D;
   Ref<Camera> gameCamera;
   DESIGNER_FIELDS(PostcardStamp, Touchable, forceZ, spriteRenderer)
-  SHOWN_STATE(forceZ)
+  SHOWN_STATE(forceZ, Mirrored())
 };
 
 // On the camera that takes the picture of the finished mask.
