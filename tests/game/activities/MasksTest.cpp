@@ -1,7 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "engine/scene/SceneManager.h"
 #include "game/activities/masks/MaskGrid.h"
 #include "game/activities/masks/MasksUIManager.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -50,6 +52,33 @@ TEST(StickerButtonTest, PullsOnlyStraightUpAndTapsOnlyInPlace) {
     EXPECT_EQ(StickerButton::IsPull(c.moved), c.pull) << c.moved.x << "," << c.moved.y;
     EXPECT_EQ(StickerButton::IsTap(c.moved), c.tap) << c.moved.x << "," << c.moved.y;
   }
+}
+
+using MasksContentTest = EngineTest;
+
+// A ring of four leaves a hole where the fifth column should come in; cells listed out of place show creatures twice.
+TEST_F(MasksContentTest, TheCheckRefusesARingTooSmallAndCellsOutOfPlace) {
+  Spawn("template: audio/players");
+  const auto faultsWith = [this](const std::string& scene, const std::string& override) {
+    AddContent("test/" + scene, "{type: SceneTemplate, name: " + scene +
+                                    ", template: masks/Masks, override: {Selection: " + override + "}}");
+    SceneManager& scenes = SceneManager::Instance();
+    scenes.Load(scene);
+    while (scenes.IsBusy()) RunFrames();
+    return TakeErrors();
+  };
+  EXPECT_THAT(faultsWith("Basketball", "{}"), testing::IsEmpty());
+  EXPECT_THAT(faultsWith("Drawing",
+                         "{MaskAnimalSelectionController: {columns: [Scroll/Column0, Scroll/Column1, "
+                         "Scroll/Column2, Scroll/Column3]}}"),
+              testing::ElementsAre(testing::HasSubstr("at least 5 columns")));
+  EXPECT_THAT(faultsWith("FoodGameMap",
+                         "{MaskAnimalSelectionController: {selectionAnimals: [Scroll/Column0/Cell1, "
+                         "Scroll/Column0/Cell0, Scroll/Column2/Cell0, Scroll/Column3/Cell0, Scroll/Column0/Cell1, "
+                         "Scroll/Column1/Cell1, Scroll/Column2/Cell1, Scroll/Column3/Cell1, Scroll/Column0/Cell2, "
+                         "Scroll/Column1/Cell2, Scroll/Column2/Cell2, Scroll/Column3/Cell2, Scroll/Column4/Cell0, "
+                         "Scroll/Column4/Cell1, Scroll/Column4/Cell2]}}"),
+              testing::ElementsAre(testing::HasSubstr("out of their places")));
 }
 
 }  // namespace

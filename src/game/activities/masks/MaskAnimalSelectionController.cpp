@@ -53,6 +53,26 @@ const AnimationRef& MaskAnimalSelectionController::RandomIdleAnimation() const {
   return Random::Pick(animalIdleAnimations);
 }
 
+// A ring too small, or cells listed out of their places, would leave holes in the grid or show a creature twice.
+void MaskAnimalSelectionController::OnLoaded() {
+  constexpr size_t SMALLEST_RING = MaskGrid::VISIBLE_COLUMNS + 1;
+  if (columns.size() < SMALLEST_RING) throw BadContent("the grid's ring needs at least 5 columns");
+  if (selectionAnimals.size() != columns.size() * MaskGrid::ROW_COUNT)
+    throw BadContent("the grid lists " + std::to_string(selectionAnimals.size()) + " cells for its columns' " +
+                     std::to_string(columns.size() * MaskGrid::ROW_COUNT));
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const ScrollColumn& column = *columns[c];
+    if (column.ColumnId() != static_cast<int>(c) ||
+        column.Next().ColumnId() != static_cast<int>((c + 1) % columns.size()))
+      throw BadContent("column " + std::to_string(c) + " of the grid is not in its place in the ring");
+    if (column.Cells().size() != MaskGrid::ROW_COUNT) throw BadContent("a column of the grid needs three cells");
+    for (int row = 0; row < MaskGrid::ROW_COUNT; ++row) {
+      if (selectionAnimals[MaskGrid::GridIndex(static_cast<int>(c), row)] != column.Cells()[row])
+        throw BadContent("the grid lists its cells out of their places");
+    }
+  }
+}
+
 void MaskAnimalSelectionController::OnCreate() {
   initialLeftButtonPosX = leftButton->Object().Position().x;
   initialRightButtonPosX = rightButton->Object().Position().x;

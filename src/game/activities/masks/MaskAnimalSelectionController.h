@@ -54,6 +54,7 @@ class MaskAnimalSelectionController : public Component {
   void ScrollSelectionRight(float customDelta);
 
  private:
+  void OnLoaded() override;
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -58,6 +58,8 @@ class ScrollColumn : public Component {
  public:
   int ColumnId() const { return columnID; }
   GameObject& ObjTransform() const { return Object(); }
+  const std::vector<Ref<MaskSelectionAnimal>>& Cells() const { return selectionAnimals; }
+  const ScrollColumn& Next() const { return *next; }
 
   void UpdateColumnAnimals();
   void ShowCollumnCells();
