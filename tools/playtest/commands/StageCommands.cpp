@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Strings.h"
 #include "game/rooms/core/RoomAreaData.h"
+#include "game/rooms/core/RoomBase.h"
 #include "playtest/Play.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/game/Stores.h"
@@ -101,6 +102,18 @@ Action ShowOnMap(Words& words) {
   };
 }
 
+// For a scene that nothing offers yet: the room leaves for it as a toy or the games list would.
+Action OpenScene(Words& words) {
+  return [name = words.Next("a scene of Scenes.h, such as Masks")](Play& play) {
+    play.RunningGame();
+    const std::optional<Scenes> scene = ParseEnum<Scenes>(name);
+    if (!scene) throw PlayFailure("a scene of Scenes.h", name);
+    const Ref<RoomBase> room = RoomBase::Current();
+    if (!room) throw PlayFailure("a room to leave", "none");
+    room->ToScene(*scene);
+  };
+}
+
 }  // namespace
 
 std::vector<Command> StageCommands() {
@@ -119,6 +132,7 @@ std::vector<Command> StageCommands() {
       {"focus", "", Focus<true>},
       {"minimize", "SECONDS", Minimize},
       {"show-on-map", "PLACE", ShowOnMap},
+      {"open-scene", "SCENE", OpenScene},
   };
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 // Goes on to another scene as soon as it has started, as a scene with nothing to do may.
 class MovesOn : public Component {
-  void OnStart() override { SceneTransitionController::Instance().StartSceneLoad(Scenes::Masks); }
+  void OnStart() override { SceneTransitionController::Instance().StartSceneLoad(Scenes::SwipeAndShootGame); }
   DESIGNER_FIELDS(MovesOn, Component)
 };
 REGISTER(MovesOn)
@@ -84,8 +84,8 @@ TEST_F(SceneTransitionTest, AChangeThatBeginsAsTheLastOneEndsKeepsItsOwnHold) {
   AddContent("test/basketball", R"(
     {type: SceneTemplate, name: Basketball, children: [
       {name: Shared, SpriteRenderer: toys/ball/pictures#ball}, {name: Next, MovesOn: {}}]})");
-  AddContent("test/masks", R"(
-    {type: SceneTemplate, name: Masks, children: [{name: Shared, SpriteRenderer: toys/ball/pictures#ball}]})");
+  AddContent("test/swipe", R"(
+    {type: SceneTemplate, name: SwipeAndShootGame, children: [{name: Shared, SpriteRenderer: toys/ball/pictures#ball}]})");
   SceneManager& scenes = SceneManager::Instance();
   scenes.Load("Drawing");
   while (scenes.IsBusy()) RunFrames();
@@ -93,7 +93,7 @@ TEST_F(SceneTransitionTest, AChangeThatBeginsAsTheLastOneEndsKeepsItsOwnHold) {
   switcher->StartSceneLoad(Scenes::Basketball);
   while (!scenes.IsLoaded("Basketball")) RunFrames();
   const std::weak_ptr<Sprite> shared = Resources::Load<Sprite>("toys/ball/pictures#ball").Shared();
-  while (!scenes.IsLoaded("Masks")) RunFrames();
+  while (!scenes.IsLoaded("SwipeAndShootGame")) RunFrames();
   EXPECT_EQ(Resources::Load<Sprite>("toys/ball/pictures#ball").Shared(), shared.lock());
 }
 
