@@ -103,6 +103,35 @@ TEST_F(RefractionTest, WaterTintsWhatIsBehindItWhileItIsEnabled) {
 
 using WallArtTest = GraphicsTest;
 
+// Every few pixels are enough to see a picture or a shelf's things, and keep the tests quick.
+constexpr int STRIDE = 6;
+// Antialiased edges, a lamp's glow and the bubbles' thin rims stay within this of the wall.
+constexpr int PAINT_SLACK = 64;
+
+// Painted snow falls all over a winter sky, in white dots and flakes that lie differently on each tile's page: where
+// either sky shows one, that row tells nothing.
+constexpr int SNOW_WHITE = 232;
+bool IsSnow(Color32 paint) { return std::min({paint.r, paint.g, paint.b}) >= SNOW_WHITE; }
+
+// Whether a column of the band looks like some column of the bare wall: a patterned paper matches itself a little
+// further along. Only the rows below `below` count (a bitmap's rows count from the bottom).
+bool LooksBare(const Bitmap& seen, int column, const std::vector<Bitmap>& bare, int below, int slack = PAINT_SLACK,
+               bool snowing = false) {
+  for (const Bitmap& wall : bare) {
+    for (int other = 0; other < wall.Width(); other += STRIDE / 2) {
+      bool alike = true;
+      for (int row = 0; row < below && alike; row += STRIDE) {
+        const Color32 paint = wall.At(other, row);
+        const Color32 here = seen.At(column, row);
+        alike = (snowing && (IsSnow(here) || IsSnow(paint))) ||
+                std::max({std::abs(here.r - paint.r), std::abs(here.g - paint.g), std::abs(here.b - paint.b)}) <= slack;
+      }
+      if (alike) return true;
+    }
+  }
+  return false;
+}
+
 // The buttons at the top reach about 1.64 down from the top of the view, wherever a room is scrolled, so the walls
 // show only their own paint there, and outdoors the sky only its own blue: nothing that a child would look for, as a
 // teapot, a clock, a fish, a palm's leaves or the sun once did. Only what reaches far below may rise into it: windows,
@@ -121,9 +150,7 @@ struct WallStretch {
 TEST_F(WallArtTest, TheWallsAndTheSkyAreBareWhereTheButtonsAtTheTopLie) {
   constexpr float VIEW_TOP = 6.6f;
   constexpr float BUTTONS_REACH = 1.64f;
-  // Antialiased edges, a lamp's glow and the bubbles' thin rims stay within this of the wall. A summer sky has none of
-  // them, and a pale frond on it differs by less than that.
-  constexpr int PAINT_SLACK = 64;
+  // A summer sky has no antialiased rims or glows, and a pale frond on it differs by less than the walls' slack.
   constexpr int SKY_SLACK = 24;
   const WallStretch stretches[] = {
       {"second", {-71, -52.6f}, -70.5f, {{-66.8f, -63.6f}}},  // the bathroom; its window
@@ -146,30 +173,6 @@ TEST_F(WallArtTest, TheWallsAndTheSkyAreBareWhereTheButtonsAtTheTopLie) {
     camera->Object().SetPosition(Vec3(x, VIEW_TOP - BUTTONS_REACH / 2, -10));
     RunFrames();
     return Graphics::Screenshot();
-  };
-  // Whether a column of the band looks like some column of the bare wall: a patterned paper matches itself a little
-  // further along. Every few pixels are enough to see a picture or a shelf's things, and keep the test quick.
-  constexpr int STRIDE = 6;
-  // Painted snow falls all over a winter sky, in white dots and flakes that lie differently on each tile's page: where
-  // either sky shows one, that row tells nothing.
-  constexpr int SNOW_WHITE = 232;
-  const auto snow = [](Color32 paint) { return std::min({paint.r, paint.g, paint.b}) >= SNOW_WHITE; };
-  const auto looksBare = [&](const Bitmap& seen, int column, const std::vector<Bitmap>& bare, int below, int slack,
-                             bool snowing) {
-    for (const Bitmap& wall : bare) {
-      for (int other = 0; other < wall.Width(); other += STRIDE / 2) {
-        bool alike = true;
-        for (int row = 0; row < below && alike; row += STRIDE) {
-          const Color32 paint = wall.At(other, row);
-          const Color32 here = seen.At(column, row);
-          alike =
-              (snowing && (snow(here) || snow(paint))) ||
-              std::max({std::abs(here.r - paint.r), std::abs(here.g - paint.g), std::abs(here.b - paint.b)}) <= slack;
-        }
-        if (alike) return true;
-      }
-    }
-    return false;
   };
   for (const char* room : {"second", "main"}) {
     const auto loader = Spawn<RoomBackgroundLoader>("{template: rooms/scenery/" + std::string(room) +
@@ -199,7 +202,7 @@ TEST_F(WallArtTest, TheWallsAndTheSkyAreBareWhereTheButtonsAtTheTopLie) {
             const float x = middle - halfWidth + (column + 0.5f) * 2 * halfWidth / seen.Width();
             const bool rises = std::ranges::any_of(stretch.rising, [x](Vec2 it) { return x > it.x && x < it.y; });
             const int slack = stretch.outdoors && !winter ? SKY_SLACK : PAINT_SLACK;
-            if (x > stretch.wall.y || rises || looksBare(seen, column, bare, below, slack, winter && stretch.outdoors))
+            if (x > stretch.wall.y || rises || LooksBare(seen, column, bare, below, slack, winter && stretch.outdoors))
               continue;
             if (cluttered.empty() || x - cluttered.back().y > 0.1f) cluttered.emplace_back(x, x);
             cluttered.back().y = x;
@@ -211,6 +214,65 @@ TEST_F(WallArtTest, TheWallsAndTheSkyAreBareWhereTheButtonsAtTheTopLie) {
       }
     }
     loader->Object().DestroyNow();
+  }
+}
+
+// In the wardrobe and the beach's tent the home button stands in the top left corner and the coins in the top right,
+// over the backdrop's wall or sky, which shows only its own paint behind them at every shape of screen: once a window
+// peeked out there between home and the clothes panel, and the tent's palms spread their leaves behind both.
+TEST_F(WallArtTest, TheDressUpBackdropsAreBareBehindHomeAndTheCoins) {
+  constexpr float VIEW_TOP = 5;
+  // How far down the buttons reach, and where they stand from the screen's sides, in parts of the screen's height.
+  constexpr float BUTTONS_REACH = 0.174f;
+  constexpr Vec2 HOME = {0.03f, 0.17f};  // from the left
+  constexpr Vec2 COINS = {0.2f, 0.54f};  // from the right
+  struct Backdrop {
+    const char* sprite;
+    float bare;                     // where the band shows the paint alone, wider than its pattern
+    std::vector<Vec2> rising = {};  // what may drift through it
+    int slack = PAINT_SLACK;        // a plain sky shows even a pale palm leaf
+  };
+  // The snow outdoors falls over the whole sky, in dots too small to compare, so the tent is looked at in summer.
+  const Backdrop backdrops[] = {
+      {"dressup/room#backdrop", -3.6f},                         // the wardrobe's wall
+      {"dressup/beach#backdrop", 2.4f, {{-11.7f, -8.8f}}, 24},  // the tent's sky; a cloud
+  };
+  const auto camera = Spawn("{position: [0, 0, -10], Camera: {size: 1}}")->GetComponent<Camera>();
+  const float reach = BUTTONS_REACH * 2 * VIEW_TOP;
+  camera->SetOrthographicSize(reach / 2);
+  const float halfWidth = camera->OrthographicSize() * camera->Aspect();
+  const auto look = [&](float x) {
+    camera->Object().SetPosition(Vec3(x, VIEW_TOP - reach / 2, -10));
+    RunFrames();
+    return Graphics::Screenshot();
+  };
+  for (const Backdrop& backdrop : backdrops) {
+    const auto picture = Spawn(fmt::format("{{position: [0, 0, 5], SpriteRenderer: {}}}", backdrop.sprite));
+    const std::vector<Bitmap> bare = {look(backdrop.bare + halfWidth)};
+    for (const float aspect : {4.f / 3, 16.f / 9, 21.f / 9}) {
+      const float left = -VIEW_TOP * aspect;
+      const Vec2 boxes[] = {{left + HOME.x * 2 * VIEW_TOP, left + HOME.y * 2 * VIEW_TOP},
+                            {-left - COINS.y * 2 * VIEW_TOP, -left - COINS.x * 2 * VIEW_TOP}};
+      for (const Vec2& box : boxes) {
+        SCOPED_TRACE(fmt::format("{} at {:.2f}, from x {:.1f} to {:.1f}", backdrop.sprite, aspect, box.x, box.y));
+        std::vector<Vec2> cluttered;  // the stretches of the box that show more than the paint
+        for (float middle = box.x + halfWidth; middle - halfWidth < box.y; middle += 2 * halfWidth) {
+          const Bitmap seen = look(middle);
+          for (int column = 0; column < seen.Width(); column += STRIDE) {
+            const float x = middle - halfWidth + (column + 0.5f) * 2 * halfWidth / seen.Width();
+            const bool drifts = std::ranges::any_of(backdrop.rising, [x](Vec2 it) { return x > it.x && x < it.y; });
+            if (x < box.x || x > box.y || drifts || LooksBare(seen, column, bare, seen.Height(), backdrop.slack))
+              continue;
+            if (cluttered.empty() || x - cluttered.back().y > 0.1f) cluttered.emplace_back(x, x);
+            cluttered.back().y = x;
+          }
+        }
+        std::string where;
+        for (const Vec2& it : cluttered) where += fmt::format(" {:.1f} to {:.1f}", it.x, it.y);
+        EXPECT_EQ(where, "");
+      }
+    }
+    picture->DestroyNow();
   }
 }
 
