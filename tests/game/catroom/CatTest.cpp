@@ -22,11 +22,12 @@ const DateTime NOON{{2024, 6, 1, 12}, DateTimeKind::Utc};
 class FakeToy : public CatRoomToy {
  public:
   Vec3 ToySnapPosition() const override { return snap; }
-  void EquipToy(Cat& cat, bool /*selfEquipped*/) override {
+  bool EquipToy(::Cat& cat, bool /*selfEquipped*/) override {
     ++offers;
-    if (!ready) return;
+    if (!ready) return false;
     cat.SetActiveToy(this);
     cat.OnToyUse();
+    return true;
   }
   bool CanRemoveAnimalManually() const override { return true; }
   void BeginRemove() override {}
