@@ -7,6 +7,7 @@
 #include "game/catroom/CatRoomAnimal.h"
 #include "game/catroom/CatRoomChristmasEventController.h"
 #include "game/catroom/CatRoomToy.h"
+#include "game/catroom/toys/CatRoomGiftbox.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/audio/music/MainGameMusic.h"
 #include "game/core/audio/music/MusicController.h"
@@ -128,6 +129,7 @@ void CatRoom::OnEnable() {
   cat->OnAnimalMoveCamera.Add(this, &CatRoom::OnObjectMoveCamera);
   cat->OnCatTouch.Add(this, &CatRoom::OnCatTouch);
   for (const Ref<CatRoomToy>& toy : toys) toy->OnToyEquipEnd.Add(this, &CatRoom::OnCatToyEquip);
+  for (const Ref<CatRoomGiftbox>& box : giftboxes) box->OnToyUnbox.Add(this, &CatRoom::OnToyUnbox);
   backSign->TouchEndOnObjectEvent.Add(this, &CatRoom::OnBack);
 }
 
@@ -149,6 +151,9 @@ void CatRoom::OnDisable() {
   cat->OnCatTouch.Remove(this);
   for (const Ref<CatRoomToy>& toy : toys) {
     if (toy) toy->OnToyEquipEnd.Remove(this);
+  }
+  for (const Ref<CatRoomGiftbox>& box : giftboxes) {
+    if (box) box->OnToyUnbox.Remove(this);
   }
   if (const Ref<InputManager> input = InputManager::Current()) input->onAnimalDragEnd.Remove(this);
   uiManager->OnGamesButtonClick().Remove(this);

@@ -16,6 +16,7 @@ class CameraMovement;
 class Cat;
 class CatRoomAnimal;
 class CatRoomChristmasEventController;
+class CatRoomGiftbox;
 class CatRoomToy;
 class CustomizationSkinsManager;
 class GamesManager;
@@ -91,6 +92,7 @@ class CatRoom : public AspectRatioManager {
   Ref<TouchableEvent> backSign;
   Ref<::Cat> cat;
   std::vector<Ref<CatRoomToy>> toys;
+  std::vector<Ref<CatRoomGiftbox>> giftboxes;
   // Forgotten at the start, unless the event is on.
   OptionalRef<CatRoomChristmasEventController> christmasEventController;
   Asset<CatRoomSoundListData> soundData;
@@ -101,6 +103,6 @@ class CatRoom : public AspectRatioManager {
   Ref<CatRoomAnimal> animal;
   DESIGNER_FIELDS(CatRoom, AspectRatioManager, leftWall, rightWall, cameraMovement, roomParent, animalPrefab,
                   backgroundLoader, hoverFeedbackController, popupsManager, uiManager, gamesManager, skinsManager,
-                  animalsFXManager, roomAreasData, backSign, cat, toys, christmasEventController, soundData)
+                  animalsFXManager, roomAreasData, backSign, cat, toys, giftboxes, christmasEventController, soundData)
   SHOWN_STATE(playScene, type)
 };

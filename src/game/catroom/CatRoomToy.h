@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/physics/2d/Collider2D.h"
 #include "game/catroom/CatRoomSounds.h"
 #include "game/creatures/adult/AnimalState.h"
 #include "game/toys/framework/ToyState.h"
@@ -9,7 +10,6 @@
 class Cat;
 class CatRoomAnimal;
 class Collider;
-class Collider2D;
 class HoverFeedbackController;
 
 // The cat room's toys. The names are also the keys under which the room remembers the opened presents.
