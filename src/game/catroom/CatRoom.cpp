@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "game/catroom/Cat.h"
+#include "game/catroom/CatFoodItem.h"
 #include "game/catroom/CatRoomAnimal.h"
 #include "game/catroom/CatRoomChristmasEventController.h"
 #include "game/catroom/CatRoomToy.h"
@@ -90,6 +91,7 @@ void CatRoom::OnStart() {
   uiManager->ToggleAllButtons(true);
   InitChristmas();
   backgroundLoader->CheckForLoad();
+  for (const Ref<CatFoodItem>& food : foodItems) food->Init();
   // A toy still in its present starts when it is unwrapped.
   for (const Ref<CatRoomToy>& toy : toys) {
     if (toy->Object().IsActiveInHierarchy()) toy->Init(animal, soundData);
@@ -130,6 +132,7 @@ void CatRoom::OnEnable() {
   cat->OnCatTouch.Add(this, &CatRoom::OnCatTouch);
   for (const Ref<CatRoomToy>& toy : toys) toy->OnToyEquipEnd.Add(this, &CatRoom::OnCatToyEquip);
   for (const Ref<CatRoomGiftbox>& box : giftboxes) box->OnToyUnbox.Add(this, &CatRoom::OnToyUnbox);
+  for (const Ref<CatFoodItem>& food : foodItems) food->OnItemMoveCamera.Add(this, &CatRoom::OnObjectMoveCamera);
   backSign->TouchEndOnObjectEvent.Add(this, &CatRoom::OnBack);
 }
 
@@ -154,6 +157,9 @@ void CatRoom::OnDisable() {
   }
   for (const Ref<CatRoomGiftbox>& box : giftboxes) {
     if (box) box->OnToyUnbox.Remove(this);
+  }
+  for (const Ref<CatFoodItem>& food : foodItems) {
+    if (food) food->OnItemMoveCamera.Remove(this);
   }
   if (const Ref<InputManager> input = InputManager::Current()) input->onAnimalDragEnd.Remove(this);
   uiManager->OnGamesButtonClick().Remove(this);

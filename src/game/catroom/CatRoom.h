@@ -16,6 +16,7 @@ class CameraMovement;
 class Cat;
 class CatRoomAnimal;
 class CatRoomChristmasEventController;
+class CatFoodItem;
 class CatRoomGiftbox;
 class CatRoomToy;
 class CustomizationSkinsManager;
@@ -85,6 +86,7 @@ class CatRoom : public AspectRatioManager {
   Ref<::HoverFeedbackController> hoverFeedbackController;
   Ref<::PopupsManager> popupsManager;
   Ref<RoomUIManager> uiManager;
+  Ref<GameObject> interactableFoodItems;
   Ref<::GamesManager> gamesManager;
   Ref<CustomizationSkinsManager> skinsManager;
   Ref<::AnimalsFXManager> animalsFXManager;
@@ -93,6 +95,7 @@ class CatRoom : public AspectRatioManager {
   Ref<::Cat> cat;
   std::vector<Ref<CatRoomToy>> toys;
   std::vector<Ref<CatRoomGiftbox>> giftboxes;
+  std::vector<Ref<CatFoodItem>> foodItems;
   // Forgotten at the start, unless the event is on.
   OptionalRef<CatRoomChristmasEventController> christmasEventController;
   Asset<CatRoomSoundListData> soundData;
@@ -102,7 +105,8 @@ class CatRoom : public AspectRatioManager {
   AnimalTypes type = AnimalTypes::None;
   Ref<CatRoomAnimal> animal;
   DESIGNER_FIELDS(CatRoom, AspectRatioManager, leftWall, rightWall, cameraMovement, roomParent, animalPrefab,
-                  backgroundLoader, hoverFeedbackController, popupsManager, uiManager, gamesManager, skinsManager,
-                  animalsFXManager, roomAreasData, backSign, cat, toys, giftboxes, christmasEventController, soundData)
+                  backgroundLoader, hoverFeedbackController, popupsManager, uiManager, interactableFoodItems,
+                  gamesManager, skinsManager, animalsFXManager, roomAreasData, backSign, cat, toys, giftboxes,
+                  foodItems, christmasEventController, soundData)
   SHOWN_STATE(playScene, type)
 };
