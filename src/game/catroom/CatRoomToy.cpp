@@ -43,7 +43,7 @@ void CatRoomToy::BeginEquip() {
   state = ToyState::Equipping;
   if (hoverFeedback) {
     hoverFeedback->SetCanHover(false);
-    hoverFeedbackController->StopActiveHover();
+    if (hoverFeedbackController) hoverFeedbackController->StopActiveHover();
   }
   if (dropOtherDraggingAnimalsOnEquip) StartRoutine(DropDraggingAnimalsNextFrame());
   if (equipCollider) equipCollider->SetEnabled(false);

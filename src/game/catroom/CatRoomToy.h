@@ -70,7 +70,8 @@ class CatRoomToy : public UnlockableItem {
   Ref<Collider2D> toyCollider;
   OptionalRef<Collider> equipCollider;
   float selfEquipColldownTime = 10;
-  Ref<::HoverFeedbackController> hoverFeedbackController;
+  // The scene's; a toy standing alone has none.
+  OptionalRef<::HoverFeedbackController> hoverFeedbackController;
   bool shouldDisableCollideableWhileInUse = true;
   bool dropOtherDraggingAnimalsOnEquip = false;
   bool canRemoveAnimalManually = false;
