@@ -22,11 +22,12 @@ const DateTime NOON{{2024, 6, 1, 12}, DateTimeKind::Utc};
 class FakeToy : public CatRoomToy {
  public:
   Vec3 ToySnapPosition() const override { return snap; }
-  void EquipToy(Cat& cat, bool /*selfEquipped*/) override {
+  bool EquipToy(::Cat& cat, bool /*selfEquipped*/) override {
     ++offers;
-    if (!ready) return;
+    if (!ready) return false;
     cat.SetActiveToy(this);
     cat.OnToyUse();
+    return true;
   }
   bool CanRemoveAnimalManually() const override { return true; }
   void BeginRemove() override {}
@@ -265,6 +266,115 @@ TEST_F(CatTest, AWalkToAToyCutShortForgetsTheToy) {
 }
 
 // The visitor.
+
+class CatToyTest : public CatTest {
+ protected:
+  // A bare toy: the cat sits at x 5, two units up, and stays a second.
+  Ref<CatRoomToy> BareToy() {
+    const Ref<CatRoomToy> toy = Spawn<CatRoomToy>(R"(
+        name: Toy
+        CatRoomToy:
+          toySnapPosition: Snap
+          reduzuTarget: Snap
+          collideable: Area
+          toyCollider: Area
+          equipCollider: Zone
+          hoverFeedbackController: HoverFeedbackController
+          toyType: CatTree
+          timeInToy: 1
+        children:
+          - {name: Snap, position: [5, 2, 1]}
+          - {name: Area, BoxCollider2D: {size: [2, 2]}, Collideable: {touchable: ..}}
+          - {name: Zone, tag: CatRoomToy, position: [20, 0, 0], BoxCollider: {size: [1, 1, 1], isTrigger: true}}
+          - template: core/HoverFeedbackController
+    )");
+    toy->Init(nullptr, {});
+    toy->OnToyEquipEnd.Add(toy.Get(), [this](CatRoomToy&) { ++landings; });
+    return toy;
+  }
+
+  static bool AreaOn(const CatRoomToy& toy) { return toy.ToyCollider().IsEnabled(); }
+  static bool ZoneOn(const CatRoomToy& toy) { return toy.Object().Find("Zone")->GetComponent<Collider>()->IsEnabled(); }
+
+  int landings = 0;
+};
+
+TEST_F(CatToyTest, TheCatJumpsInAndOutAStepAheadOnTheFloor) {
+  // From too far forward, so that it comes back at the nearest depth a cat may land on.
+  const Ref<Cat> cat = Arrive(2, -6);
+  const Ref<CatRoomToy> toy = BareToy();
+  ASSERT_TRUE(toy->EquipToy(*cat, false));
+  EXPECT_EQ(toy->State(), ToyState::Equipping);
+  EXPECT_FALSE(ZoneOn(*toy));
+
+  // No crouch on the way in: the flight lasts 1/1.5 s.
+  RunSeconds(0.6f);
+  EXPECT_EQ(toy->State(), ToyState::Equipping);
+  EXPECT_GT(cat->Object().Position().y, 2);
+  RunSeconds(0.15f);
+  EXPECT_EQ(toy->State(), ToyState::Equipped);
+  EXPECT_EQ(cat->Object().Position(), Vec3(5, 2, 1));
+  EXPECT_EQ(cat->ActiveToy(), toy);
+  EXPECT_EQ(cat->State(), InToy);
+  EXPECT_EQ(landings, 1);
+  EXPECT_FALSE(AreaOn(*toy));
+
+  // After its second, a crouch of 0.6 s on the spot, then the flight out.
+  RunSeconds(1);
+  EXPECT_EQ(toy->State(), ToyState::Removing);
+  EXPECT_EQ(cat->ActiveToy(), nullptr);
+  const float ahead = cat->CatDirection() == Direction::Right ? 6 : 4;
+  RunSeconds(0.5f);
+  EXPECT_EQ(cat->Object().Position(), Vec3(5, 2, 1));
+  int frames = 0;
+  while (toy->State() != ToyState::Empty && frames < 120) ++frames, RunFrames();
+  EXPECT_NEAR(frames / 60.0f, 0.1f + 1 / 1.5f, 0.05f);
+  const Vec3 landed = cat->Object().Position();
+  EXPECT_NEAR(landed.x, ahead, 0.01f);
+  EXPECT_NEAR(landed.z, CatRoomToy::BEGIN_DEPTH_MIN, 0.01f);
+  EXPECT_NEAR(landed.y, RoomBase::GetYFromZ(CatRoomToy::BEGIN_DEPTH_MIN), 0.01f);
+  EXPECT_TRUE(AreaOn(*toy));
+  EXPECT_EQ(landings, 1);
+
+  // The zone rests for ten seconds of an empty toy, so that the cat does not walk straight back in.
+  RunSeconds(9.3f);
+  EXPECT_FALSE(ZoneOn(*toy));
+  RunSeconds(0.8f);
+  EXPECT_TRUE(ZoneOn(*toy));
+}
+
+TEST_F(CatToyTest, ABusyCatOrAToyGrowingOutOfItsBoxIsRefused) {
+  for (const AnimalState busy : {Talking, InToy, Sleeping, MidAir, InBed}) {
+    const Ref<Cat> cat = Arrive(2);
+    const Ref<CatRoomToy> toy = BareToy();
+    cat->SetStateValue(busy);
+    EXPECT_FALSE(toy->EquipToy(*cat, false)) << EnumName(busy);
+    EXPECT_EQ(toy->State(), ToyState::Empty) << EnumName(busy);
+    EXPECT_EQ(toy->Cat(), nullptr) << EnumName(busy);
+  }
+
+  const Ref<Cat> cat = Arrive(2);
+  const Ref<CatRoomToy> toy = BareToy();
+  TempDataManager::Instance().GiftboxUnpacked = true;
+  toy->Init(nullptr, {});
+  EXPECT_FALSE(toy->EquipToy(*cat, false));
+  RunSeconds(0.9f);
+  EXPECT_FALSE(toy->EquipToy(*cat, false));
+  RunSeconds(0.2f);
+  EXPECT_TRUE(toy->EquipToy(*cat, false));
+  // Taken once, it takes no second cat.
+  EXPECT_FALSE(toy->EquipToy(*Arrive(3), false));
+}
+
+TEST_F(CatToyTest, ACatInAToyThatIsPutAwayIsLeftOnTheFloor) {
+  const Ref<Cat> cat = Arrive(2, 0.5f);
+  const Ref<CatRoomToy> toy = BareToy();
+  toy->EquipToy(*cat, false);
+  RunSeconds(0.8f);
+  ASSERT_EQ(toy->State(), ToyState::Equipped);
+  toy->Object().SetActive(false);
+  EXPECT_EQ(cat->Object().Position(), RoomBase::FloorPoint(2, 0.5f));
+}
 
 class VisitorTest : public CatTest {
  protected:
