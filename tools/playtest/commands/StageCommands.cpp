@@ -1,6 +1,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Strings.h"
+#include "game/core/scenes/Scenes.h"
 #include "game/rooms/core/RoomAreaData.h"
+#include "game/rooms/core/RoomBase.h"
 #include "playtest/Play.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/game/Stores.h"
@@ -101,6 +103,20 @@ Action ShowOnMap(Words& words) {
   };
 }
 
+// For a scene that nothing in a room leads to yet: the open room leaves for it as a toy would.
+Action LeaveFor(Words& words) {
+  constexpr std::string_view WHAT = "a scene, such as FoodGameMap";
+  const std::string name = words.Next(WHAT);
+  const std::optional<Scenes> scene = ParseEnum<Scenes>(name);
+  if (!scene) throw PlayFailure(WHAT, name);
+  return [scene](Play& play) {
+    play.RunningGame();
+    const Ref<RoomBase> room = RoomBase::Current();
+    if (!room) throw PlayFailure("an open room", "none");
+    room->ToScene(*scene);
+  };
+}
+
 }  // namespace
 
 std::vector<Command> StageCommands() {
@@ -119,6 +135,7 @@ std::vector<Command> StageCommands() {
       {"focus", "", Focus<true>},
       {"minimize", "SECONDS", Minimize},
       {"show-on-map", "PLACE", ShowOnMap},
+      {"leave-for", "SCENE", LeaveFor},
   };
 }
 
