@@ -116,7 +116,8 @@ void FoodMapLevelsController::UnlockAllLevels() {
 }
 
 void FoodMapLevelsController::OnRecipeClick() {
-  if (State == RecipeState::Active) TryPlay();
+  // Once one tap has played, the section waits for the scene to change.
+  if (State == RecipeState::Active && foodLevelsButton->IsEnabled()) TryPlay();
 }
 
 void FoodMapLevelsController::TryPlay() {
