@@ -87,13 +87,18 @@ void FoodMapController::OnDisable() {
     collectablesController->OnBarClickInFoodGame.Remove(this);
     collectablesController->OnBarUpdate.Remove(this);
   }
+  // The map's own loop ends with it.
+  if (const Ref<SoundController> sounds = SoundController::Current()) sounds->StopAudioSource(ambient);
+  ambient = nullptr;
   UIAndAspectManagerBase::OnDisable();
 }
 
 void FoodMapController::OnStart() {
   UIAndAspectManagerBase::OnStart();
   SceneTransitionController::Instance().HideLoadingScreen();
-  if (ambientClip) SoundController::Instance().PlayAudioClip(ambientClip, {.isLooping = true});
+  if (ambientClip)
+    ambient = SoundController::Instance().PlayAudioClip(ambientClip,
+                                                        {.isLooping = true, .ignoreSceneTransitionMuting = true});
   InitRestaurants();
 
   AnimalSkinsManager::Instance().TryCreateAndSetCustomSkin(chefType, *skeleton, CHEF_SKIN);

@@ -12,6 +12,7 @@
 
 class AnimalAnimationsList;
 class AudioClip;
+class AudioSource;
 class Button;
 class CoinsBar;
 class CustomizationSkinsManager;
@@ -123,6 +124,7 @@ class FoodMapController : public UIAndAspectManagerBase {
   OptionalRef<EggRewardsCollectablesController> collectablesController;
 
   RoutineHandle walkRoutine;
+  Ref<AudioSource> ambient;
   bool isNewEggUnlocked = false;
   bool isAllLevelsCompleted = false;
   bool isCakePopupEnabled = false;

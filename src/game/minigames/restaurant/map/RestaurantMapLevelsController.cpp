@@ -22,6 +22,15 @@ constexpr int UNPLAYED_COUNT = 1;
 
 }  // namespace
 
+void RestaurantMapLevelsController::OnLoaded() {
+  const std::vector<FoodLevelsAndPrice>& recipes = data->FoodLevels();
+  for (size_t i = 0; i < std::min(recipes.size(), foodLevelSections.size()); ++i) {
+    if (recipes[i].LevelsData().size() > static_cast<size_t>(foodLevelSections[i]->LevelPointCount())) {
+      throw BadContent("the board of " + recipes[i].name + " has fewer stars than the recipe has levels");
+    }
+  }
+}
+
 void RestaurantMapLevelsController::OnEnable() {
   for (const Ref<FoodMapLevelsController>& section : foodLevelSections) {
     section->OnPlay.Add(this, &RestaurantMapLevelsController::OnPlayRecipeClick);

@@ -48,6 +48,7 @@ class RestaurantMapLevelsController : public Component {
   Event<Scenes> OnPlay;
 
  protected:
+  void OnLoaded() override;
   void OnEnable() override;
   void OnDisable() override;
 
