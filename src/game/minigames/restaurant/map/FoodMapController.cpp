@@ -4,6 +4,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/render/sprites/Sprite.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/skeleton/skins/Skin.h"
 #include "engine/ui/Image.h"
@@ -188,7 +189,7 @@ void FoodMapController::CheckForNewUnlockedContent() {
     ShowUnlockPopup(newEggLabel, unlockGiftBox->LockedEggAnimal().animalEgg, Vec3(0), EGG_SCALE);
     HideNewEggHint();
     isNewEggUnlocked = false;
-  } else if (!infoPopup->IsShowing()) {
+  } else {
     UpdateCollectablesController();
     TempDataManager& session = TempDataManager::Instance();
     if (session.SelectedLockedAnimalForHint != AnimalTypes::None) {
@@ -466,6 +467,12 @@ void FoodMapController::TryUpdateMapScrollPositionX(Vec3 globalPosition, float t
 // Leaving.
 
 void FoodMapController::OnPlay(Scenes scene) {
+  // A restaurant whose scene is not there stays shut, rather than leave the child under the loading screen.
+  if (!SceneManager::Instance().Exists(EnumName(scene))) {
+    TempDataManager::Instance().SelectedFoodLevel = nullptr;
+    SoundController::Instance().PlayUISound(UISounds::NotEnough);
+    return;
+  }
   sceneToLoad = scene;
   HideNewEggHint();
   // The chef's costume stays dressed and cached for the serving scene.
