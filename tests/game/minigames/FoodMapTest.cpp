@@ -1,6 +1,8 @@
 #include <climits>
 
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/building/Template.h"
+#include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/minigames/framework/InfoPopupController.h"
 #include "game/minigames/restaurant/FoodGameDataManager.h"
@@ -128,6 +130,34 @@ TEST_F(InfoPopupTest, AFlightEndsAtItsTargetAndIsForgotten) {
   RunSeconds(5);
   EXPECT_EQ(events, "home closed ");
   EXPECT_EQ(popup->FlyOutTarget(), Vec3(0));
+}
+
+}  // namespace
+
+namespace {
+
+class FoodMapSceneTest : public EngineTest {
+ protected:
+  FoodMapSceneTest() {
+    Spawn("template: audio/players");
+    Spawn("template: startup/loading/LoadingScreen");
+  }
+  void Open() {
+    SceneManager::Instance().Load("FoodGameMap");
+    RunSeconds(2);
+  }
+  static bool ChefWearsHat() {
+    return FindObject("Chef")->GetComponent<SkeletonAnimation>()->GetSkeleton().SlotAttachment("hat") != nullptr;
+  }
+};
+
+// A restaurant may release the chef's costume as it closes, and leave a new one without the outfit that the map
+// remembers him in.
+TEST_F(FoodMapSceneTest, TheChefIsDressedAgainWhenHisCostumeLostItsOutfit) {
+  TempDataManager::Instance().CurrentChefClothes = ChefClothes::MasterChef;
+  Open();
+  EXPECT_TRUE(ChefWearsHat());
+  EXPECT_EQ(TempDataManager::Instance().CurrentChefClothes, ChefClothes::MasterChef);
 }
 
 }  // namespace
