@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Strings.h"
+#include "game/core/scenes/Scenes.h"
 #include "game/rooms/core/RoomAreaData.h"
 #include "game/rooms/core/RoomBase.h"
 #include "playtest/Play.h"
@@ -102,14 +103,16 @@ Action ShowOnMap(Words& words) {
   };
 }
 
-// For a scene that nothing offers yet: the room leaves for it as a toy or the games list would.
+// For a scene that nothing offers yet: the open room leaves for it as a toy or the games list would.
 Action OpenScene(Words& words) {
-  return [name = words.Next("a scene of Scenes.h, such as Masks")](Play& play) {
+  constexpr std::string_view WHAT = "a scene of Scenes.h, such as Masks";
+  const std::string name = words.Next(WHAT);
+  const std::optional<Scenes> scene = ParseEnum<Scenes>(name);
+  if (!scene) throw PlayFailure(WHAT, name);
+  return [scene](Play& play) {
     play.RunningGame();
-    const std::optional<Scenes> scene = ParseEnum<Scenes>(name);
-    if (!scene) throw PlayFailure("a scene of Scenes.h", name);
     const Ref<RoomBase> room = RoomBase::Current();
-    if (!room) throw PlayFailure("a room to leave", "none");
+    if (!room) throw PlayFailure("an open room", "none");
     room->ToScene(*scene);
   };
 }

@@ -1,5 +1,8 @@
 #include "game/minigames/list/GamesManager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/animation/Tween.h"
 #include "engine/render/sprites/Sprite.h"
 #include "engine/scene/SceneManager.h"
@@ -24,6 +27,7 @@ REGISTER(GamesManager)
 namespace {
 
 constexpr float SCROLL_TIME = 0.4f;
+constexpr std::array RESTAURANT_SCENES{Scenes::FastFood, Scenes::Diner, Scenes::Restaurant};
 
 std::string PlayedKey(GamesList game) { return EnumName(game) + "_isPlayed"; }
 
@@ -53,7 +57,12 @@ Scenes GamesManager::GetGameScene(GamesList game) {
   return Scenes::QuobblixIntro;
 }
 
-bool GamesManager::HasScene(GamesList game) { return SceneManager::Instance().Exists(EnumName(GetGameScene(game))); }
+bool GamesManager::HasScene(GamesList game) {
+  const auto exists = [](Scenes scene) { return SceneManager::Instance().Exists(EnumName(scene)); };
+  // The food map leads on to the three restaurants, and is no game without them.
+  if (game == GamesList::Food && !std::ranges::all_of(RESTAURANT_SCENES, exists)) return false;
+  return exists(GetGameScene(game));
+}
 
 bool GamesManager::IsGamePlayed(GamesList game) { return SavedDataHelper::GetBool(PlayedKey(game)); }
 

@@ -112,6 +112,12 @@ void EggRewardsCollectablesController::OnStickerClick(const LockedEggRewardAnima
   OnBarUpdate.Raise();
 }
 
+void EggRewardsCollectablesController::HideLockedEggHint() {
+  if (!std::exchange(isUnlockedEggHintShown, false) || !unlockedEggHint) return;
+  Tween::CancelAll(*unlockedEggHint);
+  unlockedEggHint->Object().SetActive(false);
+}
+
 void EggRewardsCollectablesController::ShowUnlockedEggHint(const Asset<Sprite>& unlockedAnimalEgg) {
   unlockedEggHintIcon->SetSprite(unlockedAnimalEgg);
   if (std::exchange(isUnlockedEggHintShown, true)) return;

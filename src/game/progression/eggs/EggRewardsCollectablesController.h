@@ -33,6 +33,7 @@ class EggRewardsCollectablesController : public CollectablesControllerBase {
   void HideCollectablesBar();
   // It stays up.
   void ShowUnlockedEggHint(const Asset<Sprite>& unlockedAnimalEgg);
+  void HideLockedEggHint();
 
   // With a listener, a click on the bar raises this and opens no popup.
   Event<AnimalTypes, bool> OnBarClickInFoodGame;

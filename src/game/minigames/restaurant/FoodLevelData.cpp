@@ -1,0 +1,3 @@
+#include "game/minigames/restaurant/FoodLevelData.h"
+
+REGISTER(FoodLevelData)

@@ -1,0 +1,163 @@
+#include <climits>
+
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/building/Template.h"
+#include "engine/skeleton/components/SkeletonAnimation.h"
+#include "game/core/data/TempDataManager.h"
+#include "game/minigames/framework/InfoPopupController.h"
+#include "game/minigames/restaurant/FoodGameDataManager.h"
+#include "game/minigames/restaurant/map/FoodMapLevelsController.h"
+#include "game/minigames/restaurant/map/RestaurantMapLevelsController.h"
+#include "game/progression/eggs/EggGiftBox.h"
+#include "game/progression/eggs/EggRewardsData.h"
+#include "game/storage/SavedData.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace MiniGames::Food;
+
+class FoodMapTest : public EngineTest {
+ protected:
+  FoodMapTest() {
+    Spawn("template: audio/players");
+    for (int i = 0; i < 3; ++i) recipe.levels.push_back(Asset<FoodLevelData>::Make());
+    recipe.foodType = FoodType::Pizza;
+  }
+
+  Ref<FoodMapLevelsController> Board(int count) {
+    const Ref<FoodMapLevelsController> board = Spawn<FoodMapLevelsController>(R"(
+      template: ui/Canvas
+      children: [{template: minigames/restaurant/map/RecipeBoard}]
+    )");
+    board->LoadData(recipe, count, RecipeState::Active);
+    return board;
+  }
+  static int PointsShown(const FoodMapLevelsController& board) {
+    int shown = 0;
+    for (int i = 0; i < board.LevelPointCount(); ++i) shown += board.IsPointLit(i);
+    return shown;
+  }
+
+  FoodLevelsAndPrice recipe;
+};
+
+TEST_F(FoodMapTest, ARecipePlaysTheLevelAfterThoseWonAndShowsAStarForEach) {
+  struct Case {
+    int count, played;
+    bool reduced;
+    int stars;
+  };
+  for (const Case c :
+       {Case{0, 0, false, 0}, {1, 0, false, 0}, {2, 1, false, 1}, {3, 2, false, 2}, {4, 2, true, 3}, {9, 2, true, 3}}) {
+    const Ref<FoodMapLevelsController> board = Board(c.count);
+    EXPECT_EQ(PointsShown(*board), c.stars) << c.count;
+    int plays = 0;
+    board->OnPlay.Add(board.Get(), [&] { ++plays; });
+    board->OnRecipeClick();
+    board->OnRecipeClick();  // ignored: the first is on its way
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(TempDataManager::Instance().SelectedFoodLevel, recipe.levels[c.played]) << c.count;
+    EXPECT_EQ(TempDataManager::Instance().IsFoodLevelRewardsReduced, c.reduced) << c.count;
+  }
+}
+
+TEST_F(FoodMapTest, AWinLightsTheNextStarUntilTheRecipeIsComplete) {
+  const Ref<FoodMapLevelsController> board = Board(0);
+  for (const auto& [lit, count] : {std::pair{true, 2}, {true, 3}, {true, 4}, {false, 5}}) {
+    EXPECT_EQ(board->UnlockNextLevel(), lit);
+    EXPECT_EQ(board->UnlockedLevels, count);
+  }
+  EXPECT_TRUE(board->IsAllLevelsUnlocked());
+
+  board->UnlockedLevels = INT_MAX;
+  EXPECT_FALSE(board->UnlockNextLevel());
+  EXPECT_EQ(board->UnlockedLevels, INT_MAX);
+}
+
+TEST_F(FoodMapTest, TheFirstWinOfARestaurantsThirdRecipeIsSavedWithTheOthersUnplayed) {
+  const Ref<RestaurantMapLevelsController> fastFood = Spawn<RestaurantMapLevelsController>(R"(
+    template: ui/Canvas
+    children:
+      - template: minigames/restaurant/map/Restaurant
+        RestaurantMapLevelsController: {data: minigames/restaurant/map/fast-food, scene: FastFood}
+  )");
+  fastFood->Init(*Resources::Load<EggRewardsData>("economy/restaurant-eggs"), Vec3(0));
+  EXPECT_FALSE(fastFood->TryUnlockNextLevel(FoodType::Pizza));  // another restaurant's dish
+  EXPECT_TRUE(fastFood->TryUnlockNextLevel(FoodType::Taco));
+  EXPECT_EQ(SavedData::GetJSON("RestaurantLevelDataFastFood"), R"({"IsUnlocked":false,"FoodUnlockedLevels":[1,1,2]})");
+  EXPECT_EQ(FoodGameDataManager::Instance().RestaurantLevelsData().at(RestaurantType::FastFood).FoodUnlockedLevels,
+            (std::vector{1, 1, 2}));
+
+  Vec3 chefPlace;
+  ASSERT_TRUE(fastFood->GetActivePointPosition(chefPlace));
+  EXPECT_EQ(chefPlace, fastFood->Sections().back()->GetAnimalPlacePosition());
+}
+
+class InfoPopupTest : public EngineTest {
+ protected:
+  InfoPopupTest() {
+    popup = Spawn<InfoPopupController>("{template: ui/Canvas, children: [{template: minigames/kit/InfoPopup}]}");
+    popup->OnClose.Add(popup.Get(), [this] { events += "closed "; });
+    popup->OnHomeButtonReach.Add(popup.Get(), [this] { events += "home "; });
+    popup->SetMessageImage(Resources::Load<Sprite>("minigames/restaurant/map/map#cake-label"), 2);
+    popup->SetImage(Resources::Load<Sprite>("minigames/restaurant/map/map#big-cake"), 1.3f, 0);
+  }
+
+  Ref<InfoPopupController> popup;
+  std::string events;
+};
+
+TEST_F(InfoPopupTest, ItStaysAWhileOrUntilTappedOnceItHasGrown) {
+  popup->Show();
+  popup->Show();
+  RunSeconds(0.1f);
+  popup->OnPointerClick({});  // still growing
+  RunSeconds(3.5f);
+  EXPECT_EQ(events, "closed ");
+  EXPECT_FALSE(popup->IsShowing());
+
+  popup->Show();
+  RunSeconds(0.5f);
+  popup->OnPointerClick({});
+  RunSeconds(0.5f);
+  EXPECT_EQ(events, "closed closed ");
+}
+
+TEST_F(InfoPopupTest, AFlightEndsAtItsTargetAndIsForgotten) {
+  popup->SetIconFlyOutTarget(Vec3(100, 900, 0));
+  popup->Show();
+  RunSeconds(5);
+  EXPECT_EQ(events, "home closed ");
+  EXPECT_EQ(popup->FlyOutTarget(), Vec3(0));
+}
+
+}  // namespace
+
+namespace {
+
+class FoodMapSceneTest : public EngineTest {
+ protected:
+  FoodMapSceneTest() {
+    Spawn("template: audio/players");
+    Spawn("template: startup/loading/LoadingScreen");
+  }
+  void Open() {
+    SceneManager::Instance().Load("FoodGameMap");
+    RunSeconds(2);
+  }
+  static bool ChefWearsHat() {
+    return FindObject("Chef")->GetComponent<SkeletonAnimation>()->GetSkeleton().SlotAttachment("hat") != nullptr;
+  }
+};
+
+// A restaurant may release the chef's costume as it closes, and leave a new one without the outfit that the map
+// remembers him in.
+TEST_F(FoodMapSceneTest, TheChefIsDressedAgainWhenHisCostumeLostItsOutfit) {
+  TempDataManager::Instance().CurrentChefClothes = ChefClothes::MasterChef;
+  Open();
+  EXPECT_TRUE(ChefWearsHat());
+  EXPECT_EQ(TempDataManager::Instance().CurrentChefClothes, ChefClothes::MasterChef);
+}
+
+}  // namespace
