@@ -67,12 +67,12 @@ TEST_F(MasksContentTest, TheCheckRefusesARingTooSmallAndCellsOutOfPlace) {
     while (scenes.IsBusy()) RunFrames();
     return TakeErrors();
   };
-  EXPECT_THAT(faultsWith("Basketball", "{}"), testing::IsEmpty());
-  EXPECT_THAT(faultsWith("Drawing",
+  EXPECT_THAT(faultsWith("MasksAsTheyAre", "{}"), testing::IsEmpty());
+  EXPECT_THAT(faultsWith("MasksWithFourColumns",
                          "{MaskAnimalSelectionController: {columns: [Scroll/Column0, Scroll/Column1, "
                          "Scroll/Column2, Scroll/Column3]}}"),
               testing::ElementsAre(testing::HasSubstr("at least 5 columns")));
-  EXPECT_THAT(faultsWith("FoodGameMap",
+  EXPECT_THAT(faultsWith("MasksWithCellsOutOfPlace",
                          "{MaskAnimalSelectionController: {selectionAnimals: [Scroll/Column0/Cell1, "
                          "Scroll/Column0/Cell0, Scroll/Column2/Cell0, Scroll/Column3/Cell0, Scroll/Column0/Cell1, "
                          "Scroll/Column1/Cell1, Scroll/Column2/Cell1, Scroll/Column3/Cell1, Scroll/Column0/Cell2, "
