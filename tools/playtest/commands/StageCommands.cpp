@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Strings.h"
 #include "game/rooms/core/RoomAreaData.h"
+#include "game/rooms/core/RoomBase.h"
 #include "playtest/Play.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/game/Stores.h"
@@ -101,6 +102,18 @@ Action ShowOnMap(Words& words) {
   };
 }
 
+// For a scene that no button offers yet: the room leaves for it as a games list entry would make it.
+Action LeaveRoomFor(Words& words) {
+  return [name = words.Next("a scene, such as Drawing")](Play& play) {
+    play.RunningGame();
+    const std::optional<Scenes> scene = ParseEnum<Scenes>(name);
+    if (!scene) throw PlayFailure("a scene", name);
+    const Ref<RoomBase> room = RoomBase::Current();
+    if (!room) throw PlayFailure("a room", "none open");
+    room->ToScene(*scene);
+  };
+}
+
 }  // namespace
 
 std::vector<Command> StageCommands() {
@@ -119,6 +132,7 @@ std::vector<Command> StageCommands() {
       {"focus", "", Focus<true>},
       {"minimize", "SECONDS", Minimize},
       {"show-on-map", "PLACE", ShowOnMap},
+      {"leave-room-for", "SCENE", LeaveRoomFor},
   };
 }
 
