@@ -15,7 +15,7 @@ struct DrawingData {
   OptionalAsset<Sprite> drawingSprite;
   OptionalAsset<Sprite> frameSprite;
   bool isLockedByDefault = false;  // Every picture is open.
-  Vec2 buttonSize{320, 240};
+  Vec2 buttonSize{420, 315};
   Vec2 positionOffset{0};
   RoomID drawingPlace = RoomID::Main;  // Whose frame shows it when it is finished.
 
