@@ -2,6 +2,7 @@
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/activities/coloring/ColoringBackground.h"
+#include "game/activities/coloring/ColoringData.h"
 #include "game/activities/coloring/ColoringPart.h"
 #include "game/activities/coloring/ColoringShapesPool.h"
 #include "support/GraphicsTest.h"
@@ -53,6 +54,37 @@ TEST_F(ColoringTest, TheBackgroundFillsTheViewWithUnstretchedStripesAndFadesThem
   EXPECT_NEAR(material.GetFloat("_Alpha"), 0.315f / 2, 0.02f);
   RunSeconds(0.6f);
   EXPECT_EQ(material.GetFloat("_Alpha"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using ColoringContentTest = EngineTest;
+
+// A picture's number is also its button's place in the row, and the frame it hangs in.
+TEST_F(ColoringContentTest, PicturesAreRefusedWithAGapTheSecondRoomFirstOrNoRegions) {
+  AddContent("drawing/Blank", R"(
+    children: [{name: Frame}, {name: DrawArea}, {name: Canvas, children: [{name: Paper}]}])");
+  const std::pair<std::string, std::string> cases[] = {
+      {"[{prefabName: Fish, paintingIndex: 0}, {prefabName: Cake, paintingIndex: 2}]", "without a gap"},
+      {"[{prefabName: Fish, paintingIndex: 1}]", "without a gap"},
+      {"[{prefabName: Fish, paintingIndex: 0, drawingPlace: Second}, {prefabName: Cake, paintingIndex: 1}]",
+       "second room's pictures must come last"},
+      {"[{prefabName: Fish, paintingIndex: 0}, {prefabName: Blank, paintingIndex: 1}]", "has no regions"},
+      {"[{prefabName: Whale, paintingIndex: 0}]", "there is no picture Whale"},
+  };
+  int number = 0;
+  for (const auto& [drawings, fault] : cases) {
+    const std::string path = "pictures" + std::to_string(number++);
+    AddContent(path, "{type: ColoringDrawingsData, drawings: " + drawings + "}");
+    EXPECT_THAT([&] { Resources::Load<ColoringDrawingsData>(path); },
+                testing::ThrowsMessage<BadContent>(testing::HasSubstr(fault)))
+        << drawings;
+  }
+  AddContent("fine", R"({type: ColoringDrawingsData, drawings: [{prefabName: Cake, paintingIndex: 1},
+    {prefabName: Fish, paintingIndex: 0}, {prefabName: Boat, paintingIndex: 2, drawingPlace: Second}]})");
+  EXPECT_EQ(Resources::Load<ColoringDrawingsData>("fine")->GetPaintingDataByIndex(1)->prefabName, "Cake");
 }
 
 }  // namespace

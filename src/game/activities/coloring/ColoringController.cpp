@@ -214,6 +214,8 @@ Vec2 ColoringController::PointerWorldPoint() const { return MainCamera().ScreenT
 
 void ColoringController::OnUpdate() {
   if (isGamePlay && !MinigamePaused() && Input::PointerWentDown()) isDrawingEnabled = TrySetUpCameraForColoringPart();
+  // A second finger, even after the first, is a child resting a hand or pinching, not painting.
+  if (Input::TouchCount() > 1) isDrawingEnabled = false;
   if (isGamePlay && isDrawingEnabled && Input::PointerIsDown() && currentTool != PaintingTools::Bucket) {
     DrawUpdate();
   } else {

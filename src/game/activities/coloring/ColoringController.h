@@ -109,5 +109,5 @@ class ColoringController : public MinigameController<ColoringUIController> {
   DESIGNER_FIELDS(ColoringController, MinigameControllerBase, drawCamera, save, selectionTopColor, selectionBottomColor,
                   drawingTopColor, drawingBottomColor, background, drawingsData, drawingColorsData, drawParticles,
                   bucketParticles, drawParticlesParent, bucketParticlesParent, shapesPool)
-  SHOWN_STATE(pictureIndex, currentTool, currentPaletteType, isGamePlay)
+  SHOWN_STATE(pictureIndex, currentTool, currentPaletteType, isGamePlay, isDrawingEnabled)
 };

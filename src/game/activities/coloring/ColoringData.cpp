@@ -8,6 +8,21 @@
 REGISTER(ColoringDrawingsData)
 REGISTER(ColoringPaletteData)
 
+namespace {
+
+// The regions lie under the picture's third child, its canvas.
+int RegionCount(const Template& picture) {
+  const Node* children = picture.Root().Find("children");
+  if (!children || !children->IsList() || children->Items().size() < 3) return 0;
+  const Node* regions = children->Items()[2].Find("children");
+  if (!regions || !regions->IsList()) return 0;
+  return int(std::ranges::count_if(regions->Items(), [](const Node& region) {
+    return region.IsMap() && region.Find(ColoringPart::StaticType().name);
+  }));
+}
+
+}  // namespace
+
 const DrawingData* ColoringDrawingsData::GetPaintingDataByIndex(int index) const {
   const auto found = std::ranges::find(drawings, index, &DrawingData::paintingIndex);
   return found == drawings.end() ? nullptr : &*found;
@@ -29,5 +44,7 @@ void ColoringDrawingsData::OnLoaded() {
     inSecondRoom = drawing.drawingPlace == RoomID::Second;
     if (!Resources::Exists<Template>(PICTURES_FOLDER + drawing.prefabName))
       throw BadContent("there is no picture " + drawing.prefabName);
+    if (RegionCount(*Resources::Load<Template>(PICTURES_FOLDER + drawing.prefabName)) == 0)
+      throw BadContent("the picture " + drawing.prefabName + " has no regions to colour under its third child");
   }
 }
