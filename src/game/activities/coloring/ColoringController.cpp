@@ -22,6 +22,9 @@
 #include "game/core/data/TempDataManager.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
+#include "game/progression/collectables/data/CollectablesBeachShellsData.h"
+#include "game/progression/collectables/ui/CollectableButton.h"
+#include "game/progression/portal/PortalData.h"
 #include "game/progression/rewards/RewardsData.h"
 #include "game/rooms/hud/coins/CoinsBar.h"
 
@@ -57,13 +60,36 @@ bool ColoringController::ShouldReturnToDefaultRoom() const { return TempDataMana
 
 void ColoringController::OnCreate() {
   MinigameController::OnCreate();
+  const CollectablesDataManager& found = CollectablesDataManager::Instance();
+  collectables[CollectableTypes::PortalStar] = {CollectableTypes::PortalStar, found.AvailableDrawingPortalStars(),
+                                                portalData->CollectableSticker(), portalData->CollectableBar()};
+  collectables[CollectableTypes::BeachShell] = {CollectableTypes::BeachShell, found.AvailableDrawingBeachShells(),
+                                                beachCollectablesData->collectableSticker,
+                                                beachCollectablesData->collectableBar};
   UiManager().Init(drawingsData->Drawings(), rewardsData->drawingCost);
   StartRoutine([](ColoringController& self) -> Routine {
     co_await NextFrame();
     self.UiManager().InitScroll();
   }(*this));
+  PutStickersOnButtons();
   shapesPool->Init();
   MusicController::Instance().PlayMusic(Track::Main);
+}
+
+// A picture that still hides a star shows it on its button. The beach is open, so no shells are ever hidden.
+void ColoringController::PutStickersOnButtons() {
+  const CollectablesDataManager& found = CollectablesDataManager::Instance();
+  const auto holds = [this](CollectableTypes type, int index) {
+    return std::ranges::find(collectables[type].collectables, index) != collectables[type].collectables.end();
+  };
+  for (const Ref<DrawingSelectButton>& button : UiManager().PictureButtons()) {
+    const int index = button->DrawingIndex();
+    if (found.HasDrawingMiniGamePortalStars() && holds(CollectableTypes::PortalStar, index)) {
+      button->SetCollectable(CollectableTypes::PortalStar, collectables[CollectableTypes::PortalStar].sticker);
+    } else if (found.HasDrawingMiniGameBeachShells() && holds(CollectableTypes::BeachShell, index)) {
+      button->SetCollectable(CollectableTypes::BeachShell, collectables[CollectableTypes::BeachShell].sticker);
+    }
+  }
 }
 
 void ColoringController::OnStart() {
@@ -82,6 +108,7 @@ void ColoringController::OnEnable() {
   ui.OnPaletteEffectButtonClick.Add(this, &ColoringController::SetDrawMaterial);
   ui.OnPaintingToolSelect.Add(this, &ColoringController::SetCurrentPaintingTool);
   ui.DoneButton()->onClick.Add(this, &ColoringController::RenderPainting);
+  if (ui.CollectableButton()) ui.CollectableButton()->OnClick.Add(this, &ColoringController::ObtainCollectable);
 }
 
 void ColoringController::OnDisable() {
@@ -96,9 +123,30 @@ void ColoringController::OnDisable() {
   ui.OnPaletteEffectButtonClick.Remove(this);
   ui.OnPaintingToolSelect.Remove(this);
   if (ui.DoneButton()) ui.DoneButton()->onClick.Remove(this);
+  if (ui.CollectableButton()) ui.CollectableButton()->OnClick.Remove(this);
 }
 
-void ColoringController::OnDrawingOpen(int index, bool, CollectableTypes) { OpenPicture(index); }
+void ColoringController::OnDrawingOpen(int index, bool isCollectableAvailable, CollectableTypes type) {
+  ToggleCollectableButton(isCollectableAvailable, type);
+  OpenPicture(index);
+}
+
+void ColoringController::ToggleCollectableButton(bool isEnabled, CollectableTypes type) {
+  const Ref<CollectableButton> button = UiManager().CollectableButton();
+  if (!button) return;
+  button->SetData(type, collectables[type].button);
+  button->SetActive(isEnabled);
+}
+
+// The child took the star: it counts at once, and the picture may be painted.
+void ColoringController::ObtainCollectable(CollectableTypes type) {
+  std::vector<int>& left = collectables[type].collectables;
+  std::erase(left, pictureIndex);
+  CollectablesDataManager& found = CollectablesDataManager::Instance();
+  type == CollectableTypes::BeachShell ? found.SetAvailableDrawingBeachShells(left)
+                                       : found.SetAvailableDrawingPortalStars(left);
+  isGamePlay = true;
+}
 
 void ColoringController::OpenPicture(int index) {
   const DrawingData* data = drawingsData->GetPaintingDataByIndex(index);
@@ -133,7 +181,8 @@ void ColoringController::OpenPicture(int index) {
   pictureBackgroundCollider = picture->Canvas()->GetComponent<BoxCollider2D>();
   backgroundColliderSize = Vec2(0);
   UpdateBackgroundColliderSize();
-  isGamePlay = true;
+  const Ref<CollectableButton> star = ui.CollectableButton();
+  isGamePlay = !star || !star->Object().IsActiveSelf();
 
   background->SetGradient(drawingTopColor, drawingBottomColor);
   background->UpdateSize();

@@ -11,7 +11,9 @@ class ColoringPart;
 class ColoringSave;
 class ColoringShape;
 class ColoringShapesPool;
+class CollectablesBeachShellsData;
 class ParticleSystem;
+class PortalData;
 
 // The colouring game: the child picks a picture, paints its regions with pencil, brush or bucket, and taps done; the
 // picture is saved and hangs in its room, which the game returns to.
@@ -34,6 +36,14 @@ class ColoringController : public MinigameController<ColoringUIController> {
   void Clear();
   void CancelDrawingUpdate();
 
+  // What a picture can hide: the pictures that still hold one, its sticker in the row and its button's picture.
+  struct CollectablesDrawingData {
+    CollectableTypes type = CollectableTypes::PortalStar;
+    std::vector<int> collectables;
+    Asset<Sprite> sticker;
+    Asset<Sprite> button;
+  };
+
  protected:
   std::string InterstitialEventName() const override { return "DrawingEnd"; }
   bool ShouldReturnToDefaultRoom() const override;
@@ -52,6 +62,9 @@ class ColoringController : public MinigameController<ColoringUIController> {
   void SetDrawMaterial(const Asset<Material>& material, Color color);
   void SetPaletteType(PaletteTypes type);
   void SetCurrentPaintingTool(PaintingTools tool);
+  void ObtainCollectable(CollectableTypes type);
+  void ToggleCollectableButton(bool isEnabled, CollectableTypes type);
+  void PutStickersOnButtons();
   void RenderPainting();
   Routine SaveNextFrame();
 
@@ -82,6 +95,8 @@ class ColoringController : public MinigameController<ColoringUIController> {
   OptionalRef<GameObject> drawParticlesParent;
   OptionalRef<GameObject> bucketParticlesParent;
   Ref<ColoringShapesPool> shapesPool;
+  Asset<PortalData> portalData;
+  Asset<CollectablesBeachShellsData> beachCollectablesData;
 
   int pictureIndex = -1;
   Ref<AudioSource> coloringSound;
@@ -105,9 +120,11 @@ class ColoringController : public MinigameController<ColoringUIController> {
   OptionalRef<PictureDrawArea> picture;
   OptionalRef<BoxCollider2D> pictureBackgroundCollider;
   Ref<ColoringPart> paintedPart;
+  OrderedMap<CollectableTypes, CollectablesDrawingData> collectables;
 
   DESIGNER_FIELDS(ColoringController, MinigameControllerBase, drawCamera, save, selectionTopColor, selectionBottomColor,
                   drawingTopColor, drawingBottomColor, background, drawingsData, drawingColorsData, drawParticles,
-                  bucketParticles, drawParticlesParent, bucketParticlesParent, shapesPool)
+                  bucketParticles, drawParticlesParent, bucketParticlesParent, shapesPool, portalData,
+                  beachCollectablesData)
   SHOWN_STATE(pictureIndex, currentTool, currentPaletteType, isGamePlay, isDrawingEnabled)
 };

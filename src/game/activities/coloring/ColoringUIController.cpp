@@ -63,6 +63,7 @@ void DrawingSelectButton::SetData(int indexOfDrawing, const std::string& name,
 void DrawingSelectButton::SetCollectable(CollectableTypes type, const Asset<Sprite>& sprite) {
   collectableType = type;
   if (!collectable) return;
+  showsSticker = true;
   collectable->SetSprite(sprite);
   collectable->Object().SetActive(true);
 }
@@ -81,8 +82,7 @@ void DrawingSelectButton::OnDisable() { button->onClick.Remove(this); }
 
 void DrawingSelectButton::OnClick() {
   PlayClick();
-  const bool hasSticker = collectable && collectable->Object().IsActiveSelf();
-  OnDrawingOpen.Raise(index, hasSticker, collectableType);
+  OnDrawingOpen.Raise(index, showsSticker, collectableType);
 }
 
 RectTransform& PaletteButtonBase::RectTransform() const { return RectTransform::Of(Object()); }

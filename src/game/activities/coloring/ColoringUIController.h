@@ -55,9 +55,10 @@ class DrawingSelectButton : public Component {
   std::string pictureName;
   CollectableTypes collectableType = CollectableTypes::PortalStar;
   bool isLocked = true;
+  bool showsSticker = false;
   DESIGNER_FIELDS(DrawingSelectButton, Component, button, drawingImage, frameImage, collectable, adLockIcon,
                   adCoinsIcon, price)
-  SHOWN_STATE(index)
+  SHOWN_STATE(index, showsSticker)
 };
 
 // A pot of paint in the palette.
