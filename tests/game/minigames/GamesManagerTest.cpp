@@ -25,6 +25,7 @@ class GamesManagerTest : public EngineTest {
           lockData:
             - [Jumper, ZizuvIdidu, false, minigames/jumper/poster#jumper-hint]
             - [Merge, Moon, false, ui/icons#games]
+            - [Drawing, RivevirIvidiPrismpaw, false]
       children:
         - template: ui/badges/HintBubble
         - template: minigames/list/GamesPopup
@@ -53,6 +54,11 @@ TEST_F(GamesManagerTest, AGameOpensWhenItsCreatureHasGrownUp) {
   EXPECT_FALSE(games->IsGameAvailable(GamesList::JumperPortal));
   EXPECT_EQ(games->TryGetRequiredAnimalType(GamesList::Merge), AnimalTypes::Moon);
   EXPECT_EQ(games->TryGetRequiredAnimalType(GamesList::JumperPortal), std::nullopt);
+
+  // A scene that the list does not offer is not started by anything else either, such as a hint to a hidden star.
+  Add(AnimalTypes::RivevirIvidiPrismpaw, AnimalLifeTypes::Adult);
+  ASSERT_TRUE(GamesManager::HasScene(GamesList::Drawing));
+  EXPECT_FALSE(games->IsGameAvailable(GamesList::Drawing));
 }
 
 TEST_F(GamesManagerTest, FocusingScrollsOnlyToAnEntryThatIsOutOfSight) {
