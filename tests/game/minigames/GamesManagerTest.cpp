@@ -30,6 +30,7 @@ class GamesManagerTest : public EngineTest {
         - template: ui/badges/HintBubble
         - template: minigames/list/GamesPopup
           override:
+            Content/List/Viewport/Content/DrawingEntry: remove
             Content/List/Viewport/Content:
               children: [{name: Merge, template: minigames/list/Entry, GameListGame: {gameId: Merge}}]
     )");

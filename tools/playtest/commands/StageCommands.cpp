@@ -102,7 +102,7 @@ Action ShowOnMap(Words& words) {
   };
 }
 
-// For a scene that no button offers yet: the room leaves for it as a games list entry would make it.
+// The room leaves for a scene as a games list entry would make it, whether the list offers it or not.
 Action LeaveRoomFor(Words& words) {
   return [name = words.Next("a scene, such as Drawing")](Play& play) {
     play.RunningGame();
