@@ -9,6 +9,7 @@
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/physics/2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/sprites/SpriteMask.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/building/Template.h"
 #include "engine/ui/widgets/Button.h"
@@ -190,6 +191,7 @@ void ColoringController::OpenPicture(int index) {
 }
 
 void ColoringController::UnloadPicture() {
+  if (drawCanvasMask) drawCanvasMask->Object().SetParent(Object());
   if (picture) picture->Object().Destroy();
   picture = nullptr;
   pictureBackgroundCollider = nullptr;
@@ -313,6 +315,10 @@ void ColoringController::SetupCamera(ColoringPart& part) {
   drawCamera->SetTarget(part.RenderTexture());
   drawCamera->SetOrthographicSize(part.MainSprite()->Size().y / 2);
   drawParticlesZPos = place.z - PARTICLES_MASK_DEPTH;
+  if (!drawCanvasMask) return;
+  drawCanvasMask->Object().SetParent(part.Object(), Keep::LocalPose);
+  drawCanvasMask->Object().SetLocalPosition(Vec3(0));
+  drawCanvasMask->SetSprite(part.MainSprite());
 }
 
 void ColoringController::DrawUpdate() {

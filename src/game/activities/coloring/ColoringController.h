@@ -14,6 +14,7 @@ class ColoringShapesPool;
 class CollectablesBeachShellsData;
 class ParticleSystem;
 class PortalData;
+class SpriteMask;
 
 // The colouring game: the child picks a picture, paints its regions with pencil, brush or bucket, and taps done; the
 // picture is saved and hangs in its room, which the game returns to.
@@ -83,6 +84,7 @@ class ColoringController : public MinigameController<ColoringUIController> {
 
   Ref<Camera> drawCamera;
   Ref<ColoringSave> save;
+  OptionalRef<SpriteMask> drawCanvasMask;  // Keeps the stroke's sparks on the region.
   Color selectionTopColor = Color::WHITE;
   Color selectionBottomColor = Color::WHITE;
   Color drawingTopColor = Color::WHITE;
@@ -122,9 +124,9 @@ class ColoringController : public MinigameController<ColoringUIController> {
   Ref<ColoringPart> paintedPart;
   OrderedMap<CollectableTypes, CollectablesDrawingData> collectables;
 
-  DESIGNER_FIELDS(ColoringController, MinigameControllerBase, drawCamera, save, selectionTopColor, selectionBottomColor,
-                  drawingTopColor, drawingBottomColor, background, drawingsData, drawingColorsData, drawParticles,
-                  bucketParticles, drawParticlesParent, bucketParticlesParent, shapesPool, portalData,
-                  beachCollectablesData)
+  DESIGNER_FIELDS(ColoringController, MinigameControllerBase, drawCamera, save, drawCanvasMask, selectionTopColor,
+                  selectionBottomColor, drawingTopColor, drawingBottomColor, background, drawingsData,
+                  drawingColorsData, drawParticles, bucketParticles, drawParticlesParent, bucketParticlesParent,
+                  shapesPool, portalData, beachCollectablesData)
   SHOWN_STATE(pictureIndex, currentTool, currentPaletteType, isGamePlay, isDrawingEnabled)
 };
