@@ -1,9 +1,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/activities/coloring/ColoringBackground.h"
+#include "game/activities/coloring/ColoringData.h"
 #include "game/activities/coloring/ColoringPart.h"
 #include "game/activities/coloring/ColoringShapesPool.h"
+#include "game/activities/coloring/ColoringUIController.h"
 #include "support/GraphicsTest.h"
 
 namespace {
@@ -53,6 +56,106 @@ TEST_F(ColoringTest, TheBackgroundFillsTheViewWithUnstretchedStripesAndFadesThem
   EXPECT_NEAR(material.GetFloat("_Alpha"), 0.315f / 2, 0.02f);
   RunSeconds(0.6f);
   EXPECT_EQ(material.GetFloat("_Alpha"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using ColoringContentTest = EngineTest;
+
+// A picture's number is also its button's place in the row, and the frame it hangs in.
+TEST_F(ColoringContentTest, PicturesAreRefusedWithAGapTheSecondRoomFirstOrNoRegions) {
+  AddContent("drawing/Blank", R"(
+    children: [{name: Frame}, {name: DrawArea}, {name: Canvas, children: [{name: Paper}]}])");
+  const std::pair<std::string, std::string> cases[] = {
+      {"[{prefabName: Fish, paintingIndex: 0}, {prefabName: Cake, paintingIndex: 2}]", "without a gap"},
+      {"[{prefabName: Fish, paintingIndex: 1}]", "without a gap"},
+      {"[{prefabName: Fish, paintingIndex: 0, drawingPlace: Second}, {prefabName: Cake, paintingIndex: 1}]",
+       "second room's pictures must come last"},
+      {"[{prefabName: Fish, paintingIndex: 0}, {prefabName: Blank, paintingIndex: 1}]", "has no regions"},
+      {"[{prefabName: Whale, paintingIndex: 0}]", "there is no picture Whale"},
+  };
+  int number = 0;
+  for (const auto& [drawings, fault] : cases) {
+    const std::string path = "pictures" + std::to_string(number++);
+    AddContent(path, "{type: ColoringDrawingsData, drawings: " + drawings + "}");
+    EXPECT_THAT([&] { Resources::Load<ColoringDrawingsData>(path); },
+                testing::ThrowsMessage<BadContent>(testing::HasSubstr(fault)))
+        << drawings;
+  }
+  AddContent("fine", R"({type: ColoringDrawingsData, drawings: [{prefabName: Cake, paintingIndex: 1},
+    {prefabName: Fish, paintingIndex: 0}, {prefabName: Boat, paintingIndex: 2, drawingPlace: Second}]})");
+  EXPECT_EQ(Resources::Load<ColoringDrawingsData>("fine")->GetPaintingDataByIndex(1)->prefabName, "Cake");
+}
+
+}  // namespace
+
+namespace {
+
+using ColoringPaletteTest = EngineTest;
+
+// With more pots than paints the rest would keep no paint and do nothing: they are hidden.
+TEST_F(ColoringPaletteTest, PotsBeyondThePaintsAreHiddenAndTheOthersPaint) {
+  const Ref<ColoringUIController> ui = Spawn<ColoringUIController>(R"(
+    template: ui/Canvas
+    ColoringUIController:
+      homeButton: Any
+      paletteColors: [Pot1, Pot2, Pot3]
+      paletteEffects: [Pattern1, Pattern2]
+      uiGame: .
+      drawingButtonPrefab: drawing/PictureButton
+      scrollBackButton: Any
+      scrollForwardButton: Any
+      drawingsContent: Row
+      scrollRect: Row
+      scrollBar: Row
+      btnDone: Any
+      btnPencil: Any
+      btnBrush: Any
+      btnBucket: Any
+      colorsTabButton: Any
+      effectsTabButton: Any
+      pencilMark: Mark
+      brushMark: Mark
+      bucketMark: Mark
+      paletteMark: Mark
+      colorsPaletteLayoutGroup: Colors
+      effectsPaletteLayoutGroup: Effects
+      colorParent: Colors
+      effectsParent: Effects
+      picturePosition: Row
+    children:
+      - {name: Any, RectTransform: 100, TouchArea:, Button:, HoldButton:}
+      - {name: Mark, RectTransform: 100}
+      - {name: Row, RectTransform: 100, ScrollView: {content: .}}
+      - name: Colors
+        GridLayout:
+        children:
+          - {name: Pot1, template: drawing/PaletteColor}
+          - {name: Pot2, template: drawing/PaletteColor}
+          - {name: Pot3, template: drawing/PaletteColor}
+      - name: Effects
+        GridLayout:
+        children:
+          - {name: Pattern1, template: drawing/PaletteEffect}
+          - {name: Pattern2, template: drawing/PaletteEffect})");
+  RunFrames();
+  std::vector<Color> chosen;
+  ui->OnPaletteColorButtonClick.Add(ui.Get(), [&](Color color) { chosen.push_back(color); });
+  ui->SetUpPaletteColorButtons({{Color(1, 0, 0, 1)}, {Color(0, 0, 1, 1)}}, 1.78f);
+  ui->SetUpPaletteEffectsButtons(Resources::Load<ColoringPaletteData>("drawing/Palette")->DrawingEffects(), 1.78f);
+  RunFrames();
+
+  const auto pots = ui->Object().GetComponentsInChildren<PaletteColor>(Inactive::Include);
+  const auto patterns = ui->Object().GetComponentsInChildren<PaletteEffect>(Inactive::Include);
+  ASSERT_EQ(pots.size(), 3u);
+  ASSERT_EQ(patterns.size(), 2u);
+  EXPECT_TRUE(pots[0]->Object().IsActiveSelf() && pots[1]->Object().IsActiveSelf());
+  EXPECT_FALSE(pots[2]->Object().IsActiveSelf());
+  EXPECT_TRUE(patterns[0]->IsFilled() && patterns[1]->IsFilled());
+  pots[1]->GetComponent<Button>()->Click();
+  EXPECT_EQ(chosen, std::vector<Color>{Color(0, 0, 1, 1)});
 }
 
 }  // namespace

@@ -25,11 +25,13 @@ class GamesManagerTest : public EngineTest {
           lockData:
             - [Jumper, ZizuvIdidu, false, minigames/jumper/poster#jumper-hint]
             - [Merge, Moon, false, ui/icons#games]
+            - [Drawing, RivevirIvidiPrismpaw, false]
       children:
         - template: ui/badges/HintBubble
         - template: minigames/list/GamesPopup
           override:
             Content/List/Viewport/Content/MasksEntry: remove
+            Content/List/Viewport/Content/DrawingEntry: remove
             Content/List/Viewport/Content:
               children: [{name: Merge, template: minigames/list/Entry, GameListGame: {gameId: Merge}}]
     )");
@@ -54,6 +56,11 @@ TEST_F(GamesManagerTest, AGameOpensWhenItsCreatureHasGrownUp) {
   EXPECT_FALSE(games->IsGameAvailable(GamesList::JumperPortal));
   EXPECT_EQ(games->TryGetRequiredAnimalType(GamesList::Merge), AnimalTypes::Moon);
   EXPECT_EQ(games->TryGetRequiredAnimalType(GamesList::JumperPortal), std::nullopt);
+
+  // A scene that the list does not offer is not started by anything else either, such as a hint to a hidden star.
+  Add(AnimalTypes::RivevirIvidiPrismpaw, AnimalLifeTypes::Adult);
+  ASSERT_TRUE(GamesManager::HasScene(GamesList::Drawing));
+  EXPECT_FALSE(games->IsGameAvailable(GamesList::Drawing));
 }
 
 TEST_F(GamesManagerTest, FocusingScrollsOnlyToAnEntryThatIsOutOfSight) {

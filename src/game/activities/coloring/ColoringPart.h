@@ -23,6 +23,8 @@ class ColoringPart : public Component {
   void SetRenderTexture(Asset<::RenderTexture> value) { rt = std::move(value); }
   void SetParticleSystemRenderer(Ref<ParticleSystem> value) { particleRenderer = value; }
   // Without it the renderer is kept at the picture's own size.
+  // The paper behind all other regions, which takes a touch only where none of them lies.
+  bool IsBackground() const { return background; }
   bool IsCustomScale() const { return isCustomScale; }
   void SetIsCustomScale(bool value) { isCustomScale = value; }
 

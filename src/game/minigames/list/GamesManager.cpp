@@ -89,8 +89,9 @@ void GamesManager::OnUpdate() {
   if (IsShopHintShowing() && gamesNotification->State() == NotificationState::Enabled) gamesNotification->Hide();
 }
 
+// Only what the list offers: a scene that is being built may exist before its entry does.
 bool GamesManager::IsGameAvailable(GamesList game) const {
-  if (!HasScene(game)) return false;
+  if (!HasScene(game) || !GetListGame(game)) return false;
   const LockedGames* lock = lockData->Find(game);
   return lock ? HasItsCreature(*lock) : game == GamesList::Flying;
 }
