@@ -12,7 +12,7 @@ using namespace MiniGames::Food;
 Asset<IngredientData> Make(const std::string& name, FoodIngredientType type) {
   auto ingredient = Asset<IngredientData>::Make();
   ingredient->SetName(name);
-  ingredient->type = type;
+  ingredient->ingredientType = type;
   return ingredient;
 }
 

@@ -18,7 +18,7 @@ NAMED_ENUM(FoodIngredientType, Top, Bottom, Drink, Fill, Base)
 // One thing that a customer can order. Orders tell ingredients apart by their names.
 class IngredientData : public Resource {
  public:
-  FoodIngredientType Type() const { return type; }
+  FoodIngredientType Type() const { return ingredientType; }
   float VisualThickness() const { return visualThickness; }
   const Asset<Sprite>& GetSprite() const { return sprite; }
   // In the menu and the bubble.
@@ -31,7 +31,8 @@ class IngredientData : public Resource {
   float UiScale() const { return uiScale; }
   float UiSpacingX() const { return uiSpacingX; }
 
-  FoodIngredientType type = FoodIngredientType::Fill;
+  // Not `type`, which names the asset's class in its file.
+  FoodIngredientType ingredientType = FoodIngredientType::Fill;
   float visualThickness = 0;  // World units on the plate.
   Asset<Sprite> sprite;
   float inGameScale = 1;
@@ -43,7 +44,7 @@ class IngredientData : public Resource {
   float uiScale = 1;     // In the bubble.
   float uiSpacingX = 0;  // Extra width of its place in the bubble.
 
-  DESIGNER_FIELDS(IngredientData, Resource, type, visualThickness, sprite, inGameScale, isSauce, splashOffset,
+  DESIGNER_FIELDS(IngredientData, Resource, ingredientType, visualThickness, sprite, inGameScale, isSauce, splashOffset,
                   splashColor1, splashColor2, uiSprite, uiScale, uiSpacingX)
 };
 
@@ -58,7 +59,7 @@ class FoodData : public Resource {
     RECORD_FIELDS(_positions)
   };
 
-  FoodType Type() const { return type; }
+  FoodType Type() const { return foodType; }
   const Ingredients& Fills() const { return fills; }
   const Ingredients& Drinks() const { return drinks; }
   const Ingredients& Tops() const { return tops; }
@@ -73,7 +74,7 @@ class FoodData : public Resource {
   int PlacementCapacity() const;
 
   Ingredients fills, drinks, tops, bottoms, bases;
-  FoodType type = FoodType::Burger;
+  FoodType foodType = FoodType::Burger;
   Asset<Sprite> offerImage;
   bool isHorizontalPlacement = false;
   bool allowMultipleTops = false;
@@ -86,7 +87,7 @@ class FoodData : public Resource {
   mutable std::vector<std::vector<Vec2>> horizontalPlacementsList;
   mutable bool placementsRead = false;
 
-  DESIGNER_FIELDS(FoodData, Resource, fills, drinks, tops, bottoms, bases, type, offerImage, isHorizontalPlacement,
+  DESIGNER_FIELDS(FoodData, Resource, fills, drinks, tops, bottoms, bases, foodType, offerImage, isHorizontalPlacement,
                   allowMultipleTops, useFirstFillAsBase, horizontalPlacements)
 };
 
