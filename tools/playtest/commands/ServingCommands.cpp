@@ -2,8 +2,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/data/TempDataManager.h"
 #include "game/minigames/restaurant/serving/ServerGameManager.h"
 #include "game/minigames/restaurant/serving/ServingParts.h"
+#include "game/rooms/core/RoomBase.h"
 #include "playtest/Play.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/commands/Commands.h"
@@ -72,8 +74,29 @@ Action ServeCommand(Words& words) {
   };
 }
 
+// open-restaurant SCENE LEVEL: from a room, as the food map will, hands the level over and opens its restaurant.
+Action OpenRestaurant(Words& words) {
+  const std::string sceneName = words.Next("FastFood, Diner or Restaurant");
+  const std::optional<Scenes> scene = ParseEnum<Scenes>(sceneName);
+  if (!scene || (*scene != Scenes::FastFood && *scene != Scenes::Diner && *scene != Scenes::Restaurant)) {
+    throw PlayFailure("FastFood, Diner or Restaurant", sceneName);
+  }
+  return [scene = *scene,
+          path = words.Next("a level, such as minigames/restaurant/serving/burger/Levels#Level1")](Play& play) {
+    play.RunningGame();
+    const Asset<FoodLevelData> level = Resources::Load<FoodLevelData>(path);
+    if (!level) throw PlayFailure("a level", path);
+    const Ref<RoomBase> room = RoomBase::Current();
+    if (!room) throw PlayFailure("a room", "another scene");
+    TempDataManager::Instance().SelectedFoodLevel = level;
+    room->ToScene(scene);
+  };
+}
+
 }  // namespace
 
-std::vector<Command> ServingCommands() { return {{"serve", "right|wrong|order [drag]", ServeCommand}}; }
+std::vector<Command> ServingCommands() {
+  return {{"serve", "right|wrong|order [drag]", ServeCommand}, {"open-restaurant", "SCENE LEVEL", OpenRestaurant}};
+}
 
 }  // namespace Playtest
