@@ -168,6 +168,12 @@ void ServerGameManager::UpdateAssets() {
 std::vector<AnimalTypes> ServerGameManager::GenerateOrderingAnimalSkins(std::vector<AnimalTypes> adults) const {
   std::erase(adults, chefAnimalType);
   std::erase(adults, AnimalTypes::None);
+  // Kinds, not creatures: two adults of one kind are one kind of customer.
+  std::vector<AnimalTypes> kinds;
+  for (const AnimalTypes kind : adults) {
+    if (std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(kind);
+  }
+  adults = std::move(kinds);
   const size_t skinCount = EnumValues<AnimalTypes>().size();
   if (adults.size() < defaultOrderingSkins.size()) {
     std::vector<AnimalTypes> candidates;
@@ -185,12 +191,18 @@ std::vector<AnimalTypes> ServerGameManager::GenerateOrderingAnimalSkins(std::vec
   return adults;
 }
 
-// A kind not in use, while there is one.
+AnimalTypes ServerGameManager::DrawCustomerKind(const std::vector<AnimalTypes>& kinds,
+                                                const std::deque<AnimalTypes>& inUse) {
+  const auto isFree = [&](AnimalTypes kind) { return std::ranges::find(inUse, kind) == inUse.end(); };
+  AnimalTypes kind = Random::Pick(kinds);
+  // Drawing again only helps while some kind is free: with more customers than kinds it would never end.
+  if (std::ranges::none_of(kinds, isFree)) return kind;
+  while (!isFree(kind)) kind = Random::Pick(kinds);
+  return kind;
+}
+
 void ServerGameManager::SetNewAnimalSkin(OrderingAnimal& animal, bool dequeue) {
-  AnimalTypes kind = Random::Pick(selectedAnimals);
-  if (currentSkins.size() < selectedAnimals.size()) {
-    while (std::ranges::find(currentSkins, kind) != currentSkins.end()) kind = Random::Pick(selectedAnimals);
-  }
+  const AnimalTypes kind = DrawCustomerKind(selectedAnimals, currentSkins);
   currentSkins.push_back(kind);
   if (dequeue) currentSkins.pop_front();
   animal.SetSkin(kind);

@@ -47,6 +47,9 @@ class ServerGameManager : public MinigameController<FoodUIController> {
  public:
   static constexpr float INITIAL_WALK_WAIT_TIME = 1.5f;
 
+  // A kind that no customer shows now, while there is one; else any.
+  static AnimalTypes DrawCustomerKind(const std::vector<AnimalTypes>& kinds, const std::deque<AnimalTypes>& inUse);
+
   void TryShowOrderHint();
   bool IsWaitingForOrder() const { return isWaitingForOrder; }
   const Order* CurrentOrder() const { return currentOrder ? &*currentOrder : nullptr; }
