@@ -236,3 +236,51 @@ TEST_F(ServingOrdersTest, TheCheckRefusesALevelThatCannotBeServed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Seconds of patience left when a child who puts a right item on the plate every `pace` seconds finishes the order;
+// the bar starts once the bubble has told it.
+float PatienceLeft(Order order, float pace) {
+  float total = order.WaitTime();
+  float left = total;
+  while (!order.IsCompleted()) {
+    left -= pace;
+    if (left <= 0) return left;
+    const auto plate = order.GetIngredients();
+    EXPECT_TRUE(order.TryFillOrder(plate.empty() ? *order.GetDrinks().front() : *plate.front()));
+    if (order.IsCompleted()) break;
+    const float next = order.GetWaitTime();
+    left *= next / total;
+    total = next;
+  }
+  return left;
+}
+
+TEST_F(ServingOrdersTest, EveryLevelsOrdersCanBeServedAndTheFirstLevelsInTime) {
+  const auto levels = Resources::LoadAll<FoodLevelData>("minigames/restaurant/serving");
+  ASSERT_GE(levels.size(), 9u);
+  for (const Asset<FoodLevelData>& level : levels) {
+    Ingredients menu;
+    for (const Ingredients* group : {&level->AvailableBottoms, &level->AvailableBases, &level->AvailableFills,
+                                     &level->AvailableTops, &level->AvailableDrinks}) {
+      menu.insert(menu.end(), group->begin(), group->end());
+    }
+    for (uint64_t seed = 0; seed < 300; ++seed) {
+      Random::Seed(seed);
+      int served = 0;
+      for (const Order& order : CreateOrders(*level, false, 1, -MAX_FAILED_LEVELS, 2, {})) {
+        auto items = order.GetIngredients();
+        items.insert(items.end(), order.GetDrinks().begin(), order.GetDrinks().end());
+        EXPECT_LE(static_cast<int>(items.size()), level->LongestOrder()) << level->ResourcePath();
+        for (const auto& item : items) EXPECT_NE(std::ranges::find(menu, item), menu.end()) << level->ResourcePath();
+        served += PatienceLeft(order, 2) > 0;
+      }
+      if (level->Name() == "Level1") {
+        EXPECT_TRUE(IsWon(*level, served, {})) << level->ResourcePath() << " seed " << seed;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -58,6 +58,14 @@ void ServerGameManager::OnLoaded() {
   MinigameController::OnLoaded();
   if (animals.empty()) throw BadContent("a restaurant needs customers");
   if (startPositions.empty() || walkOffPositions.empty()) throw BadContent("customers need ways in and out");
+  CheckFits(*level);
+}
+
+void ServerGameManager::CheckFits(const FoodLevelData& candidate) const {
+  const int longest = candidate.LongestOrder();
+  if (longest > table->Slots() || longest > table->CopySlots()) throw BadContent("an order can outgrow the plate");
+  if (longest > bubble->Slots()) throw BadContent("an order can outgrow the bubble");
+  if (candidate.MenuSize() > foodMenu->Buttons()) throw BadContent("the level offers more than the menu has buttons");
 }
 
 void ServerGameManager::OnCreate() {

@@ -50,6 +50,8 @@ class ServerGameManager : public MinigameController<FoodUIController> {
   // A kind that no customer shows now, while there is one; else any.
   static AnimalTypes DrawCustomerKind(const std::vector<AnimalTypes>& kinds, const std::deque<AnimalTypes>& inUse);
 
+  // Refuses a level whose orders or menu would not fit this scene.
+  void CheckFits(const FoodLevelData& candidate) const;
   void TryShowOrderHint();
   bool IsWaitingForOrder() const { return isWaitingForOrder; }
   const Order* CurrentOrder() const { return currentOrder ? &*currentOrder : nullptr; }

@@ -64,6 +64,7 @@ class OrderBubble : public Component {
   bool IsActiveListing() const;
   bool IsShown() const;
   int ShownItems() const { return shownItems; }
+  int Slots() const { return static_cast<int>(rowIngredientPanels.size()); }
 
   Event<> OnListingComplete;
 
