@@ -128,6 +128,7 @@ void ServerGameManager::OnStart() {
   foodMenu->LoadFoodIngredients(*level);
   orders = CreateOrders(*level, isRewardReduced, rewardsData->foodNoAdsCoinsMultiplier, failedLevels, maxSameFillsInRow,
                         player.FailedOrderList());
+  playOrders = static_cast<int>(orders.size());
   SwitchAnimal();
   if (currentAnimal) {
     Vec3 start = currentAnimal->Object().Position();

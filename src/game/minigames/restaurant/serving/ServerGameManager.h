@@ -154,6 +154,7 @@ class ServerGameManager : public MinigameController<FoodUIController> {
   bool clearLevelData = true;
   bool minigamePaused = false;
   bool finished = false;
+  int playOrders = 0;  // a rewind plays only the lost ones
   Scenes sceneToLoad = Scenes::FoodGameMap;
   std::vector<Tween> animalMoveTweens;
 
@@ -162,8 +163,7 @@ class ServerGameManager : public MinigameController<FoodUIController> {
                   plateEffectPosition, completeEffectPrefab, animals, chefAnimal, chefAnimalType, walkSpeed,
                   defaultOrderingSkins, startPositions, queuePositions, tipPosition, orderPosition, walkOffPositions,
                   tipContainerPosition, animalFoodPlatePosition, animalFoodPlateScale, maxPositionFromScreenSideX)
-  SHOWN_STATE(isWaitingForOrder, totalCoins, successfullyServed, orderIndex, failedLevels, finished,
-              static_cast<int>(orders.size()), static_cast<int>(animalsQueue.size()))
+  SHOWN_STATE(isWaitingForOrder, totalCoins, successfullyServed, orderIndex, failedLevels, finished, playOrders)
 };
 
 }  // namespace MiniGames::Food
