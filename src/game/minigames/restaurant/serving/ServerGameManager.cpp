@@ -172,6 +172,7 @@ void ServerGameManager::UpdateAssets() {
     bubble->ForceHide();
     StartOrder();
   }
+  ordersList->OnAspectChange();
 }
 
 std::vector<AnimalTypes> ServerGameManager::GenerateOrderingAnimalSkins(std::vector<AnimalTypes> adults) const {
@@ -255,6 +256,7 @@ Routine ServerGameManager::InitialWalk(bool firstTime) {
   WalkAnimalToPosition(
       *currentAnimal, orderPosition, [this] { StartOrder(); }, false);
   co_await Seconds(INITIAL_WALK_WAIT_TIME);
+  if (firstTime) ordersList->SetupOrders(static_cast<int>(orders.size()) + 1);
   co_await WalkAnimalsToPositions(0);
 }
 
@@ -417,6 +419,7 @@ void ServerGameManager::OnComplete() {
   bubble->Hide();
   soundsController->StopAnimalLoopingSound(true);
   isWaitingForOrder = false;
+  ordersList->CompleteOrder(currentOrder->IsCompleted());
   ++orderIndex;
   OrderingAnimal& customer = *currentAnimal;
   if (currentOrder->IsCompleted()) {

@@ -23,6 +23,7 @@ class FoodMenuController;
 class HungerTimer;
 class OrderBubble;
 class OrderingAnimal;
+class OrdersListController;
 class TableController;
 
 // What the serving game adds to the kit: the fail panel, the play's coin counter, and a shade behind the end popups.
@@ -114,6 +115,7 @@ class ServerGameManager : public MinigameController<FoodUIController> {
   Ref<TableController> table;
   Ref<GameObject> tablePlaceHolder;
   Ref<HungerTimer> timer;
+  Ref<OrdersListController> ordersList;
   Ref<FoodGameSoundController> soundsController;
   std::vector<Ref<GameObject>> winParticles;
   RestaurantType restaurant = RestaurantType::FastFood;
@@ -159,10 +161,11 @@ class ServerGameManager : public MinigameController<FoodUIController> {
   std::vector<Tween> animalMoveTweens;
 
   DESIGNER_FIELDS(ServerGameManager, MinigameControllerBase, level, bubble, foodMenu, table, tablePlaceHolder, timer,
-                  soundsController, winParticles, restaurant, maxSameFillsInRow, coins, offer, plateMoveTime,
-                  plateEffectPosition, completeEffectPrefab, animals, chefAnimal, chefAnimalType, walkSpeed,
-                  defaultOrderingSkins, startPositions, queuePositions, tipPosition, orderPosition, walkOffPositions,
-                  tipContainerPosition, animalFoodPlatePosition, animalFoodPlateScale, maxPositionFromScreenSideX)
+                  ordersList, soundsController, winParticles, restaurant, maxSameFillsInRow, coins, offer,
+                  plateMoveTime, plateEffectPosition, completeEffectPrefab, animals, chefAnimal, chefAnimalType,
+                  walkSpeed, defaultOrderingSkins, startPositions, queuePositions, tipPosition, orderPosition,
+                  walkOffPositions, tipContainerPosition, animalFoodPlatePosition, animalFoodPlateScale,
+                  maxPositionFromScreenSideX)
   SHOWN_STATE(isWaitingForOrder, totalCoins, successfullyServed, orderIndex, failedLevels, finished, playOrders)
 };
 

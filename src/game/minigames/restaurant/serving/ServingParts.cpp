@@ -2,6 +2,7 @@
 #include "engine/base/routines/Time.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -11,9 +12,11 @@
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/audio/SoundController.h"
 #include "game/core/visuals/ParticlesController.h"
 #include "game/creatures/animation/AnimalAnimationsList.h"
 #include "game/creatures/animation/SpineAnimationsController.h"
+#include "game/minigames/restaurant/serving/FoodGameSounds.h"
 #include "game/minigames/restaurant/serving/Order.h"
 #include "game/minigames/restaurant/serving/ServerGameManager.h"
 #include "game/skins/AnimalSkinsManager.h"
@@ -26,6 +29,8 @@ REGISTER(TableController)
 REGISTER(FoodItem)
 REGISTER(FoodMenuController)
 REGISTER(HungerTimer)
+REGISTER(OrderCard)
+REGISTER(OrdersListController)
 REGISTER(FoodFailPanel)
 
 // The customer.
@@ -353,6 +358,141 @@ void FoodMenuController::OnTapItem(FoodItem& item, const Asset<IngredientData>& 
   flying->Object().SetPosition(item.GetImage()->Object().Position());
   flying->Object().SetLocalScale(1);
   OnTapFood.Raise(flying, ingredient);
+}
+
+// The order cards.
+
+RectTransform& OrderCard::Rect() const { return RectTransform::Of(Object()); }
+
+Ref<Image> OrderCard::LabelOf(OrderCardState wanted) const {
+  for (const OrderLabels& label : orderLabels) {
+    if (label.state == wanted) return label.labelObject;
+  }
+  return nullptr;
+}
+
+void OrderCard::SetState(OrderCardState newState) {
+  state = newState;
+  for (const OrderLabels& label : orderLabels) {
+    label.labelObject->Object().SetActive(label.state == newState);
+    label.labelObject->SetColor(label.labelObject->GetColor().WithAlpha(1));
+  }
+}
+
+void OrderCard::TransitionToState(OrderCardState newState, std::function<void()> onComplete, float duration) {
+  Ref<Image> shown;
+  for (const OrderLabels& label : orderLabels) {
+    if (label.labelObject->Object().IsActiveSelf()) {
+      shown = label.labelObject;
+      break;
+    }
+  }
+  const Ref<Image> next = LabelOf(newState);
+  if (!next) return;
+  next->SetColor(next->GetColor().WithAlpha(0));
+  next->Object().SetActive(true);
+  const auto fadeIn = [this, next, onComplete, duration] {
+    Tween::Alpha(*next, 1, duration).OnComplete(this, [onComplete] {
+      if (onComplete) onComplete();
+    });
+  };
+  if (!shown || shown == next) return fadeIn();
+  Tween::Alpha(*shown, 0, duration).OnComplete(this, [shown, fadeIn] {
+    shown->Object().SetActive(false);
+    fadeIn();
+  });
+}
+
+void OrdersListController::OnStart() {
+  RecalculateCanvasBounds();
+  for (const Ref<OrderCard>& card : orderCards) {
+    card->Rect().SetAnchoredX(startX);
+    card->SetState(OrderCardState::Pending);
+    card->Object().SetActive(false);
+  }
+  orderQueue.assign(orderCards.begin(), orderCards.end());
+}
+
+void OrdersListController::RecalculateCanvasBounds() {
+  const float half = canvasRect->Width() * 0.5f;
+  endX = -100 - half;
+  startX = half + 100;
+}
+
+void OrdersListController::PlayMove() { soundController->PlaySound(FoodGameSounds::OrderMove, volume); }
+
+void OrdersListController::SetupOrders(int count) {
+  orderCount = count;
+  while (static_cast<int>(orderQueue.size()) > count) orderQueue.pop_front();
+  if (orderQueue.empty()) return;
+  orderQueue.front()->Object().SetActive(true);
+  StartRoutine(ShowCards(false, true));
+}
+
+Routine OrdersListController::ShowCards(bool isSuccess, bool firstCard) {
+  if (orderQueue.empty()) co_return;
+  pendingCard = orderQueue.front();
+  orderQueue.pop_front();
+  pendingCard->Object().SetActive(true);
+  if (!isSuccess) PlayMove();
+  // Started sooner than the rest, but never with a negative length.
+  const float moveTime = firstCard ? std::max(0.f, cardMoveTime - FIRST_CARD_LEAD) : cardMoveTime + 0.1f;
+  const Ref<OrderCard> card = pendingCard;
+  Tween::MoveAnchoredX(card->Rect(), inProgressX, moveTime)
+      .Ease(EaseType::easeOutQuart)
+      .OnComplete(this, [card, firstCard] {
+        card->TransitionToState(OrderCardState::InProgress, {}, firstCard ? 0.3f : 1.2f);
+      });
+  co_await Seconds(cardMoveTime + 0.1f);
+  const std::vector<Ref<OrderCard>> waiting(orderQueue.begin(), orderQueue.end());
+  for (int i = 0; i < orderCount - 1 && i < static_cast<int>(waiting.size()); ++i) {
+    waiting[i]->Object().SetActive(true);
+    PlayMove();
+    Tween::MoveAnchoredX(waiting[i]->Rect(), std::min(firstPendingX + pendingSpacing * static_cast<float>(i), startX),
+                         cardMoveTime)
+        .Ease(EaseType::easeOutQuart);
+    co_await Seconds(0.5);
+  }
+}
+
+void OrdersListController::CompleteOrder(bool isSuccess) {
+  if (!pendingCard) return;
+  const Ref<OrderCard> card = pendingCard;
+  if (isSuccess) {
+    const Ref<AudioSource> complete = soundController->PlaySound(FoodGameSounds::OrderComplete, volume);
+    CallAfter(0.8f, [complete] {
+      if (complete && SoundController::Current()) SoundController::Instance().StopAudioSource(complete);
+    });
+    PlayMove();
+  }
+  Tween::MoveAnchoredX(card->Rect(), completedX, cardToCompleteMoveTime).OnComplete(this, [this, card, isSuccess] {
+    card->TransitionToState(
+        isSuccess ? OrderCardState::Completed : OrderCardState::Failed,
+        [this, card] {
+          PlayMove();
+          RecalculateCanvasBounds();
+          Tween::MoveAnchoredX(card->Rect(), endX, cardExitTime).OnComplete(this, [this, card] {
+            card->Rect().SetAnchoredX(startX);
+            card->SetState(OrderCardState::Pending);
+            card->Object().SetActive(false);
+          });
+        },
+        0.8f);
+  });
+  if (--orderCount <= 0) {
+    pendingCard = nullptr;
+    return;
+  }
+  orderQueue.push_back(card);
+  pendingCard = nullptr;
+  if (!orderQueue.empty()) StartRoutine(ShowCards(isSuccess, false));
+}
+
+void OrdersListController::OnAspectChange() {
+  RecalculateCanvasBounds();
+  for (const Ref<OrderCard>& card : orderCards) {
+    if (!card->Object().IsActiveSelf() && card->State() == OrderCardState::Pending) card->Rect().SetAnchoredX(startX);
+  }
 }
 
 // The patience bar.
