@@ -9,8 +9,8 @@ namespace {
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
-  for (const auto& group :
-       {StageCommands(), HandCommands(), CheckCommands(), LookCommands(), SoakCommands(), JumperCommands()}) {
+  for (const auto& group : {StageCommands(), HandCommands(), CheckCommands(), LookCommands(), SoakCommands(),
+                            JumperCommands(), ServingCommands()}) {
     all.insert(all.end(), group.begin(), group.end());
   }
   return all;

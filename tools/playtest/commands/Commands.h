@@ -32,5 +32,6 @@ std::vector<Command> LookCommands();
 std::vector<Command> SoakCommands();
 // Playing the jumper.
 std::vector<Command> JumperCommands();
+std::vector<Command> ServingCommands();
 
 }  // namespace Playtest
