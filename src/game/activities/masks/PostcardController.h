@@ -40,7 +40,7 @@ class PostcardController : public MinigameController<MasksUIManager> {
   int StampCount() const { return static_cast<int>(activeStickers.size()); }
 
  private:
-  std::string InterstitialEventName() const override { return "PostcardEnd"; }
+  std::string InterstitialEventName() const override { return "MaskEnd"; }
   bool ShouldReturnToDefaultRoom() const override { return hasDecoratedMask; }
   void OnInterstitialEnd(bool wasShown) override;
 
