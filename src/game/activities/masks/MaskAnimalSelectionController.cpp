@@ -107,7 +107,7 @@ void MaskAnimalSelectionController::OnStart() {
     SetArrowsShown(false);
   } else {
     leftScrollBound = rightScrollBound - (collumnCount - MaskGrid::VISIBLE_COLUMNS) * MaskGrid::COLUMN_WIDTH;
-    UpdateButtonPos(mainController->CurrentAspect());
+    UpdateButtonPos(mainController->CameraAspect());
   }
   for (AnimalTypes kind : EnumValues<AnimalTypes>()) {
     if (kind == AnimalTypes::None || animals.GetAnimalLifeType(kind) != AnimalLifeTypes::Adult) continue;

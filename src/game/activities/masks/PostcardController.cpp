@@ -83,7 +83,7 @@ void PostcardController::OnStart() {
 void PostcardController::UpdateAssets() {
   MinigameController::UpdateAssets();
   UpdateViewportBounds();
-  animalSelectionController->UpdateButtonPos(CurrentAspect());
+  animalSelectionController->UpdateButtonPos(CameraAspect());
 }
 
 void PostcardController::UpdateViewportBounds() {

@@ -38,6 +38,7 @@ class PostcardController : public MinigameController<MasksUIManager> {
   const std::vector<Ref<PostcardStamp>>& ActiveStickers() const { return activeStickers; }
   bool HasDecoratedMask() const { return hasDecoratedMask; }
   int StampCount() const { return static_cast<int>(activeStickers.size()); }
+  float CameraAspect() const { return CurrentAspect(); }
 
  private:
   std::string InterstitialEventName() const override { return "MaskEnd"; }
