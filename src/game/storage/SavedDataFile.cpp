@@ -84,7 +84,7 @@ void SavedDataFile::Write(std::string text) {
   const FilePath backup = folder / SAVED_DATA_FILE_BACKUP;
   for (const FilePath& path : {temp, backup}) NoteIfUnreadable(path);
   const bool hadMain = files->Exists(main);
-  const bool mainIsWhole = hadMain && ReadSavedData(main).has_value();
+  const bool mainIsWhole = hadMain && ReadSavedData(main, true).has_value();
   if (!unreadable.empty()) throw FileError(unreadable.front() + ", and so nothing is saved over it");
   AddPadding(text);
   // Whatever took the scratch file's name goes: a pipe there would not take the text.
@@ -109,15 +109,24 @@ void SavedDataFile::SaveToFileInEditor(std::string text, const FilePath& target)
   files->Delete(scratch);
 }
 
-std::optional<SavedPairs> SavedDataFile::ReadSavedData(const FilePath& path) {
+std::optional<SavedPairs> SavedDataFile::ReadSavedData(const FilePath& path, bool forSaving) {
   if (!files->Exists(path)) return std::nullopt;
   try {
     return Parse(files->ReadAtMost(path, LARGEST_FILE)).ToDictionary();
   } catch (const std::runtime_error& error) {
-    errors.push_back(fmt::format("SavedData::GetSavedData: Failed To read {} {}", path.string(), error.what()));
     // Only a file that could not be opened or read through may still be good.
     const auto* fileError = dynamic_cast<const FileError*>(&error);
-    if (fileError && !dynamic_cast<const OddFileError*>(fileError)) unreadable.emplace_back(error.what());
+    const bool mayBeGood = fileError && !dynamic_cast<const OddFileError*>(fileError);
+    if (mayBeGood) unreadable.emplace_back(error.what());
+    if (!forSaving) {
+      errors.push_back(fmt::format("SavedData::GetSavedData: Failed To read {} {}", path.string(), error.what()));
+    } else if (!mayBeGood) {
+      // One that cannot be read stops the save instead, which says why.
+      errors.push_back(
+          fmt::format("SavedDataFile::Write: the main file {} is damaged ({}): the new save takes its "
+                      "place, and the backup stays as it was",
+                      path.string(), error.what()));
+    }
     return std::nullopt;
   }
 }

@@ -45,7 +45,8 @@ class SavedDataFile {
   bool ReadTheMainFile() const { return readTheMainFile; }
 
  private:
-  std::optional<SavedPairs> ReadSavedData(const FilePath& path);
+  // `forSaving`: read only to see whether the main file may become the backup, which the log says as such.
+  std::optional<SavedPairs> ReadSavedData(const FilePath& path, bool forSaving = false);
   bool IsJsonFileValid(const FilePath& path);
   void NoteIfUnreadable(const FilePath& path);
 

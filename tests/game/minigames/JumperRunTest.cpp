@@ -1,16 +1,21 @@
 #include "engine/base/routines/Time.h"
+#include "engine/render/textures/Bitmap.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/ads/ui/SimpleAdPopup.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
+#include "game/core/popups/PausePopup.h"
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/minigames/jumper/JumperControllerV2.h"
 #include "game/minigames/jumper/world/JumperGrid.h"
 #include "game/progression/collectables/data/CollectablesDataManager.h"
 #include "game/progression/gifts/GiftsDataManager.h"
+#include "game/rooms/hud/coins/CoinsBar.h"
 #include "support/EngineTest.h"
+#include "support/GraphicsTest.h"
 
 namespace MiniGames::Jumper {
 namespace {
@@ -163,6 +168,80 @@ TEST_F(JumperRunTest, ARetryFromSpaceLeavesTheHelmetBehind) {
   RunSeconds(3);
   EXPECT_FALSE(jumper);
   EXPECT_FALSE(WearsHelmet());
+}
+
+// The coin bar stands over the shade only while the second chance asks for coins: the win, the loss and the pause dim
+// it with the rest of the counters.
+class JumperShadeTest : public GraphicsTest {
+ protected:
+  JumperShadeTest() {
+    Spawn("template: audio/players");
+    Spawn("template: startup/loading/LoadingScreen");
+    TempDataManager::Instance().JumperToysCount = 19;
+    PlayerDataManager::Instance().AddCoins(100);
+  }
+  void Open() {
+    SceneManager::Instance().Load("Jumper");
+    RunSeconds(2);
+    jumper = FindComponent<JumperControllerV2>();
+  }
+  JumperUIController& Ui() const { return jumper->UiManager(); }
+  void Climb(int direction) {
+    while (jumper->State() == State::GAMEPLAY) {
+      const int side =
+          direction ? direction : jumper->Grid().CorrectColumn(jumper->Row() + 1).value() - jumper->Column();
+      side > 0 ? Ui().RightButtonPress() : Ui().LeftButtonPress();
+      while (jumper->IsJumping() || jumper->State() == State::INROCKET) RunFrames();
+    }
+    RunSeconds(2);
+  }
+  // How bright the coin bar looks, from 0 to 255.
+  float CoinBarBrightness() const {
+    const Bitmap screen = Graphics::Screenshot();
+    const Rect bar = Ui().CoinsBar()->Object().GetComponent<RectTransform>()->ScreenRect();
+    double sum = 0;
+    int count = 0;
+    for (int y = int(bar.y); y < int(bar.Max().y); y += 3) {
+      for (int x = int(bar.x); x < int(bar.Max().x); x += 3) {
+        const Color32 seen = screen.At(x, y);
+        sum += (seen.r + seen.g + seen.b) / 3.0;
+        ++count;
+      }
+    }
+    return float(sum / count);
+  }
+
+  Ref<JumperControllerV2> jumper;
+};
+
+TEST_F(JumperShadeTest, TheCoinBarIsShadedWithThePopupsButTheSecondChances) {
+  const struct {
+    const char* popup;
+    int direction;  // of every jump; 0 climbs the safe path to the goal
+    bool paused;
+    bool shaded;
+  } cases[] = {{"pause", 0, true, true}, {"win", 0, false, true}, {"second chance", -1, false, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.popup);
+    Open();
+    const float bright = CoinBarBrightness();
+    ASSERT_GT(bright, 150);
+    if (each.paused) {
+      Ui().OnPause();
+      RunSeconds(1);
+    } else {
+      Climb(each.direction);
+    }
+    EXPECT_TRUE(each.paused      ? Ui().PausePopup()->IsActiveAndEnabled()
+                : each.direction ? Ui().RewindPopup()->IsActiveAndEnabled()
+                                 : Ui().WinPopup()->IsActiveAndEnabled());
+    if (each.shaded) {
+      EXPECT_LT(CoinBarBrightness(), 0.8f * bright);
+    } else {
+      EXPECT_GT(CoinBarBrightness(), 0.9f * bright);
+    }
+    if (each.paused) Ui().ClosePausePopup();
+  }
 }
 
 }  // namespace

@@ -249,6 +249,24 @@ TEST_F(SavedDataTest, WhicheverFileIsDamagedTheNextStartHasAllThatWasSaved) {
   }
 }
 
+// The reader names the damaged main file once; the first save, which finds it damaged too, says what it does instead.
+TEST_F(SavedDataTest, ADamagedMainFileIsReportedOnceByTheReaderAndOnceByTheSave) {
+  PlaySession(10);
+  PlaySession(20);
+  WriteFile("saved_data.json", "{\n\t\"pairs\":[\n\t\t{");
+  const std::string backup = ReadFile("saved_data_backup.json");
+  SavedDataFile file(dataFolder.Path());
+  EXPECT_EQ(file.GetSavedData().GetOr("Coins"), "10");
+  ASSERT_THAT(file.Errors(),
+              ElementsAre(AllOf(HasSubstr("SavedData::GetSavedData: Failed To read"), HasSubstr("saved_data.json"))));
+  file.Write(SavedDataFile::GenerateJSON({{"Coins", "30"}}));
+  EXPECT_THAT(file.Errors(),
+              ElementsAre(HasSubstr("Failed To read"), AllOf(HasSubstr("SavedDataFile::Write: the main file"),
+                                                             HasSubstr("saved_data.json"), HasSubstr("backup stays"))));
+  EXPECT_EQ(OnDisk("Coins"), "30");
+  EXPECT_EQ(ReadFile("saved_data_backup.json"), backup);
+}
+
 // As when the files belong to someone else. Nothing is written over them, and nothing of the time between is lost.
 TEST_F(SavedDataTest, FilesThatCannotBeReadAreKeptAndTheGamePlaysOn) {
   const std::string player = LiveTwoSessions();
