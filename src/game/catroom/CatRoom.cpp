@@ -93,6 +93,7 @@ void CatRoom::OnStart() {
   backgroundLoader->CheckForLoad();
   for (const Ref<CatFoodItem>& food : foodItems) food->Init();
   // A toy still in its present starts when it is unwrapped.
+  for (const Ref<CatRoomGiftbox>& box : giftboxes) box->RevealIfOpened();
   for (const Ref<CatRoomToy>& toy : toys) {
     if (toy->Object().IsActiveInHierarchy()) toy->Init(animal, soundData);
   }

@@ -72,7 +72,7 @@ SavedPairs SavedDataFile::GetSavedData() {
       // Not needed now, but no save may go over it.
       NoteIfUnreadable(folder / name);
     } else if ((found = ReadSavedData(folder / name))) {
-      readTheMainFile = name == SAVED_DATA_FILE;
+      readTheMainFile = std::string_view(name) == SAVED_DATA_FILE;
     }
   }
   return std::move(found).value_or(SavedPairs());

@@ -40,6 +40,12 @@ void WriteStore(const Play& play, Store store, const std::string& key, const std
     Quobblix::SavedPairs pairs = file.GetSavedData();
     pairs[key] = value;
     file.Write(SavedDataFile::GenerateJSON(pairs));
+    // The game sets every pair in its preference mirror too, and a start takes the mirror's values when it looks as
+    // new as the file: so does the stage, or a session's last values would win over the line.
+    PreferenceFile::Values values = PreferenceFile::Read(*FileSystem::Current(), folder);
+    if (values.empty()) return;
+    values[key] = Strings::ReplaceAll(value, R"(")", R"(\")");
+    PreferenceFile::Write(*FileSystem::Current(), folder, values);
   } else {
     PreferenceFile::Values values = PreferenceFile::Read(*FileSystem::Current(), folder);
     values[key] = value;

@@ -9,6 +9,11 @@ REGISTER(CatRoomGiftbox)
 bool CatRoomGiftbox::IsOpened(CatRoomToys toy) { return SavedDataHelper::GetBool(toy); }
 
 void CatRoomGiftbox::OnCreate() {
+  Touchable::OnCreate();
+  RevealIfOpened();
+}
+
+void CatRoomGiftbox::RevealIfOpened() {
   if (!IsOpened(type)) return;
   Object().SetActive(false);
   toy->SetActive(true);

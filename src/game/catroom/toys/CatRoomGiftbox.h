@@ -10,6 +10,9 @@ class CatRoomGiftbox : public Touchable {
  public:
   // Whether the present of this toy has been opened.
   static bool IsOpened(CatRoomToys toy);
+  // A present opened on an earlier visit stands no more: its toy is there in its place. The room asks once its scene
+  // is whole, so that nothing built after the present can hide the toy again.
+  void RevealIfOpened();
 
   void OnTouch(const SharedTouch& touch) override;
 
