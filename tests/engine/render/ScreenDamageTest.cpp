@@ -32,9 +32,11 @@ class ScreenDamageTest : public testing::Test {
       signatures.push_back(quad.signature);
     }
     damage.Begin(glm::ivec2(screen));
-    damage.Add(list, signatures, "black");
+    damage.Add(list, signatures, "black", std::vector<bool>(quads.size(), mayLieBehind));
     return damage.Finish();
   }
+
+  bool mayLieBehind = true;
 
   std::vector<Asset<Texture>> textures{Texture::Create(1, 1), Texture::Create(1, 1), Texture::Create(1, 1)};
   ScreenDamage damage;
@@ -119,6 +121,36 @@ TEST_F(ScreenDamageTest, ManyChangesMakeFewBoxesThatDoNotOverlap) {
                                     }))
         << corner.x << "," << corner.y;
   }
+}
+
+// A quad that moves over one that stands still: once its box has stayed about the same for a while, the still one is
+// kept behind it, until it changes.
+TEST_F(ScreenDamageTest, WhatStaysBehindAMovingThingIsKeptWhileItStaysTheSame) {
+  const auto frames = [&](int count, const Quad& back, bool ends) {
+    for (int frame = 0; frame < count; ++frame) {
+      const std::vector<PixelBox> boxes = Frame({back, {{22.f + static_cast<float>(frame % 2), 22}, "front"}});
+      ASSERT_EQ(boxes.size(), 1u);
+      ASSERT_EQ(damage.Starts().size(), 1u);
+      if (ends && frame == count - 1) return;
+      EXPECT_EQ(damage.Starts()[0], std::nullopt) << frame;
+    }
+  };
+  Frame({still[0]});
+  // Watched first while it lies outside any region, then while a region is made of it.
+  frames(2 * ScreenDamage::FRAMES_WATCHED, still[0], true);
+  ASSERT_EQ(damage.ToKeep().size(), 1u);
+  EXPECT_EQ(damage.ToKeep()[0].end, (ScreenDamage::Place{0, 6})) << "after the still quad's two triangles";
+  EXPECT_EQ(damage.Starts()[0], (ScreenDamage::Place{0, 6}));
+  Frame({still[0], {{22, 22}, "front"}});
+  EXPECT_TRUE(damage.ToKeep().empty()) << "painted once";
+  EXPECT_EQ(damage.Starts()[0], (ScreenDamage::Place{0, 6}));
+
+  Frame({{{20, 20}, "a", {0, 255, 0, 255}}, {{23, 22}, "front"}});
+  EXPECT_EQ(damage.Starts()[0], std::nullopt) << "the quad behind changed";
+
+  mayLieBehind = false;
+  Frame({still[0]});
+  frames(3 * ScreenDamage::FRAMES_WATCHED, still[0], false);
 }
 
 }  // namespace

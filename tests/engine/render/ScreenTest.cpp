@@ -2,7 +2,24 @@
 
 namespace {
 
-using ScreenTest = StageTest;
+class ScreenTest : public StageTest {
+ protected:
+  // The picture the window keeps must be the one that painting everything anew would give.
+  static void ExpectKeptIsWhole(size_t step) {
+    const Bitmap whole = Graphics::Screenshot();
+    const Bitmap kept = Graphics::ScreenBuffer();
+    ASSERT_EQ(kept.Width(), whole.Width());
+    ASSERT_EQ(kept.Height(), whole.Height());
+    int differing = 0;
+    for (int y = 0; y < whole.Height(); ++y) {
+      for (int x = 0; x < whole.Width(); ++x) {
+        const Color32 a = whole.At(x, y), b = kept.At(x, y);
+        differing += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    }
+    EXPECT_EQ(differing, 0) << "after change " << step;
+  }
+};
 
 // The window keeps what it was last given and is given again only what has changed, so after every frame its picture
 // must be the one that painting everything anew would give.
@@ -34,18 +51,27 @@ TEST_F(ScreenTest, TheKeptPictureIsAlwaysTheWholeFrame) {
   for (size_t step = 0; step < changes.size(); ++step) {
     changes[step]();
     RunFrames();
-    const Bitmap whole = Graphics::Screenshot();
-    const Bitmap kept = Graphics::ScreenBuffer();
-    ASSERT_EQ(kept.Width(), whole.Width());
-    ASSERT_EQ(kept.Height(), whole.Height());
-    int differing = 0;
-    for (int y = 0; y < whole.Height(); ++y) {
-      for (int x = 0; x < whole.Width(); ++x) {
-        const Color32 a = whole.At(x, y), b = kept.At(x, y);
-        differing += a.r != b.r || a.g != b.g || a.b != b.b;
-      }
-    }
-    EXPECT_EQ(differing, 0) << "after change " << step;
+    ExpectKeptIsWhole(step);
+  }
+}
+
+// Once what moves has stayed in front of the rest for a while, the picture of what lies behind it is kept and only
+// what is in front of that is painted over it, until something behind changes too.
+TEST_F(ScreenTest, WhatIsKeptBehindTheMovingThingsStaysTrue) {
+  Graphics::SetDrawsScreen(true);
+  Squares(R"({scale: 4, SpriteRenderer: {order: -2, color: "#336699"}})");
+  const Ref<GameObject> glow = Squares(
+      R"({position: [1, 1], scale: 2, SpriteRenderer: {order: -1, color: "#FF8800", alpha: 0.6,
+          material: {blend: Additive}}})");
+  const Ref<GameObject> breather = Squares(R"({position: [-1, -1], SpriteRenderer: {color: "#FF0000", alpha: 0.7}})");
+  Squares(R"({scale: 1.5, SpriteRenderer: {order: 1, alpha: 0.5, material: {blend: Multiply}}})");
+  for (int frame = 0; frame < 60; ++frame) {
+    breather->SetPosition({-1 + 0.1f * static_cast<float>(frame % 7), -1 + 0.1f * static_cast<float>(frame % 5), 0});
+    if (frame == 25) glow->GetComponent<SpriteRenderer>()->SetColor(GREEN);
+    if (frame == 40) glow->SetPosition({0.5f, 1, 0});
+    if (frame == 50) breather->GetComponent<SpriteRenderer>()->SetEnabled(false);
+    RunFrames();
+    ExpectKeptIsWhole(frame);
   }
 }
 

@@ -62,14 +62,16 @@ void ScreenDamage::Begin(glm::ivec2 size) {
   boxes.clear();
 }
 
-void ScreenDamage::Add(const DrawList& list, std::vector<Signature> signatures, const Signature& clear) {
+void ScreenDamage::Add(const DrawList& list, std::vector<Signature> signatures, const Signature& clear,
+                       std::vector<bool> mayLieBehind) {
   Pass& pass = passes.emplace_back(Pass{list.GetView().worldToClip, list.GetView().pixelSize, clear, {}});
   const std::span<const Vertex> vertices = list.Vertices();
   const std::span<const uint32_t> indices = list.Indices();
   pass.batches.reserve(list.Batches().size());
   for (size_t b = 0; b < list.Batches().size(); ++b) {
     const DrawList::Batch& batch = list.Batches()[b];
-    Batch& copy = pass.batches.emplace_back(Batch{std::move(signatures.at(b)), {}});
+    Batch& copy =
+        pass.batches.emplace_back(Batch{std::move(signatures.at(b)), {}, b < mayLieBehind.size() && mayLieBehind[b]});
     copy.corners.reserve(batch.indexCount);
     for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
       copy.corners.push_back(vertices[indices[i]]);
@@ -82,14 +84,130 @@ std::vector<PixelBox> ScreenDamage::Finish() {
   for (size_t i = 0; i < passes.size() && !all; ++i) Compare(last[i], passes[i]);
   last = std::move(passes);
   passes.clear();
-  if (std::exchange(all, false)) return {PixelBox(0, 0, screen)};
+  toKeep.clear();
+  starts.clear();
+  if (std::exchange(all, false)) {
+    regions.clear();
+    unkept.clear();
+    unkeptFrames = 0;
+    return {PixelBox(0, 0, screen)};
+  }
 
   MergeMeeting(boxes);
   while (boxes.size() > MOST_BOXES) {
     MergeCheapest(boxes);
     MergeMeeting(boxes);
   }
+  if (!boxes.empty()) KeepBehind(boxes);
   return std::exchange(boxes, {});
+}
+
+void ScreenDamage::KeepBehind(const std::vector<PixelBox>& damaged) {
+  // Regions whose first triangles changed are forgotten; those watched long enough are painted.
+  for (size_t r = 0; r < regions.size();) {
+    Region& region = regions[r];
+    const auto [matched, after] = Match(region);
+    region.start = after;
+    if (region.painted ? matched < region.triangles : matched == 0) {
+      regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(r));
+      continue;
+    }
+    region.triangles = matched;
+    if (!region.painted && ++region.watched >= FRAMES_WATCHED) {
+      region.painted = true;
+      toKeep.push_back({region.box, after});
+    }
+    ++r;
+  }
+  const auto within = [](PixelBox inner, PixelBox outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.z <= outer.z && inner.w <= outer.w;
+  };
+  for (const PixelBox& box : damaged) {
+    const auto held = std::ranges::find_if(regions, [&](const Region& region) { return within(box, region.box); });
+    starts.push_back(held != regions.end() && held->painted ? std::optional(held->start) : std::nullopt);
+    if (held == regions.end()) unkept.push_back(box);
+  }
+  if (unkept.empty()) return;
+  MergeMeeting(unkept);
+  if (++unkeptFrames < FRAMES_WATCHED) return;
+  // The boxes that lay outside every region, over a few frames, and the regions that they meet, make new regions, so
+  // that none overlap.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t r = 0; r < regions.size();) {
+      if (std::ranges::any_of(unkept, [&](PixelBox box) { return Meet(box, regions[r].box); })) {
+        unkept.push_back(regions[r].box);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(r));
+        MergeMeeting(unkept);
+        grew = true;
+      } else {
+        ++r;
+      }
+    }
+  }
+  // Too many to keep apart: as they move on, fewer may be found.
+  if (unkept.size() > MOST_BOXES) unkept.clear();
+  for (const PixelBox& box : unkept) {
+    Region region = Watch(box);
+    if (region.triangles > 0) regions.push_back(std::move(region));
+  }
+  unkept.clear();
+  unkeptFrames = 0;
+}
+
+void ScreenDamage::ForEachReaching(PixelBox box, const std::function<bool(const Batch&, size_t, Place)>& reached) {
+  // Boxes hold the pixels from their low corner up to, not including, their high one.
+  const auto overlap = [](PixelBox a, PixelBox b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; };
+  size_t counted = 0;
+  for (Pass& pass : last) {
+    for (size_t b = 0; b < pass.batches.size(); ++b) {
+      Batch& batch = pass.batches[b];
+      if (batch.reach.empty()) {
+        for (size_t c = 0; c + 2 < batch.corners.size(); c += 3) {
+          batch.reach.push_back(BoxOf(pass, std::span(batch.corners).subspan(c, 3)).value_or(PixelBox(0, 0, screen)));
+        }
+      }
+      for (size_t t = 0; t < batch.reach.size(); ++t) {
+        if (overlap(batch.reach[t], box) && !reached(batch, 3 * t, {counted + b, 3 * t})) return;
+      }
+    }
+    counted += pass.batches.size();
+  }
+}
+
+std::pair<size_t, ScreenDamage::Place> ScreenDamage::Match(const Region& region) {
+  size_t matched = 0, run = 0, inRun = 0;
+  Place after{};
+  ForEachReaching(region.box, [&](const Batch& batch, size_t corner, Place place) {
+    if (matched == region.triangles || !batch.mayLieBehind) return false;
+    while (run < region.first.size() && inRun == region.first[run].corners.size())
+      std::tie(run, inRun) = std::pair(run + 1, 0);
+    if (run == region.first.size()) return false;
+    const Run& kept = region.first[run];
+    if (kept.signature != batch.signature || !SameCorners(&kept.corners[inRun], &batch.corners[corner], 3))
+      return false;
+    inRun += 3;
+    ++matched;
+    after = {place.batch, place.corner + 3};
+    return true;
+  });
+  return {matched, after};
+}
+
+ScreenDamage::Region ScreenDamage::Watch(PixelBox box) {
+  Region region{.box = box};
+  const Batch* previous = nullptr;
+  ForEachReaching(box, [&](const Batch& batch, size_t corner, Place) {
+    if (!batch.mayLieBehind) return false;
+    if (&batch != previous) region.first.push_back({batch.signature, {}});
+    previous = &batch;
+    std::vector<Vertex>& corners = region.first.back().corners;
+    corners.insert(corners.end(), batch.corners.begin() + static_cast<std::ptrdiff_t>(corner),
+                   batch.corners.begin() + static_cast<std::ptrdiff_t>(corner + 3));
+    ++region.triangles;
+    return true;
+  });
+  return region;
 }
 
 // Batches are matched from the front and from the back, so that one that comes or goes leaves the others matched.
@@ -145,19 +263,21 @@ void ScreenDamage::CompareTriangles(const Pass& was, const Batch& before, const 
 
 void ScreenDamage::AddBox(const Pass& pass, std::span<const Vertex> corners) {
   if (corners.empty()) return;
+  const std::optional<PixelBox> box = BoxOf(pass, corners);
+  if (!box) all = true;
+  if (box && !Empty(*box)) boxes.push_back(*box);
+}
+
+// None for a corner behind the eye, as it may reach anywhere.
+std::optional<PixelBox> ScreenDamage::BoxOf(const Pass& pass, std::span<const Vertex> corners) const {
   Vec2 low(INFINITY), high(-INFINITY);
   for (const Vertex& corner : corners) {
     const Vec4 clip = pass.worldToClip * Vec4(corner.position, 1);
-    // Behind the eye it may reach anywhere.
-    if (!(clip.w > 0)) {
-      all = true;
-      return;
-    }
+    if (!(clip.w > 0)) return std::nullopt;
     const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * pass.pixelSize;
     low = glm::min(low, pixel);
     high = glm::max(high, pixel);
   }
   const auto fit = [&](Vec2 corner) { return glm::ivec2(glm::clamp(corner, Vec2(0), Vec2(screen))); };
-  const PixelBox box(fit(glm::floor(low - MARGIN)), fit(glm::ceil(high + MARGIN)));
-  if (!Empty(box)) boxes.push_back(box);
+  return PixelBox(fit(glm::floor(low - MARGIN)), fit(glm::ceil(high + MARGIN)));
 }

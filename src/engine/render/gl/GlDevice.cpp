@@ -113,7 +113,9 @@ void GlDevice::PaintScreen(std::span<const ScreenPass> passes, Vec2i size) {
     Prepare(list);
     ScreenDamage::Signature clear;
     if (const auto& color = passes[i].clear) clear.append(reinterpret_cast<const char*>(&*color), sizeof(Color));
-    damage.Add(list, Signatures(), clear);
+    std::vector<bool> mayLieBehind;
+    for (const Step& step : steps) mayLieBehind.push_back(!step.state.depth && !step.state.UsesStencil());
+    damage.Add(list, Signatures(), clear, std::move(mayLieBehind));
     FindReach(list);
     std::swap(prepared[i].steps, steps);
     std::swap(prepared[i].settings, settings);
@@ -122,13 +124,33 @@ void GlDevice::PaintScreen(std::span<const ScreenPass> passes, Vec2i size) {
 
   const std::vector<DrawList::PixelBox> boxes = damage.Finish();
   const bool whole = boxes.size() == 1 && boxes.front() == DrawList::PixelBox(0, 0, size);
-  for (size_t i = 0; i < passes.size() && !boxes.empty(); ++i) {
-    std::swap(prepared[i].steps, steps);
-    std::swap(prepared[i].settings, settings);
-    UploadGeometry(*passes[i].list);
-    for (const DrawList::PixelBox& box : boxes) {
-      Play(*passes[i].list, {.clear = passes[i].clear}, whole ? std::nullopt : std::optional(box), canvas.framebuffer);
+  if (!damage.ToKeep().empty()) PaintKept(passes);
+  // A box that lies in a kept region begins as a copy of it.
+  const std::vector<std::optional<Place>>& starts = damage.Starts();
+  if (std::ranges::any_of(starts, [](const auto& start) { return start.has_value(); })) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, canvas.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    for (size_t b = 0; b < boxes.size() && b < starts.size(); ++b) {
+      const DrawList::PixelBox& box = boxes[b];
+      if (starts[b]) {
+        glBlitFramebuffer(box.x, box.y, box.z, box.w, box.x, box.y, box.z, box.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      }
     }
+  }
+  for (size_t i = 0; i < passes.size() && !boxes.empty(); ++i) {
+    Use(i);
+    UploadGeometry(*passes[i].list);
+    for (size_t b = 0; b < boxes.size(); ++b) {
+      const std::optional<Place> start = b < starts.size() ? starts[b] : std::nullopt;
+      const auto [startPass, from] = start ? InPass(*start) : std::pair(size_t{0}, Place{});
+      if (i < startPass) continue;
+      const bool continued = start && i == startPass;
+      Play(*passes[i].list, {.clear = continued ? std::nullopt : passes[i].clear},
+           whole ? std::nullopt : std::optional(boxes[b]), canvas.framebuffer, continued ? from : Place{});
+    }
+    Use(i);
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -138,19 +160,62 @@ void GlDevice::PaintScreen(std::span<const ScreenPass> passes, Vec2i size) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlDevice::Use(size_t pass) {
+  std::swap(prepared[pass].steps, steps);
+  std::swap(prepared[pass].settings, settings);
+}
+
+std::pair<size_t, GlDevice::Place> GlDevice::InPass(Place place) const {
+  size_t pass = 0;
+  while (pass < prepared.size() && place.batch >= prepared[pass].steps.size()) {
+    place.batch -= prepared[pass++].steps.size();
+  }
+  return {pass, place};
+}
+
+void GlDevice::PaintKept(std::span<const ScreenPass> passes) {
+  if (!kept.color) {
+    kept.color = MakeColorTexture(canvas.size);
+    glGenFramebuffers(1, &kept.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.color, 0);
+    // Unused, but a picture without one is painted another way by a software rasteriser, a shade off here and there.
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, canvas.depthStencil);
+  }
+  for (size_t i = 0; i < passes.size(); ++i) {
+    Use(i);
+    UploadGeometry(*passes[i].list);
+    for (const ScreenDamage::Kept& region : damage.ToKeep()) {
+      const auto [lastPass, to] = InPass(region.end);
+      if (i <= lastPass) {
+        Play(*passes[i].list, {.clear = passes[i].clear}, region.box, kept.framebuffer, {},
+             i == lastPass ? to : Place{SIZE_MAX, 0});
+      }
+    }
+    Use(i);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 // In the window's own order of bytes where the driver allows, so that showing it is a plain copy.
-void GlDevice::MakeCanvas(Vec2i size) {
+unsigned GlDevice::MakeColorTexture(Vec2i size) {
   constexpr GLenum BGRA = 0x80E1;
   const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   const bool bgra =
       extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
-  DeleteCanvas();
-  canvas.size = size;
-  glGenTextures(1, &canvas.color);
-  glBindTexture(GL_TEXTURE_2D, canvas.color);
+  unsigned name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
   glTexImage2D(GL_TEXTURE_2D, 0, bgra ? BGRA : GL_RGBA8, size.x, size.y, 0, bgra ? BGRA : GL_RGBA, GL_UNSIGNED_BYTE,
                nullptr);
   glBindTexture(GL_TEXTURE_2D, 0);
+  return name;
+}
+
+void GlDevice::MakeCanvas(Vec2i size) {
+  DeleteCanvas();
+  canvas.size = size;
+  canvas.color = MakeColorTexture(size);
   glGenRenderbuffers(1, &canvas.depthStencil);
   glBindRenderbuffer(GL_RENDERBUFFER, canvas.depthStencil);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
@@ -163,6 +228,9 @@ void GlDevice::MakeCanvas(Vec2i size) {
 }
 
 void GlDevice::DeleteCanvas() {
+  glDeleteFramebuffers(1, &kept.framebuffer);
+  glDeleteTextures(1, &kept.color);
+  kept = {};
   glDeleteFramebuffers(1, &canvas.framebuffer);
   glDeleteRenderbuffers(1, &canvas.depthStencil);
   glDeleteTextures(1, &canvas.color);
@@ -179,14 +247,21 @@ Bitmap GlDevice::ReadScreen(Vec2i size) {
 }
 
 void GlDevice::Play(const DrawList& list, const Pass& pass, std::optional<DrawList::PixelBox> within,
-                    unsigned framebuffer) {
+                    unsigned framebuffer, Place from, Place to) {
   const auto meet = [](const DrawList::PixelBox& a, const DrawList::PixelBox& b) {
     return DrawList::PixelBox(glm::max(glm::ivec2(a), glm::ivec2(b)),
                               glm::min(glm::ivec2(a.z, a.w), glm::ivec2(b.z, b.w)));
   };
   Begin(list, pass, within, framebuffer);
   const Setting* setting = settings.data();
-  for (const Step& step : steps) {
+  for (size_t s = 0; s < steps.size(); ++s) {
+    const Step& step = steps[s];
+    const uint32_t first = s == from.batch ? static_cast<uint32_t>(from.corner) : 0;
+    const uint32_t last = s == to.batch ? static_cast<uint32_t>(to.corner) : step.indexCount;
+    if (s < from.batch || s > to.batch || first >= last) {
+      setting += step.uniforms;
+      continue;
+    }
     GlState state = step.state;
     if (within) {
       state.scissor = meet(state.scissor.value_or(*within), *within);
@@ -199,8 +274,8 @@ void GlDevice::Play(const DrawList& list, const Pass& pass, std::optional<DrawLi
     }
     setting = UseProgram(step, setting, list.GetView());
     ApplyGlState(state);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.indexCount), GL_UNSIGNED_INT,
-                   BufferOffset(step.firstIndex * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(last - first), GL_UNSIGNED_INT,
+                   BufferOffset((step.firstIndex + first) * sizeof(uint32_t)));
   }
 }
 

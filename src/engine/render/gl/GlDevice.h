@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct ScreenPass {
 // Plays draw lists on the current OpenGL ES 3 context, which must outlive it.
 class GlDevice {
  public:
+  using Place = ScreenDamage::Place;
+
   GlDevice();
   GlDevice(const GlDevice&) = delete;
   ~GlDevice();
@@ -73,13 +76,23 @@ class GlDevice {
   void Prepare(const DrawList& list);
   void UploadGeometry(const DrawList& list);
   // Paints the list as prepared, within the box if one is given.
+  // Paints the list as prepared, within the box if one is given, and of its triangles only those from one place to
+  // another.
   void Play(const DrawList& list, const Pass& pass, std::optional<DrawList::PixelBox> within = {},
-            unsigned framebuffer = 0);
+            unsigned framebuffer = 0, Place from = {}, Place to = {SIZE_MAX, 0});
   void Begin(const DrawList& list, const Pass& pass, std::optional<DrawList::PixelBox> within, unsigned framebuffer);
   // Tells each step of the prepared list what its triangles may touch.
   void FindReach(const DrawList& list);
+  // A picture of this size in the window's own order of bytes, where the driver allows.
+  unsigned MakeColorTexture(Vec2i size);
   void MakeCanvas(Vec2i size);
   void DeleteCanvas();
+  // Paints the regions that the damage keeps onto the kept picture, from the window's passes as prepared.
+  void PaintKept(std::span<const ScreenPass> passes);
+  // Makes a prepared pass's steps and settings those played, or puts them back.
+  void Use(size_t pass);
+  // Which of the prepared passes a place lies in, and where in it.
+  std::pair<size_t, Place> InPass(Place place) const;
   // What each batch of the prepared list draws with, beyond its triangles; marks the damage all over for a batch
   // that reads what was painted before it.
   std::vector<ScreenDamage::Signature> Signatures();
@@ -112,6 +125,13 @@ class GlDevice {
     Vec2i size{0};
   };
   Canvas canvas;
+  // What lies behind the things that move, where the damage keeps it; see ScreenDamage::Kept. Neither depth nor
+  // stencil is kept (it shares the canvas's), so no batch that uses them may lie behind.
+  struct Kept {
+    unsigned framebuffer = 0;
+    unsigned color = 0;
+  };
+  Kept kept;
   ScreenDamage damage;
   std::vector<Prepared> prepared;
 };
