@@ -184,8 +184,7 @@ void ColoringController::OpenPicture(int index) {
   picture->Object().SetActive(true);
 
   const Ref<ColoringPart> canvas = picture->Canvas()->GetComponent<ColoringPart>();
-  const Asset<Texture> paper = canvas->MainSprite()->CutOut()->GetTexture();
-  save->SetCanvas(picture->Canvas(), {paper->Width(), paper->Height()});
+  save->SetCanvas(picture->Canvas(), canvas->BakedSize());
   save->CameraSetup();
 
   pictureBackgroundCollider = picture->Canvas()->GetComponent<BoxCollider2D>();
@@ -316,13 +315,10 @@ Ref<ColoringPart> ColoringController::PartUnder(Vec2 worldPoint) const {
   return nearest;
 }
 
-// The draw camera sees exactly the region, so what it renders lands in the region's texture where it lies.
+// What the draw camera renders lands in the region's texture where it lies.
 void ColoringController::SetupCamera(ColoringPart& part) {
   paintedPart = &part;
-  const Vec3 place = part.Object().Position();
-  drawCamera->Object().SetPosition({Vec2(place), place.z - DRAW_CAMERA_DISTANCE});
-  drawCamera->SetTarget(part.RenderTexture());
-  drawCamera->SetOrthographicSize(part.MainSprite()->Size().y / 2);
+  part.AimCamera(*drawCamera, DRAW_CAMERA_DISTANCE);
   SetupDrawParticlesMask(part);
 }
 
