@@ -1,0 +1,3 @@
+#include "game/minigames/framework/MergeGameSounds.h"
+
+REGISTER(MergeGameSoundListData)
