@@ -19,8 +19,12 @@ class GameSettings : public Resource {
   std::string secondaryConfigServer;
   std::string apiServer;
   std::string analyticsServer;
+  // What the maker's apps on one device share their stored values with: readable only with the same three.
+  std::string aesPassword;
+  std::string aesSalt;
+  std::string aesVector;  // 16 characters
   DESIGNER_FIELDS(GameSettings, Resource, bundleId, memoryMb, primaryConfigServer, secondaryConfigServer, apiServer,
-                  analyticsServer)
+                  analyticsServer, aesPassword, aesSalt, aesVector)
 };
 
 // A configuration document that ships with the game, beside the settings.
