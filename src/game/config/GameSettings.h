@@ -23,8 +23,18 @@ class GameSettings : public Resource {
   std::string aesPassword;
   std::string aesSalt;
   std::string aesVector;  // 16 characters
+  // The privacy policy's web page for each of the maker's accounts, and the pages that list its apps in each store.
+  // An empty one is never opened: the game shows its own policy instead.
+  std::string privacyPolicyQuobblix;
+  std::string privacyPolicyBramblewood;
+  std::string privacyPolicyOrrery;
+  std::string privacyPolicyCandlenut;
+  std::string storeAndroid;
+  std::string storeAmazon;
+  std::string storeIos;
   DESIGNER_FIELDS(GameSettings, Resource, bundleId, memoryMb, primaryConfigServer, secondaryConfigServer, apiServer,
-                  analyticsServer, aesPassword, aesSalt, aesVector)
+                  analyticsServer, aesPassword, aesSalt, aesVector, privacyPolicyQuobblix, privacyPolicyBramblewood,
+                  privacyPolicyOrrery, privacyPolicyCandlenut, storeAndroid, storeAmazon, storeIos)
 };
 
 // A configuration document that ships with the game, beside the settings.

@@ -88,7 +88,7 @@ void ParentalGateScreen::OnEnable() {
 void ParentalGateScreen::OnDisable() { UIManagerBase::SetOverlayUp(this, false); }
 
 void ParentalGateScreen::OnUpdate() {
-  if (Input::KeyWentDown(KeyCode::Escape)) Close();
+  if (UIManagerBase::TakeBackKey(this)) Close();
 }
 
 void ParentalGateScreen::OnStart() {

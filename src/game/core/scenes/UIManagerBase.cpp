@@ -4,7 +4,10 @@
 #include "game/ads/core/AdServices.h"
 #include "game/core/scenes/SceneTransitionController.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/routines/Time.h"
 
 #include "engine/base/Singleton.h"
 
@@ -13,16 +16,25 @@ REGISTER(UIManagerBase)
 namespace {
 
 struct Overlays : Singleton<Overlays> {
-  std::set<const void*> up;
+  std::vector<const void*> up;  // the last on top
+  int64_t backKeyTaken = -1;    // the frame
 };
 
 }  // namespace
 
 void UIManagerBase::SetOverlayUp(const void* overlay, bool up) {
-  if (up)
-    Overlays::Instance().up.insert(overlay);
-  else
-    Overlays::Instance().up.erase(overlay);
+  std::vector<const void*>& overlays = Overlays::Instance().up;
+  std::erase(overlays, overlay);
+  if (up) overlays.push_back(overlay);
+}
+
+bool UIManagerBase::TakeBackKey(const void* overlay) {
+  Overlays& overlays = Overlays::Instance();
+  if (!Input::KeyWentDown(KeyCode::Escape) || overlays.backKeyTaken == Time::FrameCount() || overlays.up.empty() ||
+      overlays.up.back() != overlay)
+    return false;
+  overlays.backKeyTaken = Time::FrameCount();
+  return true;
 }
 
 bool UIManagerBase::IsOverlayUp() { return !Overlays::Instance().up.empty(); }
