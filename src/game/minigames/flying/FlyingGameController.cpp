@@ -95,6 +95,13 @@ void FlyingGameController::OnStart() {
   FlyingGameProgress::RepairProgress(level->LevelsData());
   currentLevelType = data.SelectedLevelType();
   currentLevelIndex = data.SelectedLevelIndex;
+  // Nothing selected, as when the run is opened without the map: the saved island's level.
+  if (currentLevelType > LevelType::Candy) {
+    currentLevelType = data.LevelType();
+    currentLevelIndex = data.LevelIndex();
+    data.SetSelectedLevelType(currentLevelType);
+    data.SelectedLevelIndex = currentLevelIndex;
+  }
   isBonusLevel = data.HasEnteredBonusLevel();
   UiManager().Init(!isBonusLevel);
   gameCamera->Init();
@@ -118,7 +125,6 @@ void FlyingGameController::OnGameLoaded() { flyIdleSource = PlayLoop(FlyingGameS
 void FlyingGameController::LoadLevel() {
   if (isBonusLevel) return LoadBonusLevel();
   FlyingGameDataManager& data = FlyingGameDataManager::Instance();
-  if (currentLevelType > LevelType::Candy) currentLevelType = data.LevelType();
   const FlyingGameLevelData* selected = level->TrySelectLevel(currentLevelType, currentLevelIndex);
   if (!selected && currentLevelType <= LevelType::Forest && currentLevelIndex > 0) {
     currentLevelType = static_cast<LevelType>(static_cast<int>(currentLevelType) + 1);

@@ -82,9 +82,7 @@ void FlyingLevelSelectionManager::OnDisable() {
 
 void FlyingLevelSelectionManager::OnDestroy() { charMove.Cancel(); }
 
-void FlyingLevelSelectionManager::CustomCloseLogic() {
-  if (interactive) homeButton->onClick.Raise();
-}
+void FlyingLevelSelectionManager::CustomCloseLogic() { homeButton->onClick.Raise(); }
 
 void FlyingLevelSelectionManager::OnStart() {
   SceneTransitionController::Instance().HideLoadingScreen({}, 0, true);
