@@ -2,6 +2,7 @@
 #include "game/minigames/flying/level/FlyingGameLevel.h"
 #include "game/minigames/flying/level/FlyingGameObjects.h"
 #include "game/minigames/flying/level/ItemsPool.h"
+#include "game/minigames/flying/view/FlyingBackgroundController.h"
 #include "game/minigames/flying/view/FlyingGameCamera.h"
 #include "support/EngineTest.h"
 
@@ -116,6 +117,38 @@ TEST_F(FlyingLevelTest, ALevelOutOfOrderIsRefused) {
   EXPECT_THROW(Resources::Load<FlyingGameLevelData>("test/flying/bad"), BadContent);
   AddContent("test/flying/high", "type: FlyingGameLevelData\nspeed: 4\ncoins: [[4, 3]]\n");
   EXPECT_THROW(Resources::Load<FlyingGameLevelData>("test/flying/high"), BadContent);
+}
+
+}  // namespace
+
+namespace {
+
+// Every layer, the slowest too, still fills the screen when the level and the flight out have scrolled by.
+TEST_F(FlyingLevelTest, EveryLayerCoversTheScreenToTheEnd) {
+  const Ref<FlyingBackgroundController> background = Spawn<FlyingBackgroundController>(R"(
+name: Background
+FlyingBackgroundController: {parallaxSpeed: 1, ground: Ground, sky: Sky, layers: [[Far, Far, 0.12], [Near, Near, 0.75]]}
+children: [{name: Ground, SpriteRenderer: }, {name: Sky, SpriteRenderer: }, {name: Far}, {name: Near}]
+)");
+  // Short stretches, so that none reaches far past where the filling stops.
+  AddContent("test/flying/chunk", "name: Chunk");
+  AddContent("test/flying/stage",
+             "type: FlyingGameStageBackgroundData\nground: minigames/flying/backgrounds/ocean#ground\n"
+             "sky: minigames/flying/backgrounds/ocean#sky\nbackgroundChunks:\n"
+             "  - {layers: [test/flying/chunk, test/flying/chunk], endX: 1}\n"
+             "  - {layers: [test/flying/chunk, test/flying/chunk], endX: 1}\n");
+  const auto stage = Resources::Load<FlyingGameStageBackgroundData>("test/flying/stage");
+  background->Init(camera->GetScreenSide(), *stage, LevelType::Ocean);
+  background->OnAspectChangeUpdateOffsets(*camera);
+  background->OnAspectChange(*stage, *camera, 250, 0.05f);
+  background->UpdateExtension(1);
+  const float screenRight = camera->GetVisibleWidthMinMax().second;
+  for (const auto& layer : background->Layers()) {
+    float reach = -Math::INFINITE;
+    for (const Ref<GameObject>& scenery : layer.LayerParent().Children())
+      reach = std::max(reach, scenery->Position().x + 1 * layer.LayerParent().WorldScale().x);
+    EXPECT_GE(reach, screenRight) << layer.name;
+  }
 }
 
 }  // namespace

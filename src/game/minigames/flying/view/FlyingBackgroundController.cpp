@@ -72,6 +72,7 @@ void FlyingBackgroundController::OnAspectChange(const FlyingGameStageBackgroundD
   maxDistanceWithExtension = k * parallaxSpeed * levelEndX;
   endLevelX = levelEndX;
   maxDistance = parallaxSpeed * levelEndX;
+  screenWidth = k * parallaxSpeed * 2 * camera.GetScreenSide();
   FillBackground(data, k * parallaxSpeed * (2 * camera.GetScreenSide() + levelEndX + Object().Position().x));
 }
 
@@ -90,8 +91,11 @@ bool FlyingBackgroundController::ExtendLayers(const FlyingGameStageBackgroundDat
   bool done = true;
   for (size_t i = 0; i < layers.size(); ++i) {
     auto& [distance, completed] = layerDistances[i];
-    if (completed && distance / layers[i].layerChangeSpeed >= visibleX) continue;
-    std::tie(distance, completed) = ExtendLayer(layers[i], static_cast<int>(i), chunk, distance, visibleX);
+    // A slow layer scrolls by less, but still has to fill the screen's width at the end.
+    const float speed = layers[i].layerChangeSpeed;
+    const float layerVisibleX = visibleX + screenWidth * (1 / speed - 1);
+    if (completed && distance / speed >= layerVisibleX) continue;
+    std::tie(distance, completed) = ExtendLayer(layers[i], static_cast<int>(i), chunk, distance, layerVisibleX);
     if (!completed) done = false;
   }
   return done;

@@ -94,6 +94,7 @@ class FlyingBackgroundController : public BackgroundControllerBase {
   std::vector<std::pair<float, bool>> layerDistances;
   const StageBackgroundChunkData* lastChunk = nullptr;
   std::vector<Ref<GameObject>> spawned;
+  float screenWidth = 0;  // the visible width, in the units that the layers' coverage is measured in
   float maxDistanceWithExtension = 0;
   float endLevelX = 0;
   DESIGNER_FIELDS(FlyingBackgroundController, BackgroundControllerBase, parallaxSpeed, ground, sky)
