@@ -33,5 +33,7 @@ std::vector<Command> SoakCommands();
 // Playing the jumper.
 std::vector<Command> JumperCommands();
 std::vector<Command> ServingCommands();
+// Flying the parrot.
+std::vector<Command> FlyingCommands();
 
 }  // namespace Playtest
