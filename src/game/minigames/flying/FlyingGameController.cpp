@@ -126,7 +126,7 @@ void FlyingGameController::LoadLevel() {
   if (isBonusLevel) return LoadBonusLevel();
   FlyingGameDataManager& data = FlyingGameDataManager::Instance();
   const FlyingGameLevelData* selected = level->TrySelectLevel(currentLevelType, currentLevelIndex);
-  if (!selected && currentLevelType <= LevelType::Forest && currentLevelIndex > 0) {
+  if (!selected && currentLevelType <= LevelType::Forest) {
     currentLevelType = static_cast<LevelType>(static_cast<int>(currentLevelType) + 1);
     currentLevelIndex = 0;
     if (data.SelectedLevelType() < currentLevelType) {

@@ -17,7 +17,12 @@ class FlyingLevelTest : public EngineTest {
     AddContent("test/flying/level",
                "type: FlyingGameLevelData\nlevelIndex: 0\nlevelType: Ocean\nspeed: 4\nrequiredCollectables: 2\n"
                "collectables: [[0, 0], [4, 1], [8, -1], [30, 0], [60, 2]]\nobstacles: [[20, 2.3]]\n");
-    AddContent("test/flying/levels", "type: FlyingGameLevelsListData\nareaLevels: {Ocean: [test/flying/level]}\n");
+    std::string list = "type: FlyingGameLevelsListData\nareaLevels:\n  Ocean: [test/flying/level]\n";
+    for (const char* island : {"Desert", "Forest", "Candy"}) {
+      AddContent(std::string("test/flying/") + island, std::string("type: FlyingGameLevelData\nlevelType: ") + island);
+      list += std::string("  ") + island + ": [test/flying/" + island + "]\n";
+    }
+    AddContent("test/flying/levels", list);
     camera = Spawn<FlyingGameCamera>(R"(
 name: Camera
 position: [0, 0, -10]
@@ -112,11 +117,14 @@ TEST_F(FlyingLevelTest, BalloonsSpawnedOnceTheMeterIsFullAreCoins) {
   EXPECT_EQ(balloons.back()->Type(), ItemsType::Coin);
 }
 
-TEST_F(FlyingLevelTest, ALevelOutOfOrderIsRefused) {
+TEST_F(FlyingLevelTest, LevelsThatCannotBeFlownAreRefused) {
   AddContent("test/flying/bad", "type: FlyingGameLevelData\nspeed: 4\ncollectables: [[4, 0], [2, 0]]\n");
   EXPECT_THROW(Resources::Load<FlyingGameLevelData>("test/flying/bad"), BadContent);
   AddContent("test/flying/high", "type: FlyingGameLevelData\nspeed: 4\ncoins: [[4, 3]]\n");
   EXPECT_THROW(Resources::Load<FlyingGameLevelData>("test/flying/high"), BadContent);
+  // A run must always find a level on each island.
+  AddContent("test/flying/short", "type: FlyingGameLevelsListData\nareaLevels: {Ocean: [test/flying/level]}\n");
+  EXPECT_THROW(Resources::Load<FlyingGameLevelsListData>("test/flying/short"), BadContent);
 }
 
 }  // namespace

@@ -81,7 +81,11 @@ std::vector<std::pair<LevelType, int>> FlyingGameLevelsListData::GetTypesAndLeve
   return counts;
 }
 
+// Every island has a level, so that a run always finds one to start.
 void FlyingGameLevelsListData::OnLoaded() {
+  for (const LevelType island : {LevelType::Ocean, LevelType::Desert, LevelType::Forest, LevelType::Candy}) {
+    if (TotalLevelsCount(island) == 0) throw BadContent(EnumName(island) + " needs a level");
+  }
   for (const auto& [type, levels] : areaLevels) {
     for (size_t i = 0; i < levels.size(); ++i) {
       if (levels[i]->LevelIndex() != static_cast<int>(i) || levels[i]->LevelType() != type)

@@ -51,6 +51,7 @@ void FlyingLevelSelection::Init(LevelType levelType, FlyingGameLevelStates level
   SetLevelIndex(currentLevel);
   if (state != FlyingGameLevelStates::Completed) UpdateStars();
   TogglePlayButtonInteraction(state != FlyingGameLevelStates::Locked);
+  if (padlock) padlock->SetActive(state == FlyingGameLevelStates::Locked);
   TryPlayGiftboxAnimation();
 }
 

@@ -91,6 +91,7 @@ class FlyingLevelSelection : public Component {
   Asset<Template> starPrefab;
   Asset<Sprite> completedLevelStar;
   Asset<Sprite> lockedLevelStar;
+  OptionalRef<GameObject> padlock;  // Over the play button of an island not yet reached.
 
   LevelType type = LevelType::Ocean;
   FlyingGameLevelStates state = FlyingGameLevelStates::Locked;
@@ -98,7 +99,7 @@ class FlyingLevelSelection : public Component {
   int totalLevelsCount = 0;
   DESIGNER_FIELDS(FlyingLevelSelection, Component, rect, platform, giftBox, playButton, playButtonParticles, hatRibbon,
                   giftBoxJumpHeight, stars, starsHeightOffset, curve, starsLayoutGroup, starPrefab, completedLevelStar,
-                  lockedLevelStar)
+                  lockedLevelStar, padlock)
   SHOWN_STATE(type, state, levelIndex, totalLevelsCount)
 };
 
