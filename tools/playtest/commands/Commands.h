@@ -33,5 +33,7 @@ std::vector<Command> SoakCommands();
 // Playing the jumper.
 std::vector<Command> JumperCommands();
 std::vector<Command> ServingCommands();
+// Playing the merge game.
+std::vector<Command> MergeCommands();
 
 }  // namespace Playtest
