@@ -35,6 +35,9 @@ namespace {
 
 MergeGameSoundsManager& Sounds() { return MergeGameSoundsManager::Instance(); }
 
+// How far above the winner's cloud's middle a creature's feet rest.
+constexpr float WINNER_CLOUD_STANDING = 0.2f;
+
 }  // namespace
 
 void MergeObjectParticles::PlayParticles(bool forced) {
@@ -174,9 +177,13 @@ void MergeAnimal::PlayWinAnimation(Ref<GameObject> cloud, const MergeAnimation& 
   isDraggingEnabled = false;
   Tween::CancelAll(Object());
   Object().SetParent(cloud->Parent(), Keep::WorldPose);
-  const float cx = cloud->LocalPosition().x;
-  const Bezier path{
-      .start = {0, 0.75f, 0}, .startControl = {cx / 1.5f, 3, 0}, .endControl = {cx / 3, 3, 0}, .end = {cx, 2.24f, 0}};
+  // It lands on the winner's cloud, which stands beside its own and a little higher.
+  const Vec3 c = cloud->LocalPosition();
+  const float cx = c.x;
+  const Bezier path{.start = {0, 0.75f, 0},
+                    .startControl = {cx / 1.5f, c.y + 1.8f, 0},
+                    .endControl = {cx / 3, c.y + 1.8f, 0},
+                    .end = {cx, c.y + WINNER_CLOUD_STANDING, 0}};
   Controller();
   const AnimalAnimationsData& data = animations->AnimationsData();
   animationController->PlayAnimation(data.squat, false);

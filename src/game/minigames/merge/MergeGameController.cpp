@@ -163,6 +163,11 @@ bool MergeGameController::IsAnyDestroyedPlatformWithAnimal() const {
   });
 }
 
+int MergeGameController::EggLevelOnEmptyBoard(int currentMaxIndex, float spawnedTypeModifier) {
+  if (spawnedTypeModifier <= 0) return 0;
+  return std::max(0, static_cast<int>(static_cast<float>(currentMaxIndex) / spawnedTypeModifier) - 1);
+}
+
 int MergeGameController::GetNextAnimalIndex(int currentMaxIndex) const {
   const float s = spawnedTypeModifier;
   if (s <= 0) return 0;
@@ -177,15 +182,27 @@ int MergeGameController::GetNextAnimalIndex(int currentMaxIndex) const {
   return std::clamp(n, 0, std::max(0, lowest));
 }
 
-void MergeGameController::SetTotalStepsCount() {
-  totalStepsCount = progressStepsMap[AnimalTypes::ZizuvIdidu];
-  const std::vector<AnimalTypes>& order = data->AnimalsMergeOrder();
-  for (int m = 0; m < neededToWinIndex; ++m) {
-    const int k = GetNextAnimalIndex(m);
+float MergeGameController::TotalSteps(const std::vector<AnimalTypes>& order, int targetIndex, float spawnedTypeModifier,
+                                      std::map<AnimalTypes, float>& weights) {
+  float total = weights[AnimalTypes::ZizuvIdidu] = 1;
+  for (int m = 0; m < targetIndex; ++m) {
+    const int k = EggLevelOnEmptyBoard(m, spawnedTypeModifier);
     const float w = std::pow(2.f, static_cast<float>(m + 1 - k));
-    totalStepsCount += w;
-    if (m + 1 < static_cast<int>(order.size())) progressStepsMap[order[m + 1]] = w;
+    total += w;
+    if (m + 1 < static_cast<int>(order.size())) weights[order[m + 1]] = w;
   }
+  return total;
+}
+
+// The board is still empty when the total is counted.
+void MergeGameController::SetTotalStepsCount() {
+  totalStepsCount = TotalSteps(data->AnimalsMergeOrder(), neededToWinIndex, spawnedTypeModifier, progressStepsMap);
+}
+
+void MergeGameController::OnLoaded() {
+  MinigameController::OnLoaded();
+  if (const auto height = platformsManager->FirstUncoveredHeight(data->MaxCameraHeight()))
+    throw BadContent("no colour of the tower covers the height " + std::to_string(*height));
 }
 
 void MergeGameController::UpdateCurrentStepsCount(int newAnimalIndex, PowerUpTypes type, bool increaseMergeBonus,

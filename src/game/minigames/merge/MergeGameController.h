@@ -50,6 +50,12 @@ class MergeGameController : public MinigameController<MergeGameUIManager> {
 
   // The egg level while the highest creature has `currentMaxIndex`.
   int GetNextAnimalIndex(int currentMaxIndex) const;
+  // The same on a board with nothing on it.
+  static int EggLevelOnEmptyBoard(int currentMaxIndex, float spawnedTypeModifier);
+  // The steps that a level to the kind at `targetIndex` takes: one for each hatch and each merge. `weights` is given
+  // what reaching each further kind of the order is worth.
+  static float TotalSteps(const std::vector<AnimalTypes>& order, int targetIndex, float spawnedTypeModifier,
+                          std::map<AnimalTypes, float>& weights);
 
  private:
   std::string InterstitialEventName() const override { return "MergeGameEnd"; }
@@ -65,6 +71,7 @@ class MergeGameController : public MinigameController<MergeGameUIManager> {
   void OnDisable() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnLoaded() override;
 
   void SizeCamera();
   void SetTotalStepsCount();

@@ -24,26 +24,32 @@ int MergeGameData::AnimalsOrderIndexOf(AnimalTypes kind) const {
 }
 
 void MergeGameData::OnLoaded() {
-  if (animalsMergeOrder.size() < std::size(TUTORIAL_KINDS) + 1)
-    throw BadContent("the merge order needs at least four kinds");
-  for (size_t i = 0; i < std::size(TUTORIAL_KINDS); ++i) {
-    if (animalsMergeOrder[i] != TUTORIAL_KINDS[i])
-      throw BadContent("the merge order must begin with ZizuvIdidu, StrawberryFluff and FluffyDeer");
-  }
-  if (levelsData.empty()) throw BadContent("there is no level");
-  if (maxCameraHeight < 1) throw BadContent("maxCameraHeight must be at least 1");
-  for (size_t i = 0; i < levelsData.size(); ++i) CheckLevel(levelsData[i]);
-  CheckLevel(endlessModeData);
+  if (const auto fault = Fault(animalsMergeOrder, levelsData, endlessModeData, maxCameraHeight))
+    throw BadContent(*fault);
 }
 
-void MergeGameData::CheckLevel(const MergeLevelData& level) const {
-  // The endless record's kind is never read: its goal is the last of the order.
-  if (&level != &endlessModeData && AnimalsOrderIndexOf(level.animalType) < 0)
-    throw BadContent(EnumName(level.animalType) + " is a level's goal but not in the merge order");
-  const int loops = level.collapsingPlatformLoops;
-  if (loops == 2) throw BadContent("collapse loops of 2 give no step between the heights");
-  if (loops > 2 && maxCameraHeight < loops - 2)
-    throw BadContent("maxCameraHeight must be at least the collapse loops less 2");
+std::optional<std::string> MergeGameData::Fault(const std::vector<AnimalTypes>& order,
+                                                const std::vector<MergeLevelData>& levels,
+                                                const MergeLevelData& endless, int maxCameraHeight) {
+  if (order.size() < std::size(TUTORIAL_KINDS) + 1) return "the merge order needs at least four kinds";
+  for (size_t i = 0; i < std::size(TUTORIAL_KINDS); ++i) {
+    if (order[i] != TUTORIAL_KINDS[i])
+      return "the merge order must begin with ZizuvIdidu, StrawberryFluff and FluffyDeer";
+  }
+  if (levels.empty()) return "there is no level";
+  if (maxCameraHeight < 1) return "maxCameraHeight must be at least 1";
+  const auto isInOrder = [&](AnimalTypes kind) { return std::ranges::find(order, kind) != order.end(); };
+  for (size_t i = 0; i <= levels.size(); ++i) {
+    const bool isEndless = i == levels.size();
+    const MergeLevelData& level = isEndless ? endless : levels[i];
+    // The endless record's kind is never read: its goal is the last of the order.
+    if (!isEndless && !isInOrder(level.animalType))
+      return EnumName(level.animalType) + " is a level's goal but not in the merge order";
+    const int loops = level.collapsingPlatformLoops;
+    if (loops == 2) return "collapse loops of 2 leave no step between the heights of the climb";
+    if (loops > 2 && maxCameraHeight < loops - 2) return "maxCameraHeight must be at least the collapse loops less 2";
+  }
+  return std::nullopt;
 }
 
 const MergeAnimation& MergeAnimationsData::RandomMergeAnimation() const { return Random::Pick(mergeAnimations); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/animation/Gradient.h"
@@ -48,9 +50,12 @@ class MergeGameData : public Resource {
 
   void OnLoaded() override;
 
- private:
-  void CheckLevel(const MergeLevelData& level) const;
+  // What is wrong with such a table, or nothing.
+  static std::optional<std::string> Fault(const std::vector<AnimalTypes>& order,
+                                          const std::vector<MergeLevelData>& levels, const MergeLevelData& endless,
+                                          int maxCameraHeight);
 
+ private:
   std::vector<AnimalTypes> animalsMergeOrder;
   std::vector<MergeLevelData> levelsData;
   MergeLevelData endlessModeData;

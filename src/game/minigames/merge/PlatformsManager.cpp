@@ -30,6 +30,19 @@ void PlatformsManager::OnLoaded() {
   }
 }
 
+std::optional<int> PlatformsManager::FirstUncoveredHeight(const std::vector<PlatformColor>& colors,
+                                                          int maxCameraHeight) {
+  for (int height = 0; height < maxCameraHeight; ++height) {
+    const bool covered = std::ranges::any_of(colors, [height](const PlatformColor& color) {
+      return std::ranges::any_of(color.heightRanges, [height](Vec2 band) {
+        return band.x <= static_cast<float>(height) && static_cast<float>(height) < band.y;
+      });
+    });
+    if (!covered) return height;
+  }
+  return std::nullopt;
+}
+
 void PlatformsManager::OnEnable() {
   for (const Ref<MergePlatform>& platform : mergePlatforms) AddHandlers(*platform);
 }

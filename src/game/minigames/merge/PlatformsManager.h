@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -81,6 +82,11 @@ class PlatformsManager : public Component {
   Event<int> OnCameraHeightIncrease;
 
   void OnLoaded() override;
+  // The first height of the climb below `maxCameraHeight` that no colour's band covers.
+  static std::optional<int> FirstUncoveredHeight(const std::vector<PlatformColor>& colors, int maxCameraHeight);
+  std::optional<int> FirstUncoveredHeight(int maxCameraHeight) const {
+    return FirstUncoveredHeight(platformColors, maxCameraHeight);
+  }
 
  private:
   void OnEnable() override;
