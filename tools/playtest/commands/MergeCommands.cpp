@@ -186,8 +186,8 @@ bool IsOver(Play& play) {
   return merge.HasGameEnded() || Board(play).IsGiftBoxSpawned();
 }
 
-// One thing a child would do now; false when there is nothing to do yet.
-bool Step(Play& play) {
+// One thing a child would do now; false when there is nothing to do yet. A careless one saves nobody.
+bool Step(Play& play, bool careless) {
   if (const Ref<MergePlatform> sweet = Find(play, [](const MergePlatform& p) {
         return p.State() == PlatformState::Blocked && !p.HasGiftBox() && p.Obstacle().Collider()->IsEnabled();
       })) {
@@ -205,7 +205,7 @@ bool Step(Play& play) {
       Find(play, [](const MergePlatform& p) { return p.State() == PlatformState::PoweredUp && IsFree(p); }) != nullptr;
   const bool free =
       Find(play, [](const MergePlatform& p) { return IsFree(p) && p.State() != PlatformState::PoweredUp; }) != nullptr;
-  if (shaking && (free || powerUp)) {
+  if (shaking && (free || powerUp) && !careless) {
     Rescue(play, !free);
     return true;
   }
@@ -225,10 +225,10 @@ bool Step(Play& play) {
 }
 
 // Plays on until the level is won or lost, or for the given seconds.
-void PlayOn(Play& play, double seconds) {
+void PlayOn(Play& play, double seconds, bool careless) {
   const int frames = FramesIn(seconds);
   for (int frame = 0; frame < frames && !IsOver(play);) {
-    if (!Step(play)) {
+    if (!Step(play, careless)) {
       play.Frame();
       ++frame;
     } else {
@@ -238,7 +238,7 @@ void PlayOn(Play& play, double seconds) {
 }
 
 Action MergeCommand(Words& words) {
-  constexpr std::string_view WHAT = "hatch, pair, sweet, coin, rescue, powerup, drop-off or play";
+  constexpr std::string_view WHAT = "hatch, pair, sweet, coin, rescue, powerup, drop-off, play or neglect";
   const std::string word = words.Next(WHAT);
   if (word == "hatch") return [](Play& play) { Hatch(play); };
   if (word == "pair") return [](Play& play) { Pair(play); };
@@ -251,9 +251,9 @@ Action MergeCommand(Words& words) {
     if (how != "tap" && how != "drop") throw PlayFailure("tap or drop", how);
     return [tap = how == "tap"](Play& play) { PowerUp(play, tap); };
   }
-  if (word == "play") {
+  if (word == "play" || word == "neglect") {
     const double seconds = words.AtEnd() ? 600 : words.NextWhole("seconds", 100000);
-    return [seconds](Play& play) { PlayOn(play, seconds); };
+    return [seconds, careless = word == "neglect"](Play& play) { PlayOn(play, seconds, careless); };
   }
   throw PlayFailure(WHAT, word);
 }
@@ -261,7 +261,8 @@ Action MergeCommand(Words& words) {
 }  // namespace
 
 std::vector<Command> MergeCommands() {
-  return {{"merge", "hatch|pair|sweet|coin|rescue|drop-off|powerup tap|drop|play [SECONDS]", MergeCommand}};
+  return {{"merge", "hatch|pair|sweet|coin|rescue|drop-off|powerup tap|drop|play [SECONDS]|neglect [SECONDS]",
+           MergeCommand}};
 }
 
 }  // namespace Playtest
