@@ -181,6 +181,22 @@ void DropOff(Play& play) {
   Settle(play, 0.3);
 }
 
+// A creature carried onto a cloud that holds a coin, which it takes.
+void LandOnCoin(Play& play) {
+  const Ref<MergePlatform> coin = Await(play, "a coin", [](const MergePlatform& p) {
+    return p.State() == PlatformState::CoinSpawned && p.PlatformCollider()->IsEnabled();
+  });
+  const Ref<MergePlatform> from = Await(play, "a creature", [](const MergePlatform& p) { return HasCreature(p); });
+  Drag(play, CreatureAt(*from), coin->Object().Position());
+  if (coin->State() == PlatformState::CoinSpawned) throw PlayFailure("the coin taken", "a coin left");
+}
+
+bool IsShaking(Play& play) {
+  return Find(play, [](const MergePlatform& p) {
+           return p.HasAdultAnimal() && p.IsCollapsing() && p.Animal().IsDraggable();
+         }) != nullptr;
+}
+
 bool IsOver(Play& play) {
   const MergeGameController& merge = RunningMerge(play);
   return merge.HasGameEnded() || Board(play).IsGiftBoxSpawned();
@@ -224,10 +240,11 @@ bool Step(Play& play, bool careless) {
   return false;
 }
 
-// Plays on until the level is won or lost, or for the given seconds.
-void PlayOn(Play& play, double seconds, bool careless) {
+// Plays on until the level is won or lost, or for the given seconds; or, with `untilShaking`, until a creature's cloud
+// shakes.
+void PlayOn(Play& play, double seconds, bool careless, bool untilShaking = false) {
   const int frames = FramesIn(seconds);
-  for (int frame = 0; frame < frames && !IsOver(play);) {
+  for (int frame = 0; frame < frames && !IsOver(play) && !(untilShaking && IsShaking(play));) {
     if (!Step(play, careless)) {
       play.Frame();
       ++frame;
@@ -251,6 +268,13 @@ Action MergeCommand(Words& words) {
     if (how != "tap" && how != "drop") throw PlayFailure("tap or drop", how);
     return [tap = how == "tap"](Play& play) { PowerUp(play, tap); };
   }
+  if (word == "land") return [](Play& play) { LandOnCoin(play); };
+  if (word == "until-shaking") {
+    return [](Play& play) {
+      PlayOn(play, LONGEST_WAIT * 20, true, true);
+      if (!IsShaking(play)) throw PlayFailure("a creature on a shaking cloud", "none");
+    };
+  }
   if (word == "play" || word == "neglect") {
     const double seconds = words.AtEnd() ? 600 : words.NextWhole("seconds", 100000);
     return [seconds, careless = word == "neglect"](Play& play) { PlayOn(play, seconds, careless); };
@@ -261,7 +285,8 @@ Action MergeCommand(Words& words) {
 }  // namespace
 
 std::vector<Command> MergeCommands() {
-  return {{"merge", "hatch|pair|sweet|coin|rescue|drop-off|powerup tap|drop|play [SECONDS]|neglect [SECONDS]",
+  return {{"merge",
+           "hatch|pair|sweet|coin|land|rescue|drop-off|until-shaking|powerup tap|drop|play [SECONDS]|neglect [SECONDS]",
            MergeCommand}};
 }
 

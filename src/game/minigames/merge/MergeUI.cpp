@@ -208,8 +208,11 @@ void MergeHint::OnLateUpdate() {
 
 // The interface.
 
+// The score is shown on its counter, which stays hidden until the first score.
 void MergeGameUIManager::UpdateScore(float value) {
-  if (!score->Object().IsActiveSelf()) score->Object().SetActive(true);
+  const Ref<GameObject> counter = score->Object().Parent();
+  GameObject& shown = counter ? *counter : score->Object();
+  if (!shown.IsActiveSelf()) shown.SetActive(true);
   score->SetText(ScoreText(value));
 }
 
