@@ -1,8 +1,13 @@
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/ui/SimpleAdPopup.h"
 #include "game/minigames/merge/MergeGameController.h"
 #include "game/minigames/merge/PlatformsManager.h"
 #include "playtest/Play.h"
@@ -254,6 +259,79 @@ void PlayOn(Play& play, double seconds, bool careless, bool untilShaking = false
   }
 }
 
+// Pays for the rewind when the popup offers it; false when it does not show.
+bool PayRewind(Play& play) {
+  const Ref<SimpleAdPopup> rewind = RunningMerge(play).UiManager().RewindPopup();
+  if (!rewind || !rewind->Object().IsActiveInHierarchy()) return false;
+  Settle(play, 1);
+  const Ref<GameObject> pay = rewind->Object().Find("Content/Pay");
+  if (!pay) throw PlayFailure("the rewind's pay button", "none");
+  play.hand.Tap(RectTransform::Of(*pay).ScreenPosition());
+  Settle(play, 1);
+  if (rewind->Object().IsActiveInHierarchy()) throw PlayFailure("a paid rewind", "the popup still open");
+  return true;
+}
+
+// Endless play for that many rises of the tower, paying every rewind (the stage gives the coins), while the tower keeps
+// within its bounds.
+void Endure(Play& play, int rises) {
+  constexpr size_t MOST_CLOUDS = 60;
+  while (Board(play).Rises() < rises) {
+    PlayOn(play, 60, false);
+    if (Board(play).IsGiftBoxSpawned()) throw PlayFailure("an endless climb", "a gift box");
+    if (RunningMerge(play).HasGameEnded() && !PayRewind(play)) throw PlayFailure("a rewind", "the lose popup");
+    for (const Ref<MergePlatform>& platform : Board(play).MergePlatforms()) {
+      const float x = platform->Object().Position().x;
+      if (x < PlatformsManager::PLATFORM_SPAWN_X_POS_MIN - 0.01f ||
+          x > PlatformsManager::PLATFORM_SPAWN_X_POS_MAX + 0.01f)
+        throw PlayFailure("clouds within -7.6 to 8.8", std::to_string(x));
+    }
+    if (Board(play).MergePlatforms().size() > MOST_CLOUDS)
+      throw PlayFailure("at most 60 clouds", std::to_string(Board(play).MergePlatforms().size()));
+    if (Board(play).HeightsWithoutColor() > 0) throw PlayFailure("a colour for every height", "a height without");
+  }
+}
+
+// Runs and wins of each level over the tries of one play, kept beside the player's data, which lasts as long as the
+// play, since each try is a game of its own: "level runs wins" lines.
+struct Tally {
+  int runs = 0;
+  int wins = 0;
+};
+
+std::filesystem::path TallyFile(const Play& play) { return play.options.dataFolder / "merge-tries.txt"; }
+
+std::map<int, Tally> ReadTallies(const Play& play) {
+  std::map<int, Tally> tallies;
+  std::ifstream file(TallyFile(play));
+  int level = 0;
+  Tally tally;
+  while (file >> level >> tally.runs >> tally.wins) tallies[level] = tally;
+  return tallies;
+}
+
+void WriteTallies(const Play& play, const std::map<int, Tally>& tallies) {
+  std::ofstream file(TallyFile(play));
+  for (const auto& [level, tally] : tallies) file << level << ' ' << tally.runs << ' ' << tally.wins << '\n';
+}
+
+// The child plays the level to its end, and it is counted as won when the box came without a fall.
+void Try(Play& play) {
+  PlayOn(play, LONGEST_WAIT * 40, false);
+  std::map<int, Tally> tallies = ReadTallies(play);
+  Tally& tally = tallies[RunningMerge(play).Level()];
+  ++tally.runs;
+  if (Board(play).IsGiftBoxSpawned()) ++tally.wins;
+  WriteTallies(play, tallies);
+}
+
+void CheckWins(const Play& play, int level, int wins) {
+  const Tally tally = ReadTallies(play)[level];
+  if (tally.wins < wins)
+    throw PlayFailure(std::to_string(wins) + " wins of level " + std::to_string(level),
+                      std::to_string(tally.wins) + " of " + std::to_string(tally.runs));
+}
+
 Action MergeCommand(Words& words) {
   constexpr std::string_view WHAT = "hatch, pair, sweet, coin, rescue, powerup, drop-off, play or neglect";
   const std::string word = words.Next(WHAT);
@@ -269,6 +347,16 @@ Action MergeCommand(Words& words) {
     return [tap = how == "tap"](Play& play) { PowerUp(play, tap); };
   }
   if (word == "land") return [](Play& play) { LandOnCoin(play); };
+  if (word == "try") return [](Play& play) { Try(play); };
+  if (word == "wins") {
+    const int level = words.NextWhole("a level", 1000);
+    const int wins = words.NextWhole("wins at least", 1000);
+    return [level, wins](Play& play) { CheckWins(play, level, wins); };
+  }
+  if (word == "endure") {
+    const int rises = words.NextWhole("rises", 100000);
+    return [rises](Play& play) { Endure(play, rises); };
+  }
   if (word == "until-shaking") {
     return [](Play& play) {
       PlayOn(play, LONGEST_WAIT * 20, true, true);
@@ -286,7 +374,8 @@ Action MergeCommand(Words& words) {
 
 std::vector<Command> MergeCommands() {
   return {{"merge",
-           "hatch|pair|sweet|coin|land|rescue|drop-off|until-shaking|powerup tap|drop|play [SECONDS]|neglect [SECONDS]",
+           "hatch|pair|sweet|coin|land|rescue|drop-off|until-shaking|powerup tap|drop|play [SECONDS]|neglect "
+           "[SECONDS]|endure RISES|try|wins LEVEL AT-LEAST",
            MergeCommand}};
 }
 

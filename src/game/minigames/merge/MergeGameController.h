@@ -38,6 +38,7 @@ class MergeGameController : public MinigameController<MergeGameUIManager> {
   bool IsTutorialEnabled() const { return currentMode == MergeGameModes::Tutorial; }
   bool IsAnyDestroyedPlatformWithAnimal() const;
   MergeGameModes Mode() const { return currentMode; }
+  int Level() const { return mergeLevel; }
   float CurrentSteps() const { return currentStepsCount; }
   float TotalSteps() const { return totalStepsCount; }
   AnimalTypes NeededToWin() const { return neededToWin; }

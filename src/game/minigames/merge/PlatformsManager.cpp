@@ -196,6 +196,7 @@ void PlatformsManager::SetPlatformNeighbours() {
 }
 
 int PlatformsManager::ReducePlatformsHeight() {
+  ++rises;
   currentColorOffsetY -= 1;
   int collapsing = 0;
   for (const Ref<MergePlatform>& platform : mergePlatforms) {
@@ -248,11 +249,12 @@ PlatformColor& PlatformsManager::GetPlatformColor(float y) {
     current.IncreaseStartIndex();
     prevColor = currentColor;
     currentColorOffsetY = y;
-    for (size_t i = 0; i < platformColors.size(); ++i) {
-      if (platformColors[i].IsCameraHeightInRange(cameraHeight)) {
-        currentColor = i;
-        break;
-      }
+    const auto next = std::ranges::find_if(
+        platformColors, [this](const PlatformColor& color) { return color.IsCameraHeightInRange(cameraHeight); });
+    if (next == platformColors.end()) {
+      ++heightsWithoutColor;
+    } else {
+      currentColor = static_cast<size_t>(next - platformColors.begin());
     }
     return platformColors[currentColor];
   }

@@ -75,6 +75,9 @@ class PlatformsManager : public Component {
   const std::vector<Ref<MergeAnimal>>& AnimalsWithHint() const { return animalsWithHint; }
   const std::vector<Ref<MergePlatform>>& SpawnedPlatforms() const { return spawnedPlatforms; }
   int CameraHeight() const { return cameraHeight; }
+  // Rises since the scene began, and those at which no colour's band held the climb's height.
+  int Rises() const { return rises; }
+  int HeightsWithoutColor() const { return heightsWithoutColor; }
 
   Event<> OnGameStateUpdate;
   Event<int, Vec3> OnCoinsCollect;
@@ -143,9 +146,11 @@ class PlatformsManager : public Component {
   bool isPowerUpAnimInProgress = false;
   float roofHeight = 0;
   float currentColorOffsetY = 0;
+  int rises = 0;
+  int heightsWithoutColor = 0;
   DESIGNER_FIELDS(PlatformsManager, Component, mergePlatforms, platformColors, platformsObstacleData, platformPrefab,
                   mergeHint, pinkHint, blueHint, mergeAnimationData)
-  SHOWN_STATE(cameraHeight, staticBackgroundCounter, isPowerUpAnimInProgress)
+  SHOWN_STATE(cameraHeight, staticBackgroundCounter, isPowerUpAnimInProgress, rises, heightsWithoutColor)
 };
 
 }  // namespace MiniGames::Merge
