@@ -196,6 +196,12 @@ void LandOnCoin(Play& play) {
   if (coin->State() == PlatformState::CoinSpawned) throw PlayFailure("the coin taken", "a coin left");
 }
 
+bool HasCoin(Play& play) {
+  return Find(play, [](const MergePlatform& p) {
+           return p.State() == PlatformState::CoinSpawned && p.PlatformCollider()->IsEnabled();
+         }) != nullptr;
+}
+
 bool IsShaking(Play& play) {
   return Find(play, [](const MergePlatform& p) {
            return p.HasAdultAnimal() && p.IsCollapsing() && p.Animal().IsDraggable();
@@ -245,11 +251,10 @@ bool Step(Play& play, bool careless) {
   return false;
 }
 
-// Plays on until the level is won or lost, or for the given seconds; or, with `untilShaking`, until a creature's cloud
-// shakes.
-void PlayOn(Play& play, double seconds, bool careless, bool untilShaking = false) {
+// Plays on until the level is won or lost, or for the given seconds, or until `until` holds.
+void PlayOn(Play& play, double seconds, bool careless, std::function<bool(Play&)> until = {}) {
   const int frames = FramesIn(seconds);
-  for (int frame = 0; frame < frames && !IsOver(play) && !(untilShaking && IsShaking(play));) {
+  for (int frame = 0; frame < frames && !IsOver(play) && !(until && until(play));) {
     if (!Step(play, careless)) {
       play.Frame();
       ++frame;
@@ -359,8 +364,21 @@ Action MergeCommand(Words& words) {
   }
   if (word == "until-shaking") {
     return [](Play& play) {
-      PlayOn(play, LONGEST_WAIT * 20, true, true);
+      PlayOn(play, LONGEST_WAIT * 20, true, IsShaking);
       if (!IsShaking(play)) throw PlayFailure("a creature on a shaking cloud", "none");
+    };
+  }
+  if (word == "until-coin") {
+    return [](Play& play) {
+      // Coins come with the clouds that top the tower up after a rise that sinks several creatures; a fall is rewound.
+      constexpr int MOST_FALLS = 50;
+      const auto hasCoin = [](Play& p) { return HasCoin(p); };
+      int fall = 0;
+      for (; fall < MOST_FALLS && !HasCoin(play); ++fall) {
+        PlayOn(play, LONGEST_WAIT * 20, false, hasCoin);
+        if (!HasCoin(play) && !(RunningMerge(play).HasGameEnded() && PayRewind(play))) break;
+      }
+      if (!HasCoin(play)) throw PlayFailure("a cloud with a coin", "none after " + std::to_string(fall) + " falls");
     };
   }
   if (word == "play" || word == "neglect") {
@@ -373,10 +391,11 @@ Action MergeCommand(Words& words) {
 }  // namespace
 
 std::vector<Command> MergeCommands() {
-  return {{"merge",
-           "hatch|pair|sweet|coin|land|rescue|drop-off|until-shaking|powerup tap|drop|play [SECONDS]|neglect "
-           "[SECONDS]|endure RISES|try|wins LEVEL AT-LEAST",
-           MergeCommand}};
+  return {
+      {"merge",
+       "hatch|pair|sweet|coin|land|rescue|drop-off|until-shaking|until-coin|powerup tap|drop|play [SECONDS]|neglect "
+       "[SECONDS]|endure RISES|try|wins LEVEL AT-LEAST",
+       MergeCommand}};
 }
 
 }  // namespace Playtest

@@ -134,7 +134,7 @@ class MergeGameController : public MinigameController<MergeGameUIManager> {
   DESIGNER_FIELDS(MergeGameController, MinigameControllerBase, data, giftboxPrefab, platformsManager,
                   backgroundController, collectablesData, mergeGameSoundsData)
   SHOWN_STATE(currentMode, tutorialState, mergeLevel, neededToWin, currentStepsCount, totalStepsCount, cameraHeight,
-              hasGameEnded, hasPressedOnBox, mergeBonusCount)
+              hasGameEnded, hasPressedOnBox, mergeBonusCount, collectedCoins)
 };
 
 }  // namespace MiniGames::Merge
