@@ -35,5 +35,7 @@ std::vector<Command> JumperCommands();
 std::vector<Command> ServingCommands();
 // Flying the parrot.
 std::vector<Command> FlyingCommands();
+// Playing the merge game.
+std::vector<Command> MergeCommands();
 
 }  // namespace Playtest
