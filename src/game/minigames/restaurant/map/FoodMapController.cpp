@@ -113,7 +113,10 @@ void FoodMapController::OnStart() {
   fader->SetColor(cover);
   fader->Object().SetActive(true);
   const float totalWidth = CalculateMapData();
-  TryUpdateMapScrollPositionX(skeleton->Object().Position(), totalWidth, false, false, 1);
+  // Back from a kitchen, the child sees the board it played rather than the chef's end of the map.
+  playedBoard = TakePlayedBoard();
+  const Vec3 focus = playedBoard ? playedBoard->Object().Position() : skeleton->Object().Position();
+  TryUpdateMapScrollPositionX(focus, totalWidth, false, false, 1);
   Tween::Alpha(fader, 0, FADE_IN_TIME)
       .Ease(EaseType::easeOutQuart)
       .OnComplete(this, &FoodMapController::InitDataWithAnimations);
@@ -198,9 +201,9 @@ void FoodMapController::CheckForNewUnlockedContent() {
     } else if (!unlockGiftBox) {
       const float totalWidth = CalculateMapData();
       mapContentRect->SetWidth(totalWidth);
-      Vec3 focus = skeleton->Object().Position();
+      Vec3 focus = playedBoard ? playedBoard->Object().Position() : skeleton->Object().Position();
       Vec3 walkTarget;
-      if (!isAllLevelsCompleted && UpdateAnimalPosition(walkTarget)) focus = walkTarget;
+      if (!isAllLevelsCompleted && UpdateAnimalPosition(walkTarget) && !playedBoard) focus = walkTarget;
       TryUpdateMapScrollPositionX(focus, totalWidth, true, true, 1);
     }
     UnlockNewEgg();
@@ -436,6 +439,21 @@ Vec3 FoodMapController::GetFinishPosition(float fixedZPosition) const {
 }
 
 // Scrolling.
+
+Ref<FoodMapLevelsController> FoodMapController::TakePlayedBoard() const {
+  TempDataManager& session = TempDataManager::Instance();
+  const Asset<FoodLevelData> level = session.LastPlayedFoodLevel;
+  session.LastPlayedFoodLevel = nullptr;
+  if (!level) return nullptr;
+  for (const Ref<RestaurantMapLevelsController>& restaurant : restaurants) {
+    const std::vector<FoodLevelsAndPrice>& recipes = restaurant->Data().FoodLevels();
+    const auto& sections = restaurant->Sections();
+    for (size_t i = 0; i < std::min(recipes.size(), sections.size()); ++i) {
+      if (std::ranges::find(recipes[i].LevelsData(), level) != recipes[i].LevelsData().end()) return sections[i];
+    }
+  }
+  return nullptr;
+}
 
 float FoodMapController::CalculateMapData() {
   float totalWidth = 0;
