@@ -23,6 +23,7 @@
 #include "game/minigames/restaurant/serving/ServingParts.h"
 #include "game/progression/rewards/RewardsData.h"
 #include "game/skins/AnimalSkinsManager.h"
+#include "game/skins/CustomizationSkinsManagerBase.h"
 
 namespace MiniGames::Food {
 
@@ -197,7 +198,10 @@ std::vector<AnimalTypes> ServerGameManager::GenerateOrderingAnimalSkins(std::vec
     }
   }
   AnimalSkinsManager& skins = AnimalSkinsManager::Instance();
-  for (const AnimalTypes kind : adults) skins.CreateAndPreLoadCustomSkin(kind, "Food_Ordering_Animal");
+  for (const AnimalTypes kind : adults) {
+    skins.CreateAndPreLoadCustomSkin(kind, "Food_Ordering_Animal");
+    for (const Asset<ClothData>& cloth : orderingClothes) skinsManager->AddClothToCustomSkin(kind, *cloth);
+  }
   return adults;
 }
 
@@ -570,6 +574,7 @@ void ServerGameManager::OnHomeButtonClick() {
 }
 
 void ServerGameManager::OnInterstitialEnd(bool wasShown) {
+  for (const AnimalTypes kind : selectedAnimals) skinsManager->RemoveCustomSkinClothes(kind, orderingClothes);
   AnimalSkinsManager::Instance().TryUnloadSkins(std::nullopt, true);
   // Until the map is there, the way leads back to the room.
   if (!SceneManager::Instance().Exists(EnumName(sceneToLoad))) return MinigameController::OnInterstitialEnd(wasShown);

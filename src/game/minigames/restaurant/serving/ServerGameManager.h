@@ -9,7 +9,9 @@
 #include "game/minigames/framework/MinigameControllerBase.h"
 #include "game/minigames/restaurant/RestaurantType.h"
 #include "game/minigames/restaurant/serving/Order.h"
+#include "game/skins/data/ClothesTables.h"
 
+class CustomizationSkinsManagerBase;
 class Image;
 class Template;
 class SpriteRenderer;
@@ -130,6 +132,9 @@ class ServerGameManager : public MinigameController<FoodUIController> {
   AnimalTypes chefAnimalType = AnimalTypes::SunnyBear;
   float walkSpeed = 3;
   std::vector<AnimalTypes> defaultOrderingSkins;
+  // Every customer wears them, once each whatever the retries; home takes them off again.
+  Ref<CustomizationSkinsManagerBase> skinsManager;
+  Clothes orderingClothes;
   std::vector<Vec3> startPositions;
   std::vector<Vec3> queuePositions;
   Vec3 tipPosition{0};
@@ -163,9 +168,9 @@ class ServerGameManager : public MinigameController<FoodUIController> {
   DESIGNER_FIELDS(ServerGameManager, MinigameControllerBase, level, bubble, foodMenu, table, tablePlaceHolder, timer,
                   ordersList, soundsController, winParticles, restaurant, maxSameFillsInRow, coins, offer,
                   plateMoveTime, plateEffectPosition, completeEffectPrefab, animals, chefAnimal, chefAnimalType,
-                  walkSpeed, defaultOrderingSkins, startPositions, queuePositions, tipPosition, orderPosition,
-                  walkOffPositions, tipContainerPosition, animalFoodPlatePosition, animalFoodPlateScale,
-                  maxPositionFromScreenSideX)
+                  walkSpeed, defaultOrderingSkins, skinsManager, orderingClothes, startPositions, queuePositions,
+                  tipPosition, orderPosition, walkOffPositions, tipContainerPosition, animalFoodPlatePosition,
+                  animalFoodPlateScale, maxPositionFromScreenSideX)
   SHOWN_STATE(isWaitingForOrder, totalCoins, successfullyServed, orderIndex, failedLevels, finished, playOrders)
 };
 
