@@ -44,6 +44,10 @@ constexpr const char* TRACKING_CATEGORY = "Food-Game";
 constexpr float FADE_IN_TIME = 0.8f;
 constexpr float LABEL_SCALE = 2;
 constexpr float MASTER_CHEF_LABEL_SCALE = 3;
+// A wardrobe icon is drawn at the size the cloth is worn, a small part of the popup; below the ribbon's middle, the
+// hat's top stays clear of it.
+constexpr float MASTER_CHEF_IMAGE_SCALE = 3.5f;
+constexpr float MASTER_CHEF_IMAGE_OFFSET = -170;
 constexpr float CAKE_SCALE = 1.3f;
 constexpr float EGG_SCALE = 2.25f;
 constexpr float RECIPE_SCALE = 1.3f;
@@ -171,7 +175,8 @@ void FoodMapController::RewardWonLevel(const Asset<FoodLevelData>& level) {
     if (std::ranges::all_of(restaurants, [](const auto& each) { return each->IsAllLevelsUnlocked(); })) {
       isAllLevelsCompleted = true;
       const Clothes& master = skinsManager->MasterChefItems().chefClothes;
-      if (!master.empty() && master.front()->icon) infoPopup->SetImage(master.front()->icon, 1, 0);
+      if (!master.empty() && master.front()->icon)
+        infoPopup->SetImage(master.front()->icon, MASTER_CHEF_IMAGE_SCALE, MASTER_CHEF_IMAGE_OFFSET);
       infoPopup->SetMessageImage(masterChefLabel, MASTER_CHEF_LABEL_SCALE);
       UpdateChefClothes(ChefClothes::MasterChef, master);
       UnlockNewClothes({&skinsManager->MasterChefItems(), &restaurants.back()->Clothes()});
