@@ -60,6 +60,11 @@ void ServerGameManager::OnLoaded() {
   if (animals.empty()) throw BadContent("a restaurant needs customers");
   if (startPositions.empty() || walkOffPositions.empty()) throw BadContent("customers need ways in and out");
   CheckFits(*level);
+  if (!recipes) return;
+  if (recipes->Type() != restaurant) throw BadContent("the recipes are another restaurant's");
+  for (const FoodLevelsAndPrice& recipe : recipes->FoodLevels()) {
+    for (const Asset<FoodLevelData>& each : recipe.LevelsData()) CheckFits(*each);
+  }
 }
 
 void ServerGameManager::CheckFits(const FoodLevelData& candidate) const {

@@ -7,6 +7,7 @@
 #include "game/core/scenes/Scenes.h"
 #include "game/creatures/AnimalTypes.h"
 #include "game/minigames/framework/MinigameControllerBase.h"
+#include "game/minigames/restaurant/RestaurantData.h"
 #include "game/minigames/restaurant/RestaurantType.h"
 #include "game/minigames/restaurant/serving/Order.h"
 #include "game/skins/data/ClothesTables.h"
@@ -121,6 +122,8 @@ class ServerGameManager : public MinigameController<FoodUIController> {
   Ref<FoodGameSoundController> soundsController;
   std::vector<Ref<GameObject>> winParticles;
   RestaurantType restaurant = RestaurantType::FastFood;
+  // The restaurant's recipes as the food map offers them: the scene must have room for every one of their levels.
+  OptionalAsset<RestaurantData> recipes;
   int maxSameFillsInRow = 2;
   std::vector<Ref<SpriteRenderer>> coins;
   Ref<SpriteRenderer> offer;
@@ -166,7 +169,7 @@ class ServerGameManager : public MinigameController<FoodUIController> {
   std::vector<Tween> animalMoveTweens;
 
   DESIGNER_FIELDS(ServerGameManager, MinigameControllerBase, level, bubble, foodMenu, table, tablePlaceHolder, timer,
-                  ordersList, soundsController, winParticles, restaurant, maxSameFillsInRow, coins, offer,
+                  ordersList, soundsController, winParticles, restaurant, recipes, maxSameFillsInRow, coins, offer,
                   plateMoveTime, plateEffectPosition, completeEffectPrefab, animals, chefAnimal, chefAnimalType,
                   walkSpeed, defaultOrderingSkins, skinsManager, orderingClothes, startPositions, queuePositions,
                   tipPosition, orderPosition, walkOffPositions, tipContainerPosition, animalFoodPlatePosition,
