@@ -469,9 +469,10 @@ void ServerGameManager::OnComplete() {
     chefAnimal->Controller().PlayAnimation(Anims(*chefAnimal).sad);
     chefAnimal->Controller().PlayAnimation(Anims(*chefAnimal).headShake);
     if (plateUseRefCount <= 0 || --plateUseRefCount == 0) ResetPlatePlaceholder();
+    // Before the walk away, which takes the next order at once.
+    failedOrders.push_back(currentOrder->LevelOrderNumber());
     StartRoutine(WalkAwayAndSwitchAnimal());
     table->ResetItems();
-    failedOrders.push_back(currentOrder->LevelOrderNumber());
   }
   chefAnimal->Controller().AddToPlaySequence(Anims(*chefAnimal).idle, true);
 }

@@ -60,6 +60,8 @@ class ServerGameManager : public MinigameController<FoodUIController> {
   bool IsWaitingForOrder() const { return isWaitingForOrder; }
   const Order* CurrentOrder() const { return currentOrder ? &*currentOrder : nullptr; }
   const FoodLevelData& Level() const { return *level; }
+  // The level's number of the order at the counter; 0 while there is none.
+  int OrderNumber() const { return currentOrder ? currentOrder->LevelOrderNumber() : 0; }
   int TotalCoins() const { return totalCoins; }
   // For testers: the open order's next missing item, and one that is wrong for it.
   Asset<IngredientData> NextRightIngredient() const;
@@ -174,7 +176,8 @@ class ServerGameManager : public MinigameController<FoodUIController> {
                   walkSpeed, defaultOrderingSkins, skinsManager, orderingClothes, startPositions, queuePositions,
                   tipPosition, orderPosition, walkOffPositions, tipContainerPosition, animalFoodPlatePosition,
                   animalFoodPlateScale, maxPositionFromScreenSideX)
-  SHOWN_STATE(isWaitingForOrder, totalCoins, successfullyServed, orderIndex, failedLevels, finished, playOrders)
+  SHOWN_STATE(isWaitingForOrder, totalCoins, successfullyServed, orderIndex, failedLevels, finished, playOrders,
+              OrderNumber())
 };
 
 }  // namespace MiniGames::Food
