@@ -72,6 +72,8 @@ void ServerGameManager::CheckFits(const FoodLevelData& candidate) const {
   if (longest > table->Slots() || longest > table->CopySlots()) throw BadContent("an order can outgrow the plate");
   if (longest > bubble->Slots()) throw BadContent("an order can outgrow the bubble");
   if (candidate.MenuSize() > foodMenu->Buttons()) throw BadContent("the level offers more than the menu has buttons");
+  // A customer comes back only once out of sight: with more orders than customers the queue could stand empty.
+  if (candidate.Orders().size() > animals.size()) throw BadContent("the level has more orders than customers");
 }
 
 void ServerGameManager::OnCreate() {
