@@ -335,7 +335,7 @@ void ToyCatPool::ScaleOut(GameObject& thing, float delay) {
 
 void ToyCatPool::OnDoneClick() {
   if (state != ToyState::Equipped || !cat) return;
-  SoundController::Instance().PlayUISound(UISounds::ButtonClick);
+  if (const Ref<SoundController> sounds = SoundController::Current()) sounds->PlayUISound(UISounds::ButtonClick);
   const bool rinsed = shampooProgress < RINSED_BELOW && bubblesProgress < RINSED_BELOW;
   const bool shakeOff = rinsed && usedShower;
   if (shakeOff) PlayOnce(CatRoomSounds::CatShakeOffWater);
