@@ -33,5 +33,6 @@ std::vector<Command> SoakCommands();
 // Playing the jumper.
 std::vector<Command> JumperCommands();
 std::vector<Command> ServingCommands();
+std::vector<Command> BasketballCommands();
 
 }  // namespace Playtest
