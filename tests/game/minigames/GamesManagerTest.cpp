@@ -32,6 +32,7 @@ class GamesManagerTest : public EngineTest {
           override:
             Content/List/Viewport/Content/MasksEntry: remove
             Content/List/Viewport/Content/DrawingEntry: remove
+            Content/List/Viewport/Content/BasketballEntry: remove
             Content/List/Viewport/Content:
               children: [{name: Merge, template: minigames/list/Entry, GameListGame: {gameId: Merge}}]
     )");

@@ -81,7 +81,14 @@ void BasketballCannon::OnCreate() {
 
 float BasketballCannon::BarrelAngle() const { return pivotRotTransform->LocalAngle(); }
 
+Vec3 BasketballCannon::Pivot() const { return pivotRotTransform->Position(); }
+
 Vec3 BasketballCannon::Muzzle() const { return toySnapPosition->Position(); }
+
+Vec3 BasketballCannon::UpAt(float angle) {
+  const float radians = glm::radians(angle);
+  return {-std::sin(radians), std::cos(radians), 0};
+}
 
 Vec3 BasketballCannon::ShotVelocity() const { return pivotRotTransform->Up() * shootForce; }
 

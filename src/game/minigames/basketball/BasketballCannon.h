@@ -53,9 +53,13 @@ class BasketballCannon : public Touchable {
   void SetMinigamePaused(bool value) { minigamePaused = value; }
   void SetCurrentGameState(BasketballGameState value) { currentGameState = value; }
   float BarrelAngle() const;
-  // Where the shot leaves the barrel, and with what speed.
+  // Where the barrel turns, where the shot leaves it, and with what speed.
+  Vec3 Pivot() const;
   Vec3 Muzzle() const;
   Vec3 ShotVelocity() const;
+  float ShootForce() const { return shootForce; }
+  // The barrel's direction at an angle from upright.
+  static Vec3 UpAt(float angle);
 
   bool CameraMovementAllowed() const override { return false; }
   void OnTouch(const SharedTouch& touch) override;

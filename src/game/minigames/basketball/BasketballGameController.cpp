@@ -112,6 +112,36 @@ void BasketballGameController::SetState(BasketballGameState value) {
   cannon->SetCurrentGameState(value);
 }
 
+std::optional<float> BasketballGameController::AimIntoBasket(float lead, std::optional<float> near,
+                                                             float tolerance) const {
+  constexpr float STEP = 0.25f;
+  constexpr float LONGEST_FLIGHT = 3;
+  const Vec3 pull = Physics::Gravity();
+  // The ring's opening lies about the prize below it, which is a little nearer the front than the basket's origin.
+  const float middle = reward->Object().Position().x - basketLarge->Position().x;
+  const auto missBy = [&](float angle) -> std::optional<float> {
+    const Vec3 up = BasketballCannon::UpAt(angle);
+    Vec3 place = cannon->Pivot() + up * glm::distance(cannon->Pivot(), cannon->Muzzle());
+    Vec3 velocity = up * cannon->ShootForce();
+    for (float time = 0; time < LONGEST_FLIGHT; time += Time::FIXED_DELTA) {
+      const float before = place.y;
+      velocity += pull * Time::FIXED_DELTA;
+      place += velocity * Time::FIXED_DELTA;
+      const Vec3 ring = PredictBasketPosition(lead + time);
+      if (velocity.y < 0 && before >= ring.y && place.y < ring.y) return place.x - ring.x - middle;
+    }
+    return std::nullopt;
+  };
+  std::optional<float> best;
+  for (float angle = BasketballCannon::MIN_ANGLE; angle <= BasketballCannon::MAX_ANGLE; angle += STEP) {
+    const std::optional<float> miss = missBy(angle);
+    const float from = near.value_or(0);
+    if (miss && std::abs(*miss) <= tolerance && (!best || std::abs(angle - from) < std::abs(*best - from)))
+      best = angle;
+  }
+  return best;
+}
+
 // The start.
 
 void BasketballGameController::OnCreate() {
@@ -289,6 +319,16 @@ void BasketballGameController::BeginIntro() {
   SetState(BasketballGameState::Intro);
   referee->PlayHappyAnimation();
   InitLevel();
+}
+
+void BasketballGameController::DebugPlayLevel(int level) {
+  if (state != BasketballGameState::Gameplay && state != BasketballGameState::LevelTransition) return;
+  currentLevel = std::clamp(level, 0, LevelCount() - 1);
+  SetBasketSize();
+  SetReward();
+  SetBasketPosition();
+  posYTimer = 0;
+  SetState(BasketballGameState::LevelTransition);
 }
 
 void BasketballGameController::BeginGameplay() {

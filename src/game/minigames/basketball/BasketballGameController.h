@@ -47,6 +47,8 @@ class BasketballGameController : public MinigameController<BasketballUIManager> 
 
   // For testers: wins the next trophy at once, with the coins of the levels before it.
   void DebugEndLevel();
+  // For testers: the basket moves to that level of the table, and the game goes on from there.
+  void DebugPlayLevel(int level);
   // The scene may bind it; nothing calls it.
   void BeginGameplay();
   bool IsAllCheerleadersActive() const;
@@ -63,6 +65,11 @@ class BasketballGameController : public MinigameController<BasketballUIManager> 
   Vec3 BasketPosition() const;
   Vec3 PredictBasketPosition(float seconds) const;
   bool IsRewardShown() const;
+  // For testers and plays: the barrel's angle whose arc comes down through the ring within `tolerance` of its middle,
+  // where the basket will be by then: the one nearest to `near`, or else the steepest, whose flier drops in rather than
+  // skims the rim. `lead` is how long before the shot leaves.
+  std::optional<float> AimIntoBasket(float lead = 0, std::optional<float> near = std::nullopt,
+                                     float tolerance = 0.18f) const;
 
  private:
   std::string InterstitialEventName() const override { return END_AD_EVENT_NAME; }
