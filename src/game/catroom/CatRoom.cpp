@@ -1,8 +1,14 @@
 #include "game/catroom/CatRoom.h"
 
 #include "engine/base/maths/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "game/catroom/Cat.h"
+#include "game/catroom/CatFoodItem.h"
+#include "game/catroom/CatRoomAnimal.h"
 #include "game/catroom/CatRoomChristmasEventController.h"
+#include "game/catroom/CatRoomToy.h"
+#include "game/catroom/toys/CatRoomGiftbox.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/audio/music/MainGameMusic.h"
 #include "game/core/audio/music/MusicController.h"
@@ -13,6 +19,7 @@
 #include "game/core/input/TouchableEvent.h"
 #include "game/core/popups/PopupsManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
+#include "game/creatures/AnimalsFXManager.h"
 #include "game/creatures/beds/BedDataManager.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/minigames/list/GamesManager.h"
@@ -70,14 +77,27 @@ void CatRoom::OnStart() {
   cameraMovement->SetPosition(FIRST_VIEW_X);
   cameraMovement->RecalculateCameraSize();
 
+  animal = Instantiate<CatRoomAnimal>(animalPrefab, {.parent = roomParent, .position = VISITOR_START});
   // The session's choice stays as it is, so that the next room takes the visitor back.
   type = temp.SelectedAnimalForActivity;
   if (type == AnimalTypes::None) type = GetDefaultAnimalTypeForCatRoom();
+  // The visitor first: the cat's coat reads the last visit, which is written only below.
+  const Ref<Camera> camera{MainCamera()};
+  animal->Init(type, WALK_BOUNDS, camera, cat, skinsManager);
+  cat->Init(WALK_BOUNDS, camera, soundData);
+  AddAnimalCallbacks();
 
   if (const Ref<MapPopup> map = popupsManager->TryGetPopupOfType<MapPopup>(Popups::Map)) map->Init(roomAreasData);
   uiManager->ToggleAllButtons(true);
   InitChristmas();
   backgroundLoader->CheckForLoad();
+  for (const Ref<CatFoodItem>& food : foodItems) food->Init();
+  // A toy still in its present starts when it is unwrapped.
+  for (const Ref<CatRoomGiftbox>& box : giftboxes) box->RevealIfOpened();
+  for (const Ref<CatRoomToy>& toy : toys) {
+    if (toy->Object().IsActiveInHierarchy()) toy->Init(animal, soundData);
+  }
+  animalsFXManager->AddAnimalFX(type, animal->Object().Child(0));
 
   temp.LastCatRoomVisit = DateTime::Now();
   PlayerDataManager::Instance().SetCatRoomVisited(true);
@@ -109,11 +129,39 @@ void CatRoom::OnEnable() {
     map->OnMapBtnClick.Add(this, &CatRoom::OnMapButtonClick);
   }
   popupsManager->OnShow.Add(this, &CatRoom::OnPopupOpen);
+  cat->OnAnimalMoveCamera.Add(this, &CatRoom::OnObjectMoveCamera);
+  cat->OnCatTouch.Add(this, &CatRoom::OnCatTouch);
+  for (const Ref<CatRoomToy>& toy : toys) toy->OnToyEquipEnd.Add(this, &CatRoom::OnCatToyEquip);
+  for (const Ref<CatRoomGiftbox>& box : giftboxes) box->OnToyUnbox.Add(this, &CatRoom::OnToyUnbox);
+  for (const Ref<CatFoodItem>& food : foodItems) food->OnItemMoveCamera.Add(this, &CatRoom::OnObjectMoveCamera);
   backSign->TouchEndOnObjectEvent.Add(this, &CatRoom::OnBack);
+}
+
+void CatRoom::AddAnimalCallbacks() {
+  animal->OnAnimalDrop.Add(this, &CatRoom::OnAnimalDrop);
+  animal->OnAnimalMoveCamera.Add(this, &CatRoom::OnObjectMoveCamera);
+}
+
+void CatRoom::RemoveAnimalCallbacks() {
+  if (!animal) return;
+  animal->OnAnimalDrop.Remove(this);
+  animal->OnAnimalMoveCamera.Remove(this);
 }
 
 void CatRoom::OnDisable() {
   AspectRatioManager::OnDisable();
+  RemoveAnimalCallbacks();
+  cat->OnAnimalMoveCamera.Remove(this);
+  cat->OnCatTouch.Remove(this);
+  for (const Ref<CatRoomToy>& toy : toys) {
+    if (toy) toy->OnToyEquipEnd.Remove(this);
+  }
+  for (const Ref<CatRoomGiftbox>& box : giftboxes) {
+    if (box) box->OnToyUnbox.Remove(this);
+  }
+  for (const Ref<CatFoodItem>& food : foodItems) {
+    if (food) food->OnItemMoveCamera.Remove(this);
+  }
   if (const Ref<InputManager> input = InputManager::Current()) input->onAnimalDragEnd.Remove(this);
   uiManager->OnGamesButtonClick().Remove(this);
   uiManager->OnMapButtonClick().Remove(this);
@@ -135,6 +183,25 @@ void CatRoom::ShowMapPopup() {
 }
 
 void CatRoom::OnAnimalDrop() { hoverFeedbackController->StopActiveHover(); }
+
+void CatRoom::OnObjectMoveCamera(float dx) { cameraMovement->MovePosition(dx); }
+
+// A touched cat has no time for its visitor.
+void CatRoom::OnCatTouch() { animal->TryCancelInteraction(); }
+
+// The visitor comes to watch, and does what suits the toy there.
+void CatRoom::OnCatToyEquip(CatRoomToy& toy) {
+  const Vec3 at = toy.ReduzuTarget().Position();
+  const Vec2 point{at.x, at.y};
+  switch (toy.ToyType()) {
+    case CatRoomToys::CatPool: animal->StartBathReaction(point); break;
+    case CatRoomToys::CatBed: animal->StartSleepSequence(point); break;
+    case CatRoomToys::CatTree: animal->StartCatTreeReaction(point); break;
+    case CatRoomToys::CatSpeaker: animal->StartDancingSequence(point); break;
+  }
+}
+
+void CatRoom::OnToyUnbox(CatRoomToy& toy) { toy.Init(animal, soundData); }
 
 void CatRoom::OnPopupOpen() { InputManager::Instance().DropAllDraggingAnimals(); }
 
@@ -185,6 +252,8 @@ void CatRoom::UnloadAssets() {
   MainGameMusic& music = MusicController::Instance().MainMusic();
   music.ResetAllSourcePositions();
   music.ResetMusicVolume(WorldTypeMusic::Garden);
+  // Kept for the next visit of this session.
+  TempDataManager::Instance().LastCatDirtValue = cat->DirtAmount();
   AnimalSkinsManager::Instance().TryUnloadSkin(type, true);
   skinsManager->TryUnloadAllAnimalsItemAssets();
 }

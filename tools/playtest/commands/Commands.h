@@ -33,6 +33,11 @@ std::vector<Command> SoakCommands();
 // Playing the jumper.
 std::vector<Command> JumperCommands();
 std::vector<Command> ServingCommands();
+// Flying the parrot.
+std::vector<Command> FlyingCommands();
+// Playing the merge game.
+std::vector<Command> MergeCommands();
+// Shooting at the hoop.
 std::vector<Command> BasketballCommands();
 
 }  // namespace Playtest
