@@ -2,6 +2,7 @@
 #include "game/minigames/flying/FlyingGameDataManager.h"
 #include "game/minigames/flying/FlyingGameRewards.h"
 #include "game/minigames/restaurant/FoodGameDataManager.h"
+#include "game/minigames/swipe/SwipeDataManager.h"
 #include "game/skins/data/ClothData.h"
 #include "support/EngineTest.h"
 
@@ -55,6 +56,32 @@ TEST_F(MinigameProgressTest, EveryFlyingAreaHasAPictureOfItsHat) {
   const auto rewards = Resources::Load<FlyingGameRewardsDataList>("minigames/flying/rewards");
   for (const LevelType area : EnumValues<LevelType>()) {
     EXPECT_EQ(static_cast<bool>(rewards->TryGetUnlockedHat(area)), area <= LevelType::Candy) << EnumName(area);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Saved by an edit, a damaged file or an older table: the gift bar reads as empty, and a level outside the sequence
+// starts it again.
+TEST_F(MinigameProgressTest, TheSwipeGamesDamagedProgressReadsAsAFreshStart) {
+  struct Case {
+    const char* gift;
+    float read;
+  };
+  for (const Case each : {Case{"0.45", 0.45f}, {"NaN", 0}, {"7", 0}, {"-1", 0}, {"1", 0}, {"oops", 0}}) {
+    SavedData::SetString("SwipeGiftProgress", each.gift);
+    EXPECT_FLOAT_EQ(SwipeDataManager().GiftProgress(), each.read) << each.gift;
+  }
+  struct Level {
+    int saved, played;
+  };
+  for (const Level each : {Level{5, 5}, {999, 0}, {-3, 0}, {12, 0}}) {
+    SavedData::SetInt("SwipeEndlessLevelId", each.saved);
+    SwipeDataManager swipe;
+    EXPECT_EQ(swipe.EndlessLevelIDWithin(12), each.played) << each.saved;
+    EXPECT_EQ(SavedData::GetInt("SwipeEndlessLevelId"), each.played) << each.saved;
   }
 }
 

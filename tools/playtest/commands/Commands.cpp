@@ -10,7 +10,8 @@ namespace {
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
   for (const auto& group : {StageCommands(), HandCommands(), CheckCommands(), LookCommands(), SoakCommands(),
-                            JumperCommands(), ServingCommands(), FlyingCommands(), MergeCommands()}) {
+                            JumperCommands(), ServingCommands(), FlyingCommands(), MergeCommands(),
+                            BasketballCommands()}) {
     all.insert(all.end(), group.begin(), group.end());
   }
   return all;

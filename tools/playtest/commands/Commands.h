@@ -37,5 +37,7 @@ std::vector<Command> ServingCommands();
 std::vector<Command> FlyingCommands();
 // Playing the merge game.
 std::vector<Command> MergeCommands();
+// Shooting at the hoop.
+std::vector<Command> BasketballCommands();
 
 }  // namespace Playtest

@@ -12,7 +12,10 @@ constexpr const char* ALL_TROPHIES_COLLECTED = "AllTrophiesCollected";
 
 }  // namespace
 
-void TrophyForPopUp::OnEnable() { trophy->SetSprite(TakePrize()); }
+// With nothing new to show, the popup keeps its own picture.
+void TrophyForPopUp::OnEnable() {
+  if (Asset<Sprite> prize = TakePrize()) trophy->SetSprite(std::move(prize));
+}
 
 Asset<Sprite> TrophyForPopUp::TakePrize() const {
   CollectablesDataManager& collectables = CollectablesDataManager::Instance();

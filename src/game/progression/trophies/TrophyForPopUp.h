@@ -9,7 +9,7 @@ class Image;
 class Sprite;
 
 // The prize on basketball's popup: the portal's star, which showing it collects, or else the newest trophy. The last
-// trophy is shown only once.
+// trophy is shown only once; after it, or with none won, the picture stays as it was.
 class TrophyForPopUp : public Component {
  private:
   void OnEnable() override;

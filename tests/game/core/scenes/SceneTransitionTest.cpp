@@ -60,11 +60,12 @@ TEST_F(SceneTransitionTest, TheFirstSwitcherOutlivesTheMenusSecond) {
   EXPECT_THAT(FindComponents<SceneTransitionController>(Inactive::Include), testing::ElementsAre(switcher));
 }
 
+// The scenes of these tests lie where they are found before the game's own of the same names.
 TEST_F(SceneTransitionTest, WhatTwoScenesShareIsReadOnceAndWhatOnlyTheOneLeftUsedGoesWithIt) {
-  AddContent("test/drawing", R"(
+  AddContent("a-test/drawing", R"(
     {type: SceneTemplate, name: Drawing, children: [
       {name: Shared, SpriteRenderer: toys/ball/pictures#ball}, {name: Own, SpriteRenderer: toys/ball/pictures#light}]})");
-  AddContent("test/basketball", R"(
+  AddContent("a-test/basketball", R"(
     {type: SceneTemplate, name: Basketball, children: [{name: Shared, SpriteRenderer: toys/ball/pictures#ball}]})");
   SceneManager& scenes = SceneManager::Instance();
   scenes.Load("Drawing");
@@ -80,11 +81,11 @@ TEST_F(SceneTransitionTest, WhatTwoScenesShareIsReadOnceAndWhatOnlyTheOneLeftUse
 }
 
 TEST_F(SceneTransitionTest, AChangeThatBeginsAsTheLastOneEndsKeepsItsOwnHold) {
-  AddContent("test/drawing", "{type: SceneTemplate, name: Drawing}");
-  AddContent("test/basketball", R"(
+  AddContent("a-test/drawing", "{type: SceneTemplate, name: Drawing}");
+  AddContent("a-test/basketball", R"(
     {type: SceneTemplate, name: Basketball, children: [
       {name: Shared, SpriteRenderer: toys/ball/pictures#ball}, {name: Next, MovesOn: {}}]})");
-  AddContent("test/swipe", R"(
+  AddContent("a-test/swipe", R"(
     {type: SceneTemplate, name: SwipeAndShootGame, children: [{name: Shared, SpriteRenderer: toys/ball/pictures#ball}]})");
   SceneManager& scenes = SceneManager::Instance();
   scenes.Load("Drawing");

@@ -1,0 +1,87 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "game/minigames/basketball/BasketballCannon.h"
+#include "game/minigames/basketball/BasketballGameController.h"
+#include "playtest/Play.h"
+#include "playtest/PlayFailure.h"
+#include "playtest/commands/Commands.h"
+
+// A shooter who reads the dots: it turns the barrel by dragging, as a child does, until the dotted arc drops into the
+// ring where the basket will be when the creature gets there, and lets go.
+namespace Playtest {
+namespace {
+
+constexpr double LONGEST_WAIT = 30;
+constexpr double LONGEST_AIM = 12;
+constexpr float RELEASE_LEAD = 2.f / 60;  // The lift, and the frame in which the cannon sees it.
+constexpr float SETTLED = 0.35f;          // Degrees between the barrel and the aim at the release.
+constexpr float WIDE = 14;                // Degrees beside a good aim, for a miss.
+constexpr float FINGER_REACH = 3;         // World units from the pivot, along the aim.
+
+BasketballGameController& RunningCourt(Play& play) {
+  play.RunningGame();
+  const Ref<BasketballGameController> court = FindComponent<BasketballGameController>();
+  if (!court) throw PlayFailure("the basketball court", "another scene");
+  return *court;
+}
+
+void AwaitLoadedCannon(Play& play) {
+  for (int frame = 0; frame < FramesIn(LONGEST_WAIT); ++frame) {
+    const BasketballGameController& court = RunningCourt(play);
+    if (court.State() == BasketballGameState::Gameplay && court.Cannon().State() == ToyState::Equipped) return;
+    play.Frame();
+  }
+  throw PlayFailure("a loaded cannon", "none within 30 s");
+}
+
+Vec2 FingerFor(const BasketballGameController& court, float angle) {
+  const BasketballCannon& cannon = court.Cannon();
+  return Vec2(court.MainCamera().WorldToScreen(cannon.Pivot() + BasketballCannon::UpAt(angle) * FINGER_REACH));
+}
+
+void Shoot(Play& play, bool wide) {
+  AwaitLoadedCannon(play);
+  {
+    const BasketballGameController& court = RunningCourt(play);
+    play.hand.Press(Vec2(court.MainCamera().WorldToScreen(court.Cannon().Muzzle())));
+  }
+  std::optional<float> chosen;
+  for (int frame = 0; frame < FramesIn(LONGEST_AIM); ++frame) {
+    const BasketballGameController& court = RunningCourt(play);
+    float barrel = court.Cannon().BarrelAngle();
+    if (barrel > 180) barrel -= 360;
+    // The steepest way in first, then the one nearest to it as the basket moves, so that the aim holds still.
+    const std::optional<float> aim = court.AimIntoBasket(RELEASE_LEAD, chosen);
+    if (aim) chosen = aim;
+    if (!aim) {
+      // Nothing reaches the basket from here just now; the barrel holds still until it comes round.
+      play.hand.MoveTo(FingerFor(court, barrel), 0);
+      play.Frame();
+      continue;
+    }
+    const float goal = wide ? (*aim > -30 ? *aim - WIDE : *aim + WIDE) : *aim;
+    play.hand.MoveTo(FingerFor(court, goal), 0);
+    play.Frame();
+    barrel = court.Cannon().BarrelAngle();
+    if (barrel > 180) barrel -= 360;
+    if (std::abs(barrel - goal) < SETTLED) {
+      play.hand.Release();
+      for (int wait = 0; wait < FramesIn(0.1); ++wait) play.Frame();
+      return;
+    }
+  }
+  play.hand.Release();
+  throw PlayFailure("an aim into the basket", "none within 12 s");
+}
+
+// shoot [wide]: waits for the loaded cannon, turns it to an arc that drops into the basket, or beside it, and fires.
+Action ShootCommand(Words& words) {
+  const bool wide = !words.AtEnd() && words.Next("wide") == "wide";
+  return [wide](Play& play) { Shoot(play, wide); };
+}
+
+}  // namespace
+
+std::vector<Command> BasketballCommands() { return {{"shoot", "[wide]", ShootCommand}}; }
+
+}  // namespace Playtest
