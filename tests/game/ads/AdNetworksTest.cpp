@@ -35,7 +35,9 @@ class ScriptedMediation : public IronSourceMediationClient {
  public:
   void SetConsent(bool consent) override { calls.push_back(fmt::format("consent {}", consent)); }
   void SetMetaData(const std::string& key, const std::string& value) override { calls.push_back(key + "=" + value); }
-  void SetSegment(const Segment& segment) override { calls.push_back("segment newUser=" + segment.new_user); }
+  void SetSegment(const Segment& segment) override {
+    calls.push_back("segment newUser=" + segment.custom.at("newUser"));
+  }
   void Subscribe(MediationEvents& to) override { events = &to; }
   void Init(const std::string& appKey) override { calls.push_back("init " + appKey); }
   void ValidateIntegration() override {}

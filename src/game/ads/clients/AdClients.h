@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,7 +69,8 @@ class IronSourceMediationClient {
   enum class BannerPosition { Top = 1, Bottom = 2 };
   struct Segment {
     long long user_creation_date = 0;
-    std::string new_user;
+    // By name, such as "newUser".
+    std::map<std::string, std::string> custom;
   };
 
   virtual ~IronSourceMediationClient() = default;

@@ -93,7 +93,8 @@ void IronSourceWrapper::Init() {
 
 void IronSourceWrapper::UpdateUserSegment() {
   const Session& session = SavedData::CurrentSession();
-  Client().SetSegment({static_cast<long long>(session.first_launch_timestamp), session.first_run ? "1" : "0"});
+  Client().SetSegment(
+      {static_cast<long long>(session.first_launch_timestamp), {{"newUser", session.first_run ? "1" : "0"}}});
 }
 
 bool IronSourceWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>& preferences) {

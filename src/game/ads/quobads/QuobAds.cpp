@@ -55,7 +55,7 @@ void QuobAds::Init() {
   if (initialized) return;
   quobAds().Init();
   initialized = true;
-  for (auto& work : std::exchange(waiting, {})) {
+  for (auto& work : std::exchange(initialization_completion, {})) {
     try {
       work(quobAds());
     } catch (const std::exception& error) {
@@ -75,7 +75,7 @@ void QuobAds::HidePanel(bool animated) {
 void QuobAds::AfterStart(std::function<void(QuobAdsAndroid&)> work) {
   const Ref<QuobAds> facade = Current();
   if (!facade) return;
-  if (!facade->initialized) return facade->waiting.push_back(std::move(work));
+  if (!facade->initialized) return facade->initialization_completion.push_back(std::move(work));
   try {
     work(quobAds());
   } catch (const std::exception& error) {

@@ -101,6 +101,40 @@ inline constexpr std::array<const char*, 34> METHOD_NAMES = {"OnInterstitialLoad
                                                              METHOD_NAME_PRODUCTION_APP_ID_REQUEST,
                                                              METHOD_NAME_CONVERSION_MODEL_UPDATE};
 
+// Each message name by its event.
+inline constexpr const char* METHOD_NAME_EVENT_INTERSTITIAL_LOADED = METHOD_NAMES[0];
+inline constexpr const char* METHOD_NAME_EVENT_INTERSTITIAL_OPENED = METHOD_NAMES[1];
+inline constexpr const char* METHOD_NAME_EVENT_INTERSTITIAL_CLICKED = METHOD_NAMES[2];
+inline constexpr const char* METHOD_NAME_EVENT_INTERSTITIAL_CLOSED = METHOD_NAMES[3];
+inline constexpr const char* METHOD_NAME_EVENT_INTERSTITIAL_NO_FILL = METHOD_NAMES[4];
+inline constexpr const char* METHOD_NAME_EVENT_INTERSTITIAL_ERROR = METHOD_NAMES[5];
+inline constexpr const char* METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_LOADED = METHOD_NAMES[6];
+inline constexpr const char* METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_OPENED = METHOD_NAMES[7];
+inline constexpr const char* METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_CLOSED = METHOD_NAMES[8];
+inline constexpr const char* METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_COMPLETED = METHOD_NAMES[9];
+inline constexpr const char* METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_CLICKED = METHOD_NAMES[10];
+inline constexpr const char* METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_NO_FILL = METHOD_NAMES[11];
+inline constexpr const char* METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_ERROR = METHOD_NAMES[12];
+inline constexpr const char* METHOD_NAME_EVENT_REWARDED_VIDEO_LOADED = METHOD_NAMES[13];
+inline constexpr const char* METHOD_NAME_EVENT_REWARDED_VIDEO_OPENED = METHOD_NAMES[14];
+inline constexpr const char* METHOD_NAME_EVENT_REWARDED_VIDEO_CLOSED = METHOD_NAMES[15];
+inline constexpr const char* METHOD_NAME_EVENT_REWARDED_VIDEO_COMPLETED = METHOD_NAMES[16];
+inline constexpr const char* METHOD_NAME_EVENT_REWARDED_VIDEO_CLICKED = METHOD_NAMES[17];
+inline constexpr const char* METHOD_NAME_EVENT_REWARDED_VIDEO_NO_FILL = METHOD_NAMES[18];
+inline constexpr const char* METHOD_NAME_EVENT_REWARDED_VIDEO_ERROR = METHOD_NAMES[19];
+inline constexpr const char* METHOD_NAME_EVENT_PLAYABLE_LOADED = METHOD_NAMES[20];
+inline constexpr const char* METHOD_NAME_EVENT_PLAYABLE_OPENED = METHOD_NAMES[21];
+inline constexpr const char* METHOD_NAME_EVENT_PLAYABLE_CLOSED = METHOD_NAMES[22];
+inline constexpr const char* METHOD_NAME_EVENT_PLAYABLE_COMPLETED = METHOD_NAMES[23];
+inline constexpr const char* METHOD_NAME_EVENT_PLAYABLE_CLICKED = METHOD_NAMES[24];
+inline constexpr const char* METHOD_NAME_EVENT_PLAYABLE_NO_FILL = METHOD_NAMES[25];
+inline constexpr const char* METHOD_NAME_EVENT_PLAYABLE_ERROR = METHOD_NAMES[26];
+inline constexpr const char* METHOD_NAME_EVENT_PANEL_LOADED = METHOD_NAMES[27];
+inline constexpr const char* METHOD_NAME_EVENT_PANEL_SHOW = METHOD_NAMES[28];
+inline constexpr const char* METHOD_NAME_EVENT_PANEL_CLICK = METHOD_NAMES[29];
+inline constexpr const char* METHOD_NAME_EVENT_PANEL_NO_FILL = METHOD_NAMES[30];
+inline constexpr const char* METHOD_NAME_EVENT_PANEL_ERROR = METHOD_NAMES[31];
+
 }  // namespace Utils
 
 // The game's side of the house-ad library: starts it once, passes its settings on, loads and shows its five kinds of
@@ -189,6 +223,92 @@ class QuobAds : public Component, public SingleInstance<QuobAds> {
   Event<QuobAdsEvent>& On(Id id) { return events[static_cast<size_t>(id)]; }
   bool is_initialized() const { return initialized; }
 
+  // The events, one for each report.
+  Event<QuobAdsEvent>& OnInterstitialLoaded() { return On(Id::INTERSTITIAL_LOADED); }
+  Event<QuobAdsEvent>& OnInterstitialOpened() { return On(Id::INTERSTITIAL_OPENED); }
+  Event<QuobAdsEvent>& OnInterstitialClicked() { return On(Id::INTERSTITIAL_CLICKED); }
+  Event<QuobAdsEvent>& OnInterstitialClosed() { return On(Id::INTERSTITIAL_CLOSED); }
+  Event<QuobAdsEvent>& OnInterstitialNoFill() { return On(Id::INTERSTITIAL_NOFILL); }
+  Event<QuobAdsEvent>& OnInterstitialError() { return On(Id::INTERSTITIAL_ERROR); }
+  Event<QuobAdsEvent>& OnInterstitialVideoLoaded() { return On(Id::INTERSTITIAL_VIDEO_LOADED); }
+  Event<QuobAdsEvent>& OnInterstitialVideoOpened() { return On(Id::INTERSTITIAL_VIDEO_OPENED); }
+  Event<QuobAdsEvent>& OnInterstitialVideoClosed() { return On(Id::INTERSTITIAL_VIDEO_CLOSED); }
+  Event<QuobAdsEvent>& OnInterstitialVideoCompleted() { return On(Id::INTERSTITIAL_VIDEO_COMPLETED); }
+  Event<QuobAdsEvent>& OnInterstitialVideoClicked() { return On(Id::INTERSTITIAL_VIDEO_CLICKED); }
+  Event<QuobAdsEvent>& OnInterstitialVideoNoFill() { return On(Id::INTERSTITIAL_VIDEO_NOFILL); }
+  Event<QuobAdsEvent>& OnInterstitialVideoError() { return On(Id::INTERSTITIAL_VIDEO_ERROR); }
+  Event<QuobAdsEvent>& OnRewardedVideoLoaded() { return On(Id::REWARDED_VIDEO_LOADED); }
+  Event<QuobAdsEvent>& OnRewardedVideoOpened() { return On(Id::REWARDED_VIDEO_OPENED); }
+  Event<QuobAdsEvent>& OnRewardedVideoClosed() { return On(Id::REWARDED_VIDEO_CLOSED); }
+  Event<QuobAdsEvent>& OnRewardedVideoCompleted() { return On(Id::REWARDED_VIDEO_COMPLETED); }
+  Event<QuobAdsEvent>& OnRewardedVideoClicked() { return On(Id::REWARDED_VIDEO_CLICKED); }
+  Event<QuobAdsEvent>& OnRewardedVideoNoFill() { return On(Id::REWARDED_VIDEO_NOFILL); }
+  Event<QuobAdsEvent>& OnRewardedVideoError() { return On(Id::REWARDED_VIDEO_ERROR); }
+  Event<QuobAdsEvent>& OnPlayableLoaded() { return On(Id::PLAYABLE_LOADED); }
+  Event<QuobAdsEvent>& OnPlayableOpened() { return On(Id::PLAYABLE_OPENED); }
+  Event<QuobAdsEvent>& OnPlayableClosed() { return On(Id::PLAYABLE_CLOSED); }
+  Event<QuobAdsEvent>& OnPlayableCompleted() { return On(Id::PLAYABLE_COMPLETED); }
+  Event<QuobAdsEvent>& OnPlayableClicked() { return On(Id::PLAYABLE_CLICKED); }
+  Event<QuobAdsEvent>& OnPlayableNoFill() { return On(Id::PLAYABLE_NOFILL); }
+  Event<QuobAdsEvent>& OnPlayableError() { return On(Id::PLAYABLE_ERROR); }
+  Event<QuobAdsEvent>& OnPanelLoaded() { return On(Id::PANEL_LOADED); }
+  Event<QuobAdsEvent>& OnPanelShow() { return On(Id::PANEL_SHOW); }
+  Event<QuobAdsEvent>& OnPanelClick() { return On(Id::PANEL_CLICK); }
+  Event<QuobAdsEvent>& OnPanelNoFill() { return On(Id::PANEL_NOFILL); }
+  Event<QuobAdsEvent>& OnPanelError() { return On(Id::PANEL_ERROR); }
+  Event<QuobAdsEvent>& OnConversionModelUpdate() { return On(Id::CONVERSION_MODEL_UPDATE); }
+
+  // What each message of the library calls.
+  void OnInterstitialLoadedCallback(const std::string& text) { OnNativeCallback(Id::INTERSTITIAL_LOADED, text); }
+  void OnInterstitialOpenedCallback(const std::string& text) { OnNativeCallback(Id::INTERSTITIAL_OPENED, text); }
+  void OnInterstitialClickedCallback(const std::string& text) { OnNativeCallback(Id::INTERSTITIAL_CLICKED, text); }
+  void OnInterstitialClosedCallback(const std::string& text) { OnNativeCallback(Id::INTERSTITIAL_CLOSED, text); }
+  void OnInterstitialNoFillCallback(const std::string& text) { OnNativeCallback(Id::INTERSTITIAL_NOFILL, text); }
+  void OnInterstitialErrorCallback(const std::string& text) { OnNativeCallback(Id::INTERSTITIAL_ERROR, text); }
+  void OnInterstitialVideoLoadedCallback(const std::string& text) {
+    OnNativeCallback(Id::INTERSTITIAL_VIDEO_LOADED, text);
+  }
+  void OnInterstitialVideoOpenedCallback(const std::string& text) {
+    OnNativeCallback(Id::INTERSTITIAL_VIDEO_OPENED, text);
+  }
+  void OnInterstitialVideoClosedCallback(const std::string& text) {
+    OnNativeCallback(Id::INTERSTITIAL_VIDEO_CLOSED, text);
+  }
+  void OnInterstitialVideoCompletedCallback(const std::string& text) {
+    OnNativeCallback(Id::INTERSTITIAL_VIDEO_COMPLETED, text);
+  }
+  void OnInterstitialVideoClickedCallback(const std::string& text) {
+    OnNativeCallback(Id::INTERSTITIAL_VIDEO_CLICKED, text);
+  }
+  void OnInterstitialVideoNoFillCallback(const std::string& text) {
+    OnNativeCallback(Id::INTERSTITIAL_VIDEO_NOFILL, text);
+  }
+  void OnInterstitialVideoErrorCallback(const std::string& text) {
+    OnNativeCallback(Id::INTERSTITIAL_VIDEO_ERROR, text);
+  }
+  void OnRewardedVideoLoadedCallback(const std::string& text) { OnNativeCallback(Id::REWARDED_VIDEO_LOADED, text); }
+  void OnRewardedVideoOpenedCallback(const std::string& text) { OnNativeCallback(Id::REWARDED_VIDEO_OPENED, text); }
+  void OnRewardedVideoClosedCallback(const std::string& text) { OnNativeCallback(Id::REWARDED_VIDEO_CLOSED, text); }
+  void OnRewardedVideoCompletedCallback(const std::string& text) {
+    OnNativeCallback(Id::REWARDED_VIDEO_COMPLETED, text);
+  }
+  void OnRewardedVideoClickedCallback(const std::string& text) { OnNativeCallback(Id::REWARDED_VIDEO_CLICKED, text); }
+  void OnRewardedVideoNoFillCallback(const std::string& text) { OnNativeCallback(Id::REWARDED_VIDEO_NOFILL, text); }
+  void OnRewardedVideoErrorCallback(const std::string& text) { OnNativeCallback(Id::REWARDED_VIDEO_ERROR, text); }
+  void OnPlayableLoadedCallback(const std::string& text) { OnNativeCallback(Id::PLAYABLE_LOADED, text); }
+  void OnPlayableOpenedCallback(const std::string& text) { OnNativeCallback(Id::PLAYABLE_OPENED, text); }
+  void OnPlayableClosedCallback(const std::string& text) { OnNativeCallback(Id::PLAYABLE_CLOSED, text); }
+  void OnPlayableCompletedCallback(const std::string& text) { OnNativeCallback(Id::PLAYABLE_COMPLETED, text); }
+  void OnPlayableClickedCallback(const std::string& text) { OnNativeCallback(Id::PLAYABLE_CLICKED, text); }
+  void OnPlayableNoFillCallback(const std::string& text) { OnNativeCallback(Id::PLAYABLE_NOFILL, text); }
+  void OnPlayableErrorCallback(const std::string& text) { OnNativeCallback(Id::PLAYABLE_ERROR, text); }
+  void OnPanelLoadedCallback(const std::string& text) { OnNativeCallback(Id::PANEL_LOADED, text); }
+  void OnPanelShowCallback(const std::string& text) { OnNativeCallback(Id::PANEL_SHOW, text); }
+  void OnPanelClickCallback(const std::string& text) { OnNativeCallback(Id::PANEL_CLICK, text); }
+  void OnPanelNoFillCallback(const std::string& text) { OnNativeCallback(Id::PANEL_NOFILL, text); }
+  void OnPanelErrorCallback(const std::string& text) { OnNativeCallback(Id::PANEL_ERROR, text); }
+  void OnConversionModelUpdateCallback(const std::string& text) { OnNativeCallback(Id::CONVERSION_MODEL_UPDATE, text); }
+
   // The library's Android side, as a test may look at it.
   static QuobAdsAndroid& quobAds();
   // Puts another in its place, as a test does.
@@ -203,7 +323,8 @@ class QuobAds : public Component, public SingleInstance<QuobAds> {
   static void AfterStart(std::function<void(QuobAdsAndroid&)> work);
 
   bool initialized = false;
-  std::vector<std::function<void(QuobAdsAndroid&)>> waiting;
+  // What waits for the start.
+  std::vector<std::function<void(QuobAdsAndroid&)>> initialization_completion;
   std::array<Event<QuobAdsEvent>, EVENT_COUNT> events;
   DESIGNER_FIELDS(QuobAds, Component)
 };

@@ -11,23 +11,50 @@ void QuobAdsAndroid::InitNativeBridge(const std::string& obj_name) {
   if (!activity) throw Java::JavaError("No Android activity runs this game");
   context = Java::AsObject(Java::Call(activity, "getApplicationContext"));
   nativeBridge = Java::AsObject(bridge.CallStatic("getInstance", activity));
-  const int needs = BRIDGE | ACTIVITY;
-  Send(needs, "setStaticEvents", obj_name, "OnInterstitialLoadedCallback", "OnInterstitialOpenedCallback",
+  SetStaticEvents(obj_name);
+  SetVideoInterstitialEvents(obj_name);
+  SetVideoEvents(obj_name);
+  SetPlayableEvents(obj_name);
+  SetPanelEvents(obj_name);
+  SetProductionAppIdRequest(obj_name, "RequestProductionAppId");
+  SetConversionModelUpdated(obj_name, "OnConversionModelUpdateCallback");
+}
+
+void QuobAdsAndroid::SetStaticEvents(const std::string& obj_name) {
+  Send(BRIDGE | ACTIVITY, "setStaticEvents", obj_name, "OnInterstitialLoadedCallback", "OnInterstitialOpenedCallback",
        "OnInterstitialClickedCallback", "OnInterstitialClosedCallback", "OnInterstitialNoFillCallback",
        "OnInterstitialErrorCallback");
-  Send(needs, "setVideoInterstitialEvents", obj_name, "OnInterstitialVideoLoadedCallback",
+}
+
+void QuobAdsAndroid::SetVideoInterstitialEvents(const std::string& obj_name) {
+  Send(BRIDGE | ACTIVITY, "setVideoInterstitialEvents", obj_name, "OnInterstitialVideoLoadedCallback",
        "OnInterstitialVideoOpenedCallback", "OnInterstitialVideoClosedCallback", "OnInterstitialVideoCompletedCallback",
        "OnInterstitialVideoClickedCallback", "OnInterstitialVideoNoFillCallback", "OnInterstitialVideoErrorCallback");
-  Send(needs, "setVideoEvents", obj_name, "OnRewardedVideoLoadedCallback", "OnRewardedVideoOpenedCallback",
+}
+
+void QuobAdsAndroid::SetVideoEvents(const std::string& obj_name) {
+  Send(BRIDGE | ACTIVITY, "setVideoEvents", obj_name, "OnRewardedVideoLoadedCallback", "OnRewardedVideoOpenedCallback",
        "OnRewardedVideoClosedCallback", "OnRewardedVideoCompletedCallback", "OnRewardedVideoClickedCallback",
        "OnRewardedVideoNoFillCallback", "OnRewardedVideoErrorCallback");
-  Send(needs, "setPlayableEvents", obj_name, "OnPlayableLoadedCallback", "OnPlayableOpenedCallback",
+}
+
+void QuobAdsAndroid::SetPlayableEvents(const std::string& obj_name) {
+  Send(BRIDGE | ACTIVITY, "setPlayableEvents", obj_name, "OnPlayableLoadedCallback", "OnPlayableOpenedCallback",
        "OnPlayableClosedCallback", "OnPlayableCompletedCallback", "OnPlayableClickedCallback",
        "OnPlayableNoFillCallback", "OnPlayableErrorCallback");
-  Send(needs, "setPanelEvents", obj_name, "OnPanelLoadedCallback", "OnPanelShowCallback", "OnPanelClickCallback",
-       "OnPanelNoFillCallback", "OnPanelErrorCallback");
-  Send(needs, "setProductionAppIdRequest", obj_name, "RequestProductionAppId");
-  Send(needs, "setConversionModelUpdate", obj_name, "OnConversionModelUpdateCallback");
+}
+
+void QuobAdsAndroid::SetPanelEvents(const std::string& obj_name) {
+  Send(BRIDGE | ACTIVITY, "setPanelEvents", obj_name, "OnPanelLoadedCallback", "OnPanelShowCallback",
+       "OnPanelClickCallback", "OnPanelNoFillCallback", "OnPanelErrorCallback");
+}
+
+void QuobAdsAndroid::SetProductionAppIdRequest(const std::string& obj_name, const std::string& method) {
+  Send(BRIDGE | ACTIVITY, "setProductionAppIdRequest", obj_name, method);
+}
+
+void QuobAdsAndroid::SetConversionModelUpdated(const std::string& obj_name, const std::string& method) {
+  Send(BRIDGE | ACTIVITY, "setConversionModelUpdate", obj_name, method);
 }
 
 void QuobAdsAndroid::Init() { Send(BRIDGE | CONTEXT, "init", context); }

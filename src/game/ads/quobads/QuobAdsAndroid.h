@@ -90,6 +90,15 @@ class QuobAdsAndroid {
  private:
   enum Needs { BRIDGE = 1, ACTIVITY = 2, CONTEXT = 4 };
 
+  // Where the library sends each kind of report: the object, then a method for each event.
+  void SetStaticEvents(const std::string& obj_name);
+  void SetVideoInterstitialEvents(const std::string& obj_name);
+  void SetVideoEvents(const std::string& obj_name);
+  void SetPlayableEvents(const std::string& obj_name);
+  void SetPanelEvents(const std::string& obj_name);
+  void SetProductionAppIdRequest(const std::string& obj_name, const std::string& method);
+  void SetConversionModelUpdated(const std::string& obj_name, const std::string& method);
+
   bool Has(int needs) const;
   template <typename... Args>
   Java::Value Send(int needs, const std::string& method, Args&&... arguments) {

@@ -75,21 +75,29 @@ T ConvertPlain(const std::string& text) {
   }
 }
 
+// The pieces of an array, each converted in turn.
+template <typename T>
+std::vector<T> ConvertParameters(const std::vector<std::string>& pieces) {
+  std::vector<T> values;
+  for (const std::string& piece : pieces) values.push_back(ConvertPlain<T>(piece));
+  return values;
+}
+
 // A link's value, percent escapes decoded, as a parameter of type T; an array's pieces are split at ";".
 template <typename T>
 T ConvertParameter(const std::string& raw) {
   const std::optional<std::string> text = Unescape(raw);
   if (!text) throw ConversionError("Invalid URI: There is an invalid sequence in the string.");
   if constexpr (IsVector<T>::value) {
-    T pieces;
+    std::vector<std::string> pieces;
     size_t start = 0;
     while (true) {
       const size_t end = text->find(';', start);
-      pieces.push_back(ConvertPlain<typename T::value_type>(text->substr(start, end - start)));
+      pieces.push_back(text->substr(start, end - start));
       if (end == std::string::npos) break;
       start = end + 1;
     }
-    return pieces;
+    return ConvertParameters<typename T::value_type>(pieces);
   } else {
     return ConvertPlain<T>(*text);
   }

@@ -83,12 +83,16 @@ void DeepLinkingManager::RegisterController(Ref<DeepLinkController> controller) 
                               controller->TypeName()));
   }
   deep_link_controller_instances.push_back(&*controller);
-  const std::optional<DLControllerAttribute> attribute = controller->Controller();
+  MapController(*controller);
+}
+
+void DeepLinkingManager::MapController(DeepLinkController& controller) {
+  const std::optional<DLControllerAttribute> attribute = controller.Controller();
   if (!attribute) {
     return Report(fmt::format("[DeepLinking] Error! Cannot register controller. Class '{}' is missing {}",
-                              controller->TypeName(), "DLControllerAttribute"));
+                              controller.TypeName(), "DLControllerAttribute"));
   }
-  MapControllerMethods(*controller, *attribute);
+  MapControllerMethods(controller, *attribute);
 }
 
 void DeepLinkingManager::MapControllerMethods(DeepLinkController& controller, const DLControllerAttribute& attribute) {

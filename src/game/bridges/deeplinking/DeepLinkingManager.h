@@ -64,6 +64,7 @@ class DeepLinkingManager : public Component, public SingleInstance<DeepLinkingMa
   void RegisterAssignedControllers();
   void RegisterDeepLinkCallbacks();
   std::set<DeepLinkData> GetEnabledDeepLinks() const;
+  void MapController(DeepLinkController& controller);
   void MapControllerMethods(DeepLinkController& controller, const DLControllerAttribute& attribute);
   bool IsUriActive(const Uri& uri) const;
   std::vector<std::any> GetMethodParameters(const DeepLinkRoute& route,
