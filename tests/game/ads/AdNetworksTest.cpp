@@ -382,6 +382,30 @@ TEST_F(HouseAdsTest, AVideoCountsFromItsCompletionAndATimeOutIsLeftToTheShowLock
               Contains("QuobAds: Event video ad error with message: TIMEOUT_ERROR: slow"));
 }
 
+TEST_F(HouseAdsTest, BeforeTheStartLoadsAreIgnoredAndTheFilterOperationsWait) {
+  config.ad_networks.clear();
+  Start();
+  Ads::QuobAds& facade = Ads::QuobAds::Instance();
+  java.answers["getFilters"] = std::vector<std::string>{"toys"};
+  std::vector<std::string> filters = {"unanswered"};
+  Ads::QuobAds::AddFilter("a");
+  Ads::QuobAds::AddFilter("b");
+  Ads::QuobAds::GetFilters([&](std::vector<std::string> answer) { filters = std::move(answer); });
+  facade.InitNativeBridge();
+  java.Take();
+  facade.LoadInterstitial();
+  EXPECT_THAT(java.Take(), IsEmpty());
+  EXPECT_THAT(filters, ElementsAre("unanswered"));
+  facade.Init();
+  facade.Init();
+  EXPECT_THAT(java.Take(), ElementsAre("StagixBridge.init(Context#2)", "StagixBridge.addFilter(\"a\")",
+                                       "StagixBridge.addFilter(\"b\")", "StagixBridge.getFilters()"));
+  EXPECT_THAT(filters, ElementsAre("toys"));
+  Ads::QuobAds::SetPanelOffset({});
+  facade.ShowPanel(false);
+  EXPECT_THAT(java.Take(), Contains("AdOffset#4.x = 0"));
+}
+
 class InstallCounter : public QuobAdsAndroid {
  public:
   explicit InstallCounter(int& installs) : installs(installs) {}
@@ -422,6 +446,23 @@ class TestAdsTest : public AdNetworksTest {
 TEST_F(TestAdsTest, WithoutItsControllerTheTestNetworkFailsToStart) {
   Start();
   EXPECT_THAT(Logged("Failed to add ad service ID"), SizeIs(1));
+}
+
+TEST_F(TestAdsTest, AnAdWithNoPlaceShowsAsUndefinedAfterFiveTries) {
+  const Ref<TestAdsController> controller = Spawn<TestAdsController>("TestAdsController: {screen: ads/TestAdScreen}");
+  Start();
+  TestAdsWrapper network;
+  network.Init();
+  AdData ad(AppConfigAd{.ad_network_id = SERVICE_TEST_ADS, .enabled = true, .key = "t", .type = "video"});
+  ASSERT_TRUE(network.ShowAd(ad));
+  for (int frame = 0; frame < 5; ++frame) network.Update();
+  EXPECT_FALSE(controller->Screen());
+  network.Update();
+  ASSERT_TRUE(controller->Screen());
+  EXPECT_EQ(controller->Screen()->textAdLocationName->GetText(), "undefined");
+  EXPECT_EQ(controller->Screen()->textAdTypeName->GetText(), "undefined");
+  controller->CloseAd(false);
+  EXPECT_EQ(network.state, AdService::STATE_ENABLED);
 }
 
 TEST_F(TestAdsTest, TheScreenShowsOverTheOverlayAndEachButtonEndsTheShow) {
