@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/maths/Random.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/AppLinks.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ Play by touch or with the mouse; Escape goes back.
   --fullscreen   fill the screen
   --size WxH     the window's size (1280x720)
   --data DIR     where progress is kept ($XDG_DATA_HOME/derivozo)
+  --link URL     open as if from this link (derivozo://deeplink/Game)
   --verbose      print the whole log, not only warnings and errors
   --version      print the version
   --help         print this
@@ -28,6 +30,7 @@ Play by touch or with the mouse; Escape goes back.
 struct Options {
   ApplicationSettings application;
   WindowSettings window{.title = std::string(AppInfo::TITLE)};
+  std::string link;
   bool verbose = false;
   bool version = false;
   bool help = false;
@@ -42,6 +45,8 @@ Options ParseOptions(std::span<char* const> list) {
       options.window.size = arguments.SizeValue();
     } else if (arguments.Take("--data")) {
       options.application.dataFolder = arguments.Value();
+    } else if (arguments.Take("--link")) {
+      options.link = arguments.Value();
     } else if (arguments.Take("--verbose")) {
       options.verbose = true;
     } else if (arguments.Take("--version")) {
@@ -61,6 +66,7 @@ void Run(const Options& options) {
 
   if (options.verbose) Log::SetPrintedLevel(LogLevel::Debug);
   Random::Seed(std::random_device()());
+  AppLinks::SetLaunchLink(options.link);
   PlayInWindow(options.application, options.window);
 }
 

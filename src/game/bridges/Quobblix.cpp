@@ -6,6 +6,7 @@
 #include "game/analytics/GoogleAnalytics.h"
 #include "game/bridges/PlatformUtils.h"
 #include "game/bridges/SystemUtils.h"
+#include "game/bridges/java/Java.h"
 #include "game/config/AppConfig.h"
 #include "game/devtools/SDKDebug.h"
 #include "game/storage/SavedData.h"
@@ -39,6 +40,7 @@ void Quobblix::Init() {
 }
 
 void Quobblix::OnUpdate() {
+  Java::NativeMessages::Instance().Deliver();
   SavedData::Update();
   AppConfig::Update();
   ABTesting::Update();

@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/AppLinks.h"
 #include "game/core/scenes/Scenes.h"
 #include "game/rooms/core/RoomAreaData.h"
 #include "game/rooms/core/RoomBase.h"
@@ -62,6 +63,29 @@ Action Clock(Words& words) {
 
 Action Launch(Words& words) {
   return [scene = words.RestOrNothing()](Play& play) { play.Launch(scene); };
+}
+
+// As `derivozo --link URL` starts.
+Action LaunchLink(Words& words) {
+  return [link = words.Next("a link such as derivozo://deeplink/Game"), scene = words.RestOrNothing()](Play& play) {
+    AppLinks::SetLaunchLink(link);
+    try {
+      play.Launch(scene);
+    } catch (...) {
+      AppLinks::SetLaunchLink("");
+      throw;
+    }
+    AppLinks::SetLaunchLink("");
+  };
+}
+
+// A link that the running game is handed, as another app would.
+Action Link(Words& words) {
+  return [link = words.Rest("a link such as derivozo://deeplink/Game")](Play& play) {
+    play.RunningGame();
+    AppLinks::Instance().Open(link);
+    play.Frames(1);
+  };
 }
 
 Action Resize(Words& words) {
@@ -128,6 +152,8 @@ std::vector<Command> StageCommands() {
       {"delete", "FILE", Damage<true>},
       {"clock", "2022-12-05T10:00:00 | +SECONDS", Clock},
       {"launch", "[SCENE]", Launch},
+      {"launch-link", "URL [SCENE]", LaunchLink},
+      {"link", "URL", Link},
       {"quit", "", [](Words&) { return Action(&Play::Quit); }},
       {"kill", "", [](Words&) { return Action(&Play::Kill); }},
       {"resize", "WxH", Resize},

@@ -10,23 +10,28 @@ namespace {
 
 using Candidates = std::vector<Ref<AdLocation>>;
 
-constexpr std::pair<AdNetworkId, std::string_view> NETWORK_NAMES[] = {{SERVICE_CHARTBOOST, "Chartboost"},
-                                                                      {SERVICE_SUPER_AWESOME, "SuperAwesome"},
-                                                                      {SERVICE_KIDOZ, "Kidoz"},
-                                                                      {SERVICE_AD_MOB, "AdMob"},
-                                                                      {SERVICE_APP_LOVIN, "ApplovinMax"},
-                                                                      {SERVICE_IRONSOURCE, "IronSource"},
-                                                                      {SERVICE_STAGIX, "StagixMediation"},
-                                                                      {SERVICE_QUOBADS, "QuobAds"},
-                                                                      {SERVICE_STARTAPP, "StartApp"},
-                                                                      {SERVICE_ADDAPPTR, "AddApptrMediation"},
-                                                                      {SERVICE_MINTEGRAL, "Mintegral"},
-                                                                      {SERVICE_ODEEO_PLAYON, "OdeeoPlayOn"},
-                                                                      {SERVICE_PLAYWIRE, "Playwire"}};
+using NetworkNames = std::vector<std::pair<AdNetworkId, std::string_view>>;
+
+NetworkNames& Names() {
+  static NetworkNames names = {{SERVICE_CHARTBOOST, "Chartboost"},
+                               {SERVICE_SUPER_AWESOME, "SuperAwesome"},
+                               {SERVICE_KIDOZ, "Kidoz"},
+                               {SERVICE_AD_MOB, "AdMob"},
+                               {SERVICE_APP_LOVIN, "ApplovinMax"},
+                               {SERVICE_IRONSOURCE, "IronSource"},
+                               {SERVICE_STAGIX, "StagixMediation"},
+                               {SERVICE_QUOBADS, "QuobAds"},
+                               {SERVICE_STARTAPP, "StartApp"},
+                               {SERVICE_ADDAPPTR, "AddApptrMediation"},
+                               {SERVICE_MINTEGRAL, "Mintegral"},
+                               {SERVICE_ODEEO_PLAYON, "OdeeoPlayOn"},
+                               {SERVICE_PLAYWIRE, "Playwire"}};
+  return names;
+}
 
 // Null when this build has no class for the network.
 std::unique_ptr<AdService> CreateService(int networkId) {
-  for (const auto& [id, name] : NETWORK_NAMES) {
+  for (const auto& [id, name] : Names()) {
     const TypeInfo* type = id == networkId ? TypeInfo::Find(std::string(name) + "Wrapper") : nullptr;
     if (type && type->create && type->Is(AdService::StaticType())) {
       return std::unique_ptr<AdService>(static_cast<AdService*>(type->create().release()));
@@ -71,6 +76,8 @@ std::string_view StateMark(AdData::State state) {
 }
 
 }  // namespace
+
+void AdCatalog::AddNetworkName(AdNetworkId id, std::string_view name) { Names().emplace_back(id, name); }
 
 void AdCatalog::ReadAppConfig(bool playerIsOverAgeLimit) {
   const AppConfig& config = AppConfig::Instance();

@@ -7,6 +7,9 @@ namespace Quobblix {
 // The configuration's networks, locations and ads as live objects, all in the configuration's order.
 class AdCatalog {
  public:
+  // Makes a network of the configuration known by its class's name, "TestAds" for TestAdsWrapper. Test builds add
+  // the test network so.
+  static void AddNetworkName(AdNetworkId id, std::string_view name);
   // Starts the networks that this build has. A second reading keeps them and their ads, and adds the locations again.
   void ReadAppConfig(bool playerIsOverAgeLimit);
 

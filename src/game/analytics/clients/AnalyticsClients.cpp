@@ -30,6 +30,19 @@ void SingularClient::LogEvent(const std::string& name, const EventParameters& at
   WriteEvent("Singular", name, attributes);
 }
 
+void SingularClient::AdRevenue(const AdRevenueData& data) {
+  WriteEvent("Singular", "ad_revenue",
+             {{"platform", Json(data.platform)},
+              {"currency", Json(data.currency)},
+              {"revenue", Json(data.revenue)},
+              {"ad_unit_id", Json(data.ad_unit_id)},
+              {"ad_unit_name", Json(data.ad_unit_name)},
+              {"impression_id", Json(data.impression_id)},
+              {"network_name", Json(data.network_name)},
+              {"placement_name", Json(data.placement_name)},
+              {"ad_type", Json(data.ad_type)}});
+}
+
 void StagixAnalyticsClient::LogEvent(const std::string& name, const EventParameters& parameters) {
   WriteEvent("Stagix", name, parameters);
 }

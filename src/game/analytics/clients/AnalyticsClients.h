@@ -39,10 +39,24 @@ class SingularClient {
     std::function<void(int)> onConversionValue = nullptr;
   };
 
+  // One ad's revenue, as a mediation network reports it.
+  struct AdRevenueData {
+    std::string platform;
+    std::string currency;
+    double revenue = 0;
+    std::string ad_unit_id;
+    std::string ad_unit_name;
+    std::string impression_id;
+    std::string network_name;
+    std::string placement_name;
+    std::string ad_type;
+  };
+
   virtual ~SingularClient() = default;
   virtual void Start(const Options&) {}
   virtual void SetTrackingStopped(bool) {}
   virtual void LogEvent(const std::string& name, const EventParameters& attributes);
+  virtual void AdRevenue(const AdRevenueData& data);
 };
 
 class IronSourceAnalyticsClient {
