@@ -1,5 +1,6 @@
 #include "game/bridges/parentalgate/ParentalGateScreen.h"
 
+#include "engine/base/maths/Random.h"
 #include "engine/platform/clock/WallClock.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
@@ -108,6 +109,19 @@ TEST_F(ParentalGateTest, TheYearComesFromTheConfigurationWhenItHasOne) {
   Open();
   Type("2007");  // 18 by the clock, 17 when the configuration was made
   EXPECT_EQ(heard, std::vector<bool>{false});
+}
+
+// A child who presses four keys at random gets through about once in a hundred tries: 103 years in 10,000.
+TEST(ParentalGateOddsTest, ChildrensGuessesPassAboutOnceInAHundred) {
+  Random::Seed(7);
+  constexpr int TRIES = 100'000;
+  int passed = 0;
+  for (int i = 0; i < TRIES; ++i) {
+    std::string year;
+    for (int press = 0; press < 4; ++press) year += static_cast<char>('0' + Random::Range(0, 10));
+    passed += ParentalGateScreen::Passes(year, 2025);
+  }
+  EXPECT_NEAR(passed / double(TRIES), 0.0103, 0.0015);
 }
 
 }  // namespace

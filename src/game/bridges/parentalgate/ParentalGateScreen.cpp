@@ -53,6 +53,12 @@ void ParentalGateInputDisplayController::DisplayInput(std::string_view text) {
   for (size_t i = 0; i < views.size(); ++i) views[i]->DisplayInput(i < text.size() ? text.substr(i, 1) : "");
 }
 
+bool ParentalGateScreen::Passes(std::string_view year, int currentYear, int minimumAge, int maximumAge) {
+  if (year.size() != 4 || year.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  const int age = currentYear - std::stoi(std::string(year));
+  return minimumAge <= age && age <= maximumAge;
+}
+
 std::string ParentalGateScreen::SceneName() {
   return Screen::Width() < Screen::Height() ? PORTRAIT_SCENE : LANDSCAPE_SCENE;
 }
@@ -106,8 +112,7 @@ void ParentalGateScreen::NumberButtonClicked(int digit) {
   inputYear += std::to_string(digit);
   inputDisplayController->DisplayInput(inputYear);
   if (inputYear.size() != 4) return;
-  const int age = currentYear - std::stoi(inputYear);
-  const bool passed = minimumAge <= age && age <= maximumAge;
+  const bool passed = Passes(inputYear, currentYear, minimumAge, maximumAge);
   if (const Ref<SoundController> sounds = SoundController::Current(); sounds && !passed)
     sounds->PlayUISound(UISounds::NotEnough);
   GateState::Instance().Tell(passed);

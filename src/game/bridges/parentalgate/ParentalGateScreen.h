@@ -48,6 +48,8 @@ class ParentalGateScreen : public Component {
   static void Open(Callback callback);
   // The scene for the screen as it is now turned.
   static std::string SceneName();
+  // Whether four typed digits are the year of birth of someone old enough, and not too old, in that year.
+  static bool Passes(std::string_view year, int currentYear, int minimumAge = 18, int maximumAge = 120);
 
   void NumberButtonClicked(int digit);
   void DeleteButtonClicked();
