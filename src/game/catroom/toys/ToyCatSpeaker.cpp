@@ -18,6 +18,12 @@ using SoundListDataExtensions::TryPlaySpatialSound;
 
 namespace {
 
+// A speaker standing alone has no list.
+void Play(const Asset<CatRoomSoundListData>& sounds, CatRoomSounds sound, Ref<AudioSource>& source, float x,
+          SoundSettings settings = {}) {
+  if (sounds) TryPlaySpatialSound(sounds, sound, source, x, settings);
+}
+
 MainGameMusic* MainMusic() {
   const Ref<MusicController> music = MusicController::Current();
   return music ? &music->MainMusic() : nullptr;
@@ -69,8 +75,8 @@ void ToyCatSpeaker::EndEquip() {
   if (hoverFeedback) hoverFeedback->SetCanHover(true);
   cat->FlipToDirection(Direction::Right);
   if (MainGameMusic* music = MainMusic()) music->SetMusicVolume(WorldTypeMusic::Garden, GARDEN_MUSIC_VOLUME);
-  TryPlaySpatialSound(soundList, CatRoomSounds::SpeakerSong, speakerSource, Object().Position().x,
-                      {.customPitch = 1, .isLooping = true});
+  Play(soundList, CatRoomSounds::SpeakerSong, speakerSource, Object().Position().x,
+       {.customPitch = 1, .isLooping = true});
   lastPlayAnim = Random::Pick(playAnimations);
   skeletonAnimation->State().SetAnimation(0, lastPlayAnim, true);
 }
@@ -133,7 +139,9 @@ void ToyCatSpeaker::BeginRemove() {
   CatRoomToy::BeginRemove();
   if (reduzu) reduzu->SetStateFromOutside(AnimalState::ShowAffection);
   if (MainGameMusic* music = MainMusic()) music->FadeIn();
-  SoundController::Instance().StopAudioSourceWithFade(std::exchange(speakerSource, nullptr), SONG_FADE_OUT);
+  if (const Ref<SoundController> sounds = SoundController::Current()) {
+    sounds->StopAudioSourceWithFade(std::exchange(speakerSource, nullptr), SONG_FADE_OUT);
+  }
   // It lands a step before the speaker, on the floor there.
   beginPos.y -= 1;
   beginPos.z = RoomBase::GetZFromY(beginPos.y);
@@ -154,13 +162,13 @@ void ToyCatSpeaker::ToggleVisibility(bool visible) {
   AnimationState& tracks = skeletonAnimation->State();
   if (visible) {
     Ref<AudioSource> unused;
-    TryPlaySpatialSound(soundList, CatRoomSounds::BoomboxAppear, unused, Object().Position().x);
+    Play(soundList, CatRoomSounds::BoomboxAppear, unused, Object().Position().x);
     tracks.SetAnimation(0, showAnimation, false);
     if (!idleAnimations.empty()) tracks.AddAnimation(0, Random::Pick(idleAnimations), true);
     moveTween = Tween::MoveLocalAlong(this, pathOnShowUp, SHOW_TIME).Ease(EaseType::easeInOutSine);
   } else {
     Ref<AudioSource> unused;
-    TryPlaySpatialSound(soundList, CatRoomSounds::BoomboxDisappear, unused, Object().Position().x, {.volume = 0.6f});
+    Play(soundList, CatRoomSounds::BoomboxDisappear, unused, Object().Position().x, {.volume = 0.6f});
     tracks.SetAnimation(0, hideAnimation, false);
     moveTween = Tween::MoveLocalAlong(this, pathOnHide, HIDE_TIME).Ease(EaseType::easeInOutSine).Delay(HIDE_DELAY);
   }

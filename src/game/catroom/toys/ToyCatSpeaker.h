@@ -41,6 +41,8 @@ class ToyCatSpeaker : public CatRoomToy {
   // Out of the way for the bath, and back after it.
   void ToggleVisibility(bool visible);
 
+  float EquipedTimer() const { return equipedTimer; }
+  const AnimationRef& LastPlayAnim() const { return lastPlayAnim; }
   const Bezier& PathOnHide() const { return pathOnHide; }
   const Bezier& PathOnShowUp() const { return pathOnShowUp; }
 

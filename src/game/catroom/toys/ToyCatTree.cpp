@@ -24,6 +24,8 @@ const Bounce BELOW_ANOTHER{{-0.15f, 0.18f}, {0.05f, 0.17f}, {-0.07f, 0.17f}, {0,
 const Bounce ON_TOP{{-0.21f, 0.17f}, {0.12f, 0.2f}, {-0.07f, 0.15f}, {0, 0.14f}};
 
 void PlayAt(const Asset<CatRoomSoundListData>& sounds, CatRoomSounds sound, float x) {
+  // A tree standing alone has no list.
+  if (!sounds) return;
   Ref<AudioSource> unused;
   SoundListDataExtensions::TryPlaySpatialSound(sounds, sound, unused, x);
 }
@@ -188,6 +190,8 @@ Routine ToyCatTree::Hop() {
     catJumpTimer += HOP_SPEED * Time::Delta();
     if (catJumpTimer > LANDING_AT && !playedLandAnim) Land();
   }
+  // The last frame of the flight stops a little short of the cushion, and above it.
+  cat->Object().SetPosition(end);
   playedLandAnim = false;
   if (!to->allowedDirections.empty() &&
       std::ranges::find(to->allowedDirections, cat->CatDirection()) == to->allowedDirections.end()) {

@@ -49,6 +49,8 @@ class ToyCatTree : public CatRoomToy {
   static constexpr float SCRATCHER_DELAY = 0.35f;
 
   bool CanRemoveAnimalManually() const override { return canRemoveAnimalManually && !isJumping; }
+  // Where the cat is or is going, or was last; -1 before its first landing.
+  int ActivePointIndex() const;
   bool IsJumping() const { return isJumping; }
   bool IsDoingInteraction() const { return isDoingInteraction; }
   const std::vector<CatTreeInteractionPoint>& InteractionPoints() const { return interactionPoints; }
@@ -66,7 +68,6 @@ class ToyCatTree : public CatRoomToy {
   void EndRemove() override;
 
  private:
-  int ActivePointIndex() const;
   const CatTreeInteractionPoint* FindPoint(const GameObject& object) const;
   void ToggleColliders(bool on);
   void TryDoAction();

@@ -22,7 +22,7 @@ struct CatRoomGift {
 
   CatRoomToys Type() const { return type; }
   GameObject& Toy() const { return *toy; }
-  SpriteRenderer& GiftImage() const { return *giftImage; }
+  const Ref<SpriteRenderer>& GiftImage() const { return giftImage; }
   RECORD_FIELDS(type, toy, giftImage)
 };
 
@@ -32,7 +32,7 @@ struct CatRoomToyPart {
   Ref<TouchableEvent> touchable;
 
   Ref<HoverFeedback> HoverFeedback() const { return hover; }
-  TouchableEvent& Touchable() const { return *touchable; }
+  const Ref<TouchableEvent>& Touchable() const { return touchable; }
   RECORD_FIELDS(hover, touchable)
 };
 
@@ -51,6 +51,7 @@ class ToyCatRoom : public ToyBase, public ICustomizableToy {
   void Disable() override;
   bool EquipToy(AnimalBehaviour& candidate, bool selfEquipped) override;
   void ApplyCustomSkin() override;
+  bool IsChristmasSkinApplied() const { return isChristmasSkinApplied; }
 
   SHOWN_STATE(State(), isChristmasSkinApplied, catObject)
 
