@@ -15,6 +15,7 @@
 #include "game/progression/christmas/ChristmasEventDataManager.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/rooms/camera/CameraMovement.h"
+#include "game/rooms/core/RoomAreaData.h"
 #include "game/rooms/door/RoomDoor.h"
 #include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
@@ -198,8 +199,12 @@ bool SecondRoom::ShouldLoadSpecialItem(const SpecialUnlockableToyData& itemData)
   switch (itemData.ToyType()) {
     case SpecialUnlockableItems::BeachBed:
     case SpecialUnlockableItems::BeachWardrobe: return true;
-    case SpecialUnlockableItems::KitchenDoor:
-    case SpecialUnlockableItems::CatRoom: return IsKitchenOpen();
+    case SpecialUnlockableItems::KitchenDoor: return IsKitchenOpen();
+    // The house leads where the map's place does, and stands once that is offered.
+    case SpecialUnlockableItems::CatRoom: {
+      const RoomAreaData* catRoom = FindAreaData({RoomID::CatRoom, RoomAreas::Room});
+      return IsKitchenOpen() && catRoom && catRoom->IsShownOnMap();
+    }
     case SpecialUnlockableItems::Kitchen: return SavedDataHelper::GetBool(KITCHEN.claimedKey);
     case SpecialUnlockableItems::Easel:
       return IsAnyPaintingUnlocked() || has(SecondRoomUnlockableItemType::SmoothieMaker);
