@@ -9,6 +9,7 @@
 #include "game/catroom/CatRoomChristmasEventController.h"
 #include "game/catroom/CatRoomToy.h"
 #include "game/catroom/toys/CatRoomGiftbox.h"
+#include "game/catroom/toys/ToyCatPool.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/audio/music/MainGameMusic.h"
 #include "game/core/audio/music/MusicController.h"
@@ -132,6 +133,7 @@ void CatRoom::OnEnable() {
   cat->OnAnimalMoveCamera.Add(this, &CatRoom::OnObjectMoveCamera);
   cat->OnCatTouch.Add(this, &CatRoom::OnCatTouch);
   for (const Ref<CatRoomToy>& toy : toys) toy->OnToyEquipEnd.Add(this, &CatRoom::OnCatToyEquip);
+  if (const Ref<ToyCatPool> pool = Pool()) pool->OnPoolActivityToggle.Add(this, &CatRoom::OnWashingActivityToggle);
   for (const Ref<CatRoomGiftbox>& box : giftboxes) box->OnToyUnbox.Add(this, &CatRoom::OnToyUnbox);
   for (const Ref<CatFoodItem>& food : foodItems) food->OnItemMoveCamera.Add(this, &CatRoom::OnObjectMoveCamera);
   backSign->TouchEndOnObjectEvent.Add(this, &CatRoom::OnBack);
@@ -156,6 +158,7 @@ void CatRoom::OnDisable() {
   for (const Ref<CatRoomToy>& toy : toys) {
     if (toy) toy->OnToyEquipEnd.Remove(this);
   }
+  if (const Ref<ToyCatPool> pool = Pool()) pool->OnPoolActivityToggle.Remove(this);
   for (const Ref<CatRoomGiftbox>& box : giftboxes) {
     if (box) box->OnToyUnbox.Remove(this);
   }
@@ -175,6 +178,25 @@ void CatRoom::OnDisable() {
 void CatRoom::UpdateAssets() {
   AspectRatioManager::UpdateAssets();
   cameraMovement->RecalculateCameraSize();
+  if (const Ref<ToyCatPool> pool = Pool(); pool && pool->State() != ToyState::Empty) pool->OnResolutionChanged();
+}
+
+Ref<ToyCatPool> CatRoom::Pool() const {
+  for (const Ref<CatRoomToy>& toy : toys) {
+    if (toy && toy->ToyType() == CatRoomToys::CatPool) return toy.As<ToyCatPool>();
+  }
+  return nullptr;
+}
+
+void CatRoom::OnWashingActivityToggle(bool toggleOn) {
+  const bool visible = !toggleOn;
+  uiManager->ToggleAllButtons(visible);
+  interactableFoodItems->SetActive(visible);
+  for (const Ref<CatRoomToy>& toy : toys) {
+    if (toy && toy->ToyType() != CatRoomToys::CatPool) toy->ToyCollider().SetEnabled(visible);
+  }
+  if (!toggleOn) animal->SetWalkstateFromOutside();
+  cat->ToggleHatVisibility(visible);
 }
 
 void CatRoom::ShowMapPopup() {

@@ -27,6 +27,7 @@ class RoomAreaData;
 class RoomBackgroundLoader;
 class RoomUIManager;
 class TouchableEvent;
+class ToyCatPool;
 
 // The cat's own room. It is no RoomBase: while it is open there is no room, and it starts and leaves by itself. It
 // is left for the kitchen, or the main room while the kitchen is shut, by its sign, the home button and the back key;
@@ -69,6 +70,9 @@ class CatRoom : public AspectRatioManager {
   void OnCatTouch();
   void OnCatToyEquip(CatRoomToy& toy);
   void OnToyUnbox(CatRoomToy& toy);
+  // While the cat is in the bath, nothing else in the room can be used.
+  void OnWashingActivityToggle(bool toggleOn);
+  Ref<ToyCatPool> Pool() const;
   void AddAnimalCallbacks();
   void RemoveAnimalCallbacks();
   void OnBack();
