@@ -35,7 +35,7 @@ constexpr WindowSize SIZES[] = {{1280, 720}, {1024, 768}, {1280, 1024}, {1560, 7
 constexpr double LONGEST_ABSORBED = 90;
 constexpr double LONGEST_RESTLESS = 15;
 constexpr double LONGEST_BREAK = 2 * 3600;
-// Outside its bed and its tree, the cat does something new at least this often.
+// Outside its bed, its tree and its bath, the cat does something new at least this often.
 constexpr double LONGEST_CAT_SPELL = 60;
 
 // Its chance is its own, so that it takes no numbers from the game.
@@ -258,13 +258,13 @@ class Monkey {
     play.RunningGame().SetPaused(false);
   }
 
-  // Nothing the child does may leave it doing one thing for ever, unless it sleeps or climbs.
+  // Nothing the child does may leave it doing one thing for ever, unless it sleeps, climbs, or sits in the bath,
+  // which ends only when the child says so.
   void WatchTheCat() {
     const Ref<Cat> cat = play.IsRunning() ? TheCat() : nullptr;
     const Ref<CatRoomToy> toy = cat ? cat->ActiveToy() : nullptr;
-    const bool resting =
-        cat && (cat->State() == AnimalState::InBed || cat->State() == AnimalState::Sleeping ||
-                (toy && (toy->ToyType() == CatRoomToys::CatBed || toy->ToyType() == CatRoomToys::CatTree)));
+    const bool resting = cat && (cat->State() == AnimalState::InBed || cat->State() == AnimalState::Sleeping ||
+                                 (toy && toy->ToyType() != CatRoomToys::CatSpeaker));
     if (!cat || resting || cat->State() != catState || catSince < 0) {
       catState = cat ? cat->State() : AnimalState::None;
       catSince = play.progress.frames;
