@@ -15,7 +15,6 @@
 #include "game/progression/christmas/ChristmasEventDataManager.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/rooms/camera/CameraMovement.h"
-#include "game/rooms/core/RoomAreaData.h"
 #include "game/rooms/door/RoomDoor.h"
 #include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
@@ -200,11 +199,8 @@ bool SecondRoom::ShouldLoadSpecialItem(const SpecialUnlockableToyData& itemData)
     case SpecialUnlockableItems::BeachBed:
     case SpecialUnlockableItems::BeachWardrobe: return true;
     case SpecialUnlockableItems::KitchenDoor: return IsKitchenOpen();
-    // The house leads where the map's place does, and stands once that is offered.
-    case SpecialUnlockableItems::CatRoom: {
-      const RoomAreaData* catRoom = FindAreaData({RoomID::CatRoom, RoomAreas::Room});
-      return IsKitchenOpen() && catRoom && catRoom->IsShownOnMap();
-    }
+    // The cat house stands in the kitchen, which is the room's only once its gift has been opened.
+    case SpecialUnlockableItems::CatRoom:
     case SpecialUnlockableItems::Kitchen: return SavedDataHelper::GetBool(KITCHEN.claimedKey);
     case SpecialUnlockableItems::Easel:
       return IsAnyPaintingUnlocked() || has(SecondRoomUnlockableItemType::SmoothieMaker);
