@@ -10,7 +10,7 @@ find_package(box2d REQUIRED)
 find_package(nlohmann_json REQUIRED)
 # Only its header: the game opens the library itself, with its first web request.
 find_package(CURL REQUIRED)
-pkg_check_modules(engine_packages REQUIRED IMPORTED_TARGET glesv2 libwebp stb bullet openal sndfile)
+pkg_check_modules(engine_packages REQUIRED IMPORTED_TARGET glesv2 libwebp stb bullet openal sndfile libcrypto libzip)
 set(ENGINE_LIBRARIES Threads::Threads SDL2::SDL2 Freetype::Freetype PNG::PNG box2d::box2d
     nlohmann_json::nlohmann_json PkgConfig::engine_packages ${CMAKE_DL_LIBS})
 

@@ -62,12 +62,21 @@ class WindowLoop {
     const float seconds = lastFrameStart ? passed.count() : USUAL_FRAME_SECONDS;
     lastFrameStart = start;
 
+    if (window.TakeBlank() && window.KeepsPicture()) Graphics::RepaintWhole();
     application.SetScreen(window.PixelSize(), window.Dpi());
     application.RunFrame(seconds);
-    window.Present();
+    Present();
     if (Time::FrameCount() == 1) FinishStarting();
 
     std::this_thread::sleep_until(pacer.NextFrame(Clock::now(), Time::TargetFrameRate(), window.SyncRate()));
+  }
+
+  void Present() {
+    if (!window.KeepsPicture()) return window.Present();
+    std::vector<Window::Box> boxes;
+    for (const glm::ivec4& box : Graphics::TakeChangedBoxes())
+      boxes.push_back({box.x, box.y, box.z - box.x, box.w - box.y});
+    window.Present(boxes);
   }
 
   // What the first picture need not wait for.
@@ -95,5 +104,7 @@ void PlayInWindow(const ApplicationSettings& settings, const WindowSettings& win
   Device::Instance().graphicsDevice = Graphics::DeviceName();
   Graphics::AttachContext();
   Graphics::SetDrawsScreen(true);
+  Graphics::SetWindowKeepsPicture(window->KeepsPicture());
+  if (window->KeepsPicture()) Log::Info("The window keeps its picture: only what changes is painted and shown");
   WindowLoop(application, *window).Run();
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/textures/Bitmap.h"
 
@@ -31,6 +32,14 @@ class Graphics {
   // Off, a frame draws only the cameras that have a target texture. Off at first.
   static bool DrawsScreen();
   static void SetDrawsScreen(bool value);
+  // On, the screen is painted straight into the default framebuffer, which must keep what was painted into it from
+  // frame to frame, and whoever shows it is told which boxes changed (`TakeChangedBoxes`). Off, the device keeps a
+  // picture of its own and gives the default framebuffer all of it each frame. Off at first.
+  static void SetWindowKeepsPicture(bool value);
+  // Has the next frame painted all over, as when whoever shows it has lost it.
+  static void RepaintWhole();
+  // Left, bottom, right, top in pixels: where the window's picture changed since this was last asked.
+  static std::vector<glm::ivec4> TakeChangedBoxes();
 
   // From now on, pages share one large texture, so that a crowd costs few draw calls. It takes 40 MiB on a screen of
   // 720 lines, which a scene with few things in it does not need to spend.

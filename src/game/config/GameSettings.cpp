@@ -26,6 +26,8 @@ void GameSettings::OnLoaded() {
     }
     if (server->ends_with('/')) server->pop_back();
   }
+  if (aesPassword.empty() || aesSalt.empty()) throw BadContent("the shared store needs a password and a salt");
+  if (aesVector.size() != 16) throw BadContent("the shared store's vector must be 16 bytes long");
 }
 
 std::string ShippedConfig::Text(const std::string& name) {

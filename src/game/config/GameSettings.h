@@ -19,8 +19,22 @@ class GameSettings : public Resource {
   std::string secondaryConfigServer;
   std::string apiServer;
   std::string analyticsServer;
+  // What the maker's apps on one device share their stored values with: readable only with the same three.
+  std::string aesPassword;
+  std::string aesSalt;
+  std::string aesVector;  // 16 characters
+  // The privacy policy's web page for each of the maker's accounts, and the pages that list its apps in each store.
+  // An empty one is never opened: the game shows its own policy instead.
+  std::string privacyPolicyQuobblix;
+  std::string privacyPolicyBramblewood;
+  std::string privacyPolicyOrrery;
+  std::string privacyPolicyCandlenut;
+  std::string storeAndroid;
+  std::string storeAmazon;
+  std::string storeIos;
   DESIGNER_FIELDS(GameSettings, Resource, bundleId, memoryMb, primaryConfigServer, secondaryConfigServer, apiServer,
-                  analyticsServer)
+                  analyticsServer, aesPassword, aesSalt, aesVector, privacyPolicyQuobblix, privacyPolicyBramblewood,
+                  privacyPolicyOrrery, privacyPolicyCandlenut, storeAndroid, storeAmazon, storeIos)
 };
 
 // A configuration document that ships with the game, beside the settings.

@@ -8,9 +8,12 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/files/TemporaryFolder.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "support/VirtualDisplay.h"
+#include "support/WindowPixels.h"
 
 namespace {
 
@@ -76,6 +79,64 @@ class PauseWitness : public Component {
 };
 
 REGISTER(PauseWitness)
+
+// Moves a square to and fro over others, then holds still and writes down how many pixels of what the window shows
+// differ from the whole frame painted anew; then once more after the window was hidden and shown again.
+class PictureWitness : public Component {
+ public:
+  static inline std::vector<int> differing;
+
+  void OnStart() override {
+    const Asset<Sprite> square = Sprite::Create(Texture::Create(20, 20, Color32(Color::WHITE)), {.pixelsPerUnit = 10});
+    for (const auto& renderer : Object().GetComponentsInChildren<SpriteRenderer>()) renderer->SetSprite(square);
+    mover = Object().Find("Mover");
+  }
+
+  void OnUpdate() override {
+    ++frame;
+    if (frame <= MOVING)
+      mover->SetPosition({0.1f * static_cast<float>(frame % 9), 0.05f * static_cast<float>(frame % 4), 0});
+    if (frame == MOVING + 20) {
+      differing.push_back(Differing());
+      Process hider({"sh", "-c", R"(window=$(xdotool search --name '^Derivozo$' | head -1)
+        xdotool windowunmap --sync $window sleep 0.3 windowmap --sync $window)"});
+      hider.Wait();
+    }
+    if (frame == MOVING + 40) {
+      differing.push_back(Differing());
+      Engine::RequestQuit();
+    }
+    if (Time::UnscaledNow() > PATIENCE) Engine::RequestQuit();
+  }
+
+ private:
+  static constexpr int MOVING = 40;
+  static constexpr double PATIENCE = 60;
+
+  // Of the window as the display holds it, against a whole repaint.
+  static int Differing() {
+    const Bitmap whole = Graphics::Screenshot();
+    Process search({"xdotool", "search", "--name", "^Derivozo$"});
+    search.Wait();
+    const std::vector<uint32_t> shown = WindowPixels(std::stoul(search.Output()), whole.Width(), whole.Height());
+    if (shown.empty()) return -1;
+    int count = 0;
+    for (int y = 0; y < whole.Height(); ++y) {
+      for (int x = 0; x < whole.Width(); ++x) {
+        const uint32_t pixel = shown[static_cast<size_t>(y * whole.Width() + x)];
+        const Color32 wanted = whole.At(x, whole.Height() - 1 - y);
+        count += ((pixel >> 16) & 0xff) != wanted.r || ((pixel >> 8) & 0xff) != wanted.g || (pixel & 0xff) != wanted.b;
+      }
+    }
+    return count;
+  }
+
+  Ref<GameObject> mover;
+  int frame = 0;
+  DESIGNER_FIELDS(PictureWitness, Component)
+};
+
+REGISTER(PictureWitness)
 
 class WindowTest : public testing::Test {
  protected:
@@ -152,6 +213,26 @@ TEST_F(WindowTest, AHiddenWindowIsNotDrawnAndTheGameSleepsUntilItComesBack) {
   EXPECT_LT((gap[1].worked - gap[0].worked) / slept, 0.05) << "of a core, over " << slept << " s";
   EXPECT_LE(gap[1].told, 1.f / 30) << "the game's time jumped";
   EXPECT_GT(frames.end() - gap, 10) << "the game did not take up again";
+}
+
+// On a software rasteriser the window keeps what was painted into it, and only the boxes that changed are painted
+// again and shown; what the display shows must be the whole frame all the same, also once it had lost the picture.
+TEST_F(WindowTest, AWindowThatKeepsItsPictureShowsTheWholeFrame) {
+  const VirtualDisplay display;
+  Bake(R"({name: Camera, position: [0, 0, -10], Camera: {size: 5, background: "#336699"}},
+          {name: Witness, PictureWitness: {}, children: [
+            {name: Back, scale: 2, SpriteRenderer: {order: -1, color: "#FF8800"}},
+            {name: Mover, SpriteRenderer: {color: "#FF000099"}},
+            {name: Front, position: [1, 1], SpriteRenderer: {order: 1, color: "#00FF0080"}}]})",
+       folder.Path() / "baked");
+  bool keeps = false;
+  const Log::Listener listener(
+      [&](LogLevel, std::string_view message) { keeps |= message.starts_with("The window keeps its picture"); });
+  PictureWitness::differing.clear();
+  PlayInWindow({.dataFolder = folder.Path(), .extraContent = {folder.Path() / "baked"}, .firstScene = "Only"},
+               {.size = {320, 240}});
+  EXPECT_TRUE(keeps) << "the window was given every picture whole, so this tells nothing";
+  EXPECT_THAT(PictureWitness::differing, testing::ElementsAre(0, 0)) << "pixels shown otherwise than painted whole";
 }
 
 TEST_F(WindowTest, TheInstalledGameRunsAndQuitsInOrderOnSigterm) {

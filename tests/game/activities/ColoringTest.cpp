@@ -39,6 +39,37 @@ TEST_F(ColoringTest, DabsStayOnARegionAfterTheirShapesWereUsedAgain) {
   EXPECT_THAT(pixels.At(75, 50), LooksLike(Color::WHITE));
 }
 
+// A region is drawn on the whole canvas but inked only in a corner of it: its texture covers that corner alone, and a
+// dab lands where the finger was.
+TEST_F(ColoringTest, ARegionTakesPaintOverItsInkAloneAndWhereItWasPut) {
+  const Ref<ColoringPart> part =
+      Spawn<ColoringPart>("{MeshRenderer: , ColoringPart: {rend: ., sprite: drawing/fish#starfish}}");
+  const Ref<Camera> camera = Spawn<Camera>("{Camera: {enabled: false, clears: false, layers: [Brush]}}");
+  const Ref<ColoringShapesPool> pool = Spawn<ColoringShapesPool>(
+      "ColoringShapesPool: {prefabDrawCircle: makeup/screen/BrushCircle, prefabDrawRect: makeup/screen/BrushSquare}");
+  pool->Init();
+  RunFrames();
+  const Vec2i canvas = part->BakedSize();
+  const Asset<RenderTexture>& paint = part->RenderTexture();
+  EXPECT_LT(paint->Width() * 4, canvas.x);
+  EXPECT_LT(paint->Height() * 4, canvas.y);
+
+  // The starfish lies low on the left of the fish's picture.
+  part->AimCamera(*camera, 10);
+  const Vec2 star = part->PaintedRect().Center();
+  EXPECT_LT(star.x, -1);
+  EXPECT_LT(star.y, -1);
+  ColoringShape& dab = pool->GetCircleShape();
+  dab.SpriteRenderer().SetColor(Color::BLACK);
+  dab.Object().SetLocalScale(0.1f);
+  dab.Object().SetPosition({star + Vec2(0, part->PaintedRect().height / 4), 0});
+  camera->RenderNow();
+  const Bitmap& pixels = paint->Pixels();
+  EXPECT_THAT(pixels.At(pixels.Width() / 2, pixels.Height() * 3 / 4), LooksLike(Color::BLACK));
+  EXPECT_THAT(pixels.At(pixels.Width() / 2, pixels.Height() / 4), LooksLike(Color::WHITE));
+  EXPECT_THAT(pixels.At(pixels.Width() / 2, pixels.Height() / 2), LooksLike(Color::WHITE));
+}
+
 TEST_F(ColoringTest, TheBackgroundFillsTheViewWithUnstretchedStripesAndFadesThem) {
   const Ref<ColoringBackground> background = Spawn<ColoringBackground>(R"(
     Camera: {size: 5}

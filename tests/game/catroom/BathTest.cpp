@@ -1,4 +1,5 @@
 #include "engine/platform/clock/WallClock.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/catroom/Cat.h"
 #include "game/catroom/toys/PoolToyItem.h"
@@ -165,6 +166,39 @@ TEST_F(BathTest, OneToolAtATime) {
   Tool("Tools/Brush").OnTouchEnded.Raise();
   EXPECT_TRUE(Usable("Tools/Shampoo"));
   EXPECT_TRUE(Usable("Tools/Shower"));
+}
+
+TEST_F(BathTest, TheShowerStaysWithinReachOfItsHoseAndAShadowShowsOnlyATool) {
+  Bathe(0);
+  RunSeconds(1.1f);
+  GameObject& shower = Tool("Tools/Shower").Object();
+  shower.SetLocalPosition({5, 10, -0.4f});
+  RunFrames();
+  EXPECT_EQ(shower.LocalPosition(), Vec3(1.39f, 3.1f, -0.4f));
+  shower.SetLocalPosition({-9, -4, -0.4f});
+  RunFrames();
+  EXPECT_EQ(shower.LocalPosition(), Vec3(-2.67f, 1.44f, -0.4f));
+
+  // The brush's shadow: whole at its place, gone a unit away from it or tilted past 25 degrees.
+  PoolToyItem& brush = Tool("Tools/Brush");
+  const auto shadow = [&] { return brush.Object().Find("Shadow")->GetComponent<SpriteRenderer>()->GetColor().a; };
+  struct Case {
+    const char* name;
+    Vec2 away;
+    float tilt;
+    float alpha;
+  };
+  for (const Case& c : std::vector<Case>{{"at rest", {0, 0}, 0, 1},
+                                         {"half a unit up", {0, 0.5f}, 0, 0.5f},
+                                         {"a unit aside", {1, 0}, 0, 0},
+                                         {"tilted a little", {0, 0}, 12.5f, 0.5f},
+                                         {"tilted over", {0, 0}, 30, 0}}) {
+    SCOPED_TRACE(c.name);
+    brush.Object().SetLocalPosition(brush.RestPosition() + Vec3(c.away, 0));
+    brush.Object().SetLocalAngle(c.tilt);
+    RunFrames();
+    EXPECT_NEAR(shadow(), c.alpha, 1e-3);
+  }
 }
 
 TEST_F(BathTest, DoneLetsASoapyCatOutAtOnceAndARinsedOneAfterItShakesItselfDry) {

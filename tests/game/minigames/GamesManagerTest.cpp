@@ -32,6 +32,9 @@ class GamesManagerTest : public EngineTest {
           override:
             Content/List/Viewport/Content/MasksEntry: remove
             Content/List/Viewport/Content/DrawingEntry: remove
+            Content/List/Viewport/Content/FoodEntry: remove
+            Content/List/Viewport/Content/FlyingEntry: remove
+            Content/List/Viewport/Content/MergeEntry: remove
             Content/List/Viewport/Content:
               children: [{name: Merge, template: minigames/list/Entry, GameListGame: {gameId: Merge}}]
     )");

@@ -2,7 +2,10 @@
 #include <set>
 
 #include "engine/base/maths/Random.h"
+#include "game/minigames/restaurant/RestaurantData.h"
 #include "game/minigames/restaurant/serving/Order.h"
+#include "game/minigames/restaurant/serving/ServerGameManager.h"
+#include "game/minigames/restaurant/serving/ServingParts.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -257,29 +260,79 @@ float PatienceLeft(Order order, float pace) {
   return left;
 }
 
-TEST_F(ServingOrdersTest, EveryLevelsOrdersCanBeServedAndTheFirstLevelsInTime) {
-  const auto levels = Resources::LoadAll<FoodLevelData>("minigames/restaurant/serving");
-  ASSERT_GE(levels.size(), 9u);
-  for (const Asset<FoodLevelData>& level : levels) {
-    Ingredients menu;
-    for (const Ingredients* group : {&level->AvailableBottoms, &level->AvailableBases, &level->AvailableFills,
-                                     &level->AvailableTops, &level->AvailableDrinks}) {
-      menu.insert(menu.end(), group->begin(), group->end());
-    }
-    for (uint64_t seed = 0; seed < 300; ++seed) {
-      Random::Seed(seed);
-      int served = 0;
-      for (const Order& order : CreateOrders(*level, false, 1, -MAX_FAILED_LEVELS, 2, {})) {
-        auto items = order.GetIngredients();
-        items.insert(items.end(), order.GetDrinks().begin(), order.GetDrinks().end());
-        EXPECT_LE(static_cast<int>(items.size()), level->LongestOrder()) << level->ResourcePath();
-        for (const auto& item : items) EXPECT_NE(std::ranges::find(menu, item), menu.end()) << level->ResourcePath();
-        served += PatienceLeft(order, 2) > 0;
+// Thousands of plays of every level the food map hands over, at the shortest patience: each order fits its scene and
+// is served from the menu, and a child who puts a right item on the plate every 2 s wins the first level of each
+// recipe.
+TEST_F(ServingOrdersTest, EveryLevelOfTheMapCanBeServedAndTheFirstLevelsInTime) {
+  constexpr uint64_t SEEDS = 2000;
+  constexpr float PACE = 2;
+  int levels = 0;
+  for (const char* strip : {"fast-food", "diner", "dining-room"}) {
+    const auto restaurant = Resources::Load<RestaurantData>(std::string("minigames/restaurant/map/") + strip);
+    ASSERT_TRUE(restaurant) << strip;
+    ASSERT_EQ(restaurant->FoodLevels().size(), 3u) << strip;
+    for (const FoodLevelsAndPrice& recipe : restaurant->FoodLevels()) {
+      ASSERT_EQ(recipe.LevelsData().size(), 3u) << recipe.name;
+      for (size_t number = 0; number < recipe.LevelsData().size(); ++number) {
+        const Asset<FoodLevelData>& level = recipe.LevelsData()[number];
+        ++levels;
+        EXPECT_EQ(level->Food().Type(), recipe.Type()) << level->ResourcePath();
+        Ingredients menu;
+        for (const Ingredients* group : {&level->AvailableBottoms, &level->AvailableBases, &level->AvailableFills,
+                                         &level->AvailableTops, &level->AvailableDrinks}) {
+          menu.insert(menu.end(), group->begin(), group->end());
+        }
+        for (uint64_t seed = 0; seed < SEEDS; ++seed) {
+          Random::Seed(seed);
+          int served = 0;
+          for (const Order& order : CreateOrders(*level, false, 1, -MAX_FAILED_LEVELS, 2, {})) {
+            auto items = order.GetIngredients();
+            const size_t plate = items.size();
+            items.insert(items.end(), order.GetDrinks().begin(), order.GetDrinks().end());
+            ASSERT_LE(static_cast<int>(items.size()), level->LongestOrder()) << level->ResourcePath() << " " << seed;
+            if (level->Food().IsHorizontalPlacement()) {
+              const auto fills = std::ranges::count_if(
+                  items, [](const auto& item) { return item->Type() == FoodIngredientType::Fill; });
+              ASSERT_LE(fills, level->Food().PlacementCapacity()) << level->ResourcePath() << " " << seed;
+            }
+            ASSERT_GT(plate, 0u) << level->ResourcePath();
+            for (const auto& item : items) {
+              ASSERT_NE(std::ranges::find(menu, item), menu.end()) << level->ResourcePath() << " " << item->Name();
+            }
+            served += PatienceLeft(order, PACE) > 0;
+          }
+          if (number == 0) EXPECT_TRUE(IsWon(*level, served, {})) << level->ResourcePath() << " seed " << seed;
+        }
       }
-      if (level->Name() == "Level1") {
-        EXPECT_TRUE(IsWon(*level, served, {})) << level->ResourcePath() << " seed " << seed;
-      }
     }
+  }
+  EXPECT_EQ(levels, 27);
+}
+
+// The scene's six customers, their kinds drawn as they come in and again as each leaves: a draw always ends, and gives
+// a kind that no customer shows while one is free. No level has more orders than customers, so one always waits.
+TEST_F(ServingOrdersTest, CustomersKindsAreDrawnWithoutEndAndNoneIsMissing) {
+  using enum AnimalTypes;
+  constexpr int CUSTOMERS = 6;
+  const std::vector<AnimalTypes> all = {FireFox,          DragonFluff,      EmeraldSparkle, StrawberryFluff,
+                                        FluffyCloudybear, CottonCandyfluff, PolarBear,      Coral};
+  for (uint64_t seed = 0; seed < 2000; ++seed) {
+    Random::Seed(seed);
+    const std::vector<AnimalTypes> kinds(all.begin(), all.begin() + 1 + static_cast<long>(seed % all.size()));
+    std::deque<AnimalTypes> shown;
+    const auto draw = [&](bool dequeue) {
+      const bool anyFree =
+          std::ranges::any_of(kinds, [&](AnimalTypes k) { return std::ranges::find(shown, k) == shown.end(); });
+      const AnimalTypes kind = ServerGameManager::DrawCustomerKind(kinds, shown);
+      if (anyFree) ASSERT_EQ(std::ranges::find(shown, kind), shown.end()) << seed;
+      shown.push_back(kind);
+      if (dequeue) shown.pop_front();
+    };
+    for (int i = 0; i < CUSTOMERS; ++i) draw(false);
+    for (int left = 0; left < 20; ++left) draw(true);
+  }
+  for (const auto& level : Resources::LoadAll<FoodLevelData>("minigames/restaurant/serving")) {
+    EXPECT_LE(static_cast<int>(level->Orders().size()), CUSTOMERS) << level->ResourcePath();
   }
 }
 

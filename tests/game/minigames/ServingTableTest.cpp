@@ -85,3 +85,54 @@ TEST_F(ServingTableTest, ACustomersKindIsAFreeOneWhileThereIsOneAndNeverHangs) {
 }
 
 }  // namespace
+
+namespace {
+
+class ServingBubbleTest : public EngineTest {
+ protected:
+  // A bubble 300 right of the middle of a safe area 1000 wide; its items are 100 wide in the bubble.
+  Ref<OrderBubble> NarrowBubble() {
+    return Spawn<OrderBubble>(R"(
+    name: Area
+    RectTransform: [1000, 600]
+    children:
+      - name: Bubble
+        position: [300, 0]
+        RectTransform: {size: [100, 100], pivot: [0, 0.5]}
+        OrderBubble: {rowIngredientPanels: [Row/Slot/Icon], ingredientPanelsGrid: [Grid/Slot/Icon], rowLayout: Row,
+                      layoutGrid: Grid, safeArea: Area, itemScale: 0.5}
+        children:
+          - {name: Row, RectTransform: 100, RowLayout: {spacing: 10, padding: [20, 0, 20, 0]},
+             children: [{name: Slot, RectTransform: 10, children: [{name: Icon, RectTransform: 10, Image: {}}]}]}
+          - {name: Grid, RectTransform: 100, GridLayout: {cellSize: [100, 100], spacing: [10, 10], padding: [20, 0, 20, 0]},
+             children: [{name: Slot, RectTransform: 10, children: [{name: Icon, RectTransform: 10, Image: {}}]}]}
+  )");
+  }
+};
+
+TEST_F(ServingBubbleTest, AnOrderTooLongForTheRowTakesAsManyGridColumnsAsFitAndNeverNone) {
+  const Ref<OrderBubble> bubble = NarrowBubble();
+  // Half the area, less the grid's padding and the bubble's place.
+  ASSERT_NEAR(bubble->AvailableWidth(), 500 - 40 - 300, 1e-3f);
+
+  auto item = Item(FoodIngredientType::Fill, 0.1f);
+  item->uiSprite = Resources::Load<Sprite>("minigames/restaurant/serving/burger/burger#menu-patty");
+  ASSERT_NEAR(item->UiSprite()->PixelSize().x, 200, 1e-3f);
+  EXPECT_TRUE(bubble->FitsToRow({item}, 160));
+  EXPECT_FALSE(bubble->FitsToRow({item, item}, 160));
+
+  struct Case {
+    int plate, drinks;
+    float width;
+    int columns;
+  };
+  for (const Case& c : std::vector<Case>{{3, 1, 50, 1},  // no room for one cell: still one column
+                                         {3, 1, 160, 1},
+                                         {3, 1, 270, 2},
+                                         {3, 1, 1000, 4},  // the drink takes a column too
+                                         {2, 0, 1000, 2}}) {
+    EXPECT_EQ(bubble->CountColumns(c.plate, c.drinks, c.width), c.columns) << c.plate << " " << c.width;
+  }
+}
+
+}  // namespace

@@ -10,7 +10,7 @@ namespace {
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
   for (const auto& group : {StageCommands(), HandCommands(), CheckCommands(), LookCommands(), SoakCommands(),
-                            JumperCommands(), ServingCommands()}) {
+                            JumperCommands(), ServingCommands(), FlyingCommands(), MergeCommands()}) {
     all.insert(all.end(), group.begin(), group.end());
   }
   return all;

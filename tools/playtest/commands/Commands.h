@@ -33,5 +33,9 @@ std::vector<Command> SoakCommands();
 // Playing the jumper.
 std::vector<Command> JumperCommands();
 std::vector<Command> ServingCommands();
+// Flying the parrot.
+std::vector<Command> FlyingCommands();
+// Playing the merge game.
+std::vector<Command> MergeCommands();
 
 }  // namespace Playtest

@@ -5,7 +5,9 @@
 
 #include "engine/app/Installation.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
 #include "engine/base/maths/Random.h"
+#include "engine/platform/SystemBrowser.h"
 #include "engine/platform/Workers.h"
 #include "engine/platform/clock/ThreadClock.h"
 #include "engine/platform/clock/WallClock.h"
@@ -37,6 +39,11 @@ Game::Game(const GameSetup& setup, Journal& journal)
   SetClock(setup.clock);
   Resize(setup.size);
   Http::Instance().GoOffline();
+  // A web page would open on the desktop of whoever runs the play: it is only told.
+  SystemBrowser::Use([](const std::string& url) {
+    Log::Info("The desktop's browser would open {}", url);
+    return true;
+  });
   AudioSystem::Instance().OnSoundPlayed.Add(
       this, [&journal](std::string_view sound) { journal.AddSound(sound, AudioSystem::Clock()); });
   Graphics::AttachContext([this] { window.emplace(WindowSettings{.size = size, .offscreen = true}); });

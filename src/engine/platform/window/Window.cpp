@@ -5,7 +5,9 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
+#include "engine/platform/window/BoxCopy.h"
 #include "engine/platform/window/SdlInput.h"
 
 namespace {
@@ -76,6 +78,14 @@ ContextHandle MakeContext(SDL_Window* window) {
   return context;
 }
 
+bool PaintedByProcessor() {
+  constexpr unsigned RENDERER = 0x1F01;
+  const auto name = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+  const char* renderer = name ? name(RENDERER) : nullptr;
+  const std::string_view found = renderer ? renderer : "";
+  return found.find("llvmpipe") != found.npos || found.find("softpipe") != found.npos;
+}
+
 }  // namespace
 
 // The leak checker asks this at exit. Graphics drivers leak, and are unloaded by then, so they cannot be told from us.
@@ -90,13 +100,20 @@ struct Window::Native {
   WindowHandle window;
   ContextHandle context;
   bool synced = false;
+  std::unique_ptr<BoxCopy> boxCopy;
+  // Until the next picture is shown whole, with a swap: only a swap tells the driver to look at the window's size.
+  bool lost = true;
+  // After a swap, which may leave anything in the back buffer, until the next picture is painted whole.
+  bool blank = true;
   // Without a window manager a window is never told that it has the focus, so it has it until told otherwise.
   bool focused = true;
   bool closeRequested = false;
 };
 
 Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>(settings)) {
-  native->synced = !settings.offscreen && SDL_GL_SetSwapInterval(1) == 0;
+  if (!settings.offscreen && PaintedByProcessor()) native->boxCopy = BoxCopy::For(native->window.get());
+  // Copying boxes waits for no display.
+  native->synced = !settings.offscreen && !native->boxCopy && SDL_GL_SetSwapInterval(1) == 0;
 }
 
 Window::~Window() = default;
@@ -108,6 +125,11 @@ void Window::PollEvents() {
     if (event.type == SDL_WINDOWEVENT) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) native->focused = true;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) native->focused = false;
+      // The display keeps nothing of a window that was covered, hidden or resized.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        native->lost = native->blank = true;
+      }
     }
     WindowSize points;
     SDL_GetWindowSize(native->window.get(), &points.width, &points.height);
@@ -123,6 +145,19 @@ void Window::WaitForEvents() {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(native->window.get()); }
+
+bool Window::KeepsPicture() const { return native->boxCopy != nullptr; }
+
+void Window::Present(const std::vector<Box>& boxes) {
+  if (!native->boxCopy || std::exchange(native->lost, false)) {
+    native->blank = true;
+    return Present();
+  }
+  for (const Box& box : boxes) native->boxCopy->Copy(box.x, box.y, box.width, box.height);
+  if (!boxes.empty()) native->boxCopy->Flush();
+}
+
+bool Window::TakeBlank() { return std::exchange(native->blank, false); }
 
 WindowSize Window::PixelSize() const {
   WindowSize size;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/platform/window/WindowSize.h"
 
@@ -30,6 +31,20 @@ class Window {
   void WaitForEvents();
   // Shows what was drawn.
   void Present();
+  // In pixels, from the window's bottom left.
+  struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  // Whether the window's own buffer keeps what was drawn into it from frame to frame, so that only the boxes that
+  // changed need be drawn again and shown (`Present(boxes)`). So only where the pixels are painted by the processor,
+  // which has no display to wait for.
+  bool KeepsPicture() const;
+  // Shows these boxes of what was drawn, or all of it where the display lost what the window showed, as when it was
+  // covered, hidden or resized. For a window that keeps its picture.
+  void Present(const std::vector<Box>& boxes);
+  // Whether the window's buffer may hold anything since this was last asked, so that the next picture has to be drawn
+  // whole.
+  bool TakeBlank();
 
   WindowSize PixelSize() const;
   // Pixels to the inch, or 0 where the display does not say.

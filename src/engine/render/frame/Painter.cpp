@@ -46,8 +46,18 @@ GlDevice& Painter::Device() {
   if (!device) {
     if (makeCurrent) makeCurrent();
     device = std::make_unique<GlDevice>();
+    device->SetPaintsIntoWindow(windowKeepsPicture);
   }
   return *device;
+}
+
+void Painter::SetWindowKeepsPicture(bool value) {
+  windowKeepsPicture = value;
+  if (device) device->SetPaintsIntoWindow(value);
+}
+
+std::vector<DrawList::PixelBox> Painter::TakeChangedBoxes() {
+  return device ? device->TakeChangedBoxes() : std::vector<DrawList::PixelBox>{};
 }
 
 PageKeeper& Painter::Pages() {

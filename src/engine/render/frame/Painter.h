@@ -19,6 +19,11 @@ class Painter : public Singleton<Painter> {
   bool HasContext() const { return attached; }
   bool DrawsScreen() const { return drawsScreen; }
   void SetDrawsScreen(bool value) { drawsScreen = value; }
+  void SetWindowKeepsPicture(bool value);
+  std::vector<DrawList::PixelBox> TakeChangedBoxes();
+  void RepaintWhole() {
+    if (device) device->RepaintWhole();
+  }
   void PoolPages() { poolsPages = true; }
   void PreparePool();
   void Prefetch(const Texture& texture, bool whole = false);
@@ -58,6 +63,7 @@ class Painter : public Singleton<Painter> {
 
   bool attached = false;
   bool drawsScreen = false;
+  bool windowKeepsPicture = false;
   bool poolsPages = false;
   std::function<void()> makeCurrent;
   std::unique_ptr<GlDevice> device;

@@ -84,6 +84,9 @@ GlDevice::GlDevice() : white(Texture::Create(1, 1, {255, 255, 255, 255})) {
 
 GlDevice::~GlDevice() {
   DeleteCanvas();
+  glDeleteProgram(copier.program);
+  glDeleteBuffers(1, &copier.vertexBuffer);
+  glDeleteVertexArrays(1, &copier.vertexArray);
   glDeleteTextures(1, &grab);
   glDeleteBuffers(1, &indexBuffer);
   glDeleteBuffers(1, &vertexBuffer);
@@ -127,18 +130,11 @@ void GlDevice::PaintScreen(std::span<const ScreenPass> passes, Vec2i size) {
   if (!damage.ToKeep().empty()) PaintKept(passes);
   // A box that lies in a kept region begins as a copy of it.
   const std::vector<std::optional<Place>>& starts = damage.Starts();
-  if (std::ranges::any_of(starts, [](const auto& start) { return start.has_value(); })) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, canvas.framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(true, true, true, true);
-    for (size_t b = 0; b < boxes.size() && b < starts.size(); ++b) {
-      const DrawList::PixelBox& box = boxes[b];
-      if (starts[b]) {
-        glBlitFramebuffer(box.x, box.y, box.z, box.w, box.x, box.y, box.z, box.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      }
-    }
+  std::vector<DrawList::PixelBox> copied;
+  for (size_t b = 0; b < boxes.size() && b < starts.size(); ++b) {
+    if (starts[b]) copied.push_back(boxes[b]);
   }
+  if (!copied.empty()) CopyKept(copied, size);
   for (size_t i = 0; i < passes.size() && !boxes.empty(); ++i) {
     Use(i);
     UploadGeometry(*passes[i].list);
@@ -152,12 +148,22 @@ void GlDevice::PaintScreen(std::span<const ScreenPass> passes, Vec2i size) {
     }
     Use(i);
   }
+  if (intoWindow) {
+    changed.insert(changed.end(), boxes.begin(), boxes.end());
+    return;
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(true, true, true, true);
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlDevice::SetPaintsIntoWindow(bool value) {
+  if (std::exchange(intoWindow, value) == value) return;
+  DeleteCanvas();
+  changed.clear();
 }
 
 void GlDevice::Use(size_t pass) {
@@ -180,7 +186,13 @@ void GlDevice::PaintKept(std::span<const ScreenPass> passes) {
     glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.color, 0);
     // Unused, but a picture without one is painted another way by a software rasteriser, a shade off here and there.
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, canvas.depthStencil);
+    if (!canvas.depthStencil) {
+      glGenRenderbuffers(1, &kept.depthStencil);
+      glBindRenderbuffer(GL_RENDERBUFFER, kept.depthStencil);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, canvas.size.x, canvas.size.y);
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              canvas.depthStencil ? canvas.depthStencil : kept.depthStencil);
   }
   for (size_t i = 0; i < passes.size(); ++i) {
     Use(i);
@@ -197,6 +209,62 @@ void GlDevice::PaintKept(std::span<const ScreenPass> passes) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+// As a draw among the frame's others. The driver would copy from one picture to another apart from them, and end the
+// work it was given so far before each copy and after it, waking every thread that it paints with each time; and into
+// the window it would not copy plainly, since the window's rows lie the other way up.
+void GlDevice::CopyKept(std::span<const DrawList::PixelBox> boxes, Vec2i size) {
+  if (!copier.program) MakeCopier();
+  std::vector<Vec2> corners;
+  for (const DrawList::PixelBox& box : boxes) {
+    const Vec2 low(box.x, box.y), high(box.z, box.w);
+    corners.insert(corners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
+  glViewport(0, 0, size.x, size.y);
+  ApplyGlState(GlState{.blend = BlendMode::Opaque});
+  glUseProgram(copier.program);
+  glUniform2f(copier.size, static_cast<float>(size.x), static_cast<float>(size.y));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, kept.color);
+  glUniform1i(copier.picture, 0);
+  glBindVertexArray(copier.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, copier.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Vec2)), corners.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+}
+
+void GlDevice::MakeCopier() {
+  constexpr const char* VERTEX = R"(#version 300 es
+layout(location = 0) in vec2 pixel;
+uniform vec2 _TargetSize;
+void main() { gl_Position = vec4(pixel / _TargetSize * 2.0 - 1.0, 0.0, 1.0); })";
+  constexpr const char* FRAGMENT = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D _Kept;
+out vec4 fragment;
+void main() { fragment = texelFetch(_Kept, ivec2(gl_FragCoord.xy), 0); })";
+  copier.program = glCreateProgram();
+  for (const auto& [kind, text] : {std::pair(GL_VERTEX_SHADER, VERTEX), std::pair(GL_FRAGMENT_SHADER, FRAGMENT)}) {
+    const GLuint stage = glCreateShader(kind);
+    glShaderSource(stage, 1, &text, nullptr);
+    glCompileShader(stage);
+    glAttachShader(copier.program, stage);
+    glDeleteShader(stage);
+  }
+  glLinkProgram(copier.program);
+  copier.size = glGetUniformLocation(copier.program, "_TargetSize");
+  copier.picture = glGetUniformLocation(copier.program, "_Kept");
+  glGenVertexArrays(1, &copier.vertexArray);
+  glGenBuffers(1, &copier.vertexBuffer);
+  glBindVertexArray(copier.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, copier.vertexBuffer);
+  glVertexAttribPointer(0, 2, GL_FLOAT, false, sizeof(Vec2), nullptr);
+  glEnableVertexAttribArray(0);
+  glBindVertexArray(vertexArray);
+}
+
 // In the window's own order of bytes where the driver allows, so that showing it is a plain copy.
 unsigned GlDevice::MakeColorTexture(Vec2i size) {
   constexpr GLenum BGRA = 0x80E1;
@@ -208,6 +276,9 @@ unsigned GlDevice::MakeColorTexture(Vec2i size) {
   glBindTexture(GL_TEXTURE_2D, name);
   glTexImage2D(GL_TEXTURE_2D, 0, bgra ? BGRA : GL_RGBA8, size.x, size.y, 0, bgra ? BGRA : GL_RGBA, GL_UNSIGNED_BYTE,
                nullptr);
+  // Whole without smaller copies, for whatever reads it texel by texel.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glBindTexture(GL_TEXTURE_2D, 0);
   return name;
 }
@@ -215,6 +286,8 @@ unsigned GlDevice::MakeColorTexture(Vec2i size) {
 void GlDevice::MakeCanvas(Vec2i size) {
   DeleteCanvas();
   canvas.size = size;
+  damage.MarkAll();
+  if (intoWindow) return;
   canvas.color = MakeColorTexture(size);
   glGenRenderbuffers(1, &canvas.depthStencil);
   glBindRenderbuffer(GL_RENDERBUFFER, canvas.depthStencil);
@@ -224,11 +297,11 @@ void GlDevice::MakeCanvas(Vec2i size) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas.color, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, canvas.depthStencil);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  damage.MarkAll();
 }
 
 void GlDevice::DeleteCanvas() {
   glDeleteFramebuffers(1, &kept.framebuffer);
+  glDeleteRenderbuffers(1, &kept.depthStencil);
   glDeleteTextures(1, &kept.color);
   kept = {};
   glDeleteFramebuffers(1, &canvas.framebuffer);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/frame/DrawList.h"
@@ -46,6 +47,13 @@ class GlDevice {
   void PaintScreen(std::span<const ScreenPass> passes, Vec2i size);
   // The device's copy of what the window was last given, premultiplied.
   Bitmap ReadScreen(Vec2i size);
+  // Whether the screen is painted straight into the default framebuffer, which then keeps the picture instead of the
+  // device; see Graphics::SetWindowKeepsPicture.
+  void SetPaintsIntoWindow(bool value);
+  // Paints the next frame all over.
+  void RepaintWhole() { damage.MarkAll(); }
+  // Where the picture was painted again since this was last asked, in the order painted.
+  std::vector<DrawList::PixelBox> TakeChangedBoxes() { return std::exchange(changed, {}); }
   void Finish();
   GlTextures& Textures() { return textures; }
   int ProgramCount() const { return programs.Count(); }
@@ -89,6 +97,9 @@ class GlDevice {
   void DeleteCanvas();
   // Paints the regions that the damage keeps onto the kept picture, from the window's passes as prepared.
   void PaintKept(std::span<const ScreenPass> passes);
+  // Copies these boxes of the kept picture into the window's picture.
+  void CopyKept(std::span<const DrawList::PixelBox> boxes, Vec2i size);
+  void MakeCopier();
   // Makes a prepared pass's steps and settings those played, or puts them back.
   void Use(size_t pass);
   // Which of the prepared passes a place lies in, and where in it.
@@ -117,7 +128,7 @@ class GlDevice {
     std::vector<Step> steps;
     std::vector<Setting> settings;
   };
-  // The window's picture as the device keeps it.
+  // The window's picture as the device keeps it; or the default framebuffer, which then keeps it itself.
   struct Canvas {
     unsigned framebuffer = 0;
     unsigned color = 0;
@@ -130,8 +141,20 @@ class GlDevice {
   struct Kept {
     unsigned framebuffer = 0;
     unsigned color = 0;
+    unsigned depthStencil = 0;  // where the canvas has none of its own to share
   };
   Kept kept;
+  // What copies the kept picture, pixel for pixel.
+  struct Copier {
+    unsigned program = 0;
+    int size = -1;
+    int picture = -1;
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+  };
+  Copier copier;
+  bool intoWindow = false;
+  std::vector<DrawList::PixelBox> changed;
   ScreenDamage damage;
   std::vector<Prepared> prepared;
 };

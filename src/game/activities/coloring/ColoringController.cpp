@@ -41,6 +41,8 @@ constexpr float PARTICLES_MASK_DEPTH = 0.05f;
 // Long enough for the draw camera to see a fill grow to its end.
 constexpr int FILL_RENDER_FRAMES = 30;
 constexpr float GAME_CAMERA_SIZE = 6;
+// Our pictures are small in the world: at its full width the pencil drew a marker's line, and the brush half a picture.
+constexpr float STROKE_SCALE = 0.5f;
 
 struct ToolLook {
   FloatRange particleSize;
@@ -51,8 +53,15 @@ struct ToolLook {
 
 // The pencil's scratch is the rubbing sound, and the brush's the long stroke.
 ToolLook LookOf(PaintingTools tool) {
-  return tool == PaintingTools::Pencil ? ToolLook{{0.15f, 0.4f}, 0.09f, 0, MinigameSounds::EraseLoop}
-                                       : ToolLook{{0.22f, 0.55f}, 1, 1, MinigameSounds::DrawLoop};
+  using C = ColoringController;
+  return tool == PaintingTools::Pencil ? ToolLook{{C::PENCIL_PARTICLES_SIZE_X, C::PENCIL_PARTICLES_SIZE_Y},
+                                                  C::PENCIL_PARTICLES_SHAPE_RADIUS,
+                                                  0,
+                                                  MinigameSounds::EraseLoop}
+                                       : ToolLook{{C::BRUSH_PARTICLES_SIZE_X, C::BRUSH_PARTICLES_SIZE_Y},
+                                                  C::BRUSH_PARTICLES_SHAPE_RADIUS,
+                                                  1,
+                                                  MinigameSounds::DrawLoop};
 }
 
 }  // namespace
@@ -175,8 +184,7 @@ void ColoringController::OpenPicture(int index) {
   picture->Object().SetActive(true);
 
   const Ref<ColoringPart> canvas = picture->Canvas()->GetComponent<ColoringPart>();
-  const Asset<Texture> paper = canvas->MainSprite()->CutOut()->GetTexture();
-  save->SetCanvas(picture->Canvas(), {paper->Width(), paper->Height()});
+  save->SetCanvas(picture->Canvas(), canvas->BakedSize());
   save->CameraSetup();
 
   pictureBackgroundCollider = picture->Canvas()->GetComponent<BoxCollider2D>();
@@ -307,14 +315,16 @@ Ref<ColoringPart> ColoringController::PartUnder(Vec2 worldPoint) const {
   return nearest;
 }
 
-// The draw camera sees exactly the region, so what it renders lands in the region's texture where it lies.
+// What the draw camera renders lands in the region's texture where it lies.
 void ColoringController::SetupCamera(ColoringPart& part) {
   paintedPart = &part;
-  const Vec3 place = part.Object().Position();
-  drawCamera->Object().SetPosition({Vec2(place), place.z - DRAW_CAMERA_DISTANCE});
-  drawCamera->SetTarget(part.RenderTexture());
-  drawCamera->SetOrthographicSize(part.MainSprite()->Size().y / 2);
-  drawParticlesZPos = place.z - PARTICLES_MASK_DEPTH;
+  part.AimCamera(*drawCamera, DRAW_CAMERA_DISTANCE);
+  SetupDrawParticlesMask(part);
+}
+
+// The stroke's sparks show only over the region.
+void ColoringController::SetupDrawParticlesMask(ColoringPart& part) {
+  drawParticlesZPos = part.Object().Position().z - PARTICLES_MASK_DEPTH;
   if (!drawCanvasMask) return;
   drawCanvasMask->Object().SetParent(part.Object(), Keep::LocalPose);
   drawCanvasMask->Object().SetLocalPosition(Vec3(0));
@@ -332,7 +342,7 @@ void ColoringController::DrawUpdate() {
   } else {
     StopPaintSound();
   }
-  const float scale = drawSize / DRAW_TEXTURE_SIZE;
+  const float scale = drawSize / DRAW_TEXTURE_SIZE * STROKE_SCALE;
   ColoringShape& dot = shapesPool->GetCircleShape();
   Tween::CancelAll(dot.Object());
   dot.Object().SetPosition({point, 0});

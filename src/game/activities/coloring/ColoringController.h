@@ -24,6 +24,13 @@ class ColoringController : public MinigameController<ColoringUIController> {
   static constexpr float BRUSH_DRAW_SIZE = 256;
   static constexpr float DRAW_TEXTURE_SIZE = 128;
   static constexpr float BUCKET_PARTICLES_Z_POS = -8.1f;
+  // The sparks along a stroke: their sizes and how far from the finger they start.
+  static constexpr float PENCIL_PARTICLES_SIZE_X = 0.15f;
+  static constexpr float PENCIL_PARTICLES_SIZE_Y = 0.4f;
+  static constexpr float PENCIL_PARTICLES_SHAPE_RADIUS = 0.09f;
+  static constexpr float BRUSH_PARTICLES_SIZE_X = 0.22f;
+  static constexpr float BRUSH_PARTICLES_SIZE_Y = 0.55f;
+  static constexpr float BRUSH_PARTICLES_SHAPE_RADIUS = 1;
   static constexpr float DEFAULT_CAMERA_ASPECT = 1.78f;
   static constexpr float MIN_CAMERA_ASPECT = 0.5f;
 
@@ -72,6 +79,7 @@ class ColoringController : public MinigameController<ColoringUIController> {
   bool TrySetUpCameraForColoringPart();
   Ref<ColoringPart> PartUnder(Vec2 worldPoint) const;
   void SetupCamera(ColoringPart& part);
+  void SetupDrawParticlesMask(ColoringPart& part);
   void DrawUpdate();
   void TryToFillColorWithBucket(Vec3 worldPoint);
   void PaintShape(ColoringShape& shape) const;

@@ -4,6 +4,7 @@
 #include "engine/render/textures/RenderTexture.h"
 #include "engine/scene/Component.h"
 
+class Camera;
 class Collider2D;
 class MeshRenderer;
 class ParticleSystem;
@@ -18,8 +19,14 @@ class ColoringPart : public Component {
   void SetSprite(Asset<Sprite> value) { sprite = std::move(value); }
   MeshRenderer& Renderer() const;
   void SetMeshRenderer(Ref<MeshRenderer> value) { rend = value; }
-  // White at the start, and empty before it.
+  // White at the start, and empty before it. It covers only the part of the picture that has ink.
   const Asset<::RenderTexture>& RenderTexture() const { return rt; }
+  // That part, in world units about the region's own place.
+  Rect PaintedRect() const;
+  // The whole picture's size in pixels, margins included, at the resolution it was baked at.
+  Vec2i BakedSize() const;
+  // Makes the camera draw into the texture, seeing exactly the inked part from `distance` in front.
+  void AimCamera(Camera& camera, float distance) const;
   void SetRenderTexture(Asset<::RenderTexture> value) { rt = std::move(value); }
   void SetParticleSystemRenderer(Ref<ParticleSystem> value) { particleRenderer = value; }
   // Without it the renderer is kept at the picture's own size.

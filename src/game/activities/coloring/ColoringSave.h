@@ -12,6 +12,8 @@ class RewardsData;
 class ColoringSave : public Component {
  public:
   static constexpr int SHRINK_FACTOR = 3;
+  // In the player's folder: this, the picture's number and ".png".
+  static constexpr const char* SAVED_PICTURES_FOLDER = "Picture";
 
   // When a picture opens: the camera sees exactly its canvas.
   void CameraSetup();

@@ -207,7 +207,14 @@ void ColoringUIController::SetUpPalleteLayoutGroup(GridLayout& grid, float aspec
   grid.SetSpacing(Vec2(narrow ? CUSTOM_GRID_SPACING : DEFAULT_GRID_SPACING));
 }
 
+void ColoringUIController::FitStage() {
+  if (!paintingStage) return;
+  const ::RectTransform& screen = RectTransform::Of(*uiGame);
+  paintingStage->SetWidth(std::min(screen.Width(), screen.Height() * WIDEST_STAGE));
+}
+
 void ColoringUIController::SetPaintingPosition(const PictureDrawArea& picture, Camera& gameCamera) {
+  FitStage();
   const Vec2 frame = picture.FramePictureRenderer()->GetSprite()->Size();
   const Vec2 screen = gameCamera.PixelSize();
   const float placeWidth = picturePosition->Width();
@@ -225,6 +232,7 @@ void ColoringUIController::UpdateAspectChange(Camera& camera, const PictureDrawA
 }
 
 void ColoringUIController::OnAspectChange(float aspect) {
+  FitStage();
   SetUpPalleteLayoutGroup(*colorsPaletteLayoutGroup, aspect);
   SetUpPalleteLayoutGroup(*effectsPaletteLayoutGroup, aspect);
 }

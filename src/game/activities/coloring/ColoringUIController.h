@@ -124,6 +124,8 @@ class ColoringUIController : public MinigameUIManagerBase {
   static constexpr float SCROLL_SPEED_MULTIPLIER = 80;
   static constexpr float INITIAL_DRAWINGS_BUTTON_ANIM_DELAY = 0.5f;
   static constexpr int DEFAULT_DRAWINGS_COUNT = 6;
+  // Beyond this, the tools, the picture and the paints keep together in the middle, the picture as high as it goes.
+  static constexpr float WIDEST_STAGE = 2;
 
   const std::vector<Ref<DrawingSelectButton>>& PictureButtons() const { return pictureButtons; }
   Ref<::CollectableButton> CollectableButton() const { return collectableButton; }
@@ -168,6 +170,7 @@ class ColoringUIController : public MinigameUIManagerBase {
 
  private:
   void SetUpPalleteLayoutGroup(GridLayout& grid, float aspect) const;
+  void FitStage();
   void MarkSelectedPaletteButton(PaletteButtonBase& button);
   float CalculateScrollMoveDistance() const;
   void ScrollBy(float distance);
@@ -200,6 +203,7 @@ class ColoringUIController : public MinigameUIManagerBase {
   Ref<GameObject> effectsParent;
   OptionalRef<::CollectableButton> collectableButton;
   Ref<::RectTransform> picturePosition;
+  OptionalRef<::RectTransform> paintingStage;
   Vec2 markBtnSizeOffset{14, 14};
 
   std::vector<Ref<DrawingSelectButton>> pictureButtons;
@@ -210,6 +214,6 @@ class ColoringUIController : public MinigameUIManagerBase {
                   drawingButtonPrefab, scrollBackButton, scrollForwardButton, drawingsContent, scrollRect, scrollBar,
                   btnDone, btnPencil, btnBucket, btnBrush, colorsTabButton, effectsTabButton, pencilMark, bucketMark,
                   brushMark, paletteMark, colorsPaletteLayoutGroup, effectsPaletteLayoutGroup, colorParent,
-                  effectsParent, collectableButton, picturePosition, markBtnSizeOffset)
+                  effectsParent, collectableButton, picturePosition, paintingStage, markBtnSizeOffset)
   DESIGNER_ACTIONS(&ColoringUIController::OnScrollBackButtonPress, &ColoringUIController::OnScrollForwardButtonPress)
 };

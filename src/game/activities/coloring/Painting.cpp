@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/files/DataFolder.h"
 #include "engine/render/sprites/SpriteRenderer.h"
+#include "game/activities/coloring/ColoringSave.h"
 #include "game/rooms/core/RoomBase.h"
 
 REGISTER(Painting)
@@ -36,7 +37,7 @@ std::optional<Bitmap> ReadPicture(const FilePath& path) {
 }  // namespace
 
 FilePath Painting::PicturePath(int pictureIndex) {
-  return DataFolder::Path() / fmt::format("Picture{}.png", pictureIndex);
+  return DataFolder::Path() / fmt::format("{}{}.png", ColoringSave::SAVED_PICTURES_FOLDER, pictureIndex);
 }
 
 void Painting::Init() {
@@ -44,6 +45,7 @@ void Painting::Init() {
   if (!picture) return Unload();
 
   RoomBase::Instance().ExtendRoomWidth(Object().Position().x);
+  centreColor = picture->At(picture->Width() / 2, picture->Height() / 2).ToColor();
   const Asset<Texture> texture = Texture::Create(std::move(*picture));
   texture->SetName(fmt::format("Painting {}", pictureIndex));
   texture->SetFilter(FilterMode::Trilinear);

@@ -23,5 +23,7 @@ class Painting : public Component {
   int pictureIndex = 0;
   Vec2 opening{1};  // The picture is fitted into it, whatever size it was saved at.
   bool isDestroyed = false;
+  Color centreColor = Color::CLEAR;  // Of the picture as it was read.
   DESIGNER_FIELDS(Painting, Component, pictureIndex, rend, opening)
+  SHOWN_STATE(centreColor)
 };

@@ -61,7 +61,9 @@ void MaskSelectionAnimal::OnAnimalSelected() {
   if (selectionParticles) selectionParticles->Play();
   selectionController->SelectAnimalForActivity(*this);
   background->Object().SetLocalScale(1);
-  Tween::Scale(background->Object(), Vec3(0.8f, 0.8f, 0), SELECT_SQUEEZE_TIME).Ease(EaseType::easeInQuad).PingPong(1);
+  Tween::Scale(background->Object(), Vec3(backgroundScaleOnClick, 0), SELECT_SQUEEZE_TIME)
+      .Ease(EaseType::easeInQuad)
+      .PingPong(1);
 }
 
 Asset<Sprite> MaskSelectionAnimal::Background() const { return background->GetSprite(); }

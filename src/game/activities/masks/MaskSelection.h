@@ -49,6 +49,7 @@ class MaskSelectionAnimal : public Touchable {
   Ref<ParticleSystem> selectionParticles;
   bool touchStarted = false;
   float touchStartX = 0;
+  Vec2 backgroundScaleOnClick{0.8f};
   DESIGNER_FIELDS(MaskSelectionAnimal, Touchable, background, frontBorder, animal, boxCollider, selectionParticles)
   SHOWN_STATE(AnimalType, TouchAllowed)
 };

@@ -36,6 +36,8 @@ struct TempDataManager : Singleton<TempDataManager> {
   bool WonPortal = false;
   int JumperToysCount = 0;
   Asset<FoodLevelData> SelectedFoodLevel;
+  // The food map opens on the board of the level last played, won or not.
+  Asset<FoodLevelData> LastPlayedFoodLevel;
   bool IsFoodLevelRewardsReduced = false;
   ChefClothes CurrentChefClothes = ChefClothes::None;
   // Where the gift bar stood when the last level began.

@@ -8,6 +8,12 @@ class UIManagerBase : public Component {
   // Runs the action if the back key went down in this frame, and neither the loading screen nor an ad is in the way.
   static void CheckEscape(const std::function<void()>& custom);
 
+  // A screen over every scene, such as the grown-ups' gate, answers the back key itself while it is up: the scene
+  // under it then does not. Of several, the one that came up last takes it, and none other in that frame.
+  static void SetOverlayUp(const void* overlay, bool up);
+  static bool IsOverlayUp();
+  static bool TakeBackKey(const void* overlay);
+
   void OnUpdate() override {
     CheckEscape([this] { CustomCloseLogic(); });
   }

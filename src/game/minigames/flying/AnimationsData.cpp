@@ -3,5 +3,9 @@
 REGISTER(AnimationsData)
 
 void AnimationsData::OnLoaded() {
-  if (collect.empty()) throw BadContent("'collect' needs an animation");
+  if (collect.size() < 2) throw BadContent("'collect' needs two animations");
+}
+
+bool AnimationsData::IsCollectAnimation(const SkeletonClip* clip) const {
+  return std::ranges::any_of(collect, [clip](const SpineAni& ani) { return ani.refAni == clip; });
 }

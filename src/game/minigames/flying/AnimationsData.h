@@ -5,17 +5,22 @@
 #include "engine/base/maths/Random.h"
 #include "game/creatures/animation/SpineAni.h"
 
-// How a creature under a propeller hat shows its joy.
+// How a creature under a propeller hat flies and shows its joy, in the flying game and in the rooms.
 class AnimationsData : public Resource {
  public:
   const SpineAni& Collect() const { return Random::Pick(collect); }
+  const std::vector<SpineAni>& CollectAnimations() const { return collect; }
+  bool IsCollectAnimation(const SkeletonClip* clip) const;
 
   void OnLoaded() override;
 
+  SpineAni idle;
   SpineAni powerUp;
+  SpineAni hitObstacle;
   SpineAni speedUp;
+  SpineAni hatSpin;  // For a track of its own, looping.
 
  private:
   std::vector<SpineAni> collect;
-  DESIGNER_FIELDS(AnimationsData, Resource, powerUp, speedUp, collect)
+  DESIGNER_FIELDS(AnimationsData, Resource, idle, powerUp, hitObstacle, speedUp, hatSpin, collect)
 };

@@ -1,9 +1,16 @@
 #include "game/minigames/flying/FlyingGameDataManager.h"
 
+#include <cmath>
+
 #include "game/skins/data/ClothData.h"
 
+LevelType FlyingGameDataManager::LevelType() const {
+  return std::clamp(levelType.Get(), ::LevelType::Ocean, ::LevelType::Candy);
+}
+
 float FlyingGameDataManager::DifficultyMultiplier() const {
-  return static_cast<float>(SavedData::GetDouble(EnumName(Key::FlyingGameDifficultyMultiplier), 1));
+  const double saved = SavedData::GetDouble(EnumName(Key::FlyingGameDifficultyMultiplier), 1);
+  return std::clamp(std::isfinite(saved) ? static_cast<float>(saved) : 1.f, MIN_DIFFICULTY, MAX_DIFFICULTY);
 }
 
 void FlyingGameDataManager::SetDifficultyMultiplier(float value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -26,10 +27,14 @@ class FlyingGameDataManager : public Singleton<FlyingGameDataManager> {
                     FlyingGameDifficultyMultiplier, FlyingGameCurentLevelAttempt)
   static constexpr AnimalTypes FLYING_GAME_ANIMAL = AnimalTypes::Parrot;
 
-  // The furthest area and level reached.
-  ::LevelType LevelType() const { return levelType.Get(); }
+  static constexpr float MIN_DIFFICULTY = 0.75f;
+  static constexpr float MAX_DIFFICULTY = 1.25f;
+
+  // The furthest area and level reached. A damaged file reads as the nearest that the game writes: one of the four
+  // areas, an index of 0 or more (its upper end is the level list's, RepairProgress), a multiplier of 0.75 to 1.25.
+  ::LevelType LevelType() const;
   void SetLevelType(::LevelType value) { levelType.Set(value); }
-  int LevelIndex() const { return levelIndex.Get(); }
+  int LevelIndex() const { return std::max(0, levelIndex.Get()); }
   void SetLevelIndex(int value) { levelIndex.Set(value); }
   int CurentLevelAttempt() const { return curentLevelAttempt.Get(); }
   void SetCurentLevelAttempt(int value) { curentLevelAttempt.Set(value); }
@@ -60,6 +65,8 @@ class FlyingGameDataManager : public Singleton<FlyingGameDataManager> {
   bool HasUnlockedHat = false;
   bool HasUnlockedClothes = false;
   bool IsHatShownInPopup = false;
+  // The island whose clothes were won last, for the map's gift.
+  ::LevelType WonClothesArea = ::LevelType::Ocean;
 
  private:
   using Key = SavedDataKeys;

@@ -8,11 +8,13 @@
 #include "game/core/animators/LerpScale.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"
+#include "game/creatures/records/AnimalDataManager.h"
 #include "game/progression/badges/NotificationController.h"
 #include "game/progression/badges/NotificationKeys.h"
 
 REGISTER(GameListGame)
 REGISTER(GameListFoodGame)
+REGISTER(GameListFlyingGame)
 REGISTER(GamesListSwipeGame)
 
 namespace {
@@ -40,6 +42,15 @@ void GameListGame::OnEnable() {
 }
 
 void GameListGame::Enable() { SetPlayable(true, false); }
+
+Image& GameListGame::AnimalImage() const { return *animal; }
+
+void GameListFlyingGame::Enable() {
+  GameListGame::Enable();
+  const bool grown = AnimalDataManager::Instance().AnimalExists(unlockingAnimal, AnimalLifeTypes::Adult);
+  AnimalImage().SetEnabled(grown);
+  customPlayButton->SetEnabled(!grown);
+}
 
 void GameListGame::Disable(bool showCollectables) { SetPlayable(false, showCollectables); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/creatures/AnimalTypes.h"
 #include "game/minigames/framework/GamesList.h"
 
 class Button;
@@ -27,6 +28,7 @@ class GameListGame : public Component {
 
  protected:
   void OnEnable() override;
+  Image& AnimalImage() const;
 
   OptionalRef<LerpScale> collectableScaleFeedback;
 
@@ -59,6 +61,17 @@ class GameListFoodGame : public GameListGame {
   Ref<GameObject> cake;
   Color disabledColor = Color::WHITE;
   DESIGNER_FIELDS(GameListFoodGame, GameListGame, box, cake, disabledColor)
+};
+
+// The flying game's entry is always open: its creature shows once it has grown, and a picture of its own before.
+class GameListFlyingGame : public GameListGame {
+ public:
+  void Enable() override;
+
+ private:
+  AnimalTypes unlockingAnimal = AnimalTypes::Parrot;
+  Ref<Image> customPlayButton;
+  DESIGNER_FIELDS(GameListFlyingGame, GameListGame, unlockingAnimal, customPlayButton)
 };
 
 // The swipe game's entry also waits for the beach.

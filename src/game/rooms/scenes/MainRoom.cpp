@@ -12,6 +12,7 @@
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/progression/portal/PortalController.h"
 #include "game/progression/trophies/Trophies.h"
+#include "game/rooms/camera/CameraMovement.h"
 #include "game/rooms/door/RoomDoor.h"
 #include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
@@ -29,6 +30,9 @@ constexpr const char* CLOTHES_RACK_UNLOCKED = "ClothesRackUnlocked";
 constexpr const char* CLOTHES_RACK_OWNED = "ClothesRackOwned";
 // A trophy has been won since the last visit.
 constexpr const char* SCROLL_TO_TROPHY = "scrollToTrophy";
+// How long a creature home in a new mask is looked at before the view goes to the box that came with it.
+constexpr float NEW_MASK_SHOW_TIME = 2.5f;
+constexpr float BOX_TRIP_TIME = 3;
 
 }  // namespace
 
@@ -43,11 +47,14 @@ void MainRoom::GameStarted() {
   if (preferences.GetInt(GAME_LAUNCHED_PREFS) != 1) preferences.SetInt(GAME_LAUNCHED_PREFS, 1);
   trophies->InitTrophies();
   InitPaintings();
+  homecoming = HatRecipientAnimal();
   RoomBase::GameStarted();
   TryScrollToPaintings();
   TryScrollToTrophies();
   TryShowKitchenDoorHint();
-  HideLoadingScreen([this] { TryDoSecondRoomUnlockSequence(); });
+  HideLoadingScreen([this] {
+    if (!TryDoSecondRoomUnlockSequence()) TryShowNewClothesRackBox();
+  });
 }
 
 void MainRoom::OnAnimalSpawnCompleted() {
@@ -64,7 +71,20 @@ void MainRoom::TryInitClothesRackGift() {
   SavedDataHelper::SetBool(CLOTHES_RACK_UNLOCKED, true);
   GiftsManager().CreateGift(GiftboxType::ClothesRack, *record, RoomAreas::Room, true);
   ExtendRoom(true);
-  SetCameraX(record->ToyPosition().x);
+  if (homecoming != AnimalTypes::None)
+    clothesRackBoxX = record->ToyPosition().x;
+  else
+    SetCameraX(record->ToyPosition().x);
+}
+
+// Once the child has seen the creature in its new mask, and unless a finger has taken the view elsewhere.
+void MainRoom::TryShowNewClothesRackBox() {
+  const std::optional<float> x = std::exchange(clothesRackBoxX, std::nullopt);
+  if (!x) return;
+  StartRoutine(DelayAction(NEW_MASK_SHOW_TIME, [this, x] {
+    if (CameraMovement().IsDragging()) return;
+    CameraMovement().MoveCameraTo(*x, BOX_TRIP_TIME, {.ease = EaseType::easeInOutSine, .owner = this});
+  }));
 }
 
 void MainRoom::TryScrollToTrophies() {

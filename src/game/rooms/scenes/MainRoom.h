@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/rooms/core/RoomBase.h"
 
 class Trophies;
@@ -25,8 +27,12 @@ class MainRoom : public RoomBase {
 
  private:
   void TryInitClothesRackGift();
+  void TryShowNewClothesRackBox();
   void TryScrollToTrophies();
 
   Ref<Trophies> trophies;
+  // A creature that comes home in a new mask is shown first; a box that came with it is shown after.
+  AnimalTypes homecoming = AnimalTypes::None;
+  std::optional<float> clothesRackBoxX;
   DESIGNER_FIELDS(MainRoom, RoomBase, trophies)
 };

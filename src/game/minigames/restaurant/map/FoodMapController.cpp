@@ -44,6 +44,10 @@ constexpr const char* TRACKING_CATEGORY = "Food-Game";
 constexpr float FADE_IN_TIME = 0.8f;
 constexpr float LABEL_SCALE = 2;
 constexpr float MASTER_CHEF_LABEL_SCALE = 3;
+// A wardrobe icon is drawn at the size the cloth is worn, a small part of the popup; below the ribbon's middle, the
+// hat's top stays clear of it.
+constexpr float MASTER_CHEF_IMAGE_SCALE = 3.5f;
+constexpr float MASTER_CHEF_IMAGE_OFFSET = -170;
 constexpr float CAKE_SCALE = 1.3f;
 constexpr float EGG_SCALE = 2.25f;
 constexpr float RECIPE_SCALE = 1.3f;
@@ -113,7 +117,10 @@ void FoodMapController::OnStart() {
   fader->SetColor(cover);
   fader->Object().SetActive(true);
   const float totalWidth = CalculateMapData();
-  TryUpdateMapScrollPositionX(skeleton->Object().Position(), totalWidth, false, false, 1);
+  // Back from a kitchen, the child sees the board it played rather than the chef's end of the map.
+  playedBoard = TakePlayedBoard();
+  const Vec3 focus = playedBoard ? playedBoard->Object().Position() : skeleton->Object().Position();
+  TryUpdateMapScrollPositionX(focus, totalWidth, false, false, 1);
   Tween::Alpha(fader, 0, FADE_IN_TIME)
       .Ease(EaseType::easeOutQuart)
       .OnComplete(this, &FoodMapController::InitDataWithAnimations);
@@ -168,7 +175,8 @@ void FoodMapController::RewardWonLevel(const Asset<FoodLevelData>& level) {
     if (std::ranges::all_of(restaurants, [](const auto& each) { return each->IsAllLevelsUnlocked(); })) {
       isAllLevelsCompleted = true;
       const Clothes& master = skinsManager->MasterChefItems().chefClothes;
-      if (!master.empty() && master.front()->icon) infoPopup->SetImage(master.front()->icon, 1, 0);
+      if (!master.empty() && master.front()->icon)
+        infoPopup->SetImage(master.front()->icon, MASTER_CHEF_IMAGE_SCALE, MASTER_CHEF_IMAGE_OFFSET);
       infoPopup->SetMessageImage(masterChefLabel, MASTER_CHEF_LABEL_SCALE);
       UpdateChefClothes(ChefClothes::MasterChef, master);
       UnlockNewClothes({&skinsManager->MasterChefItems(), &restaurants.back()->Clothes()});
@@ -198,9 +206,9 @@ void FoodMapController::CheckForNewUnlockedContent() {
     } else if (!unlockGiftBox) {
       const float totalWidth = CalculateMapData();
       mapContentRect->SetWidth(totalWidth);
-      Vec3 focus = skeleton->Object().Position();
+      Vec3 focus = playedBoard ? playedBoard->Object().Position() : skeleton->Object().Position();
       Vec3 walkTarget;
-      if (!isAllLevelsCompleted && UpdateAnimalPosition(walkTarget)) focus = walkTarget;
+      if (!isAllLevelsCompleted && UpdateAnimalPosition(walkTarget) && !playedBoard) focus = walkTarget;
       TryUpdateMapScrollPositionX(focus, totalWidth, true, true, 1);
     }
     UnlockNewEgg();
@@ -436,6 +444,21 @@ Vec3 FoodMapController::GetFinishPosition(float fixedZPosition) const {
 }
 
 // Scrolling.
+
+Ref<FoodMapLevelsController> FoodMapController::TakePlayedBoard() const {
+  TempDataManager& session = TempDataManager::Instance();
+  const Asset<FoodLevelData> level = session.LastPlayedFoodLevel;
+  session.LastPlayedFoodLevel = nullptr;
+  if (!level) return nullptr;
+  for (const Ref<RestaurantMapLevelsController>& restaurant : restaurants) {
+    const std::vector<FoodLevelsAndPrice>& recipes = restaurant->Data().FoodLevels();
+    const auto& sections = restaurant->Sections();
+    for (size_t i = 0; i < std::min(recipes.size(), sections.size()); ++i) {
+      if (std::ranges::find(recipes[i].LevelsData(), level) != recipes[i].LevelsData().end()) return sections[i];
+    }
+  }
+  return nullptr;
+}
 
 float FoodMapController::CalculateMapData() {
   float totalWidth = 0;

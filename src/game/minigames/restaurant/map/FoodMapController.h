@@ -32,6 +32,7 @@ struct LockedEggRewardAnimal;
 
 namespace MiniGames::Food {
 
+class FoodMapLevelsController;
 class RestaurantMapLevelsController;
 struct FoodLevelsAndPrice;
 
@@ -91,6 +92,8 @@ class FoodMapController : public UIAndAspectManagerBase {
   Vec3 GetFinishPosition(float fixedZPosition) const;
 
   float CalculateMapData();
+  // The board of the level last played, taken from the session once.
+  Ref<FoodMapLevelsController> TakePlayedBoard() const;
   void TryUpdateMapScrollPositionX(Vec3 globalPosition, float totalWidth, bool withAnimation, bool easeInOutQuart,
                                    float moveSpeed);
   float GetAnimalFocusPositionX(Vec3 animalPosition) const;
@@ -122,6 +125,7 @@ class FoodMapController : public UIAndAspectManagerBase {
   Asset<EggRewardsData> eggRewardsData;
   Asset<EggRewardsAnimalsData> eggRewardAnimalsData;
   OptionalRef<EggRewardsCollectablesController> collectablesController;
+  OptionalRef<FoodMapLevelsController> playedBoard;
 
   RoutineHandle walkRoutine;
   Ref<AudioSource> ambient;

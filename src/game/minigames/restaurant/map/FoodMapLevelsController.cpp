@@ -131,6 +131,7 @@ void FoodMapLevelsController::TryPlay() {
   foodLevelsButton->SetEnabled(false);
   TempDataManager& session = TempDataManager::Instance();
   session.SelectedFoodLevel = data->LevelsData()[index];
+  session.LastPlayedFoodLevel = session.SelectedFoodLevel;
   session.IsFoodLevelRewardsReduced = LevelCount() < UnlockedLevels;
   OnPlay.Raise();
 }

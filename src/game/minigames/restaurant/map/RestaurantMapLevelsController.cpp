@@ -24,6 +24,9 @@ constexpr int UNPLAYED_COUNT = 1;
 
 void RestaurantMapLevelsController::OnLoaded() {
   const std::vector<FoodLevelsAndPrice>& recipes = data->FoodLevels();
+  for (const FoodLevelsAndPrice& recipe : recipes) {
+    if (recipe.LevelsData().empty()) throw BadContent("the recipe " + recipe.name + " has no levels to play");
+  }
   for (size_t i = 0; i < std::min(recipes.size(), foodLevelSections.size()); ++i) {
     if (recipes[i].LevelsData().size() > static_cast<size_t>(foodLevelSections[i]->LevelPointCount())) {
       throw BadContent("the board of " + recipes[i].name + " has fewer stars than the recipe has levels");

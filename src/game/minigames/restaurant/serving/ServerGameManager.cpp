@@ -23,6 +23,7 @@
 #include "game/minigames/restaurant/serving/ServingParts.h"
 #include "game/progression/rewards/RewardsData.h"
 #include "game/skins/AnimalSkinsManager.h"
+#include "game/skins/CustomizationSkinsManagerBase.h"
 
 namespace MiniGames::Food {
 
@@ -59,6 +60,11 @@ void ServerGameManager::OnLoaded() {
   if (animals.empty()) throw BadContent("a restaurant needs customers");
   if (startPositions.empty() || walkOffPositions.empty()) throw BadContent("customers need ways in and out");
   CheckFits(*level);
+  if (!recipes) return;
+  if (recipes->Type() != restaurant) throw BadContent("the recipes are another restaurant's");
+  for (const FoodLevelsAndPrice& recipe : recipes->FoodLevels()) {
+    for (const Asset<FoodLevelData>& each : recipe.LevelsData()) CheckFits(*each);
+  }
 }
 
 void ServerGameManager::CheckFits(const FoodLevelData& candidate) const {
@@ -66,6 +72,8 @@ void ServerGameManager::CheckFits(const FoodLevelData& candidate) const {
   if (longest > table->Slots() || longest > table->CopySlots()) throw BadContent("an order can outgrow the plate");
   if (longest > bubble->Slots()) throw BadContent("an order can outgrow the bubble");
   if (candidate.MenuSize() > foodMenu->Buttons()) throw BadContent("the level offers more than the menu has buttons");
+  // A customer comes back only once out of sight: with more orders than customers the queue could stand empty.
+  if (candidate.Orders().size() > animals.size()) throw BadContent("the level has more orders than customers");
 }
 
 void ServerGameManager::OnCreate() {
@@ -197,7 +205,10 @@ std::vector<AnimalTypes> ServerGameManager::GenerateOrderingAnimalSkins(std::vec
     }
   }
   AnimalSkinsManager& skins = AnimalSkinsManager::Instance();
-  for (const AnimalTypes kind : adults) skins.CreateAndPreLoadCustomSkin(kind, "Food_Ordering_Animal");
+  for (const AnimalTypes kind : adults) {
+    skins.CreateAndPreLoadCustomSkin(kind, "Food_Ordering_Animal");
+    for (const Asset<ClothData>& cloth : orderingClothes) skinsManager->AddClothToCustomSkin(kind, *cloth);
+  }
   return adults;
 }
 
@@ -460,9 +471,10 @@ void ServerGameManager::OnComplete() {
     chefAnimal->Controller().PlayAnimation(Anims(*chefAnimal).sad);
     chefAnimal->Controller().PlayAnimation(Anims(*chefAnimal).headShake);
     if (plateUseRefCount <= 0 || --plateUseRefCount == 0) ResetPlatePlaceholder();
+    // Before the walk away, which takes the next order at once.
+    failedOrders.push_back(currentOrder->LevelOrderNumber());
     StartRoutine(WalkAwayAndSwitchAnimal());
     table->ResetItems();
-    failedOrders.push_back(currentOrder->LevelOrderNumber());
   }
   chefAnimal->Controller().AddToPlaySequence(Anims(*chefAnimal).idle, true);
 }
@@ -570,6 +582,7 @@ void ServerGameManager::OnHomeButtonClick() {
 }
 
 void ServerGameManager::OnInterstitialEnd(bool wasShown) {
+  for (const AnimalTypes kind : selectedAnimals) skinsManager->RemoveCustomSkinClothes(kind, orderingClothes);
   AnimalSkinsManager::Instance().TryUnloadSkins(std::nullopt, true);
   // Until the map is there, the way leads back to the room.
   if (!SceneManager::Instance().Exists(EnumName(sceneToLoad))) return MinigameController::OnInterstitialEnd(wasShown);

@@ -7,9 +7,12 @@
 #include "game/core/scenes/Scenes.h"
 #include "game/creatures/AnimalTypes.h"
 #include "game/minigames/framework/MinigameControllerBase.h"
+#include "game/minigames/restaurant/RestaurantData.h"
 #include "game/minigames/restaurant/RestaurantType.h"
 #include "game/minigames/restaurant/serving/Order.h"
+#include "game/skins/data/ClothesTables.h"
 
+class CustomizationSkinsManagerBase;
 class Image;
 class Template;
 class SpriteRenderer;
@@ -57,6 +60,8 @@ class ServerGameManager : public MinigameController<FoodUIController> {
   bool IsWaitingForOrder() const { return isWaitingForOrder; }
   const Order* CurrentOrder() const { return currentOrder ? &*currentOrder : nullptr; }
   const FoodLevelData& Level() const { return *level; }
+  // The level's number of the order at the counter; 0 while there is none.
+  int OrderNumber() const { return currentOrder ? currentOrder->LevelOrderNumber() : 0; }
   int TotalCoins() const { return totalCoins; }
   // For testers: the open order's next missing item, and one that is wrong for it.
   Asset<IngredientData> NextRightIngredient() const;
@@ -119,6 +124,8 @@ class ServerGameManager : public MinigameController<FoodUIController> {
   Ref<FoodGameSoundController> soundsController;
   std::vector<Ref<GameObject>> winParticles;
   RestaurantType restaurant = RestaurantType::FastFood;
+  // The restaurant's recipes as the food map offers them: the scene must have room for every one of their levels.
+  OptionalAsset<RestaurantData> recipes;
   int maxSameFillsInRow = 2;
   std::vector<Ref<SpriteRenderer>> coins;
   Ref<SpriteRenderer> offer;
@@ -130,6 +137,9 @@ class ServerGameManager : public MinigameController<FoodUIController> {
   AnimalTypes chefAnimalType = AnimalTypes::SunnyBear;
   float walkSpeed = 3;
   std::vector<AnimalTypes> defaultOrderingSkins;
+  // Every customer wears them, once each whatever the retries; home takes them off again.
+  Ref<CustomizationSkinsManagerBase> skinsManager;
+  Clothes orderingClothes;
   std::vector<Vec3> startPositions;
   std::vector<Vec3> queuePositions;
   Vec3 tipPosition{0};
@@ -161,12 +171,13 @@ class ServerGameManager : public MinigameController<FoodUIController> {
   std::vector<Tween> animalMoveTweens;
 
   DESIGNER_FIELDS(ServerGameManager, MinigameControllerBase, level, bubble, foodMenu, table, tablePlaceHolder, timer,
-                  ordersList, soundsController, winParticles, restaurant, maxSameFillsInRow, coins, offer,
+                  ordersList, soundsController, winParticles, restaurant, recipes, maxSameFillsInRow, coins, offer,
                   plateMoveTime, plateEffectPosition, completeEffectPrefab, animals, chefAnimal, chefAnimalType,
-                  walkSpeed, defaultOrderingSkins, startPositions, queuePositions, tipPosition, orderPosition,
-                  walkOffPositions, tipContainerPosition, animalFoodPlatePosition, animalFoodPlateScale,
-                  maxPositionFromScreenSideX)
-  SHOWN_STATE(isWaitingForOrder, totalCoins, successfullyServed, orderIndex, failedLevels, finished, playOrders)
+                  walkSpeed, defaultOrderingSkins, skinsManager, orderingClothes, startPositions, queuePositions,
+                  tipPosition, orderPosition, walkOffPositions, tipContainerPosition, animalFoodPlatePosition,
+                  animalFoodPlateScale, maxPositionFromScreenSideX)
+  SHOWN_STATE(isWaitingForOrder, totalCoins, successfullyServed, orderIndex, failedLevels, finished, playOrders,
+              OrderNumber())
 };
 
 }  // namespace MiniGames::Food

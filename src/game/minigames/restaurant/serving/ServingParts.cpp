@@ -12,6 +12,8 @@
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/GridLayout.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/visuals/ParticlesController.h"
 #include "game/creatures/animation/AnimalAnimationsList.h"
@@ -66,9 +68,44 @@ void OrderBubble::OnLoaded() {
 bool OrderBubble::IsShown() const { return Object().IsActiveSelf(); }
 bool OrderBubble::IsActiveListing() const { return IsShown() && IsListingInProgress(); }
 
+float OrderBubble::AvailableWidth() const {
+  const Margins& padding = layoutGrid->Padding();
+  return safeArea->Width() * 0.5f - padding.Sum().x - RectTransform::Of(Object()).AnchoredPosition().x;
+}
+
+bool OrderBubble::FitsToRow(const std::vector<Asset<IngredientData>>& plateItems, float width) const {
+  const Margins& padding = rowLayout->Padding();
+  float room = width - padding.Sum().x;
+  for (const auto& item : plateItems) {
+    room -= item->UiSpacingX() + itemScale * item->UiSprite()->PixelSize().x + rowLayout->Spacing();
+  }
+  return room + rowLayout->Spacing() >= 0;
+}
+
+int OrderBubble::CountColumns(int plateItems, int drinks, float width) const {
+  int columns = 0;
+  const auto count = [&](int items) {
+    for (int i = 0; i < items; ++i) {
+      width -= layoutGrid->CellSize().x;
+      if (width < 0) return;
+      width -= layoutGrid->Spacing().x;
+      ++columns;
+    }
+  };
+  count(plateItems);
+  if (width >= 0) count(drinks);
+  // A screen too narrow for a single cell still shows the order, one item under the other.
+  return std::max(columns, 1);
+}
+
 void OrderBubble::ShowIngredients(const Order& order) {
-  listing = order.GetIngredients();
-  for (const auto& drink : order.GetDrinks()) listing.push_back(drink);
+  const auto plateItems = order.GetIngredients();
+  const auto drinks = order.GetDrinks();
+  const float width = AvailableWidth();
+  isGrid = !FitsToRow(plateItems, width);
+  maxColumns = isGrid ? CountColumns(static_cast<int>(plateItems.size()), static_cast<int>(drinks.size()), width) : 0;
+  listing = plateItems;
+  listing.insert(listing.end(), drinks.begin(), drinks.end());
   betweenHints = order.BetweenHintTime();
   Tween::CancelAll(Object());
   const float hint = order.GetHintTime();
@@ -85,10 +122,13 @@ void OrderBubble::ShowIngredients(const Order& order) {
 
 void OrderBubble::Show() {
   isPreparingToListItems = false;
-  for (const Ref<Image>& slot : rowIngredientPanels) {
+  for (const Ref<Image>& slot : Panels()) {
     slot->SetColor(Color::WHITE.WithAlpha(0));
     slot->Object().Parent()->SetActive(false);
   }
+  rowLayout->Object().SetActive(!isGrid);
+  layoutGrid->Object().SetActive(isGrid);
+  if (isGrid) layoutGrid->SetColumns(1);
   Object().SetLocalScale(0);
   Object().SetActive(true);
   Tween::Scale(Object(), 1, showAniationTime).Ease(EaseType::easeOutBack);
@@ -106,8 +146,9 @@ Routine OrderBubble::StartAnimation() {
 }
 
 void OrderBubble::SetPanel(const IngredientData& item, int index) {
-  if (index >= static_cast<int>(rowIngredientPanels.size())) return;  // the content check sees that none is missing
-  Image& slot = *rowIngredientPanels[index];
+  const auto& panels = Panels();
+  if (index >= static_cast<int>(panels.size())) return;  // the content check sees that none is missing
+  Image& slot = *panels[index];
   GameObject& parent = *slot.Object().Parent();
   parent.SetActive(true);
   slot.SetSprite(item.UiSprite());
@@ -118,6 +159,7 @@ void OrderBubble::SetPanel(const IngredientData& item, int index) {
   slot.Object().SetLocalScale(0);
   Tween::Scale(slot.Object(), 1, 0.5f).Ease(EaseType::easeOutBounce);
   shownItems = index + 1;
+  if (isGrid) layoutGrid->SetColumns(std::min(maxColumns, shownItems));
 }
 
 void OrderBubble::OnUpdate() {

@@ -13,6 +13,8 @@
 #include "game/minigames/restaurant/FoodLevelData.h"
 
 class AnimalAnimationsList;
+class GridLayout;
+class RowLayout;
 class Template;
 class CapsuleCollider2D;
 class Image;
@@ -54,7 +56,9 @@ class OrderingAnimal : public Component, public PointerClickHandler {
   SHOWN_STATE(kind, IsOrdering())
 };
 
-// The customer's speech bubble: the missing items of the order appear one by one, then it hides after a while.
+// The customer's speech bubble: the missing items of the order appear one by one, then it hides after a while. An
+// order that fits between the bubble's place and the screen's right edge is told in a row, a longer one in a grid of
+// as many columns as fit there.
 class OrderBubble : public Component {
  public:
   void ShowIngredients(const Order& order);
@@ -67,7 +71,15 @@ class OrderBubble : public Component {
   bool IsActiveListing() const;
   bool IsShown() const;
   int ShownItems() const { return shownItems; }
-  int Slots() const { return static_cast<int>(rowIngredientPanels.size()); }
+  int Slots() const { return static_cast<int>(std::min(rowIngredientPanels.size(), ingredientPanelsGrid.size())); }
+  bool IsGrid() const { return isGrid; }
+  int MaxColumns() const { return maxColumns; }
+
+  // The room to the right of the bubble's place, and what fits in it: whether the plate items go in a row, and how
+  // many grid columns the items take. There is always at least one column, however narrow the screen.
+  float AvailableWidth() const;
+  bool FitsToRow(const std::vector<Asset<IngredientData>>& plateItems, float width) const;
+  int CountColumns(int plateItems, int drinks, float width) const;
 
   Event<> OnListingComplete;
 
@@ -78,22 +90,30 @@ class OrderBubble : public Component {
   void Show();
   Routine StartAnimation();
   void SetPanel(const IngredientData& item, int index);
+  const std::vector<Ref<Image>>& Panels() const { return isGrid ? ingredientPanelsGrid : rowIngredientPanels; }
 
+  std::vector<Ref<Image>> ingredientPanelsGrid;
   std::vector<Ref<Image>> rowIngredientPanels;
   float itemScale = 1;
+  Ref<GridLayout> layoutGrid;
+  Ref<RowLayout> rowLayout;
+  Ref<RectTransform> safeArea;
   float showAniationTime = 0.25f;
   float minBubbleShowTime = 2;
 
   float timeLeft = 0;
   float timerTime = 0;
   RoutineHandle showRoutine;
+  int maxColumns = 0;
+  bool isGrid = false;
   bool isPreparingToListItems = false;
   bool showAlways = false;
   int shownItems = 0;
   std::vector<Asset<IngredientData>> listing;
   float betweenHints = 0;
-  DESIGNER_FIELDS(OrderBubble, Component, rowIngredientPanels, itemScale, showAniationTime, minBubbleShowTime)
-  SHOWN_STATE(timeLeft, shownItems, IsListingInProgress())
+  DESIGNER_FIELDS(OrderBubble, Component, ingredientPanelsGrid, rowIngredientPanels, itemScale, layoutGrid, rowLayout,
+                  safeArea, showAniationTime, minBubbleShowTime)
+  SHOWN_STATE(timeLeft, shownItems, isGrid, maxColumns, IsListingInProgress())
 };
 
 // The plate on the counter: stacks what is accepted, and hands a copy of the dish to the customer.
