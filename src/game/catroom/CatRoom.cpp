@@ -10,6 +10,7 @@
 #include "game/catroom/CatRoomToy.h"
 #include "game/catroom/toys/CatRoomGiftbox.h"
 #include "game/catroom/toys/ToyCatPool.h"
+#include "game/catroom/toys/ToyCatSpeaker.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/audio/music/MainGameMusic.h"
 #include "game/core/audio/music/MusicController.h"
@@ -193,7 +194,10 @@ void CatRoom::OnWashingActivityToggle(bool toggleOn) {
   uiManager->ToggleAllButtons(visible);
   interactableFoodItems->SetActive(visible);
   for (const Ref<CatRoomToy>& toy : toys) {
-    if (toy && toy->ToyType() != CatRoomToys::CatPool) toy->ToyCollider().SetEnabled(visible);
+    if (!toy || toy->ToyType() == CatRoomToys::CatPool) continue;
+    toy->ToyCollider().SetEnabled(visible);
+    // The boombox hops out of the way, and back.
+    if (const Ref<ToyCatSpeaker> speaker = toy.As<ToyCatSpeaker>()) speaker->ToggleVisibility(visible);
   }
   if (!toggleOn) animal->SetWalkstateFromOutside();
   cat->ToggleHatVisibility(visible);

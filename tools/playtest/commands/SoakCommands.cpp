@@ -1,4 +1,5 @@
 #include "playtest/Play.h"
+#include "playtest/PlayFailure.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/soak/Checkup.h"
 #include "playtest/soak/Keepsakes.h"
@@ -9,7 +10,10 @@ namespace Playtest {
 namespace {
 
 Action Monkey(Words& words) {
-  return [seconds = words.NextSeconds()](Play& play) { MonkeyAround(play, seconds); };
+  const double seconds = words.NextSeconds();
+  const std::string where = words.RestOrNothing();
+  if (!where.empty() && where != "here") throw PlayFailure("\"here\" or nothing after the seconds", where);
+  return [seconds, stays = !where.empty()](Play& play) { MonkeyAround(play, seconds, stays); };
 }
 
 Action ProgressKept(Words& words) {
@@ -20,7 +24,7 @@ Action ProgressKept(Words& words) {
 
 std::vector<Command> SoakCommands() {
   return {
-      {"monkey", "SECONDS", Monkey},
+      {"monkey", "SECONDS [here]", Monkey},
       {"settle", "", [](Words&) { return Action(SettleInRoom); }},
       {"lift-everyone", "", [](Words&) { return Action(LiftEveryone); }},
       {"power-cut", "", [](Words&) { return Action(CutPower); }},

@@ -7,6 +7,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/pointer/PointerSystem.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/catroom/Cat.h"
+#include "game/catroom/CatRoom.h"
+#include "game/catroom/CatRoomAnimalBase.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/popups/PopupsManager.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
@@ -26,20 +29,62 @@ namespace {
 constexpr double LONGEST_CARRY = 15;
 constexpr double STEP_SECONDS = 0.1;
 
-float OffsetFromView(const GameObject& object) {
-  return object.Position().x - RoomBase::Instance().GameCamera().Object().Position().x;
+// The room's camera, or the cat room's.
+float ViewX() {
+  if (const Ref<RoomBase> room = RoomBase::Current()) return room->GameCamera().Object().Position().x;
+  const Ref<Camera> camera = Camera::Main();
+  return camera ? camera->Object().Position().x : 0;
 }
 
-bool IsHeld(Ref<AnimalBehaviour> creature) { return creature && creature->State() == AnimalState::Dragging; }
+float OffsetFromView(const GameObject& object) { return object.Position().x - ViewX(); }
+
+template <class Creature>
+bool IsHeld(Ref<Creature> creature) {
+  return creature && creature->State() == AnimalState::Dragging;
+}
+
+template <class Creature>
+bool TryPickUpAny(Play& play, Ref<Creature> creature) {
+  // A finger on a gift box before it would open that, and its popup would take the creature out of the hand.
+  auto place = creature ? UncoveredPoint(creature->Object()) : std::nullopt;
+  if (!place && creature) place = ReachablePoint(creature->Object());
+  if (!place || IsOnInterface(*place)) return false;
+  play.hand.Press(*place);
+  if (IsHeld(creature)) return true;
+  // This swipes it out of a toy, or throws aside whoever stood before it.
+  play.hand.MoveTo(*place + Screen::Size() * Vec2(place->x < Screen::Size().x / 2 ? 0.15f : -0.15f, 0.2f),
+                   STEP_SECONDS);
+  play.hand.Release();
+  return false;
+}
+
+template <class Creature>
+void CarryAnyTo(Play& play, Ref<Creature> creature, Ref<GameObject> goal) {
+  for (double spent = 0; spent < LONGEST_CARRY && goal && IsHeld(creature); spent += STEP_SECONDS) {
+    if (ReachablePoint(*goal)) break;
+    play.hand.MoveTo(Screen::Size() * Vec2(OffsetFromView(*goal) < 0 ? 0.01f : 0.99f, 0.6f), STEP_SECONDS);
+  }
+  // Twice, since the view goes on until the finger has left the edge.
+  for (int move = 0; move < 2; ++move) {
+    if (const auto place = goal ? ReachablePoint(*goal) : std::nullopt) play.hand.MoveTo(*place, 2 * STEP_SECONDS);
+  }
+  play.hand.Rest();
+  play.hand.Release();
+}
 
 }  // namespace
 
 bool HasBeenInHouse() { return TempDataManager::Instance().RoomVisitCounter > 0; }
 
 bool IsRoomInReach() {
-  const Ref<RoomBase> room = RoomBase::Current();
-  return room && !room->PopupsManager().IsBlocking() && !LoadingScreenShows();
+  if (LoadingScreenShows()) return false;
+  if (const Ref<RoomBase> room = RoomBase::Current()) return !room->PopupsManager().IsBlocking();
+  const Ref<CatRoom> catRoom = FindComponent<CatRoom>();
+  const Ref<PopupsManager> popups = FindComponent<PopupsManager>();
+  return catRoom && popups && !popups->IsBlocking();
 }
+
+Ref<Cat> TheCat() { return FindComponent<CatRoom>() ? FindComponent<Cat>() : nullptr; }
 
 bool IsWayOut(Vec2 pixel) {
   const Ref<GameObject> hit = PointerSystem::Instance().HitAt(pixel);
@@ -58,6 +103,9 @@ std::vector<std::string> Sights() {
   }
   for (const auto& creature : FindComponents<AnimalBehaviour>()) {
     sights.push_back(fmt::format("creature {}", EnumName(creature->State())));
+  }
+  for (const auto& creature : FindComponents<CatRoomAnimalBase>()) {
+    sights.push_back(fmt::format("{} {}", creature.As<Cat>() ? "cat" : "visitor", EnumName(creature->State())));
   }
   return sights;
 }
@@ -99,31 +147,16 @@ std::optional<Vec2> SafeJumpButton() {
   return button ? ReachablePoint(*button) : std::nullopt;
 }
 
-bool TryPickUp(Play& play, Ref<AnimalBehaviour> creature) {
-  // A finger on a gift box before it would open that, and its popup would take the creature out of the hand.
-  auto place = creature ? UncoveredPoint(creature->Object()) : std::nullopt;
-  if (!place && creature) place = ReachablePoint(creature->Object());
-  if (!place || IsOnInterface(*place)) return false;
-  play.hand.Press(*place);
-  if (IsHeld(creature)) return true;
-  // This swipes it out of a toy, or throws aside whoever stood before it.
-  play.hand.MoveTo(*place + Screen::Size() * Vec2(place->x < Screen::Size().x / 2 ? 0.15f : -0.15f, 0.2f),
-                   STEP_SECONDS);
-  play.hand.Release();
-  return false;
-}
+bool TryPickUp(Play& play, Ref<AnimalBehaviour> creature) { return TryPickUpAny(play, creature); }
+bool TryPickUp(Play& play, Ref<CatRoomAnimalBase> creature) { return TryPickUpAny(play, creature); }
 
-void CarryTo(Play& play, Ref<AnimalBehaviour> creature, Ref<GameObject> goal) {
-  for (double spent = 0; spent < LONGEST_CARRY && goal && IsHeld(creature); spent += STEP_SECONDS) {
-    if (ReachablePoint(*goal)) break;
-    play.hand.MoveTo(Screen::Size() * Vec2(OffsetFromView(*goal) < 0 ? 0.01f : 0.99f, 0.6f), STEP_SECONDS);
-  }
-  // Twice, since the view goes on until the finger has left the edge.
-  for (int move = 0; move < 2; ++move) {
-    if (const auto place = goal ? ReachablePoint(*goal) : std::nullopt) play.hand.MoveTo(*place, 2 * STEP_SECONDS);
-  }
-  play.hand.Rest();
-  play.hand.Release();
+void CarryTo(Play& play, Ref<AnimalBehaviour> creature, Ref<GameObject> goal) { CarryAnyTo(play, creature, goal); }
+void CarryTo(Play& play, Ref<CatRoomAnimalBase> creature, Ref<GameObject> goal) { CarryAnyTo(play, creature, goal); }
+
+std::vector<Ref<CatRoomAnimalBase>> CatRoomCreaturesByDistance() {
+  std::vector<Ref<CatRoomAnimalBase>> creatures = FindComponents<CatRoomAnimalBase>();
+  std::ranges::stable_sort(creatures, {}, [](const auto& each) { return std::abs(OffsetFromView(each->Object())); });
+  return creatures;
 }
 
 }  // namespace Playtest

@@ -7,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 
 class AnimalBehaviour;
+class Cat;
+class CatRoomAnimalBase;
 
 // What the monkey and the checkup know of the house. They only read the game: all that they do, a finger does.
 namespace Playtest {
@@ -14,8 +16,10 @@ namespace Playtest {
 class Play;
 
 bool HasBeenInHouse();
-// A room is open, and no popup or loading screen covers it.
+// A room, or the cat's, is open, and no popup or loading screen covers it.
 bool IsRoomInReach();
+// The cat, while its room is open.
+Ref<Cat> TheCat();
 // Whether a tap there would hit a home button.
 bool IsWayOut(Vec2 pixel);
 // The scene, the popups that are open and the toys that are in use, in words.
@@ -35,5 +39,10 @@ std::optional<Vec2> SafeJumpButton();
 bool TryPickUp(Play& play, Ref<AnimalBehaviour> creature);
 // Holds it at the screen's edge until the goal comes into view, and lets go over that.
 void CarryTo(Play& play, Ref<AnimalBehaviour> creature, Ref<GameObject> goal);
+// The same for the cat and its visitor.
+bool TryPickUp(Play& play, Ref<CatRoomAnimalBase> creature);
+void CarryTo(Play& play, Ref<CatRoomAnimalBase> creature, Ref<GameObject> goal);
+// In the cat room, the cat and its visitor, the nearest to the middle of the view first.
+std::vector<Ref<CatRoomAnimalBase>> CatRoomCreaturesByDistance();
 
 }  // namespace Playtest

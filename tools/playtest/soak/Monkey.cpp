@@ -5,12 +5,23 @@
 #include <set>
 #include <vector>
 
+#include "engine/physics/2d/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/pointer/PointerSystem.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/catroom/Cat.h"
+#include "game/catroom/CatRoomAnimalBase.h"
+#include "game/catroom/CatRoomToy.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/rooms/core/RoomBase.h"
+#include "game/toys/cathouse/ToyCatRoom.h"
 #include "playtest/Play.h"
+#include "playtest/PlayFailure.h"
 #include "playtest/game/Pan.h"
 #include "playtest/inspect/Reach.h"
+#include "playtest/inspect/SceneState.h"
 #include "playtest/soak/House.h"
 
 namespace Playtest {
@@ -24,11 +35,13 @@ constexpr WindowSize SIZES[] = {{1280, 720}, {1024, 768}, {1280, 1024}, {1560, 7
 constexpr double LONGEST_ABSORBED = 90;
 constexpr double LONGEST_RESTLESS = 15;
 constexpr double LONGEST_BREAK = 2 * 3600;
+// Outside its bed, its tree and its bath, the cat does something new at least this often.
+constexpr double LONGEST_CAT_SPELL = 60;
 
 // Its chance is its own, so that it takes no numbers from the game.
 class Monkey {
  public:
-  explicit Monkey(Play& play) : play(play) {
+  explicit Monkey(Play& play, bool stays = false) : play(play), stays(stays) {
     std::seed_seq seed{play.options.seed, static_cast<std::uint32_t>(play.progress.step),
                        static_cast<std::uint32_t>(play.progress.launches)};
     chance.seed(seed);
@@ -66,6 +79,7 @@ class Monkey {
     (this->*trick.perform)();
     play.Frames(FramesIn(Between(0, 0.4)));
     NoteSights();
+    WatchTheCat();
   }
 
  private:
@@ -89,8 +103,28 @@ class Monkey {
 
   Vec2 Somewhere() {
     if (!play.IsRunning()) return Vec2(0);
-    const Vec2 place = AnyPlace();
+    Vec2 place = AnyPlace();
+    if (stays) {
+      for (int tries = 0; tries < 20 && Leaves(place); ++tries) place = AnyPlace();
+      return Leaves(place) ? Screen::Size() * Vec2(0.5f, 0.6f) : place;
+    }
     return isAbsorbed && IsWayOut(place) ? AnyPlace() : place;
+  }
+
+  // A button of the interface, or a sign in the room, that leads to another scene.
+  static bool Leaves(Vec2 place) {
+    if (IsWayOut(place)) return true;
+    const Ref<GameObject> hit = PointerSystem::Instance().HitAt(place);
+    const Ref<Button> button = hit ? hit->GetComponentInParent<Button>() : nullptr;
+    if (button) {
+      const std::string& name = button->Object().Name();
+      return name == "MapButton" || name == "GamesButton" || name.starts_with("Play") || name == "ShopButton";
+    }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || IsOnInterface(place)) return false;
+    return std::ranges::any_of(Physics2D::OverlapPointAll(camera->ScreenToWorld(place)), [](const Ref<Collider2D>& c) {
+      return c && (c->Object().Name() == "BackSign" || c->Object().GetComponentInParent<ToyCatRoom>());
+    });
   }
 
   // Half the time, something that can be touched.
@@ -112,7 +146,11 @@ class Monkey {
 
   void Drum() {
     const Vec2 place = Somewhere();
-    for (size_t taps = 2 + Below(4); taps > 0; --taps) play.hand.Tap(place);
+    for (size_t taps = 2 + Below(4); taps > 0; --taps) {
+      // The room may slide under the finger, and bring a way out there.
+      if (stays && Leaves(place)) return;
+      play.hand.Tap(place);
+    }
   }
 
   void Drag() {
@@ -143,7 +181,7 @@ class Monkey {
   }
 
   void Back() {
-    if (!isAbsorbed) play.hand.HoldKey(KeyCode::Escape, 0);
+    if (!isAbsorbed && !stays) play.hand.HoldKey(KeyCode::Escape, 0);
   }
 
   void Resize() { play.Resize(SIZES[Below(std::size(SIZES))]); }
@@ -171,6 +209,7 @@ class Monkey {
   void Visit() { PanTowards(play, SomeAttraction()); }
 
   void Bring() {
+    if (TheCat()) return BringInCatRoom();
     const std::vector<Ref<AnimalBehaviour>> creatures = CreaturesByDistance();
     if (creatures.empty()) return;
     const Ref<AnimalBehaviour> creature = creatures[Below(std::min<size_t>(3, creatures.size()))];
@@ -179,10 +218,23 @@ class Monkey {
     CarryTo(play, creature, SomeAttraction());
   }
 
+  // Mostly the cat, now and then its visitor, to a toy or anywhere.
+  void BringInCatRoom() {
+    const std::vector<Ref<CatRoomAnimalBase>> creatures = CatRoomCreaturesByDistance();
+    if (creatures.empty()) return;
+    const Ref<CatRoomAnimalBase> creature = Below(4) == 0 ? creatures.back() : Ref<CatRoomAnimalBase>(TheCat());
+    if (!creature) return;
+    if (!ReachablePoint(creature->Object())) PanTowards(play, creature->Object());
+    if (!TryPickUp(play, creature)) return;
+    CarryTo(play, creature, SomeAttraction());
+  }
+
   // The food, the bottle, the cake or whatever else is on offer.
   void Give() {
     const std::vector<Vec2> gifts = PlacesOf("ItemBehaviour");
-    const std::vector<Vec2> takers = PlacesOf(Heads() ? "AnimalBehaviour" : "AnimalBabyBehaviour");
+    const std::vector<Vec2> takers = PlacesOf(TheCat()  ? "CatRoomAnimalBase"
+                                              : Heads() ? "AnimalBehaviour"
+                                                        : "AnimalBabyBehaviour");
     if (gifts.empty() || takers.empty()) return;
     play.hand.Press(gifts[Below(gifts.size())]);
     play.hand.MoveTo(takers[Below(takers.size())], 0.3);
@@ -206,16 +258,61 @@ class Monkey {
     play.RunningGame().SetPaused(false);
   }
 
+  // Nothing the child does may leave it doing one thing for ever, unless it sleeps, climbs, or sits in the bath,
+  // which ends only when the child says so.
+  void WatchTheCat() {
+    const Ref<Cat> cat = play.IsRunning() ? TheCat() : nullptr;
+    const Ref<CatRoomToy> toy = cat ? cat->ActiveToy() : nullptr;
+    const bool resting = cat && (cat->State() == AnimalState::InBed || cat->State() == AnimalState::Sleeping ||
+                                 (toy && toy->ToyType() != CatRoomToys::CatSpeaker));
+    if (!cat || resting || cat->State() != catState || catSince < 0) {
+      catState = cat ? cat->State() : AnimalState::None;
+      catSince = play.progress.frames;
+      return;
+    }
+    const double spell = (play.progress.frames - catSince) / static_cast<double>(FRAME_RATE);
+    if (spell > LONGEST_CAT_SPELL) {
+      throw PlayFailure("the cat to change what it does at least once a minute",
+                        fmt::format("{} for {:.0f} s", EnumName(catState), spell));
+    }
+  }
+
   Play& play;
+  bool stays;
+  AnimalState catState = AnimalState::None;
+  int catSince = -1;
   std::mt19937 chance;
   bool isAbsorbed = false;
   int moodEnd = 0;
   std::set<std::string> seen;
 };
 
+// Once the fingers are off them, the cat and its visitor come down to the floor of their room, and soon.
+void ExpectCatRoomCreaturesDown(Play& play) {
+  constexpr double LANDING_TIME = 10;
+  const auto aloft = [] {
+    for (const Ref<CatRoomAnimalBase>& creature : FindComponents<CatRoomAnimalBase>()) {
+      const AnimalState state = creature->State();
+      const Vec3 at = creature->Object().Position();
+      const bool inside = at.x > -15.25f && at.x < 15.25f && at.y > -5;
+      if (!inside || state == AnimalState::MidAir || state == AnimalState::GetBackUp || state == AnimalState::Dragging)
+        return creature;
+    }
+    return Ref<CatRoomAnimalBase>();
+  };
+  for (int frame = 0; frame < FramesIn(LANDING_TIME) && play.IsRunning() && TheCat() && aloft(); ++frame) play.Frame();
+  if (!play.IsRunning() || !TheCat()) return;
+  if (const Ref<CatRoomAnimalBase> creature = aloft()) {
+    const Vec3 at = creature->Object().Position();
+    throw PlayFailure("the cat room's creatures on its floor",
+                      fmt::format("{} {} at {:.1f}, {:.1f}, {:.1f}", creature->Object().Name(),
+                                  EnumName(creature->State()), at.x, at.y, at.z));
+  }
+}
+
 }  // namespace
 
-void MonkeyAround(Play& play, double seconds) {
+void MonkeyAround(Play& play, double seconds, bool stays) {
   Progress& progress = play.progress;
   if (!progress.monkeyFramesLeft) {
     progress.monkeyFramesLeft = FramesIn(seconds);
@@ -226,7 +323,7 @@ void MonkeyAround(Play& play, double seconds) {
 
   play.hand.ReleaseAll();
   progress.finger = 0;
-  Monkey monkey(play);
+  Monkey monkey(play, stays);
   while (*progress.monkeyFramesLeft > 0 && play.IsRunning()) {
     const int before = progress.frames;
     monkey.Act();
@@ -234,6 +331,8 @@ void MonkeyAround(Play& play, double seconds) {
   }
   // The lines after this one find the game running, and at the size they know.
   if (!play.IsRunning()) return;
+  play.hand.ReleaseAll();
+  ExpectCatRoomCreaturesDown(play);
   progress.monkeyFramesLeft.reset();
   play.Resize(progress.sizeBeforeMonkey);
   play.Frame();

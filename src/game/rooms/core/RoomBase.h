@@ -174,6 +174,7 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
   // The first request to leave wins; later ones change nothing.
   void ToRoomScene(RoomDestination destination);
   void ToScene(Scenes scene);
+  bool IsLeaving() const { return playScene != Scenes::None; }
   // To the start menu.
   void OnBack();
 

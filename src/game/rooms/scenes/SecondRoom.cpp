@@ -198,8 +198,9 @@ bool SecondRoom::ShouldLoadSpecialItem(const SpecialUnlockableToyData& itemData)
   switch (itemData.ToyType()) {
     case SpecialUnlockableItems::BeachBed:
     case SpecialUnlockableItems::BeachWardrobe: return true;
-    case SpecialUnlockableItems::KitchenDoor:
-    case SpecialUnlockableItems::CatRoom: return IsKitchenOpen();
+    case SpecialUnlockableItems::KitchenDoor: return IsKitchenOpen();
+    // The cat house stands in the kitchen, which is the room's only once its gift has been opened.
+    case SpecialUnlockableItems::CatRoom:
     case SpecialUnlockableItems::Kitchen: return SavedDataHelper::GetBool(KITCHEN.claimedKey);
     case SpecialUnlockableItems::Easel:
       return IsAnyPaintingUnlocked() || has(SecondRoomUnlockableItemType::SmoothieMaker);
