@@ -28,10 +28,10 @@ constexpr int BUBBLES_TRACK = 3;
 }  // namespace
 
 Vec2 ToyCatPool::ZoomFor(float aspect) {
-  CameraSize from = CAMERA_SIZES.front();
-  CameraSize to = CAMERA_SIZES.back();
+  CameraSize from = cameraSizes.front();
+  CameraSize to = cameraSizes.back();
   if (aspect > from.aspect && aspect < to.aspect) {
-    for (const CameraSize& row : CAMERA_SIZES) {
+    for (const CameraSize& row : cameraSizes) {
       if (row.aspect < aspect) {
         from = row;
       } else {
@@ -53,6 +53,7 @@ void ToyCatPool::OnLoaded() {
 }
 
 void ToyCatPool::OnCreate() {
+  poolItems = {poolBrush, poolShampoo, poolShower};
   CatRoomToy::OnCreate();
   for (GameObject* thing : {rug.Get(), &poolBrush->Object(), &poolShampoo->Object()}) {
     restScales[thing] = thing->LocalScale();
@@ -75,7 +76,7 @@ int ToyCatPool::FoamHeapsShown() const {
 void ToyCatPool::OnEnable() {
   CatRoomToy::OnEnable();
   UpdateCameraZoom();
-  for (const Ref<PoolToyItem>& tool : PoolItems()) {
+  for (const Ref<PoolToyItem>& tool : poolItems) {
     tool->OnTouchStart.Add(this, &ToyCatPool::OnToolPickUp);
     tool->OnTouchUpdate.Add(this, [this](PoolToyItemType) { ResetInactivity(); });
     tool->OnInteractWithReduzu.Add(this, [this] { PlayAnimalReaction(false); });
@@ -89,7 +90,7 @@ void ToyCatPool::OnEnable() {
   poolBrush->OnInteractWithWashingArea.Add(this, washing);
   poolShower->OnTouchUpdate.Add(this, washing);
   poolShampoo->OnInteractWithWashingArea.Add(this, washing);
-  for (const Ref<PoolToyItem>& tool : PoolItems()) {
+  for (const Ref<PoolToyItem>& tool : poolItems) {
     tool->OnTouchEnded.Add(this, &ToyCatPool::CheckForStateEnd);
     tool->ToggleInteraction(false, false);
   }
@@ -103,7 +104,7 @@ void ToyCatPool::OnEnable() {
 void ToyCatPool::OnDisable() {
   CatRoomToy::OnDisable();
   delayedRemove.Stop();
-  for (const Ref<PoolToyItem>& tool : PoolItems()) {
+  for (const Ref<PoolToyItem>& tool : poolItems) {
     if (!tool) continue;
     tool->OnTouchStart.Remove(this);
     tool->OnTouchUpdate.Remove(this);
@@ -188,7 +189,7 @@ void ToyCatPool::OnUpdate() {
 
 // One tool at a time.
 void ToyCatPool::OnToolPickUp(PoolToyItemType type) {
-  for (const Ref<PoolToyItem>& tool : PoolItems()) {
+  for (const Ref<PoolToyItem>& tool : poolItems) {
     if (tool->Type() != type) tool->SetCanBeInteractedWith(false);
   }
 }
@@ -292,7 +293,7 @@ void ToyCatPool::OnFoamGone() {
 }
 
 void ToyCatPool::CheckForStateEnd() {
-  for (const Ref<PoolToyItem>& tool : PoolItems()) tool->SetCanBeInteractedWith(true);
+  for (const Ref<PoolToyItem>& tool : poolItems) tool->SetCanBeInteractedWith(true);
   StopLoop(showerSoundSource);
   StopLoop(bubblesSoundSource);
   if (washingStage == WashingStage::DirtWashOff && washingProgress >= 1) {
@@ -361,7 +362,7 @@ void ToyCatPool::BeginRemove() {
   delayedRemove.Stop();
   delayedRemove = {};
   if (reduzu) reduzu->ClearDestinationReachedListeners();
-  for (const Ref<PoolToyItem>& tool : PoolItems()) tool->ToggleInteraction(false, true);
+  for (const Ref<PoolToyItem>& tool : poolItems) tool->ToggleInteraction(false, true);
   const Ref<::Cat> leaving = cat;
   CatRoomToy::BeginRemove();
 

@@ -46,12 +46,12 @@ class ToyCatPool : public CatRoomToy {
     float size;
     float x;
   };
-  static constexpr std::array<CameraSize, 6> CAMERA_SIZES{{{1.22f, 3.84f, -6.24f},
-                                                           {1.33f, 3.5f, -6.19f},
-                                                           {1.6f, 2.98f, -6.27f},
-                                                           {1.78f, 2.69f, -6.29f},
-                                                           {2.34f, 2.5f, -6.23f},
-                                                           {2.78f, 2.5f, -6.17f}}};
+  static constexpr std::array<CameraSize, 6> cameraSizes{{{1.22f, 3.84f, -6.24f},
+                                                          {1.33f, 3.5f, -6.19f},
+                                                          {1.6f, 2.98f, -6.27f},
+                                                          {1.78f, 2.69f, -6.29f},
+                                                          {2.34f, 2.5f, -6.23f},
+                                                          {2.78f, 2.5f, -6.17f}}};
   // The close-up's camera size and x for a screen of this aspect.
   static Vec2 ZoomFor(float aspect);
 
@@ -104,7 +104,6 @@ class ToyCatPool : public CatRoomToy {
   void PlayOnce(CatRoomSounds sound);
   void ScaleIn(GameObject& thing, float delay, std::function<void()> done = {});
   void ScaleOut(GameObject& thing, float delay);
-  std::array<Ref<PoolToyItem>, 3> PoolItems() const { return {poolBrush, poolShampoo, poolShower}; }
 
   // The scene's; a tub standing alone has none of these three.
   OptionalRef<CameraMovement> cam;
@@ -127,6 +126,8 @@ class ToyCatPool : public CatRoomToy {
   Ref<PoolShampoo> poolShampoo;
   Ref<PoolBrush> poolBrush;
   Ref<PoolShower> poolShower;
+  // The three tools, in that order.
+  std::array<Ref<PoolToyItem>, 3> poolItems;
   Ref<PoolItemTarget> washingArea;
   Ref<GameObject> rug;
 

@@ -131,7 +131,7 @@ Routine ToyCatTree::Interaction() {
     ++pointInteractionCount;
   }
   if (chosen != CatTreeInteraction::Idle) isDoingInteraction = true;
-  co_await Seconds(INTERACTION_WAIT_TIME);
+  co_await Seconds(interactionWaitTime);
   isDoingInteraction = false;
   TryDoAction();
 }
@@ -183,7 +183,7 @@ Routine ToyCatTree::Hop() {
   const Vec3 end = to->Point().Position();
   cat->FlipToDirection(end.x);
   cat->DoJump(false);
-  co_await Seconds(JUMP_WAIT_TIME);
+  co_await Seconds(jumpWaitTime);
   while (catJumpTimer < 1) {
     cat->Object().SetPosition(MathHelper::Parabola(start, end, HOP_HEIGHT, catJumpTimer));
     co_await NextFrame();
@@ -199,7 +199,7 @@ Routine ToyCatTree::Hop() {
   }
   isJumping = false;
   removeAsSoonAsTimerEnds = true;
-  co_await Seconds(JUMP_WAIT_TIME);
+  co_await Seconds(jumpWaitTime);
   TryDoAction();
 }
 

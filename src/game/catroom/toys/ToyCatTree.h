@@ -37,8 +37,6 @@ struct CatTreeInteractionPoint {
 // It stays only once it has hopped: a cat that keeps to its first cushion plays on until it is tapped or swiped.
 class ToyCatTree : public CatRoomToy {
  public:
-  static constexpr float INTERACTION_WAIT_TIME = 3.5f;
-  static constexpr float JUMP_WAIT_TIME = 0.6f;
   static constexpr float SETTLE_WAIT_TIME = 0.35f;
   static constexpr float GLOW_MIX = 0.75f;
   static constexpr float HOP_HEIGHT = 1;
@@ -94,5 +92,9 @@ class ToyCatTree : public CatRoomToy {
   bool queuedInteraction = false;
   bool isJumping = false;
   bool isDoingInteraction = false;
-  DESIGNER_FIELDS(ToyCatTree, CatRoomToy, interactionPoints, skeletonAnimation, idle, glow)
+  // The length of one play on a cushion, and the pause after landing on one.
+  float interactionWaitTime = 3.5f;
+  float jumpWaitTime = 0.6f;
+  DESIGNER_FIELDS(ToyCatTree, CatRoomToy, interactionPoints, skeletonAnimation, idle, glow, interactionWaitTime,
+                  jumpWaitTime)
 };
