@@ -66,7 +66,11 @@ class WindowLoop {
     application.SetScreen(window.PixelSize(), window.Dpi());
     application.RunFrame(seconds);
     Present();
-    if (Time::FrameCount() == 1) FinishStarting();
+    if (Time::FrameCount() == 1) {
+      Log::Debug("The first frame took {:.1f} ms",
+                 std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      FinishStarting();
+    }
 
     std::this_thread::sleep_until(pacer.NextFrame(Clock::now(), Time::TargetFrameRate(), window.SyncRate()));
   }

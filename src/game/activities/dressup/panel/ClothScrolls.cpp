@@ -1,5 +1,8 @@
 #include "game/activities/dressup/panel/ClothScrolls.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/routines/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/ScrollView.h"
@@ -24,8 +27,45 @@ void ClothPanelScrollController::ToggleScroll(bool isEnabled) {
 
 float ClothPanelScrollController::GetInitialContentSize() const {
   float size = 0;
-  for (int index = 0; index < std::min(scroll->MinElementCount(), GetItemCount()); ++index) size += CellHeight(index);
+  for (int index = 0; index < std::min(scroll->MinElementCount(), GetItemCount()); ++index) size += HeightOf(index);
   return size;
+}
+
+void ClothPanelScrollController::OnLateUpdate() {
+  if (rowHeight <= 0) return;
+  FitWholeRows();
+  RestOnARow();
+}
+
+void ClothPanelScrollController::FitWholeRows() {
+  const float column = RectTransform::Of(Object()).Height();
+  const int rows = std::max(1, static_cast<int>((column - 2 * arrowsHeight) / rowHeight));
+  const float margin = (column - static_cast<float>(rows) * rowHeight) / 2;
+  if (std::abs(margin - fitted) < 0.5f) return;
+  fitted = margin;
+  scroll->View().Viewport().SetOffsets({0, margin}, {0, -margin});
+}
+
+void ClothPanelScrollController::RestOnARow() {
+  // Slower than this, in units a second, a list that was let go is at rest.
+  constexpr float RESTING = 60;
+  // The share of the way to the row that is left after a second.
+  constexpr float LEFT_AFTER_A_SECOND = 0.0001f;
+  ScrollView& view = scroll->View();
+  if (next->IsPointerDown() || previous->IsPointerDown() || view.IsDragging() ||
+      std::abs(view.Velocity().y) > RESTING) {
+    return;
+  }
+  RectTransform& content = view.Content();
+  const float top = content.AnchoredPosition().y;
+  const float most = std::max(0.f, content.Height() - view.Viewport().Height());
+  const float row = std::clamp(std::round(top / rowHeight) * rowHeight, 0.f, most);
+  if (std::abs(row - top) < 0.5f) {
+    if (row != top) content.SetAnchoredY(row);
+    return;
+  }
+  view.StopMovement();
+  content.SetAnchoredY(row + (top - row) * std::pow(LEFT_AFTER_A_SECOND, Time::UnscaledDelta()));
 }
 
 void ClothPanelScrollController::MoveContent(float direction) {
@@ -71,7 +111,7 @@ float ClothItemScroll::SetCell(GameObject& cell, int index) {
   controller->AddClothButtonCallback(button);
   button.SetInteractable(cloth->Name() != itemName);
   button.SetData(cloth, cloth->iconCustomMaxSize > 0 ? cloth->iconCustomMaxSize : controller->MaxIconSize());
-  return CellHeight(index);
+  return HeightOf(index);
 }
 
 void ClothSetScroll::InitData(const Sets& sets) {
@@ -92,7 +132,7 @@ float ClothSetScroll::SetCell(GameObject& cell, int index) {
   ClothSetButton& button = *cell.GetComponent<ClothSetButton>();
   controller->AddClothSetCallback(button);
   button.SetData(buttonData.at(index));
-  return CellHeight(index);
+  return HeightOf(index);
 }
 
 void ClothTypeScroll::OnLoaded() {

@@ -15,12 +15,15 @@ class ClothPanelScrollController : public Component, public RecyclingListSource 
 
   float GetInitialContentSize() const final;
   void OnCreate() override;
+  void OnLateUpdate() override;
 
   // A frame after each load. Until then the new buttons are too small to see.
   Event<> OnDataReload;
 
  protected:
   virtual float CellHeight(int index) const = 0;
+  // Every cell is a row of the column's own height where it has one, its first entry too.
+  float HeightOf(int index) const { return rowHeight > 0 ? rowHeight : CellHeight(index); }
   void Reload();
 
   Ref<ClothesPanelControllerBase> controller;
@@ -34,10 +37,19 @@ class ClothPanelScrollController : public Component, public RecyclingListSource 
   void MoveContent(float direction);
   Routine OnDataReloaded();
 
+  // Between the arrows the view shows whole rows, and at rest a row lies at its top, so that none peeks out at its
+  // foot under the arrows.
+  void FitWholeRows();
+  void RestOnARow();
+
   Ref<HoldButton> next;
   Ref<HoldButton> previous;
   float scrollSpeed = 1;
-  DESIGNER_FIELDS(ClothPanelScrollController, Component, controller, scroll, next, previous, scrollSpeed)
+  float rowHeight = 0;  // none: the cells keep their own heights, and the view its size
+  float arrowsHeight = 186;
+  float fitted = -1;  // the margin above and below the view, as last set
+  DESIGNER_FIELDS(ClothPanelScrollController, Component, controller, scroll, next, previous, scrollSpeed, rowHeight,
+                  arrowsHeight)
 };
 
 // The clothes of one group, below the entry that takes them off.

@@ -9,10 +9,12 @@ class JumperCoinV2 : public Component {
   DESIGNER_FIELDS(JumperCoinV2, Component)
 };
 
-// Something that flies by in the background.
+// Something that flies by in the background. With `turnsAt` it turns back that far either side of the middle, facing
+// the other way, so that it never reaches the counters in the corners.
 class JumperRocket : public Component {
   void OnUpdate() override;
 
   Vec3 speed{0};
-  DESIGNER_FIELDS(JumperRocket, Component, speed)
+  float turnsAt = 0;  // none: on for ever
+  DESIGNER_FIELDS(JumperRocket, Component, speed, turnsAt)
 };
