@@ -3,9 +3,9 @@
 REGISTER(AnimationsData)
 
 void AnimationsData::OnLoaded() {
-  if (collect.size() < 2) throw BadContent("'collect' needs two animations");
+  if (collectAnimations.size() < 2) throw BadContent("'collectAnimations' needs two animations");
 }
 
 bool AnimationsData::IsCollectAnimation(const SkeletonClip* clip) const {
-  return std::ranges::any_of(collect, [clip](const SpineAni& ani) { return ani.refAni == clip; });
+  return std::ranges::any_of(collectAnimations, [clip](const SpineAni& ani) { return ani.refAni == clip; });
 }

@@ -8,8 +8,8 @@
 // How a creature under a propeller hat flies and shows its joy, in the flying game and in the rooms.
 class AnimationsData : public Resource {
  public:
-  const SpineAni& Collect() const { return Random::Pick(collect); }
-  const std::vector<SpineAni>& CollectAnimations() const { return collect; }
+  const SpineAni& Collect() const { return Random::Pick(collectAnimations); }
+  const std::vector<SpineAni>& CollectAnimations() const { return collectAnimations; }
   bool IsCollectAnimation(const SkeletonClip* clip) const;
 
   void OnLoaded() override;
@@ -21,6 +21,6 @@ class AnimationsData : public Resource {
   SpineAni hatSpin;  // For a track of its own, looping.
 
  private:
-  std::vector<SpineAni> collect;
-  DESIGNER_FIELDS(AnimationsData, Resource, idle, powerUp, hitObstacle, speedUp, hatSpin, collect)
+  std::vector<SpineAni> collectAnimations;
+  DESIGNER_FIELDS(AnimationsData, Resource, idle, powerUp, hitObstacle, speedUp, hatSpin, collectAnimations)
 };

@@ -238,7 +238,7 @@ void FlyingGameController::OnObjectHit(FlyingGameObjectBase& object) {
         float multiplier = boost->SpeedUpAmount();
         if (changingSpeed) multiplier = (multiplier + player->SpeedMultiplier) * 0.5f;
         SetSpeedModifier(multiplier, boost->SpeedUpTime(), ACCELERATION_TIME);
-        gameCamera->SetSpeedMode(FlyingGameCamera::CameraState::SpeedUp, CAMERA_BOOST_ACCELERATION_TIME);
+        gameCamera->SetSpeedup(CAMERA_BOOST_ACCELERATION_TIME);
         PlaySound(FlyingGameSounds::CollectBoost);
         PlaySound(FlyingGameSounds::ReduzuReactionSpeed);
         player->ShoulMoveYVelocityToZero = false;
@@ -303,7 +303,7 @@ void FlyingGameController::SetSpeedModifier(float multiplier, float duration, fl
 
 void FlyingGameController::ResetSpeed() {
   player->ChangeTargetSpeed(1, ACCELERATION_TIME);
-  gameCamera->SetSpeedMode(FlyingGameCamera::CameraState::Normalize, CAMERA_ACCELERATION_TIME);
+  gameCamera->SetNormalSpeed(CAMERA_ACCELERATION_TIME);
 }
 
 Routine FlyingGameController::WaitForPlayTime(float FlyingGameController::*timer, float duration) {

@@ -308,7 +308,7 @@ void FlyingGamePlayer::OnTriggerEnter2D(Collider2D& other) {
 
 void FlyingGamePlayer::PlayHitAnimationAndQueueIdle(ItemsType item) {
   isPlayingHit = true;
-  skeletonAnimation->Play(GetItemHitAnimation(item))->completed.Add(this, [this] { isPlayingHit = false; });
+  skeletonAnimation->Play(GetItemHitAnimation(item))->completed.Add(this, &FlyingGamePlayer::EndHitAnimation);
   skeletonAnimation->State().AddAnimation(0, animations->idle.refAni, true);
 }
 

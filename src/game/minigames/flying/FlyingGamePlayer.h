@@ -108,6 +108,7 @@ class FlyingGamePlayer : public Component, public ContactListener2D {
  private:
   void OnTriggerEnter2D(Collider2D& other) override;
   void PlayHitAnimationAndQueueIdle(ItemsType item);
+  void EndHitAnimation() { isPlayingHit = false; }
   const SkeletonClip& GetItemHitAnimation(ItemsType item) const;
   bool IsPlayingCollectAnimation() const;
   void UpdateWindRotation();

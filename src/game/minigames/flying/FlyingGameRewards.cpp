@@ -1,5 +1,7 @@
 #include "game/minigames/flying/FlyingGameRewards.h"
 
+#include <algorithm>
+
 #include "engine/render/sprites/Sprite.h"
 #include "game/skins/data/ClothData.h"
 
@@ -25,4 +27,9 @@ void FlyingGameRewardsDataList::UnloadRewardsData() {
     reward.cachedHatSprite = nullptr;
     reward.cachedClothSet = nullptr;
   }
+}
+
+std::string FlyingGameLevelHatData::SpineHatSkinName(LevelType level) const {
+  const auto hat = std::ranges::find(hatSkinsData, level, &HatSkinData::level);
+  return hat != hatSkinsData.end() ? hat->spineHatSkinName : std::string();
 }

@@ -35,10 +35,17 @@ class FlyingGameRewardsDataList : public Resource {
 // Names each area's hat among the skins of the creatures' skeleton.
 class FlyingGameLevelHatData : public Resource {
  public:
-  // Empty when the area has no hat.
-  std::string SpineHatSkinName(LevelType level) const { return hatSkinsData.GetOr(level); }
+  struct HatSkinData {
+    ::LevelType level = ::LevelType::Ocean;
+    std::string spineHatSkinName;
+    RECORD_FIELDS(level, spineHatSkinName)
+  };
+
+  const std::vector<HatSkinData>& Skins() const { return hatSkinsData; }
+  // The first listed for the area; empty when the area has no hat.
+  std::string SpineHatSkinName(LevelType level) const;
 
  private:
-  OrderedMap<LevelType, std::string> hatSkinsData;
+  std::vector<HatSkinData> hatSkinsData;
   DESIGNER_FIELDS(FlyingGameLevelHatData, Resource, hatSkinsData)
 };

@@ -23,6 +23,17 @@ const std::vector<Ref<ItemsPoolBase>>& FlyingGameLevel::ItemPools() const {
   return itemPools;
 }
 
+const OrderedMap<ItemsType, Ref<ItemsPoolBase>>& FlyingGameLevel::ItemPoolsMap() const {
+  if (itemPoolsMap.empty()) {
+    for (const Ref<ItemsPoolBase>& pool : ItemPools()) {
+      if (itemPoolsMap.contains(pool->Type()))
+        throw BadContent(Object().Path() + " has two pools of " + EnumName(pool->Type()));
+      itemPoolsMap[pool->Type()] = pool;
+    }
+  }
+  return itemPoolsMap;
+}
+
 void FlyingGameLevel::InitData(const FlyingGameLevelData& data) {
   ItemPools();
   selectedLevel = &data;
@@ -44,8 +55,8 @@ void FlyingGameLevel::OnAspectChange(const FlyingGameCamera& camera, float camer
     placed = true;
     Object().SetPosition({camera.GetScreenSide() + START_MARGIN, 0, DEPTH});
     levelOffsetX = Object().Position().x;
-    for (const Ref<ItemsPoolBase>& pool : ItemPools()) {
-      pool->InitPool(selectedLevel->GetItemPositions(pool->Type()), minX, maxX);
+    for (const auto& [kind, pool] : ItemPoolsMap()) {
+      pool->InitPool(selectedLevel->GetItemPositions(kind), minX, maxX);
       lastItemX = std::max(lastItemX, pool->GetMaxItemPosition().x);
     }
   } else {
@@ -80,10 +91,8 @@ void FlyingGameLevel::EnableCollectableGlow() { collectablesPool->EnableGlowFxFo
 void FlyingGameLevel::ToggleCoinSpawn(bool isOn) { collectablesPool->SpawnCoins = isOn; }
 
 std::vector<Vec2> FlyingGameLevel::GetItemPositions(ItemsType type) const {
-  for (const Ref<ItemsPoolBase>& pool : ItemPools()) {
-    if (pool->Type() == type) return pool->GetItemPositions();
-  }
-  return {};
+  const Ref<ItemsPoolBase>* pool = ItemPoolsMap().Find(type);
+  return pool ? (*pool)->GetItemPositions() : std::vector<Vec2>{};
 }
 
 }  // namespace MiniGames::Flying

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Event.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "game/minigames/flying/level/FlyingGameLevelData.h"
 
@@ -36,6 +37,8 @@ class FlyingGameLevel : public Component {
   void ToggleCoinSpawn(bool isOn);
   CollectablesPool& Collectables() const;
   const std::vector<Ref<ItemsPoolBase>>& ItemPools() const;
+  // The same pools by the kind of thing each brings.
+  const OrderedMap<ItemsType, Ref<ItemsPoolBase>>& ItemPoolsMap() const;
   // For a level editor.
   std::vector<Vec2> GetItemPositions(ItemsType type) const;
 
@@ -80,6 +83,7 @@ class FlyingGameLevel : public Component {
 
   const FlyingGameLevelData* selectedLevel = nullptr;
   mutable std::vector<Ref<ItemsPoolBase>> itemPools;
+  mutable OrderedMap<ItemsType, Ref<ItemsPoolBase>> itemPoolsMap;
   bool placed = false;
   float levelOffsetX = 0;
   float lastItemX = 0;

@@ -87,6 +87,11 @@ void ItemsPoolBase::ClearPool() {
 
 void ItemsPoolBase::InitPoolEditor(const std::vector<Vec2>& objectPositions) {
   ClearPool();
+  AddItems(objectPositions);
+}
+
+// Each at the pool's place and its offset, nothing waiting: a level laid out whole for its author.
+void ItemsPoolBase::AddItems(const std::vector<Vec2>& objectPositions) {
   currentPos = Object().Position();
   for (Vec2 point : objectPositions) {
     Instantiate<FlyingGameObjectBase>(itemTemplate,

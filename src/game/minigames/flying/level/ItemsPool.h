@@ -35,9 +35,12 @@ class ItemsPoolBase : public Component {
   std::vector<Vec2> GetItemPositions() const;
   void ClearPool();
   void InitPoolEditor(const std::vector<Vec2>& objectPositions);
+  void AddItems(const std::vector<Vec2>& objectPositions);
 
   const std::deque<Ref<FlyingGameObjectBase>>& ActiveObjects() const { return activeObjects; }
   const std::deque<Vec2>& PendingPositions() const { return pendingObjectPositions; }
+  int ActiveCount() const { return static_cast<int>(activeObjects.size()); }
+  int PendingCount() const { return static_cast<int>(pendingObjectPositions.size()); }
 
  protected:
   virtual Ref<FlyingGameObjectBase> AddItem(Vec2 spawnPos);
@@ -55,7 +58,7 @@ class ItemsPoolBase : public Component {
   Vec2 currentPos{0};
   int count = 0;
   DESIGNER_FIELDS(ItemsPoolBase, Component, itemTemplate)
-  SHOWN_STATE(count, activeObjects.size(), pendingObjectPositions.size())
+  SHOWN_STATE(count, ActiveCount(), PendingCount())
 };
 
 // Balloons: they come as coins once the meter is full, and glow in the bonus run.

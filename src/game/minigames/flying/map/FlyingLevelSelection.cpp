@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/core/feedback/UIAnimatedButton.h"
 #include "game/minigames/flying/FlyingGameDataManager.h"
 #include "game/skins/AnimalSkinsManager.h"
 
@@ -18,7 +19,6 @@ REGISTER(FlyingLevelSelectionChar)
 
 namespace {
 
-constexpr float PLAY_BUTTON_SWELL = 1.2f;
 constexpr float GIFT_SQUASH_X = 0.9f;
 constexpr float GIFT_SQUASH_Y = 1.1f;
 // With one star the arch has nowhere to go: it stands at the curve's middle.
@@ -120,6 +120,7 @@ void FlyingLevelSelection::ToggleHatRibbon(bool isOn) { hatRibbon->Object().SetA
 void FlyingLevelSelection::TogglePlayButtonInteraction(bool isOn) {
   giftBox->SetInteractable(isOn);
   playButton->SetInteractable(isOn);
+  playButtonAnimation->ToggleAnimation(isOn);
 }
 
 void FlyingLevelSelection::TogglePlayButtonBehaviour(bool isOn) {
@@ -187,7 +188,7 @@ void FlyingLevelSelection::HidePlayButton() {
   Tween::CancelAll(button);
   button.SetLocalScale(1);
   const Ref<GameObject> hidden = button;
-  Tween::Scale(button, PLAY_BUTTON_SWELL, HIDE_PLAY_BUTTON_DURATION)
+  Tween::Scale(button, playButtonScaledIn, HIDE_PLAY_BUTTON_DURATION)
       .Ease(EaseType::easeInQuad)
       .OnComplete(this, [this, hidden] {
         Tween::Scale(hidden, 0, HIDE_PLAY_BUTTON_DURATION).Ease(EaseType::easeOutQuad).OnComplete(this, [hidden] {

@@ -19,6 +19,7 @@ class SkeletonAnimation;
 class Sprite;
 class Template;
 class TrailRenderer;
+class UIAnimatedButton;
 
 NAMED_ENUM(FlyingGameLevelStates, Locked, Unlocking, Completed)
 NAMED_ENUM(FlyingCharAnimStates, Idle, Happy, Flying, FlyingBoost, PrepareToFly)
@@ -81,6 +82,7 @@ class FlyingLevelSelection : public Component {
   Ref<GameObject> platform;
   Ref<Button> giftBox;
   Ref<Button> playButton;
+  Ref<UIAnimatedButton> playButtonAnimation;  // Its pulse and its swell under a finger, while it can be played.
   Ref<ParticleSystem> playButtonParticles;
   Ref<Image> hatRibbon;
   float giftBoxJumpHeight = 30;
@@ -91,15 +93,16 @@ class FlyingLevelSelection : public Component {
   Asset<Template> starPrefab;
   Asset<Sprite> completedLevelStar;
   Asset<Sprite> lockedLevelStar;
-  OptionalRef<GameObject> padlock;  // Over the play button of an island not yet reached.
+  OptionalRef<GameObject> padlock;            // Over the play button of an island not yet reached.
+  Vec3 playButtonScaledIn{1.2f, 1.2f, 1.2f};  // How far it swells before it goes.
 
   LevelType type = LevelType::Ocean;
   FlyingGameLevelStates state = FlyingGameLevelStates::Locked;
   int levelIndex = 0;
   int totalLevelsCount = 0;
-  DESIGNER_FIELDS(FlyingLevelSelection, Component, rect, platform, giftBox, playButton, playButtonParticles, hatRibbon,
-                  giftBoxJumpHeight, stars, starsHeightOffset, curve, starsLayoutGroup, starPrefab, completedLevelStar,
-                  lockedLevelStar, padlock)
+  DESIGNER_FIELDS(FlyingLevelSelection, Component, rect, platform, giftBox, playButton, playButtonAnimation,
+                  playButtonParticles, hatRibbon, giftBoxJumpHeight, stars, starsHeightOffset, curve, starsLayoutGroup,
+                  starPrefab, completedLevelStar, lockedLevelStar, padlock)
   SHOWN_STATE(type, state, levelIndex, totalLevelsCount)
 };
 

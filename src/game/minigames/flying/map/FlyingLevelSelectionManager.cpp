@@ -36,6 +36,9 @@ constexpr float AMBIENCE_Y = 0;
 // The map's canvas is in screen pixels; a world unit of the scene's design is a hundred of its own units.
 float Unit(const RectTransform& canvas) { return 100 * canvas.Object().WorldScale().x; }
 
+// The world x of the rectangle's right edge.
+float MaxX(const RectTransform& rect) { return rect.WorldCorners()[2].x; }
+
 }  // namespace
 
 void FlyingLevelSelectionManager::AmbienceSound::Play() {
@@ -80,7 +83,7 @@ void FlyingLevelSelectionManager::OnDisable() {
   }
 }
 
-void FlyingLevelSelectionManager::OnDestroy() { charMove.Cancel(); }
+void FlyingLevelSelectionManager::OnDestroy() { charMoveTweenID.Cancel(); }
 
 void FlyingLevelSelectionManager::CustomCloseLogic() { homeButton->onClick.Raise(); }
 
@@ -207,7 +210,7 @@ bool FlyingLevelSelectionManager::TryShowGiftButton() {
   return false;
 }
 
-void FlyingLevelSelectionManager::ShowGiftButton(Asset<Sprite> sprite, Asset<Sprite> message, Vec3 flyOutTarget,
+void FlyingLevelSelectionManager::ShowGiftButton(Asset<Sprite> hatSprite, Asset<Sprite> message, Vec3 flyOutTarget,
                                                  float scale, float heightOffset) {
   ToggleInteractableObjects(false);
   GameObject& button = giftButton->Object();
@@ -216,7 +219,7 @@ void FlyingLevelSelectionManager::ShowGiftButton(Asset<Sprite> sprite, Asset<Spr
   button.SetLocalScale(0);
   Tween::Scale(button, 1, GIFT_BUTTON_POPIN_LENGTH).Ease(EaseType::easeOutBounce);
   giftButton->onClick.RemoveAll();
-  giftButton->onClick.Add(this, [=, this] { ShowGiftPopup(sprite, message, flyOutTarget, scale, heightOffset); });
+  giftButton->onClick.Add(this, [=, this] { ShowGiftPopup(hatSprite, message, flyOutTarget, scale, heightOffset); });
   fade->Object().SetActive(true);
   Tween::CancelAll(fade->Object());
   Tween::CancelAll(fade);
@@ -234,10 +237,10 @@ void FlyingLevelSelectionManager::HideGiftButton() {
   });
 }
 
-void FlyingLevelSelectionManager::ShowGiftPopup(Asset<Sprite> sprite, Asset<Sprite> message, Vec3 flyOutTarget,
+void FlyingLevelSelectionManager::ShowGiftPopup(Asset<Sprite> hatSprite, Asset<Sprite> message, Vec3 flyOutTarget,
                                                 float scale, float heightOffset) {
   HideGiftButton();
-  infoPopup->SetImage(sprite, scale, heightOffset);
+  infoPopup->SetImage(hatSprite, scale, heightOffset);
   infoPopup->SetMessageImage(message, INFO_POPUP_MESSAGE_SCALE);
   infoPopup->SetIconFlyOutTarget(flyOutTarget);
   infoPopup->Show();
@@ -299,9 +302,9 @@ Routine FlyingLevelSelectionManager::PlayLevelTypeUnlockSequence() {
   SoundListDataExtensions::TryPlaySound(
       mergeSounds, MergeGameSounds::PowerUpAppear,
       {.volume = 0.4f, .isSpatial = true, .positionX = WorldX(previous->Object().Position().x), .customPitch = 1});
-  co_await Seconds(2);
+  co_await waitForCharAnimComplete;
   ScrollTo(node->AnchoredPosition().x, SCROLL_MOVE_ANIM_DURATION);
-  co_await Seconds(1);
+  co_await waitForCameraMoveComplete;
   const float unit = Unit(*canvasRect);
   const Vec3 p = node->Platform();
   const Bezier loop{p, {p.x + 0.9f * unit, p.y - 5 * unit, p.z}, {p.x - 3 * unit, p.y + 3.85f * unit, p.z}, p};
@@ -316,8 +319,7 @@ Routine FlyingLevelSelectionManager::PlayLevelSelectionSequence(LevelType type, 
   co_await Seconds(0.5);
   const float unit = Unit(*canvasRect);
   const Vec3 at = parrot->Object().Position();
-  const float canvasRight = canvasRect->WorldCorners()[2].x;
-  const Vec3 start{std::min(at.x, canvasRight + CANVAS_MAX_X_OFFSET * unit), at.y, at.z};
+  const Vec3 start{std::min(at.x, MaxX(*canvasRect) + CANVAS_MAX_X_OFFSET * unit), at.y, at.z};
   const Vec3 p = node->Platform();
   const Bezier loop{p, {p.x - 0.5f * unit, p.y - 6 * unit, p.z}, {p.x + 3 * unit, p.y + 3 * unit, p.z}, p};
   node->HidePlayButton();
@@ -340,7 +342,7 @@ void FlyingLevelSelectionManager::MoveCharacterTo(Vec3 startPosition, Vec3 targe
   });
   parrot->PlayAnimation(FlyingCharAnimStates::Flying, false);
   const float height = FLIGHT_ARC_HEIGHT * Unit(*canvasRect);
-  charMove =
+  charMoveTweenID =
       Tween::Value(bird, 0, 1, CHAR_MOVE_ANIM_DURATION)
           .Ease(EaseType::easeInSine)
           .OnUpdate(this,

@@ -88,9 +88,11 @@ class FlyingLevelSelectionManager : public UIAndAspectManagerBase {
   void SetInitialScrollPosition();
   void TryInitLevelUnlockCoroutine();
   bool TryShowGiftButton();
-  void ShowGiftButton(Asset<Sprite> sprite, Asset<Sprite> message, Vec3 flyOutTarget, float scale, float heightOffset);
+  void ShowGiftButton(Asset<Sprite> hatSprite, Asset<Sprite> message, Vec3 flyOutTarget, float scale,
+                      float heightOffset);
   void HideGiftButton();
-  void ShowGiftPopup(Asset<Sprite> sprite, Asset<Sprite> message, Vec3 flyOutTarget, float scale, float heightOffset);
+  void ShowGiftPopup(Asset<Sprite> hatSprite, Asset<Sprite> message, Vec3 flyOutTarget, float scale,
+                     float heightOffset);
   void OnInfoPopupClose();
   void PlayHomeButtonPopup();
   Routine PlayLevelTypeUnlockSequence();
@@ -131,7 +133,10 @@ class FlyingLevelSelectionManager : public UIAndAspectManagerBase {
   std::vector<BackgroundBalloon> balloons;
   std::vector<AmbienceSound> ambienceSounds;
 
-  Tween charMove;
+  Tween charMoveTweenID;  // The parrot's flight along its arc, to cancel it by.
+  // Between the steps of the celebrations: the parrot's happy jump, then the map's scroll to the new island.
+  const Seconds waitForCharAnimComplete{2};
+  const Seconds waitForCameraMoveComplete{1};
   bool isInfoPopupShown = false;
   bool interactive = false;
   RoutineHandle mapSequenceRoutine;

@@ -102,15 +102,15 @@ bool FlyingBackgroundController::ExtendLayers(const FlyingGameStageBackgroundDat
 }
 
 std::pair<float, bool> FlyingBackgroundController::ExtendLayer(const FlyingBackgroundLayer& layer, int layerIndex,
-                                                               const StageBackgroundChunkData& chunk, float distance,
-                                                               float visibleX) {
+                                                               const StageBackgroundChunkData& chunkData,
+                                                               float distance, float visibleX) {
   if (IsLayerCompleted(distance, visibleX, layer.layerChangeSpeed)) return {distance, true};
   // In the layer's own units, so that stretches meet whatever the background's scale.
   const Ref<GameObject> scenery =
-      Instantiate(chunk.layers.at(static_cast<size_t>(layerIndex)), {.parent = layer.layer});
+      Instantiate(chunkData.layers.at(static_cast<size_t>(layerIndex)), {.parent = layer.layer});
   scenery->SetLocalPosition(scenery->LocalPosition() + Vec3(distance, 0, 0));
   spawned.push_back(scenery);
-  distance += chunk.Length();
+  distance += chunkData.Length();
   return {distance, IsLayerCompleted(distance, visibleX, layer.layerChangeSpeed)};
 }
 

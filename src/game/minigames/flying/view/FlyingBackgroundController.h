@@ -78,7 +78,7 @@ class FlyingBackgroundController : public BackgroundControllerBase {
   void FillBackground(const FlyingGameStageBackgroundData& data, float visibleX);
   bool ExtendLayers(const FlyingGameStageBackgroundData& data, float visibleX);
   std::pair<float, bool> ExtendLayer(const FlyingBackgroundLayer& layer, int layerIndex,
-                                     const StageBackgroundChunkData& chunk, float distance, float visibleX);
+                                     const StageBackgroundChunkData& chunkData, float distance, float visibleX);
   static bool IsLayerCompleted(float distance, float visibleX, float layerSpeed) {
     return visibleX <= distance / layerSpeed;
   }

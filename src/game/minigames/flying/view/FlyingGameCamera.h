@@ -22,6 +22,8 @@ class FlyingGameCamera : public Component {
   void Init();
   void OnCameraAspectChange();
   void SetSpeedMode(CameraState newState, float speedChangeTime);
+  void SetSpeedup(float time) { SetSpeedMode(CameraState::SpeedUp, time); }
+  void SetNormalSpeed(float time) { SetSpeedMode(CameraState::Normalize, time); }
   void SetSlowdown(float slowdownTime, float slowdownDuration);
 
   float CameraOffsetX() const { return cameraOffsetXTween ? cameraOffsetXTween->CurrentValue() : 0; }
