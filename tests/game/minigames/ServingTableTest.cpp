@@ -1,7 +1,9 @@
 #include "engine/base/maths/Random.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/sprites/Sprite.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/building/Template.h"
+#include "game/minigames/restaurant/serving/IngredientSplashParticlesController.h"
 #include "game/minigames/restaurant/serving/ServerGameManager.h"
 #include "game/minigames/restaurant/serving/ServingParts.h"
 #include "support/EngineTest.h"
@@ -24,6 +26,9 @@ struct TableProbe {
     return table;
   }
   static size_t Splashes(const TableController& table) { return table.particlesPool.size(); }
+  static IngredientSplashParticlesController& Splash(const TableController& table, int i) {
+    return *table.particlesPool[i];
+  }
   static Vec3 Slot(const TableController& table, int i) { return table.tableItems[i]->Object().LocalPosition(); }
 };
 
@@ -53,6 +58,38 @@ TEST_F(ServingTableTest, AStackRisesByEachThicknessAndOnlyLaterItemsSplash) {
   EXPECT_EQ(TableProbe::Splashes(*table), 2u);
   const std::vector<float> expected = {0, 0.3f, 0.5f};
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(TableProbe::Slot(*table, i).y, expected[i], 1e-5f) << i;
+}
+
+// The two fountains go to either side of the landing point, whichever order the splash lists them in, and every drop
+// takes a shade between the ingredient's two colours. A finished splash is used again.
+TEST_F(ServingTableTest, TheSplashMirrorsItsFountainsAndTakesTheIngredientsColours) {
+  using enum FoodIngredientType;
+  const Ref<TableController> table = TableProbe::Make();
+  table->SetConfiguration(false, {});
+  table->ResetItems();
+  auto fill = Item(Fill, 0.1f);
+  fill->splashOffset = {0.4f, 0.2f};
+  fill->splashColor1 = Color(1, 0, 0);
+  fill->splashColor2 = Color(1, 1, 0);
+  table->PutItem(*Item(Bottom, 0.2f));
+  table->PutItem(*fill);
+  ASSERT_EQ(TableProbe::Splashes(*table), 1u);
+  IngredientSplashParticlesController& splash = TableProbe::Splash(*table, 0);
+  const auto& systems = splash.Particles();
+  ASSERT_EQ(systems.size(), 2u);
+  const Vec3 left = systems[0]->Object().LocalPosition(), right = systems[1]->Object().LocalPosition();
+  EXPECT_NEAR(left.x, -0.4f, 1e-5f);
+  EXPECT_NEAR(right.x, 0.4f, 1e-5f);
+  EXPECT_NEAR(left.y, 0.2f, 1e-5f);
+  EXPECT_NEAR(right.y, 0.2f, 1e-5f);
+  for (const auto& system : systems) {
+    EXPECT_TRUE(system->colors.empty());
+    EXPECT_EQ(system->color.Evaluate(0), Color(1, 0, 0));
+    EXPECT_EQ(system->color.Evaluate(1), Color(1, 1, 0));
+  }
+  splash.Object().SetActive(false);
+  table->PutItem(*fill);
+  EXPECT_EQ(TableProbe::Splashes(*table), 1u);
 }
 
 TEST_F(ServingTableTest, LayersFillTheirPlacesThenTheNextLayerAndATopStacksAbove) {

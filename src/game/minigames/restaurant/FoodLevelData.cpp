@@ -33,10 +33,11 @@ void FoodData::OnLoaded() {
   }
 }
 
-Ingredients FoodLevelData::ToFilterIngredients(const std::vector<int>& indexes, const Ingredients& available) {
+Ingredients FoodLevelData::ToFilterIngredients(const std::vector<int>& indexes,
+                                               const Ingredients& availableIngredients) {
   Ingredients chosen;
-  for (int i = 0; i < static_cast<int>(available.size()); ++i) {
-    if (std::ranges::find(indexes, i) != indexes.end()) chosen.push_back(available[i]);
+  for (int i = 0; i < static_cast<int>(availableIngredients.size()); ++i) {
+    if (std::ranges::find(indexes, i) != indexes.end()) chosen.push_back(availableIngredients[i]);
   }
   return chosen;
 }

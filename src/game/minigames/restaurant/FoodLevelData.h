@@ -104,7 +104,7 @@ struct OrderLevelData {
 class FoodLevelData : public Resource {
  public:
   // Those of `available` whose places are listed, in the list's own order.
-  static Ingredients ToFilterIngredients(const std::vector<int>& indexes, const Ingredients& available);
+  static Ingredients ToFilterIngredients(const std::vector<int>& indexes, const Ingredients& availableIngredients);
 
   const std::vector<OrderLevelData>& Orders() const { return orders; }
   const FoodData& Food() const { return *food; }

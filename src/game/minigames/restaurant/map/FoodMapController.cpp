@@ -499,9 +499,10 @@ void FoodMapController::OnPlay(Scenes scene) {
   sceneToLoad = scene;
   HideNewEggHint();
   // The chef's costume stays dressed and cached for the serving scene.
-  SceneTransitionController::Instance().ShowLoadingScreen(
-      {this, [this] { SceneTransitionController::Instance().StartSceneLoad(sceneToLoad); }}, 0, false);
+  SceneTransitionController::Instance().ShowLoadingScreen({this, [this] { LoadScene(); }}, 0, false);
 }
+
+void FoodMapController::LoadScene() { SceneTransitionController::Instance().StartSceneLoad(sceneToLoad); }
 
 void FoodMapController::OnHomeClick() {
   HideNewEggHint();

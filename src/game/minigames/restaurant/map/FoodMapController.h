@@ -99,6 +99,7 @@ class FoodMapController : public UIAndAspectManagerBase {
   float GetAnimalFocusPositionX(Vec3 animalPosition) const;
 
   void OnPlay(Scenes scene);
+  void LoadScene();
   void OnHomeClick();
   void LoadHomeScene();
   void OnBuyRecipe(bool isSuccess, const FoodLevelsAndPrice& foodLevelsData, RestaurantMapLevelsController& restaurant);

@@ -101,17 +101,31 @@ bool RestaurantMapLevelsController::TryUnlockNextLevel(FoodType type) {
   const int index = GetCurrentLevel(type);
   const Ref<FoodMapLevelsController>& section = foodLevelSections[index];
   const bool lit = section->UnlockNextLevel();
-  SaveCount(index, section->UnlockedLevels);
+  FoodGameDataManager::Instance().ModifyAndSaveRestaurantData(
+      data->Type(), [&](RestaurantLevelPlayerData& record) { UpdateRestaurantPlayerData(index, record, *section); });
   UpdateRecipeStates(index);
   return lit;
 }
 
-void RestaurantMapLevelsController::SaveCount(int index, int count) {
-  FoodGameDataManager::Instance().ModifyAndSaveRestaurantData(data->Type(), [&](RestaurantLevelPlayerData& record) {
-    std::vector<int>& counts = record.FoodUnlockedLevels;
-    while (static_cast<int>(counts.size()) <= index) counts.push_back(UNPLAYED_COUNT);
-    counts[index] = count;
-  });
+namespace {
+
+// Recipes before it that were never played get the count that plays their level 1.
+int& CountAt(RestaurantLevelPlayerData& record, int index) {
+  std::vector<int>& counts = record.FoodUnlockedLevels;
+  while (static_cast<int>(counts.size()) <= index) counts.push_back(UNPLAYED_COUNT);
+  return counts[index];
+}
+
+}  // namespace
+
+void RestaurantMapLevelsController::UpdateRestaurantPlayerData(int levelIndex, RestaurantLevelPlayerData& record,
+                                                               const FoodMapLevelsController& section) {
+  CountAt(record, levelIndex) = section.UnlockedLevels;
+}
+
+void RestaurantMapLevelsController::SaveUnlockedLevels(RestaurantLevelPlayerData& record, int index,
+                                                       int unlockedLevels) {
+  CountAt(record, index) = unlockedLevels;
 }
 
 void RestaurantMapLevelsController::UpdateRecipeStates(int startIndex) {
@@ -144,7 +158,8 @@ void RestaurantMapLevelsController::OnFoodLevelsBought(FoodType type, int unlock
 }
 
 void RestaurantMapLevelsController::UnlockLevels(int index, int unlockedLevels) {
-  SaveCount(index, unlockedLevels);
+  FoodGameDataManager::Instance().ModifyAndSaveRestaurantData(
+      data->Type(), [&](RestaurantLevelPlayerData& record) { SaveUnlockedLevels(record, index, unlockedLevels); });
   UpdateRecipeStates(index + 1);
 }
 

@@ -57,7 +57,10 @@ class RestaurantMapLevelsController : public Component {
   void UnlockLevels(int index, int unlockedLevels);
   void OnPlayRecipeClick() { OnPlay.Raise(scene); }
   void OnFoodLevelsBought(FoodType type, int unlockedLevels, bool isSuccess);
-  void SaveCount(int index, int count);
+  // The changes to the saved record: a recipe's count after a win, or after all its levels came at once.
+  static void UpdateRestaurantPlayerData(int levelIndex, RestaurantLevelPlayerData& record,
+                                         const FoodMapLevelsController& section);
+  static void SaveUnlockedLevels(RestaurantLevelPlayerData& record, int index, int unlockedLevels);
 
   std::vector<Ref<FoodMapLevelsController>> foodLevelSections;
   Asset<RestaurantData> data;

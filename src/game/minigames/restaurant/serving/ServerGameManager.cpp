@@ -133,6 +133,10 @@ void ServerGameManager::OnStart() {
     animal->Object().SetActive(false);
     animalsQueue.push_back(animal);
   }
+  // Every customer moves by the same animations: the waits after a nod or a head-shake are theirs.
+  animationNodDuration = Anims(*animals.front()).nod.Duration();
+  animationHeadShakeDuration = Anims(*animals.front()).headShake.Duration();
+  initialWalkWaitTime = INITIAL_WALK_WAIT_TIME;
   foodMenu->LoadFoodIngredients(*level);
   orders = CreateOrders(*level, isRewardReduced, rewardsData->foodNoAdsCoinsMultiplier, failedLevels, maxSameFillsInRow,
                         player.FailedOrderList());
@@ -235,8 +239,8 @@ void ServerGameManager::WalkAnimalToPosition(OrderingAnimal& animal, Vec3 target
   Tween::CancelAll(animal.Object());
   const float distance = glm::distance(animal.Object().Position(), target);
   const Ref<OrderingAnimal> walker(&animal);
-  std::erase_if(animalMoveTweens, [](const Tween& tween) { return !tween.IsRunning(); });
-  animalMoveTweens.push_back(
+  std::erase_if(animalMoveTweenIds, [](const Tween& tween) { return !tween.IsRunning(); });
+  animalMoveTweenIds.push_back(
       Tween::Move(animal.Object(), target, distance / walkSpeed).OnComplete(this, [walker, onComplete] {
         walker->Controller().PlayAnimation(Anims(*walker).idleDirectional.left, true);
         if (onComplete) onComplete();
@@ -266,7 +270,7 @@ Routine ServerGameManager::InitialWalk(bool firstTime) {
   currentAnimal->Object().SetActive(true);
   WalkAnimalToPosition(
       *currentAnimal, orderPosition, [this] { StartOrder(); }, false);
-  co_await Seconds(INITIAL_WALK_WAIT_TIME);
+  co_await Seconds(initialWalkWaitTime);
   if (firstTime) ordersList->SetupOrders(static_cast<int>(orders.size()) + 1);
   co_await WalkAnimalsToPositions(0);
 }
@@ -277,7 +281,7 @@ Routine ServerGameManager::WalkAnimalsToPositions(int first) {
                   i + first < static_cast<int>(snapshot.size());
        ++i) {
     WalkAnimalToPosition(*snapshot[i + first], queuePositions[i], {}, false);
-    co_await Seconds(INITIAL_WALK_WAIT_TIME);
+    co_await Seconds(initialWalkWaitTime);
   }
 }
 
@@ -407,7 +411,7 @@ void ServerGameManager::TryAddIngredient(const Asset<IngredientData>& ingredient
 }
 
 Routine ServerGameManager::AfterNod() {
-  co_await Seconds(Anims(*currentAnimal).nod.Duration());
+  co_await Seconds(animationNodDuration);
   if (!isWaitingForOrder) co_return;
   if (bubble->IsActiveListing()) {
     currentAnimal->Controller().PlayAnimation(Anims(*currentAnimal).talk, true);
@@ -418,7 +422,7 @@ Routine ServerGameManager::AfterNod() {
 }
 
 Routine ServerGameManager::AfterHeadShake() {
-  co_await Seconds(Anims(*currentAnimal).headShake.Duration());
+  co_await Seconds(animationHeadShakeDuration);
   if (!isWaitingForOrder) co_return;
   ClearEmotion(*currentAnimal);
   StartOrder();
@@ -600,7 +604,7 @@ void ServerGameManager::OnUpdate() {
   if (paused == minigamePaused) return;
   minigamePaused = paused;
   timer->SetPaused(paused);
-  for (Tween& tween : animalMoveTweens) tween.SetPaused(paused);
+  for (Tween& tween : animalMoveTweenIds) tween.SetPaused(paused);
 }
 
 Asset<IngredientData> ServerGameManager::NextRightIngredient() const {

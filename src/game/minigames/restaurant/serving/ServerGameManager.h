@@ -63,6 +63,8 @@ class ServerGameManager : public MinigameController<FoodUIController> {
   // The level's number of the order at the counter; 0 while there is none.
   int OrderNumber() const { return currentOrder ? currentOrder->LevelOrderNumber() : 0; }
   int TotalCoins() const { return totalCoins; }
+  // What the open order would tip now, before its lateness is counted.
+  int OrderReward() const { return currentOrder ? currentOrder->Reward() : 0; }
   // For testers: the open order's next missing item, and one that is wrong for it.
   Asset<IngredientData> NextRightIngredient() const;
   Asset<IngredientData> SomeWrongIngredient() const;
@@ -168,7 +170,10 @@ class ServerGameManager : public MinigameController<FoodUIController> {
   bool finished = false;
   int playOrders = 0;  // a rewind plays only the lost ones
   Scenes sceneToLoad = Scenes::FoodGameMap;
-  std::vector<Tween> animalMoveTweens;
+  float animationNodDuration = 0;
+  float animationHeadShakeDuration = 0;
+  float initialWalkWaitTime = INITIAL_WALK_WAIT_TIME;
+  std::vector<Tween> animalMoveTweenIds;  // every walk started here, held and let go together with the pause
 
   DESIGNER_FIELDS(ServerGameManager, MinigameControllerBase, level, bubble, foodMenu, table, tablePlaceHolder, timer,
                   ordersList, soundsController, winParticles, restaurant, recipes, maxSameFillsInRow, coins, offer,
@@ -177,7 +182,7 @@ class ServerGameManager : public MinigameController<FoodUIController> {
                   tipPosition, orderPosition, walkOffPositions, tipContainerPosition, animalFoodPlatePosition,
                   animalFoodPlateScale, maxPositionFromScreenSideX)
   SHOWN_STATE(isWaitingForOrder, totalCoins, successfullyServed, orderIndex, failedLevels, finished, playOrders,
-              OrderNumber())
+              OrderNumber(), OrderReward())
 };
 
 }  // namespace MiniGames::Food

@@ -19,6 +19,7 @@
 #include "game/creatures/animation/AnimalAnimationsList.h"
 #include "game/creatures/animation/SpineAnimationsController.h"
 #include "game/minigames/restaurant/serving/FoodGameSounds.h"
+#include "game/minigames/restaurant/serving/IngredientSplashParticlesController.h"
 #include "game/minigames/restaurant/serving/Order.h"
 #include "game/minigames/restaurant/serving/ServerGameManager.h"
 #include "game/skins/AnimalSkinsManager.h"
@@ -82,18 +83,20 @@ bool OrderBubble::FitsToRow(const std::vector<Asset<IngredientData>>& plateItems
   return room + rowLayout->Spacing() >= 0;
 }
 
-int OrderBubble::CountColumns(int plateItems, int drinks, float width) const {
+int OrderBubble::CalculateColumnsBasedOnItems(int items, float& width) const {
   int columns = 0;
-  const auto count = [&](int items) {
-    for (int i = 0; i < items; ++i) {
-      width -= layoutGrid->CellSize().x;
-      if (width < 0) return;
-      width -= layoutGrid->Spacing().x;
-      ++columns;
-    }
-  };
-  count(plateItems);
-  if (width >= 0) count(drinks);
+  for (int i = 0; i < items && width >= 0; ++i) {
+    width -= layoutGrid->CellSize().x;
+    if (width < 0) break;
+    width -= layoutGrid->Spacing().x;
+    ++columns;
+  }
+  return columns;
+}
+
+int OrderBubble::CountColumns(int plateItems, int drinks, float width) const {
+  // The drinks take what room the plate items leave.
+  const int columns = CalculateColumnsBasedOnItems(plateItems, width) + CalculateColumnsBasedOnItems(drinks, width);
   // A screen too narrow for a single cell still shows the order, one item under the other.
   return std::max(columns, 1);
 }
@@ -104,9 +107,7 @@ void OrderBubble::ShowIngredients(const Order& order) {
   const float width = AvailableWidth();
   isGrid = !FitsToRow(plateItems, width);
   maxColumns = isGrid ? CountColumns(static_cast<int>(plateItems.size()), static_cast<int>(drinks.size()), width) : 0;
-  listing = plateItems;
-  listing.insert(listing.end(), drinks.begin(), drinks.end());
-  betweenHints = order.BetweenHintTime();
+  const float timeBetweenHints = order.BetweenHintTime();
   Tween::CancelAll(Object());
   const float hint = order.GetHintTime();
   timerTime = timeLeft = LimitTime(hint);
@@ -114,13 +115,16 @@ void OrderBubble::ShowIngredients(const Order& order) {
   showRoutine.Stop();
   if (IsShown()) {
     isPreparingToListItems = true;
-    Tween::Scale(Object(), 0, showAniationTime).OnComplete(this, [this] { Show(); });
+    Tween::Scale(Object(), 0, showAniationTime).OnComplete(this, [this, plateItems, drinks, timeBetweenHints] {
+      Show(plateItems, drinks, timeBetweenHints);
+    });
   } else {
-    Show();
+    Show(plateItems, drinks, timeBetweenHints);
   }
 }
 
-void OrderBubble::Show() {
+void OrderBubble::Show(const std::vector<Asset<IngredientData>>& ingredients,
+                       const std::vector<Asset<IngredientData>>& drinks, float timeBetweenHints) {
   isPreparingToListItems = false;
   for (const Ref<Image>& slot : Panels()) {
     slot->SetColor(Color::WHITE.WithAlpha(0));
@@ -133,14 +137,15 @@ void OrderBubble::Show() {
   Object().SetActive(true);
   Tween::Scale(Object(), 1, showAniationTime).Ease(EaseType::easeOutBack);
   shownItems = 0;
-  showRoutine = StartRoutine(StartAnimation());
+  std::vector<Asset<IngredientData>> items = ingredients;
+  items.insert(items.end(), drinks.begin(), drinks.end());
+  showRoutine = StartRoutine(StartAnimation(std::move(items), timeBetweenHints));
 }
 
-Routine OrderBubble::StartAnimation() {
-  const auto items = listing;
+Routine OrderBubble::StartAnimation(std::vector<Asset<IngredientData>> items, float timeBetweenHints) {
   for (int index = 0; index < static_cast<int>(items.size()); ++index) {
     SetPanel(*items[index], index);
-    co_await Seconds(betweenHints);
+    co_await Seconds(timeBetweenHints);
   }
   OnListingComplete.Raise();
 }
@@ -269,23 +274,20 @@ void TableController::PutItem(const IngredientData& ingredient) {
 }
 
 void TableController::Splash(const IngredientData& ingredient, Vec3 at) {
-  Ref<GameObject> splash;
+  Ref<IngredientSplashParticlesController> splash;
   for (const auto& copy : particlesPool) {
-    if (!copy->IsActiveSelf()) splash = copy;
+    if (!copy->Object().IsActiveSelf()) {
+      splash = copy;
+      break;
+    }
   }
   if (!splash) {
-    splash = Instantiate(placeParticles, {.parent = particlesPoolParent});
+    splash = Instantiate<IngredientSplashParticlesController>(placeParticles, {.parent = particlesPoolParent});
     particlesPool.push_back(splash);
   }
-  splash->SetPosition(at + Vec3(0, -0.1f, -0.01f));
+  splash->Object().SetPosition(at + Vec3(0, -0.1f, -0.01f));
   const Vec2 offset = ingredient.SplashOffset();
-  const auto systems = splash->GetComponentsInChildren<ParticleSystem>();
-  for (size_t i = 0; i < systems.size(); ++i) {
-    systems[i]->Object().SetLocalPosition({i % 2 == 0 ? -offset.x : offset.x, offset.y, 0});
-    const Color a = ingredient.SplashColor1(), b = ingredient.SplashColor2();
-    systems[i]->colors = {a, a + (b - a) * 0.33f, a + (b - a) * 0.66f, b};
-  }
-  splash->GetComponent<ParticlesController>()->Play();
+  splash->Play({offset.x, offset.y, 0}, ingredient.SplashColor1(), ingredient.SplashColor2());
 }
 
 void TableController::SetPlaceholderAndResetItems() {
@@ -320,6 +322,9 @@ void FoodItem::SetIngredient(const Asset<IngredientData>& data, float scale, flo
   image->Rectangle().SetSize(size);
 }
 
+void FoodItem::EnableItemInput() { image->SetRaycastTarget(true); }
+void FoodItem::DisableItemInput() { image->SetRaycastTarget(false); }
+
 void FoodItem::OnPointerClick(const PointerEvent&) {
   if (!dragging && ingredient) OnTapFood.Raise(*this, ingredient);
 }
@@ -329,7 +334,7 @@ void FoodItem::OnBeginDrag(const PointerEvent& event) {
   dragging = true;
   beginDragPos = event.pressPosition;
   homePosition = image->Rectangle().AnchoredPosition();
-  image->SetRaycastTarget(false);  // so that the plate under the finger is seen
+  DisableItemInput();  // so that the plate under the finger is seen
   OnStartDragging.Raise();
 }
 
@@ -340,7 +345,7 @@ void FoodItem::OnDrag(const PointerEvent& event) {
 void FoodItem::OnEndDrag(const PointerEvent& event) {
   if (!dragging) return;
   dragging = false;
-  image->SetRaycastTarget(true);
+  EnableItemInput();
   image->Rectangle().SetAnchoredPosition(homePosition);
   if (glm::distance(event.position, beginDragPos) <= minDragDistance) {
     OnTapFood.Raise(*this, ingredient);
@@ -352,7 +357,7 @@ void FoodItem::OnEndDrag(const PointerEvent& event) {
 void FoodMenuController::OnEnable() {
   for (const Ref<FoodItem>& item : items) {
     item->OnTapFood.Add(this, [this](FoodItem& tapped, const Asset<IngredientData>& data) { OnTapItem(tapped, data); });
-    item->OnDropFood.Add(this, [this](const Asset<IngredientData>& data) { OnDropFood.Raise(data); });
+    item->OnDropFood.Add(this, &FoodMenuController::OnDropItem);
   }
 }
 
@@ -362,6 +367,8 @@ void FoodMenuController::OnDisable() {
     item->OnDropFood.Remove(this);
   }
 }
+
+void FoodMenuController::OnDropItem(const Asset<IngredientData>& ingredient) { OnDropFood.Raise(ingredient); }
 
 void FoodMenuController::LoadFoodIngredients(const FoodLevelData& level) {
   std::vector<Asset<IngredientData>> all;
@@ -493,7 +500,7 @@ Routine OrdersListController::ShowCards(bool isSuccess, bool firstCard) {
     Tween::MoveAnchoredX(waiting[i]->Rect(), std::min(firstPendingX + pendingSpacing * static_cast<float>(i), startX),
                          cardMoveTime)
         .Ease(EaseType::easeOutQuart);
-    co_await Seconds(0.5);
+    co_await Seconds(showCardsDelay);
   }
 }
 
@@ -501,9 +508,13 @@ void OrdersListController::CompleteOrder(bool isSuccess) {
   if (!pendingCard) return;
   const Ref<OrderCard> card = pendingCard;
   if (isSuccess) {
-    const Ref<AudioSource> complete = soundController->PlaySound(FoodGameSounds::OrderComplete, volume);
-    CallAfter(0.8f, [complete] {
-      if (complete && SoundController::Current()) SoundController::Instance().StopAudioSource(complete);
+    orderCompleteSource = soundController->PlaySound(FoodGameSounds::OrderComplete, volume);
+    // Only its start: the cards' own sounds follow.
+    CallAfter(stopSoundDelay, [this] {
+      if (orderCompleteSource && SoundController::Current()) {
+        SoundController::Instance().StopAudioSource(orderCompleteSource);
+      }
+      orderCompleteSource = nullptr;
     });
     PlayMove();
   }

@@ -13,6 +13,8 @@
 #include "game/minigames/restaurant/FoodLevelData.h"
 
 class AnimalAnimationsList;
+class AudioSource;
+class IngredientSplashParticlesController;
 class GridLayout;
 class RowLayout;
 class Template;
@@ -87,8 +89,10 @@ class OrderBubble : public Component {
 
  private:
   void OnUpdate() override;
-  void Show();
-  Routine StartAnimation();
+  int CalculateColumnsBasedOnItems(int items, float& width) const;
+  void Show(const std::vector<Asset<IngredientData>>& ingredients, const std::vector<Asset<IngredientData>>& drinks,
+            float timeBetweenHints);
+  Routine StartAnimation(std::vector<Asset<IngredientData>> items, float timeBetweenHints);
   void SetPanel(const IngredientData& item, int index);
   const std::vector<Ref<Image>>& Panels() const { return isGrid ? ingredientPanelsGrid : rowIngredientPanels; }
 
@@ -109,8 +113,6 @@ class OrderBubble : public Component {
   bool isPreparingToListItems = false;
   bool showAlways = false;
   int shownItems = 0;
-  std::vector<Asset<IngredientData>> listing;
-  float betweenHints = 0;
   DESIGNER_FIELDS(OrderBubble, Component, ingredientPanelsGrid, rowIngredientPanels, itemScale, layoutGrid, rowLayout,
                   safeArea, showAniationTime, minBubbleShowTime)
   SHOWN_STATE(timeLeft, shownItems, isGrid, maxColumns, IsListingInProgress())
@@ -146,7 +148,7 @@ class TableController : public Component, public PointerClickHandler, public Poi
   Asset<Template> placeParticles;
   Ref<GameObject> particlesPoolParent;
 
-  std::vector<Ref<GameObject>> particlesPool;
+  std::vector<Ref<IngredientSplashParticlesController>> particlesPool;
   bool isPointerOnTable = false;
   int itemsPut = 0;
   float currentHeight = 0;
@@ -173,6 +175,9 @@ class FoodItem : public Component, public PointerClickHandler, public DragHandle
   void SetIngredient(const Asset<IngredientData>& data, float scale, float maxHeight);
   const Asset<IngredientData>& Ingredient() const { return ingredient; }
   Ref<Image> GetImage() const { return image; }
+  // Whether the icon catches the finger; while it is carried, the plate under it must.
+  void EnableItemInput();
+  void DisableItemInput();
 
   Event<FoodItem&, const Asset<IngredientData>&> OnTapFood;
   Event<const Asset<IngredientData>&> OnDropFood;
@@ -208,6 +213,7 @@ class FoodMenuController : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnTapItem(FoodItem& item, const Asset<IngredientData>& ingredient);
+  void OnDropItem(const Asset<IngredientData>& ingredient);
 
   std::vector<Ref<FoodItem>> items;
   Ref<RectTransform> layout;
@@ -275,7 +281,10 @@ class OrdersListController : public Component {
   std::deque<Ref<OrderCard>> orderQueue;
   int orderCount = 0;
   Ref<OrderCard> pendingCard;
+  Ref<AudioSource> orderCompleteSource;
   float endX = 0, startX = 0;
+  static constexpr float showCardsDelay = 0.5f;  // between two waiting cards moving up
+  static constexpr float stopSoundDelay = 0.8f;  // how much of the order-complete sound is heard
   DESIGNER_FIELDS(OrdersListController, Component, orderCards, completedX, inProgressX, firstPendingX, pendingSpacing,
                   cardMoveTime, cardExitTime, cardToCompleteMoveTime, canvasRect, volume, soundController)
   SHOWN_STATE(orderCount)
