@@ -24,9 +24,11 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
+  # A header is hashed after the compiler has read it, so one that changes while a compile runs (a merge, an edit)
+  # would file the old object under the new header. ccache refuses to store a result whose headers are newer than the
+  # compile's start; do not tell it to be sloppy about their times.
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_INODECACHE=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ccache)
+      CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ccache)
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
