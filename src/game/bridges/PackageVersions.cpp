@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Strings.h"
+#include "game/devtools/console/DebugConsole.h"
 
 namespace Quobblix {
 namespace {
@@ -36,7 +37,12 @@ std::string PackageVersion::GetFormattedName() const {
 
 std::vector<PackageVersion> PackageVersions::Init() {
   std::vector<PackageVersion> versions;
-  for (const auto& reporter : Reporters()) reporter->OnPackageVersionAdd(versions);
+  for (const auto& reporter : Reporters()) {
+    std::vector<PackageVersion> own;
+    reporter->OnPackageVersionAdd(own);
+    DebugConsole::AddSDKVersion(own);
+    versions.insert(versions.end(), own.begin(), own.end());
+  }
   return versions;
 }
 

@@ -37,7 +37,7 @@ class PackageVersions {
     return true;
   }
 
-  // Asks every registered class.
+  // Asks every registered class, and hands each one's versions to the developer console's version log.
   static std::vector<PackageVersion> Init();
 
  private:

@@ -268,6 +268,8 @@ TEST_F(KidsNetworksTest, SuperAwesomeCountsAVideoOnlyFromItsEndAndIgnoresACloseO
   EXPECT_THAT(awesome->played, ElementsAre(42, 42));
   const std::vector<std::string> said = Said(SDKDebug::ServiceName::SuperAwesome);
   EXPECT_EQ(std::ranges::count(said, "SuperAwesome: Event Video ad closed with placement id: 42"), 2);
+  EXPECT_EQ(std::ranges::count(said, "SuperAwesome: Event Video ad loaded with placement id: 42"), 2);
+  EXPECT_EQ(std::ranges::count(said, "SuperAwesome: Show Video ad with key: 42"), 2);
 }
 
 class ScriptedKidoz : public KidozClient {

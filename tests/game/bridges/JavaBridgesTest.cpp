@@ -1,4 +1,5 @@
 #include "game/ads/quobads/QuobAdsAndroid.h"
+#include "game/ads/quobads/QuobAdsIOS.h"
 #include "game/bridges/browser/QuobInAppBrowserAndroid.h"
 #include "game/bridges/tools/QuobToolsAndroid.h"
 #include "support/EngineTest.h"
@@ -163,6 +164,27 @@ class HeardBrowser : public IABrowser::IQuobInAppBrowserListener {
   std::vector<std::string> heard;
 };
 
+TEST(HouseAdBridgesTest, TheDirectVariantKeepsEachCallbackUnderItsReceiversName) {
+  std::vector<std::string> heard;
+  const auto note = [&](const std::string& name) {
+    return [&heard, name](const std::string& payload) { heard.push_back(name + " " + payload); };
+  };
+  QuobAdsIOS ios;
+  ios.SetRewardedVideoEventCallbacks(note("loaded"), note("opened"), note("closed"), note("completed"), note("clicked"),
+                                     note("no fill"), note("error"));
+  ios.SetPanelEventCallbacks(note("panel loaded"), note("panel show"), note("panel click"), note("panel no fill"),
+                             note("panel error"));
+  ios.SetConversionModelUpdated(note("model"));
+  QuobAdsIOS::OnRewardedVideoCompletedCallback("a");
+  QuobAdsIOS::OnRewardedVideoNoFillCallback("b");
+  QuobAdsIOS::OnPanelShowCallback("c");
+  QuobAdsIOS::OnConversionModelUpdated("d");
+  EXPECT_THAT(heard, ElementsAre("completed a", "no fill b", "panel show c", "model d"));
+  EXPECT_THROW(ios.GetIsCappingEnabled(), std::logic_error);
+  EXPECT_THAT(ios.GetFilters(), testing::IsEmpty());
+  EXPECT_FALSE(ios.GetConversionModel().has_value());
+}
+
 TEST_F(JavaBridgesTest, TheBrowserRegistersOneProxyWhoseCallsReachTheListener) {
   HeardBrowser listener;
   std::vector<std::string>& heard = listener.heard;
@@ -189,6 +211,15 @@ TEST_F(JavaBridgesTest, TheBrowserRegistersOneProxyWhoseCallsReachTheListener) {
   java.proxies[0]("onBrowserClosed", {});
   java.proxies[0]("onSomethingElse", {});
   EXPECT_THAT(heard, ElementsAre("u net::ERR_FAILED", "u 404", "closed"));
+}
+
+TEST_F(JavaBridgesTest, DisplayOptionsBecomeTheLibrarysOwnObject) {
+  const Java::Object object = IABrowser::DisplayOptions{.input_html_tags_enabled = true}.ToAndroidJavaObject();
+  EXPECT_EQ(object.className, "com.quobblix.inappbrowser.data.DisplayOptions");
+  EXPECT_THAT(java.Take(), ElementsAre("new DisplayOptions#1", "DisplayOptions#1.navigation_enabled = false",
+                                       "DisplayOptions#1.input_html_tags_enabled = true"));
+  java.missing = {"com.quobblix.inappbrowser.data.DisplayOptions"};
+  EXPECT_THROW(IABrowser::DisplayOptions{}.ToAndroidJavaObject(), Java::JavaError);
 }
 
 TEST_F(JavaBridgesTest, NativeMessagesArriveAtTheNextDeliveryAndUnclaimedOnesAreDropped) {

@@ -87,13 +87,19 @@ TEST_F(PrivacyPolicyTest, WithoutAnAddressTheGamesOwnPageOpensOnceUntilItCloses)
 
 TEST_F(PrivacyPolicyTest, AWebPageFallsBackToTheGamesOwnOnlyForWantOfAConnection) {
   SetPolicyAddress("https://policy.example.org");
-  PrivacyPolicyController::Show();
-  EXPECT_THAT(calls, ElementsAre("open https://policy.example.org"));
-  Browser().OnBrowserFinishedLoadingWithError("https://policy.example.org", "net::ERR_CERT_INVALID");
-  EXPECT_EQ(calls.size(), 1u);
-  Browser().OnBrowserFinishedLoadingWithError("https://policy.example.org", "net::ERR_NAME_NOT_RESOLVED");
-  EXPECT_THAT(calls, ElementsAre("open https://policy.example.org", "close",
-                                 "file PrivacyPolicy/PrivacyPolicyNoWifi.html +nav"));
+  for (const char* offline : {"net::ERR_INTERNET_DISCONNECTED", "net::ERR_NAME_NOT_RESOLVED",
+                              "net::ERR_CONNECTION_TIMED_OUT", "net::ERR_CONNECTION_ABORTED"}) {
+    calls.clear();
+    PrivacyPolicyController::Show();
+    EXPECT_THAT(calls, ElementsAre("open https://policy.example.org")) << offline;
+    Browser().OnBrowserFinishedLoadingWithError("https://policy.example.org", "net::ERR_CERT_INVALID");
+    EXPECT_EQ(calls.size(), 1u) << offline;
+    Browser().OnBrowserFinishedLoadingWithError("https://policy.example.org", offline);
+    EXPECT_THAT(calls, ElementsAre("open https://policy.example.org", "close",
+                                   "file PrivacyPolicy/PrivacyPolicyNoWifi.html +nav"))
+        << offline;
+    Browser().OnBrowserClosed();
+  }
 }
 
 TEST_F(PrivacyPolicyTest, AWebPagesLoadTurnsNavigationOff) {

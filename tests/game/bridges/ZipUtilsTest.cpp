@@ -1,5 +1,7 @@
 #include "game/bridges/utils/ZipUtils.h"
 
+#include "game/bridges/utils/AssetBundlesWrapper.h"
+
 #include <sstream>
 
 #include "support/EngineTest.h"
@@ -28,6 +30,15 @@ TEST_F(ZipUtilsTest, AFailureIsFalseAndOneLineNeverAnError) {
   EXPECT_FALSE(ZipUtils::Extract(garbage, root / "other"));
   EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("ZipUtils::Extract, Failed unzipping archive with message: "),
                                         StartsWith("ZipUtils::Extract, Failed unzipping archive with message: ")));
+}
+
+TEST(AssetBundlesWrapperTest, ThisPlatformHasNoBundlesAndSaysSoOnce) {
+  std::vector<std::string> said;
+  const Log::Listener listener([&](LogLevel level, std::string_view message) {
+    if (level >= LogLevel::Info) said.emplace_back(message);
+  });
+  EXPECT_EQ(Quobblix::AssetBundlesWrapper::LoadAssetBundle("decorations"), nullptr);
+  EXPECT_THAT(said, ElementsAre("Platform not supported: Linux"));
 }
 
 }  // namespace

@@ -149,8 +149,10 @@ bool SuperAwesomeWrapper::ShowAd(AdData& ad) {
       ad.SetEmpty();
       return false;
     }
-    SayAwesome(
-        fmt::format("SuperAwesome: Show {} ad with key: {}", ad.type == INTERSTITIAL ? "Interstitial" : "Video", id));
+    SayAwesome(fmt::format("{}{}",
+                           ad.type == INTERSTITIAL ? "SuperAwesome: Show Interstitial ad with key: "
+                                                   : "SuperAwesome: Show Video ad with key: ",
+                           id));
     Client().Play(KindOf(ad.type), id);
     state = STATE_SHOWING_AD;
     return true;
@@ -181,8 +183,10 @@ void SuperAwesomeWrapper::HandleEvent(std::string_view type, int placement_id, E
                                                                  {Event::adClosed, "closed"}};
   const auto word = std::ranges::find(WORDS, event, &std::pair<Event, std::string_view>::first);
   if (word == std::end(WORDS)) return;
-  SayAwesome(fmt::format("SuperAwesome: Event {} ad {} with placement id: {}",
-                         type == INTERSTITIAL ? "Interstitial" : "Video", word->second, placement_id));
+  SayAwesome(
+      fmt::format("{}{} with placement id: {}",
+                  type == INTERSTITIAL ? "SuperAwesome: Event Interstitial ad " : "SuperAwesome: Event Video ad ",
+                  word->second, placement_id));
   const std::string adType(type);
   switch (event) {
     case Event::adLoaded:

@@ -9,6 +9,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Singleton.h"
+#include "game/bridges/java/Java.h"
 
 namespace Quobblix::IABrowser {
 
@@ -17,6 +18,8 @@ struct DisplayOptions {
   bool input_html_tags_enabled = false;
 
   static DisplayOptions GetDefaultOptions() { return {}; }
+  // The same options as the Android library's own object; fails as Java does.
+  Java::Object ToAndroidJavaObject() const;
 };
 
 // What the browser reports.

@@ -40,30 +40,30 @@ QuobInAppBrowserAndroid::QuobInAppBrowserAndroid(IQuobInAppBrowserListener& list
   }));
 }
 
-Java::Object QuobInAppBrowserAndroid::ToJava(const DisplayOptions& options) {
-  const Java::Object object = Java::Current().New(DISPLAY_OPTIONS_CLASS);
-  Java::Current().Set(object, "navigation_enabled", options.navigation_enabled);
-  Java::Current().Set(object, "input_html_tags_enabled", options.input_html_tags_enabled);
+Java::Object DisplayOptions::ToAndroidJavaObject() const {
+  const Java::Object object = Java::Current().New(QuobInAppBrowserAndroid::DISPLAY_OPTIONS_CLASS);
+  Java::Current().Set(object, "navigation_enabled", navigation_enabled);
+  Java::Current().Set(object, "input_html_tags_enabled", input_html_tags_enabled);
   return object;
 }
 
 void QuobInAppBrowserAndroid::OpenURL(const std::string& url, const DisplayOptions& options) {
-  bridge_class.CallStatic("openURL", url, ToJava(options));
+  bridge_class.CallStatic("openURL", url, options.ToAndroidJavaObject());
 }
 
 void QuobInAppBrowserAndroid::OpenLocalFile(const std::string& fileName, const DisplayOptions& options) {
-  bridge_class.CallStatic("openURL", LOCAL_FILES + fileName, ToJava(options));
+  bridge_class.CallStatic("openURL", LOCAL_FILES + fileName, options.ToAndroidJavaObject());
 }
 
 void QuobInAppBrowserAndroid::LoadHTML(const std::string& html, const DisplayOptions& options) {
-  bridge_class.CallStatic("loadHTML", html, ToJava(options));
+  bridge_class.CallStatic("loadHTML", html, options.ToAndroidJavaObject());
 }
 
 void QuobInAppBrowserAndroid::CloseBrowser() { bridge_class.CallStatic("closeBrowser"); }
 void QuobInAppBrowserAndroid::ExecuteJS(const std::string& script) { bridge_class.CallStatic("executeJS", script); }
 void QuobInAppBrowserAndroid::ClearCache() { bridge_class.CallStatic("clearCache"); }
 void QuobInAppBrowserAndroid::SetDisplayOptions(const DisplayOptions& options) {
-  bridge_class.CallStatic("setDisplayOptions", ToJava(options));
+  bridge_class.CallStatic("setDisplayOptions", options.ToAndroidJavaObject());
 }
 bool QuobInAppBrowserAndroid::IsInAppBrowserOpened() {
   return Java::AsBool(bridge_class.CallStatic("isInAppBrowserOpened"));

@@ -11,7 +11,7 @@ class QuobInAppBrowserAndroid : public IQuobInAppBrowser {
  public:
   static constexpr const char* ANDROID_BRIDGE_CLASS = "com.quobblix.inappbrowser.stagix.StagixBridge";
   static constexpr const char* LISTENER_INTERFACE = "com.quobblix.inappbrowser.stagix.IQuobBrowserEventListener";
-  static constexpr const char* DISPLAY_OPTIONS_CLASS = "com.quobblix.inappbrowser.stagix.DisplayOptions";
+  static constexpr const char* DISPLAY_OPTIONS_CLASS = "com.quobblix.inappbrowser.data.DisplayOptions";
   static constexpr const char* LOCAL_FILES = "file:///android_asset/";
 
   // Hands the library a listener that forwards to `listener`.
@@ -37,8 +37,6 @@ class QuobInAppBrowserAndroid : public IQuobInAppBrowser {
   };
 
  private:
-  static Java::Object ToJava(const DisplayOptions& options);
-
   Java::Class bridge_class{ANDROID_BRIDGE_CLASS};
 };
 

@@ -18,14 +18,19 @@ struct Secrets {
 };
 
 Secrets SecretsFor(std::string_view password, std::string_view salt, std::string_view vector) {
-  const GameSettings& settings = GameSettings::Current();
-  if (password.empty()) password = settings.aesPassword;
-  if (salt.empty()) salt = settings.aesSalt;
-  if (vector.empty()) vector = settings.aesVector;
-  return {Crypto::Pbkdf2Sha1(password, Crypto::ToBytes(salt), ROUNDS, KEY_BYTES), Crypto::ToBytes(vector)};
+  if (password.empty()) password = AES::PASSWORD();
+  const Bytes saltData = salt.empty() ? AES::saltBytes() : Crypto::ToBytes(salt);
+  const Bytes vectorData = vector.empty() ? AES::initVectorBytes() : Crypto::ToBytes(vector);
+  return {Crypto::Pbkdf2Sha1(password, saltData, ROUNDS, KEY_BYTES), vectorData};
 }
 
 }  // namespace
+
+const std::string& AES::PASSWORD() { return GameSettings::Current().aesPassword; }
+const std::string& AES::SALT() { return GameSettings::Current().aesSalt; }
+const std::string& AES::INITVECTOR() { return GameSettings::Current().aesVector; }
+AES::Bytes AES::saltBytes() { return Crypto::ToBytes(SALT()); }
+AES::Bytes AES::initVectorBytes() { return Crypto::ToBytes(INITVECTOR()); }
 
 AES::Bytes AES::EncryptToBytes(const Bytes& plain, std::string_view password, std::string_view salt,
                                std::string_view vector) {

@@ -15,6 +15,14 @@ class AES {
  public:
   using Bytes = std::vector<std::uint8_t>;
 
+  // The configured password (50 characters), salt (50) and vector (16), read from the settings when asked.
+  static const std::string& PASSWORD();
+  static const std::string& SALT();
+  static const std::string& INITVECTOR();
+  // The UTF-8 bytes of the salt and the vector.
+  static Bytes saltBytes();
+  static Bytes initVectorBytes();
+
   static std::string Encrypt(std::string_view plainText);
   static Bytes EncryptToBytes(const Bytes& plain, std::string_view password = {}, std::string_view salt = {},
                               std::string_view vector = {});

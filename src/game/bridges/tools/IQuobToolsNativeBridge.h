@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Event.h"
+
 namespace Quobblix {
 
 // What the native tools side does for the game: a value store that the maker's apps on one device share, the
@@ -33,6 +35,29 @@ class QuobToolsDummy : public IQuobToolsNativeBridge {
   void SetDebugMode(bool) override {}
   void SetValue(const std::string&, const std::string&) override {}
   std::string GetValue(const std::string&, const std::string&) override { return ""; }
+  void RemoveValue(const std::string&) override {}
+  bool ContainsDataInPackage(const std::string&) override { return false; }
+  void RequestDeviceId() override {}
+  void SetProductionAppId(const std::string&) override {}
+  void SetPlatformName(const std::string&) override {}
+  void GetValueAsync(const std::string&, const std::string&) override {}
+  void SetValueAsync(const std::string&, const std::string&) override {}
+  void RemoveValueAsync(const std::string&) override {}
+  std::string encryptAES256(const std::string&) override { return ""; }
+  std::string decryptAES256(const std::string&) override { return ""; }
+
+  // Offered to a caller that waits for the device's id; nothing here ever has one to give.
+  Event<const std::string&> GotDeviceId;
+};
+
+// For a build whose native side has no tools library yet: nothing is kept, a read gives its default and no event
+// comes.
+class QuobToolsIOS : public IQuobToolsNativeBridge {
+ public:
+  void Init(const std::string&) override {}
+  void SetDebugMode(bool) override {}
+  void SetValue(const std::string&, const std::string&) override {}
+  std::string GetValue(const std::string&, const std::string& defaultValue) override { return defaultValue; }
   void RemoveValue(const std::string&) override {}
   bool ContainsDataInPackage(const std::string&) override { return false; }
   void RequestDeviceId() override {}

@@ -8,7 +8,6 @@
 #include "game/bridges/java/Java.h"
 #include "game/bridges/tools/QuobToolsDesktop.h"
 #include "game/config/AppConfig.h"
-#include "game/config/GameSettings.h"
 #include "game/devtools/SDKDebug.h"
 
 namespace Quobblix {
@@ -22,10 +21,7 @@ struct Secrets {
   std::string salt;
   std::string vector;
 
-  static Secrets Current() {
-    const GameSettings& settings = GameSettings::Current();
-    return {settings.aesPassword, settings.aesSalt, settings.aesVector};
-  }
+  static Secrets Current() { return {AES::PASSWORD(), AES::SALT(), AES::INITVECTOR()}; }
 };
 
 // Empty text when it fails.
