@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/Resource.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Component.h"
+
+namespace Quobblix::Utils::Debug::Console {
+
+class DebugConsole;
+
+// A word of the command line and what "help" says of it.
+struct DerivozoDebugCommand {
+  std::string description;
+  std::string command;
+  const std::string& Description() const { return description; }
+  const std::string& Command() const { return command; }
+  RECORD_FIELDS(description, command)
+};
+
+// The words and descriptions of the testers' commands: designer data.
+class DebugCommandData : public Resource {
+ public:
+  const DerivozoDebugCommand& AddCoinsCommand() const { return addCoinsCommand; }
+  const DerivozoDebugCommand& WinJumperLevelCommand() const { return winJumperLevelCommand; }
+  const DerivozoDebugCommand& SkipJumperRows() const { return skipJumperRows; }
+  const DerivozoDebugCommand& AddBirthdayCakeCommand() const { return addBirthdayCakeCommand; }
+  const DerivozoDebugCommand& EnablePerformanceOverlayCommand() const { return enablePerformanceOverlayCommand; }
+  const DerivozoDebugCommand& SkipChristmasDay() const { return skipChristmasDay; }
+  const DerivozoDebugCommand& SetInitialXmasData() const { return setInitialXmasData; }
+
+ private:
+  DerivozoDebugCommand addCoinsCommand;
+  DerivozoDebugCommand winJumperLevelCommand;
+  DerivozoDebugCommand skipJumperRows;
+  DerivozoDebugCommand addBirthdayCakeCommand;
+  DerivozoDebugCommand enablePerformanceOverlayCommand;
+  DerivozoDebugCommand skipChristmasDay;
+  DerivozoDebugCommand setInitialXmasData;
+  DESIGNER_FIELDS(DebugCommandData, Resource, addCoinsCommand, winJumperLevelCommand, skipJumperRows,
+                  addBirthdayCakeCommand, enablePerformanceOverlayCommand, skipChristmasDay, setInitialXmasData)
+};
+
+// Registers the testers' commands once for the run, in the first scene that holds it.
+class DebugCommandsController : public Component {
+ public:
+  static constexpr int COINS_CAP = 99999;
+  static constexpr int DEFAULT_COINS = 10000;
+  static constexpr int MOST_COINS = 100000;
+
+  void OnStart() override;
+
+  // "add_coins [N]": N coins, 0 to 100000, 10000 without a number; nothing once the balance is above 99999.
+  static void AddCoins(const std::string& line);
+  // Only in the jumper: the level is won, or the climber goes up so many rows (240 without a number).
+  static void WinJumperLevel(const std::string& line);
+  static void SkipJumperRows(const std::string& line);
+  static void AddBirthdayCake(const std::string& line);
+  // Shows the frame-rate figures of a scene that has them.
+  static void EnableFPSOverlay(const std::string& line);
+  // The Christmas calendar moves on so many days (1 without a number), or starts on a day given as MM-dd.
+  static void SkipChristmasDay(const std::string& line);
+  static void SetInitialChristmasEventDate(const std::string& line);
+
+ private:
+  // The console that holds the commands: they are registered once for it, whichever scenes hold a controller.
+  static inline Ref<DebugConsole> initComplete;
+  Asset<DebugCommandData> debugCommandData;
+  bool requireConsoleUnlock = true;
+  DESIGNER_FIELDS(DebugCommandsController, Component, debugCommandData, requireConsoleUnlock)
+};
+
+}  // namespace Quobblix::Utils::Debug::Console
