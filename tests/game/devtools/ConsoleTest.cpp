@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/crypto/Crypto.h"
 #include "engine/platform/files/DataFolder.h"
+#include "engine/platform/window/Clipboard.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -180,6 +181,16 @@ TEST_F(ConsoleTest, ARowShowsItsFirstLineCutShortUntilTapped) {
   EXPECT_THAT(text.GetText(), StartsWith(longLine + "\nsecond line\n"));
   row->Toggle();
   EXPECT_EQ(text.GetText(), std::string(100, 'x') + "...");
+
+  DebugConsole::Instance().Show();
+  Named("Window")->GetComponent<Console>()->ShowCustomTab(Named("Tab-Logs"));
+  const Text& copyLabel = *row->Object().GetComponentsInChildren<Text>(Inactive::Include).back();
+  row->CopyToClipboard();
+  EXPECT_EQ(Clipboard::GetText(), row->FullText());
+  RunSeconds(2.9f);
+  EXPECT_EQ(copyLabel.GetText(), "Coppied!");
+  RunSeconds(0.2f);
+  EXPECT_EQ(copyLabel.GetText(), "Copy");
 }
 
 TEST_F(ConsoleTest, PausedCaptureTakesNoLinesAndSavingReportsOnlyAWrittenFile) {
