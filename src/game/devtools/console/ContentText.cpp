@@ -52,6 +52,12 @@ void LogEntry::Init(std::string full, bool debug_log) {
   if (copy_button) copy_button->onClick.Add(this, &LogEntry::CopyToClipboard);
 }
 
+void LogEntry::DrawIfInside(const Rect& view) {
+  const bool inside = RectTransform::Of(Object()).ScreenRect().Overlaps(view);
+  if (text->IsEnabled() != inside) text->SetEnabled(inside);
+  if (copy_button_text && copy_button_text->IsEnabled() != inside) copy_button_text->SetEnabled(inside);
+}
+
 void LogEntry::Toggle() {
   show_full = !show_full;
   text->SetText(show_full ? full_text : short_text);
@@ -121,6 +127,13 @@ void ContentText::OnUpdate() {
   if (shouldScrollDown > 0) {
     --shouldScrollDown;
     scrollRect->SetNormalizedY(0);
+  }
+}
+
+void ContentText::OnLateUpdate() {
+  const Rect view = scrollRect->Viewport().ScreenRect();
+  for (const Ref<GameObject>& child : transform_content_list->Children()) {
+    if (const auto entry = child->GetComponent<LogEntry>()) entry->DrawIfInside(view);
   }
 }
 

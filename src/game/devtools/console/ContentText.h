@@ -25,6 +25,8 @@ class LogEntry : public Component {
   static const std::vector<Ref<LogEntry>>& Instances();
 
   void Init(std::string full, bool debug_log);
+  // Draws the row's text only while some of it lies inside the list's view: the font's pages cost a call each.
+  void DrawIfInside(const Rect& view);
   void CopyToClipboard();
   void Toggle();
 
@@ -69,6 +71,8 @@ class ContentText : public Component {
   void OnStart() override;
   void OnEnable() override;
   void OnUpdate() override;
+  // After the layout and the scroll view have placed the rows.
+  void OnLateUpdate() override;
 
  private:
   void DrainSDKQueue();
