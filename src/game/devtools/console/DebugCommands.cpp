@@ -5,9 +5,14 @@
 #include <climits>
 #include <optional>
 
+#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/platform/files/DataFolder.h"
+#include "engine/platform/files/FileSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/data/PlayerDataManager.h"
+#include "game/creatures/AnimalTypes.h"
+#include "game/storage/SavedData.h"
 #include "game/core/scenes/Scenes.h"
 #include "game/devtools/console/DebugConsole.h"
 #include "game/devtools/fps/FPSLog.h"
@@ -59,6 +64,7 @@ void DebugCommandsController::OnStart() {
     DebugConsole::AddCommand(definition.Command(), definition.Description(), std::move(handler), !requireConsoleUnlock);
   };
   add(data.AddCoinsCommand(), &DebugCommandsController::AddCoins);
+  add(data.DeleteSavedDataCommand(), &DebugCommandsController::DeleteAllSavedData);
   add(data.WinJumperLevelCommand(), &DebugCommandsController::WinJumperLevel);
   add(data.SkipJumperRows(), &DebugCommandsController::SkipJumperRows);
   add(data.AddBirthdayCakeCommand(), &DebugCommandsController::AddBirthdayCake);
@@ -77,6 +83,24 @@ void DebugCommandsController::AddCoins(const std::string& line) {
     if (player.Coins() < 0) player.AddCoins(-player.Coins());
   }
   for (const Ref<CoinsBar>& bar : FindComponents<CoinsBar>()) bar->UpdateCoinsText();
+}
+
+void DebugCommandsController::DeleteAllSavedData(const std::string&) {
+  SavedData::Clear();
+  SavedData::Seal();
+  const auto files = FileSystem::Current();
+  std::vector<std::string> names;
+  for (int picture = 0; picture <= 5; ++picture) names.push_back("Picture" + std::to_string(picture));
+  for (const AnimalTypes kind : EnumValues<AnimalTypes>()) names.push_back("Hat" + EnumName(kind));
+  for (const std::string& name : names) {
+    const FilePath path = DataFolder::Path() / (name + ".png");
+    try {
+      if (files->Exists(path)) files->Delete(path);
+    } catch (const FileError& error) {
+      Log::Warning("{}", error.what());
+    }
+  }
+  Engine::RequestQuit();
 }
 
 void DebugCommandsController::WinJumperLevel(const std::string&) {

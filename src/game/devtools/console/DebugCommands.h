@@ -23,6 +23,7 @@ struct DerivozoDebugCommand {
 class DebugCommandData : public Resource {
  public:
   const DerivozoDebugCommand& AddCoinsCommand() const { return addCoinsCommand; }
+  const DerivozoDebugCommand& DeleteSavedDataCommand() const { return deleteSavedDataCommand; }
   const DerivozoDebugCommand& WinJumperLevelCommand() const { return winJumperLevelCommand; }
   const DerivozoDebugCommand& SkipJumperRows() const { return skipJumperRows; }
   const DerivozoDebugCommand& AddBirthdayCakeCommand() const { return addBirthdayCakeCommand; }
@@ -32,13 +33,14 @@ class DebugCommandData : public Resource {
 
  private:
   DerivozoDebugCommand addCoinsCommand;
+  DerivozoDebugCommand deleteSavedDataCommand;
   DerivozoDebugCommand winJumperLevelCommand;
   DerivozoDebugCommand skipJumperRows;
   DerivozoDebugCommand addBirthdayCakeCommand;
   DerivozoDebugCommand enablePerformanceOverlayCommand;
   DerivozoDebugCommand skipChristmasDay;
   DerivozoDebugCommand setInitialXmasData;
-  DESIGNER_FIELDS(DebugCommandData, Resource, addCoinsCommand, winJumperLevelCommand, skipJumperRows,
+  DESIGNER_FIELDS(DebugCommandData, Resource, addCoinsCommand, deleteSavedDataCommand, winJumperLevelCommand, skipJumperRows,
                   addBirthdayCakeCommand, enablePerformanceOverlayCommand, skipChristmasDay, setInitialXmasData)
 };
 
@@ -53,6 +55,9 @@ class DebugCommandsController : public Component {
 
   // "add_coins [N]": N coins, 0 to 100000, 10000 without a number; nothing once the balance is above 99999.
   static void AddCoins(const std::string& line);
+  // Wipes the saved data, the preferences, the pictures and the hats' decorations, and quits: nothing of this run is
+  // stored again, so the next start is a first one.
+  static void DeleteAllSavedData(const std::string& line);
   // Only in the jumper: the level is won, or the climber goes up so many rows (240 without a number).
   static void WinJumperLevel(const std::string& line);
   static void SkipJumperRows(const std::string& line);
