@@ -10,10 +10,12 @@
 #include "engine/platform/files/DataFolder.h"
 #include "engine/platform/files/FileSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "game/activities/ClothType.h"
+#include "game/activities/MakeUpType.h"
 #include "game/core/data/PlayerDataManager.h"
-#include "game/creatures/AnimalTypes.h"
-#include "game/storage/SavedData.h"
 #include "game/core/scenes/Scenes.h"
+#include "game/creatures/AnimalTypes.h"
+#include "game/creatures/roster/AnimalsManager.h"
 #include "game/devtools/console/DebugConsole.h"
 #include "game/devtools/fps/FPSLog.h"
 #include "game/minigames/jumper/JumperControllerV2.h"
@@ -21,6 +23,7 @@
 #include "game/rooms/core/RoomBase.h"
 #include "game/rooms/hud/coins/CoinsBar.h"
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
+#include "game/storage/SavedData.h"
 
 namespace Quobblix::Utils::Debug::Console {
 
@@ -69,6 +72,8 @@ void DebugCommandsController::OnStart() {
   add(data.SkipJumperRows(), &DebugCommandsController::SkipJumperRows);
   add(data.AddBirthdayCakeCommand(), &DebugCommandsController::AddBirthdayCake);
   add(data.EnablePerformanceOverlayCommand(), &DebugCommandsController::EnableFPSOverlay);
+  add(data.ClearDressupCommand(), &DebugCommandsController::ClearDressup);
+  add(data.ClearMakeUpCommand(), &DebugCommandsController::ClearMakeUp);
   add(data.SkipChristmasDay(), &DebugCommandsController::SkipChristmasDay);
   add(data.SetInitialXmasData(), &DebugCommandsController::SetInitialChristmasEventDate);
   initComplete = DebugConsole::Current();
@@ -127,6 +132,24 @@ void DebugCommandsController::AddBirthdayCake(const std::string&) {
 
 void DebugCommandsController::EnableFPSOverlay(const std::string&) {
   if (const auto overlay = FindComponent<FPSLog>()) overlay->EnableConsole();
+}
+
+void DebugCommandsController::ClearDressup(const std::string&) {
+  if (RoomBase::Current()) {
+    for (const Ref<AnimalsManager>& animals : FindComponents<AnimalsManager>()) {
+      for (const ClothType type : EnumValues<ClothType>()) animals->HideAllAnimalClothesOfType(type);
+    }
+  }
+  PlayerDataManager::Instance().ClearClothingData();
+}
+
+void DebugCommandsController::ClearMakeUp(const std::string&) {
+  if (RoomBase::Current()) {
+    for (const Ref<AnimalsManager>& animals : FindComponents<AnimalsManager>()) {
+      for (const MakeUpType type : EnumValues<MakeUpType>()) animals->RemoveAllMakeupOfType(type);
+    }
+  }
+  PlayerDataManager::Instance().ClearAnimalFacepaintData();
 }
 
 void DebugCommandsController::SkipChristmasDay(const std::string& line) {

@@ -28,6 +28,8 @@ class DebugCommandData : public Resource {
   const DerivozoDebugCommand& SkipJumperRows() const { return skipJumperRows; }
   const DerivozoDebugCommand& AddBirthdayCakeCommand() const { return addBirthdayCakeCommand; }
   const DerivozoDebugCommand& EnablePerformanceOverlayCommand() const { return enablePerformanceOverlayCommand; }
+  const DerivozoDebugCommand& ClearDressupCommand() const { return clearDressupCommand; }
+  const DerivozoDebugCommand& ClearMakeUpCommand() const { return clearMakeUpCommand; }
   const DerivozoDebugCommand& SkipChristmasDay() const { return skipChristmasDay; }
   const DerivozoDebugCommand& SetInitialXmasData() const { return setInitialXmasData; }
 
@@ -38,10 +40,13 @@ class DebugCommandData : public Resource {
   DerivozoDebugCommand skipJumperRows;
   DerivozoDebugCommand addBirthdayCakeCommand;
   DerivozoDebugCommand enablePerformanceOverlayCommand;
+  DerivozoDebugCommand clearDressupCommand;
+  DerivozoDebugCommand clearMakeUpCommand;
   DerivozoDebugCommand skipChristmasDay;
   DerivozoDebugCommand setInitialXmasData;
-  DESIGNER_FIELDS(DebugCommandData, Resource, addCoinsCommand, deleteSavedDataCommand, winJumperLevelCommand, skipJumperRows,
-                  addBirthdayCakeCommand, enablePerformanceOverlayCommand, skipChristmasDay, setInitialXmasData)
+  DESIGNER_FIELDS(DebugCommandData, Resource, addCoinsCommand, deleteSavedDataCommand, winJumperLevelCommand,
+                  skipJumperRows, addBirthdayCakeCommand, enablePerformanceOverlayCommand, clearDressupCommand,
+                  clearMakeUpCommand, skipChristmasDay, setInitialXmasData)
 };
 
 // Registers the testers' commands once for the run, in the first scene that holds it.
@@ -64,6 +69,9 @@ class DebugCommandsController : public Component {
   static void AddBirthdayCake(const std::string& line);
   // Shows the frame-rate figures of a scene that has them.
   static void EnableFPSOverlay(const std::string& line);
+  // Every creature takes off its clothes, or its make-up: in the room at once, and in the saved data.
+  static void ClearDressup(const std::string& line);
+  static void ClearMakeUp(const std::string& line);
   // The Christmas calendar moves on so many days (1 without a number), or starts on a day given as MM-dd.
   static void SkipChristmasDay(const std::string& line);
   static void SetInitialChristmasEventDate(const std::string& line);
