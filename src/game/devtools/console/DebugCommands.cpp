@@ -19,10 +19,13 @@
 #include "game/devtools/console/DebugConsole.h"
 #include "game/devtools/fps/FPSLog.h"
 #include "game/minigames/jumper/JumperControllerV2.h"
+#include "game/minigames/merge/MergeDataManager.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/rooms/hud/coins/CoinsBar.h"
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
+#include "game/rooms/items/ItemsDataManager.h"
+#include "game/rooms/items/ToyTypes.h"
 #include "game/storage/SavedData.h"
 
 namespace Quobblix::Utils::Debug::Console {
@@ -70,6 +73,8 @@ void DebugCommandsController::OnStart() {
   add(data.DeleteSavedDataCommand(), &DebugCommandsController::DeleteAllSavedData);
   add(data.WinJumperLevelCommand(), &DebugCommandsController::WinJumperLevel);
   add(data.SkipJumperRows(), &DebugCommandsController::SkipJumperRows);
+  add(data.UnlockAllJumperItemsCommand(), &DebugCommandsController::UnlockAllJumperItems);
+  add(data.UnlockAllMergeItemsCommand(), &DebugCommandsController::UnlockAllMergeItems);
   add(data.AddBirthdayCakeCommand(), &DebugCommandsController::AddBirthdayCake);
   add(data.EnablePerformanceOverlayCommand(), &DebugCommandsController::EnableFPSOverlay);
   add(data.ClearDressupCommand(), &DebugCommandsController::ClearDressup);
@@ -120,6 +125,24 @@ void DebugCommandsController::SkipJumperRows(const std::string& line) {
   if (const auto jumper = FindComponent<MiniGames::Jumper::JumperControllerV2>()) {
     jumper->AddProgress(static_cast<int>(std::clamp<long long>(*rows, INT_MIN, INT_MAX)));
   }
+}
+
+void DebugCommandsController::UnlockAllJumperItems(const std::string&) {
+  const std::vector<UnlockableItemType> items = EnumValues<UnlockableItemType>();
+  for (const UnlockableItemType item : items) {
+    ItemsDataManager::SetItemLockState(UnlockedItemTypesKeys::SortedItemUnlocked, static_cast<int>(item), true);
+  }
+  PlayerDataManager::Instance().SetMinigameLevel(static_cast<int>(items.size()));
+  if (InScene({Scenes::MainRoom})) Reload();
+}
+
+void DebugCommandsController::UnlockAllMergeItems(const std::string&) {
+  const std::vector<SecondRoomUnlockableItemType> items = EnumValues<SecondRoomUnlockableItemType>();
+  for (const SecondRoomUnlockableItemType item : items) {
+    ItemsDataManager::SetItemLockState(UnlockedItemTypesKeys::MergeUnlockedItem, static_cast<int>(item), true);
+  }
+  MergeDataManager::Instance().SetMergeGameLevel(static_cast<int>(items.size()));
+  if (InScene({Scenes::SecondRoom})) Reload();
 }
 
 void DebugCommandsController::AddBirthdayCake(const std::string&) {

@@ -26,6 +26,8 @@ class DebugCommandData : public Resource {
   const DerivozoDebugCommand& DeleteSavedDataCommand() const { return deleteSavedDataCommand; }
   const DerivozoDebugCommand& WinJumperLevelCommand() const { return winJumperLevelCommand; }
   const DerivozoDebugCommand& SkipJumperRows() const { return skipJumperRows; }
+  const DerivozoDebugCommand& UnlockAllJumperItemsCommand() const { return unlockAllJumperItemsCommand; }
+  const DerivozoDebugCommand& UnlockAllMergeItemsCommand() const { return unlockAllMergeItemsCommand; }
   const DerivozoDebugCommand& AddBirthdayCakeCommand() const { return addBirthdayCakeCommand; }
   const DerivozoDebugCommand& EnablePerformanceOverlayCommand() const { return enablePerformanceOverlayCommand; }
   const DerivozoDebugCommand& ClearDressupCommand() const { return clearDressupCommand; }
@@ -38,6 +40,8 @@ class DebugCommandData : public Resource {
   DerivozoDebugCommand deleteSavedDataCommand;
   DerivozoDebugCommand winJumperLevelCommand;
   DerivozoDebugCommand skipJumperRows;
+  DerivozoDebugCommand unlockAllJumperItemsCommand;
+  DerivozoDebugCommand unlockAllMergeItemsCommand;
   DerivozoDebugCommand addBirthdayCakeCommand;
   DerivozoDebugCommand enablePerformanceOverlayCommand;
   DerivozoDebugCommand clearDressupCommand;
@@ -45,8 +49,9 @@ class DebugCommandData : public Resource {
   DerivozoDebugCommand skipChristmasDay;
   DerivozoDebugCommand setInitialXmasData;
   DESIGNER_FIELDS(DebugCommandData, Resource, addCoinsCommand, deleteSavedDataCommand, winJumperLevelCommand,
-                  skipJumperRows, addBirthdayCakeCommand, enablePerformanceOverlayCommand, clearDressupCommand,
-                  clearMakeUpCommand, skipChristmasDay, setInitialXmasData)
+                  skipJumperRows, unlockAllJumperItemsCommand, unlockAllMergeItemsCommand, addBirthdayCakeCommand,
+                  enablePerformanceOverlayCommand, clearDressupCommand, clearMakeUpCommand, skipChristmasDay,
+                  setInitialXmasData)
 };
 
 // Registers the testers' commands once for the run, in the first scene that holds it.
@@ -66,6 +71,10 @@ class DebugCommandsController : public Component {
   // Only in the jumper: the level is won, or the climber goes up so many rows (240 without a number).
   static void WinJumperLevel(const std::string& line);
   static void SkipJumperRows(const std::string& line);
+  // Every toy that the jumper's or the merge game's wins unlock, and the game's level past them all; the room that
+  // shows them is loaded again.
+  static void UnlockAllJumperItems(const std::string& line);
+  static void UnlockAllMergeItems(const std::string& line);
   static void AddBirthdayCake(const std::string& line);
   // Shows the frame-rate figures of a scene that has them.
   static void EnableFPSOverlay(const std::string& line);
