@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/base/Strings.h"
-#include "game/devtools/console/DebugConsole.h"
 
 namespace Quobblix {
 namespace {
@@ -37,12 +36,7 @@ std::string PackageVersion::GetFormattedName() const {
 
 std::vector<PackageVersion> PackageVersions::Init() {
   std::vector<PackageVersion> versions;
-  for (const auto& reporter : Reporters()) {
-    std::vector<PackageVersion> own;
-    reporter->OnPackageVersionAdd(own);
-    DebugConsole::AddSDKVersion(own);
-    versions.insert(versions.end(), own.begin(), own.end());
-  }
+  for (const auto& reporter : Reporters()) reporter->OnPackageVersionAdd(versions);
   return versions;
 }
 

@@ -32,9 +32,11 @@ class GameSettings : public Resource {
   std::string storeAndroid;
   std::string storeAmazon;
   std::string storeIos;
+  // SHA-512 of the testers' console code, as 128 lowercase hexadecimal digits. Empty, or anything else, opens nothing.
+  std::string consoleAccessDigest;
   DESIGNER_FIELDS(GameSettings, Resource, bundleId, memoryMb, primaryConfigServer, secondaryConfigServer, apiServer,
                   analyticsServer, aesPassword, aesSalt, aesVector, privacyPolicyQuobblix, privacyPolicyBramblewood,
-                  privacyPolicyOrrery, privacyPolicyCandlenut, storeAndroid, storeAmazon, storeIos)
+                  privacyPolicyOrrery, privacyPolicyCandlenut, storeAndroid, storeAmazon, storeIos, consoleAccessDigest)
 };
 
 // A configuration document that ships with the game, beside the settings.

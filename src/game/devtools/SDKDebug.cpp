@@ -10,7 +10,9 @@ std::string TestModeKey(SDKDebug::ServiceName service) { return "SDKDebugging_" 
 }  // namespace
 
 void SDKDebug::Log(ServiceName service, std::string message) {
-  Instance().logQueue.push_front({service, std::move(message), DateTime::Now()});
+  auto& queue = Instance().logQueue;
+  queue.push_front({service, std::move(message), DateTime::Now()});
+  while (queue.size() > QUEUE_LIMIT) queue.pop_back();
 }
 
 void SDKDebug::InitDebugService(ServiceName service) {

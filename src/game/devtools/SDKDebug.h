@@ -30,7 +30,10 @@ class SDKDebug : public Singleton<SDKDebug> {
   static bool IsServiceInTestMode(ServiceName service);
   static void SetTestMode(ServiceName service, bool enabled);
 
-  // Newest first. The console takes them out.
+  // Records kept for a console that may never be opened: the oldest go first.
+  static constexpr size_t QUEUE_LIMIT = 50;
+
+  // Newest first, at most QUEUE_LIMIT. The console takes them out.
   std::deque<SDKLog> logQueue;
   std::vector<ServiceName> activated_debug_services;
   Event<ServiceName> onServiceAdded;

@@ -48,6 +48,9 @@ class SavedData : public Singleton<SavedData> {
   static void DeleteKey(const std::string& key);
   // Deletes the files and every preference.
   static void Clear();
+  // From now until the process ends nothing more is stored, so that a quit right after Clear leaves nothing behind.
+  static void Seal() { Instance().sealed = true; }
+  static bool IsSealed() { return Instance().sealed; }
 
   // Queues a write; it does not wait for the disk.
   static void Save();
@@ -75,6 +78,7 @@ class SavedData : public Singleton<SavedData> {
   Session session;
   SavedPairs pairs;
   bool initialized = false;
+  bool sealed = false;
   bool has_modifications = false;
   double time_since_first_modification = 0;
   double autosave_timeout = 1;

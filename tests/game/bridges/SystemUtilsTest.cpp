@@ -5,12 +5,11 @@
 #include "game/bridges/MathUtils.h"
 #include "game/bridges/PackageVersions.h"
 #include "game/config/GameSettings.h"
-#include "game/devtools/console/DebugConsole.h"
 #include "support/ServicesTest.h"
 
 namespace {
 
-using testing::Contains, testing::HasSubstr, testing::Property, testing::SizeIs;
+using testing::Contains, testing::Property, testing::SizeIs;
 using SystemUtilsTest = ServicesTest;
 
 TEST_F(SystemUtilsTest, VersionCodes) {
@@ -59,20 +58,6 @@ TEST_F(SystemUtilsTest, PackagesReportTheirVersions) {
   EXPECT_THAT(Quobblix::PackageVersions::Init(),
               Contains(Property(&PackageVersion::ToString, "Quobblix Base Package: 1.3.139 December 09, 2022")));
   EXPECT_EQ((PackageVersion{"QuobAds", "1"}).GetFormattedName(), "Quob Ads Package");
-}
-
-TEST_F(SystemUtilsTest, TheConsolesVersionLogHasALineForEachPackage) {
-  using Quobblix::DebugConsole, Quobblix::PackageVersion;
-  std::string& log = DebugConsole::Instance().versionLog;
-  log.clear();
-  DebugConsole::AddSDKVersion({});
-  DebugConsole::AddSDKVersion({{"A", "1"}, {"B", "2.0", DateTime({2022, 11, 3})}});
-  EXPECT_EQ(log, "A: 1 \nB: 2.0 November 03, 2022\n");
-  log.clear();
-  const std::vector<PackageVersion> versions = Quobblix::PackageVersions::Init();
-  EXPECT_EQ(std::ranges::count(log, '\n'), std::ssize(versions));
-  EXPECT_THAT(log, HasSubstr("Quob Ads Package: 1.1.66 November 03, 2022\n"));
-  log.clear();
 }
 
 }  // namespace

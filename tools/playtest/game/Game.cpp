@@ -11,8 +11,10 @@
 #include "engine/platform/Workers.h"
 #include "engine/platform/clock/ThreadClock.h"
 #include "engine/platform/clock/WallClock.h"
+#include "engine/platform/crypto/Crypto.h"
 #include "engine/platform/network/Http.h"
 #include "engine/render/Graphics.h"
+#include "game/config/GameSettings.h"
 #include "playtest/game/Journal.h"
 
 namespace Playtest {
@@ -39,6 +41,8 @@ Game::Game(const GameSetup& setup, Journal& journal)
   SetClock(setup.clock);
   Resize(setup.size);
   Http::Instance().GoOffline();
+  // The testers' console opens in a play for this code.
+  GameSettings::Current().consoleAccessDigest = Crypto::Sha512Hex(CONSOLE_CODE);
   // A web page would open on the desktop of whoever runs the play: it is only told.
   SystemBrowser::Use([](const std::string& url) {
     Log::Info("The desktop's browser would open {}", url);

@@ -22,6 +22,8 @@ namespace Playtest {
 class Journal;
 
 constexpr int FRAME_RATE = 60;
+// What a play types to open the testers' console: the game takes its digest in place of the settings' one.
+inline constexpr const char* CONSOLE_CODE = "tester-console";
 
 inline int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * FRAME_RATE)); }
 

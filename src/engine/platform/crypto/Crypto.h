@@ -19,6 +19,9 @@ namespace Crypto {
 Bytes ToBytes(std::string_view text);
 std::string ToText(const Bytes& bytes);
 
+// SHA-512 of the bytes, written as 128 lowercase hexadecimal digits.
+std::string Sha512Hex(std::string_view bytes);
+
 // A key stretched from a password by PBKDF2 with HMAC-SHA-1.
 Bytes Pbkdf2Sha1(std::string_view password, const Bytes& salt, int iterations, size_t length);
 

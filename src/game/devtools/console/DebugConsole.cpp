@@ -1,11 +1,188 @@
 #include "game/devtools/console/DebugConsole.h"
 
-namespace Quobblix {
+#include <fmt/format.h>
 
-void DebugConsole::AddSDKVersion(const std::vector<PackageVersion>& versions) {
-  std::string lines;
-  for (const PackageVersion& version : versions) lines += version.ToString() + "\n";
-  Instance().versionLog += lines;
+#include "engine/base/routines/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/crypto/Crypto.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/InputField.h"
+#include "game/bridges/PackageVersions.h"
+#include "game/config/GameSettings.h"
+#include "game/devtools/SDKDebug.h"
+#include "game/devtools/console/Console.h"
+#include "game/devtools/console/ConsoleClock.h"
+#include "game/devtools/console/ContentSDKDebugging.h"
+#include "game/devtools/console/ContentText.h"
+#include "game/storage/SavedData.h"
+
+namespace Quobblix::Utils::Debug::Console {
+
+REGISTER(ActionButton)
+REGISTER(Input)
+REGISTER(DebugConsole)
+
+int ActionButton::actions_couted = 0;
+
+void ActionButton::OnStart() { Reset(); }
+
+void ActionButton::OnUpdate() {
+  if (!::Input::PointerWentDown()) return;
+  if (RectTransform::Of(Object()).ContainsScreenPoint(::Input::PointerPosition())) {
+    ++actions_couted;
+  } else {
+    actions_couted = 0;
+  }
 }
 
-}  // namespace Quobblix
+bool DebugConsole::MatchesKey(const std::string& text, const std::string& key) {
+  if (key.size() != 128) return false;
+  for (const char c : key) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return Crypto::Sha512Hex(text) == key;
+}
+
+void DebugConsole::AddCommand(const std::string& _name, const std::string& _description,
+                              DebugConsoleCommand::CommandCallback _callback, bool _enable_on_locked_console) {
+  const Ref<DebugConsole> self = Current();
+  if (!self) return;
+  if (_enable_on_locked_console) self->locked_command_list[_name] = {_name, _description, _callback};
+  self->command_list[_name] = {_name, _description, std::move(_callback)};
+}
+
+Ref<GameObject> DebugConsole::AddTab(const std::string& _name, const Asset<Template>& tab) {
+  return Current() ? Instance().console->AddTab(_name, tab) : nullptr;
+}
+
+void DebugConsole::RemoveTab(const std::string& _name) {
+  if (Current()) Instance().console->RemoveTab(_name);
+}
+
+void DebugConsole::AddSDKVersion(const std::vector<PackageVersion>* _package_versions) {
+  if (!_package_versions || !Current()) return;
+  std::string text;
+  for (const PackageVersion& version : *_package_versions) text += version.ToString() + "\n";
+  Instance().console->LogVersion(text);
+}
+
+void DebugConsole::OnCreate() {
+  if (!ClaimInstance()) return;
+  Object().KeepAcrossScenes();
+  const auto tab = [this](const std::string& name, const Asset<Template>& source) {
+    const Ref<GameObject> made = console->AddTab(name, source);
+    const Ref<ContentText> text = made->GetComponentInChildren<ContentText>(Inactive::Include);
+    if (text) text->SetWindow(console);
+    return made;
+  };
+  // In the order of the tab bar.
+  console->content_versions = tab("Versions", versionsTab)->GetComponentInChildren<ContentText>(Inactive::Include);
+  console->content_logs = tab("Logs", logsTab)->GetComponentInChildren<ContentText>(Inactive::Include);
+  tab("SDK Debugging", sdkDebuggingTab)->GetComponentInChildren<ContentSDKDebugging>(Inactive::Include)->Init();
+  console->content_sdk_debugging_logs =
+      tab("SDK Debugging Logs", sdkDebuggingLogsTab)->GetComponentInChildren<ContentText>(Inactive::Include);
+  const std::vector<PackageVersion> versions = PackageVersions::Init();
+  if (!versions.empty()) AddSDKVersion(&versions);
+}
+
+void DebugConsole::OnDestroy() {
+  if (Current() == this) SDKDebug::Instance().console_active = false;
+}
+
+void DebugConsole::OnStart() {
+  AddCommand(
+      "close", "Closes console", [this](const std::string& line) { Close(line); }, false);
+  AddCommand(
+      "help", "List of all commands", [this](const std::string& line) { Help(line); }, false);
+  input_field->onEndEdit.Add(this, &DebugConsole::Submit);
+  consoleActive = false;
+  input_active = false;
+  input_timeout = 0;
+  SetShown(false);
+  input->SetActive(false);
+  if (SavedData::GetInt(KEY_SAVED_STATE) > 0) {
+    Show();
+    input->SetActive(true);
+  }
+}
+
+void DebugConsole::OnEnable() {
+  if (Current() == this) console->StartCapture();
+}
+
+void DebugConsole::OnDisable() { console->StopCapture(); }
+
+void DebugConsole::OnUpdate() {
+  console->TakeLines();
+  if (consoleActive) UpdateGameInfo();
+  if (!input_active && ActionButton::actions_couted >= CLICK_THRESHOLD) {
+    ActionButton::Reset();
+    input->SetActive(true);
+    input_field->Activate();
+    input_active = true;
+    input_timeout = INPUT_ACTIVATION_LIMIT;
+  }
+  if (input_active && !consoleActive) {
+    input_timeout -= Time::UnscaledDelta();
+    if (input_timeout <= 0) Close();
+  }
+}
+
+void DebugConsole::UpdateGameInfo() {
+  const float frame = Time::UnscaledDelta();
+  const int fps = frame > 0 ? static_cast<int>(1 / frame) : 0;
+  txtGameInfo->SetText(fmt::format("Game ID: {}, v: {}\nScene ID: {}\nCurrent time: {}   FPS: {:<3}",
+                                   GameSettings::Current().bundleId, AppInfo::VERSION, ActiveSceneName(),
+                                   LocalTimeText(), fps));
+}
+
+void DebugConsole::Submit(const std::string& text) {
+  input_field->SetText("");
+  const std::string word = text.substr(0, text.find(' '));
+  if (consoleActive) {
+    if (word.empty()) return;
+    if (const DebugConsoleCommand* command = command_list.Find(word)) return command->commandCallback(text);
+    return WriteRow("Command '" + word + "' not found, use 'help' to get all commands");
+  }
+  if (MatchesKey(text, GameSettings::Current().consoleAccessDigest)) return Show();
+  if (const DebugConsoleCommand* command = locked_command_list.Find(word); command && !word.empty()) {
+    return command->commandCallback(text);
+  }
+  Close();
+}
+
+void DebugConsole::WriteRow(const std::string& text) {
+  if (console->content_logs) console->content_logs->AddLog(text, Console::LOG_MESSAGE);
+}
+
+void DebugConsole::Help(const std::string&) {
+  std::string text = "List of all available commands:";
+  for (const auto& [word, command] : command_list) text += "\n'" + word + "' - " + command.description;
+  WriteRow(text);
+}
+
+void DebugConsole::Show() {
+  if (consoleActive) return;
+  consoleActive = true;
+  SetShown(true);
+  SavedData::SetInt(KEY_SAVED_STATE, 1);
+}
+
+void DebugConsole::Close(const std::string&) {
+  ActionButton::Reset();
+  consoleActive = false;
+  input_active = false;
+  SetShown(false);
+  input->SetActive(false);
+  SavedData::SetInt(KEY_SAVED_STATE, 0);
+}
+
+void DebugConsole::SetShown(bool shown) {
+  consoleContainer->SetActive(shown);
+  console->Object().SetActive(shown);
+  SDKDebug::Instance().console_active = shown;
+}
+
+}  // namespace Quobblix::Utils::Debug::Console
