@@ -196,12 +196,6 @@ void LandOnCoin(Play& play) {
   if (coin->State() == PlatformState::CoinSpawned) throw PlayFailure("the coin taken", "a coin left");
 }
 
-bool HasCoin(Play& play) {
-  return Find(play, [](const MergePlatform& p) {
-           return p.State() == PlatformState::CoinSpawned && p.PlatformCollider()->IsEnabled();
-         }) != nullptr;
-}
-
 bool IsShaking(Play& play) {
   return Find(play, [](const MergePlatform& p) {
            return p.HasAdultAnimal() && p.IsCollapsing() && p.Animal().IsDraggable();
@@ -368,19 +362,6 @@ Action MergeCommand(Words& words) {
       if (!IsShaking(play)) throw PlayFailure("a creature on a shaking cloud", "none");
     };
   }
-  if (word == "until-coin") {
-    return [](Play& play) {
-      // Coins come with the clouds that top the tower up after a rise that sinks several creatures; a fall is rewound.
-      constexpr int MOST_FALLS = 50;
-      const auto hasCoin = [](Play& p) { return HasCoin(p); };
-      int fall = 0;
-      for (; fall < MOST_FALLS && !HasCoin(play); ++fall) {
-        PlayOn(play, LONGEST_WAIT * 20, false, hasCoin);
-        if (!HasCoin(play) && !(RunningMerge(play).HasGameEnded() && PayRewind(play))) break;
-      }
-      if (!HasCoin(play)) throw PlayFailure("a cloud with a coin", "none after " + std::to_string(fall) + " falls");
-    };
-  }
   if (word == "play" || word == "neglect") {
     const double seconds = words.AtEnd() ? 600 : words.NextWhole("seconds", 100000);
     return [seconds, careless = word == "neglect"](Play& play) { PlayOn(play, seconds, careless); };
@@ -391,11 +372,10 @@ Action MergeCommand(Words& words) {
 }  // namespace
 
 std::vector<Command> MergeCommands() {
-  return {
-      {"merge",
-       "hatch|pair|sweet|coin|land|rescue|drop-off|until-shaking|until-coin|powerup tap|drop|play [SECONDS]|neglect "
-       "[SECONDS]|endure RISES|try|wins LEVEL AT-LEAST",
-       MergeCommand}};
+  return {{"merge",
+           "hatch|pair|sweet|coin|land|rescue|drop-off|until-shaking|powerup tap|drop|play [SECONDS]|neglect "
+           "[SECONDS]|endure RISES|try|wins LEVEL AT-LEAST",
+           MergeCommand}};
 }
 
 }  // namespace Playtest
