@@ -1,5 +1,9 @@
 #include <map>
+#include <string>
+#include <vector>
 
+#include "engine/audio/AudioSystem.h"
+#include "game/core/audio/SoundController.h"
 #include "game/minigames/merge/MergeGameController.h"
 #include "game/minigames/merge/MergeGameData.h"
 #include "game/minigames/merge/PlatformsManager.h"
@@ -117,6 +121,28 @@ TEST_F(MergeGameTest, EveryHeightOfTheClimbNeedsAColour) {
   colors[1].heightRanges = {{5, 8}};
   EXPECT_EQ(PlatformsManager::FirstUncoveredHeight(colors, 10), 4);
   EXPECT_EQ(PlatformsManager::FirstUncoveredHeight({}, 1), 0);
+}
+
+// A creature keeps one voice: an unforced sound waits for it to be over, a forced one cuts it short.
+TEST_F(MergeGameTest, ACreatureSpeaksOverItselfOnlyWhenForced) {
+  Spawn("template: audio/players");
+  const Ref<MergeAnimal> animal = Spawn<MergeAnimal>("template: minigames/merge/Platform");
+  ASSERT_TRUE(animal);
+  std::vector<std::string> heard;
+  // Each sound is reported by its kind and by its clip: the kinds are kept.
+  AudioSystem::Instance().OnSoundPlayed.Add(animal.Get(), [&](std::string_view name) {
+    if (name.find('#') == std::string_view::npos) heard.emplace_back(name);
+  });
+  animal->PlayAnimalSound(AnimalSounds::AnimalSleeping, false);
+  animal->PlayAnimalSound(AnimalSounds::AnimalPickup, false);
+  EXPECT_EQ(heard.size(), 1u);
+  animal->PlayAnimalSound(AnimalSounds::AnimalDrop, true);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_THAT(heard.back(), testing::Eq("AnimalDrop"));
+  RunSeconds(4);
+  animal->PlayAnimalSound(AnimalSounds::AnimalPickup, false);
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_THAT(heard.back(), testing::Eq("AnimalPickup"));
 }
 
 }  // namespace

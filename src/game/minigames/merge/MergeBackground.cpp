@@ -43,14 +43,14 @@ float FloatOf(MeshRenderer& renderer, const char* name) {
 void MergeBackgroundObject::SetActive(bool active) {
   if (active) {
     wasSpawned = true;
-    delayedHide.Stop();
+    delayedActionTween.Stop();
     Object().SetActive(true);
     for (const Ref<ParticleSystem>& system : particleSystems) system->Play();
     return;
   }
   if (particleSystems.empty()) return Object().SetActive(false);
   for (const Ref<ParticleSystem>& system : particleSystems) system->Stop();
-  delayedHide = CallAfter(PARTICLES_FADE_OUT_DURATION, [this] { Object().SetActive(false); });
+  delayedActionTween = CallAfter(PARTICLES_FADE_OUT_DURATION, [this] { Object().SetActive(false); });
 }
 
 void MergeBackgroundObjectAnimated::OnCreate() { initialPosition = movedObject->Object().LocalPosition(); }
@@ -87,18 +87,19 @@ void MergeBackgroundObjectAnimated::OnUpdate() {
 
 void MergePowerUpBackgroundEffect::OnCreate() { initialPosition = rainbowTrail->Position(); }
 
-void MergePowerUpBackgroundEffect::Play(Vec3 from, Vec3 to, PowerUpTypes type) {
+void MergePowerUpBackgroundEffect::Play(Vec3 initial, Vec3 target, PowerUpTypes type) {
   if (type != PowerUpTypes::Basic) return;
   Object().SetActive(true);
-  rainbowTrail->SetPosition(from);
+  rainbowTrail->SetPosition(initial);
   Tween::CancelAll(rainbowTrail);
-  Tween::Value(rainbowTrail, 0, 1, RAINBOW_DRAW_DURATION).OnUpdate(this, [this, from, to](float v) {
-    const Vec3 linear = from + (to - from) * v;
-    const float y = from.y + (to.y - from.y) * v + 4 * RAINBOW_CURVE_HEIGHT * v - 4 * RAINBOW_CURVE_HEIGHT * v * v;
+  Tween::Value(rainbowTrail, 0, 1, RAINBOW_DRAW_DURATION).OnUpdate(this, [this, initial, target](float v) {
+    const Vec3 linear = initial + (target - initial) * v;
+    const float y =
+        initial.y + (target.y - initial.y) * v + 4 * RAINBOW_CURVE_HEIGHT * v - 4 * RAINBOW_CURVE_HEIGHT * v * v;
     rainbowTrail->SetPosition({linear.x, y, linear.z});
   });
-  delayedStop.Stop();
-  delayedStop = CallAfter(RAINBOW_STOP_DELAY, [this] { Stop(); });
+  delayedCallID.Stop();
+  delayedCallID = CallAfter(RAINBOW_STOP_DELAY, [this] { Stop(); });
   Tween::CancelAll(lightRenderer);
   lightRenderer->SetColor(Color::WHITE.WithAlpha(0));
   Tween::Alpha(lightRenderer, LIGHT_ALPHA, LIGHT_TIME).PingPong(1);
@@ -115,6 +116,9 @@ void MergePowerUpBackgroundEffect::Stop() {
 
 void MergeBackgroundController::Init(Setup setup) {
   gameCamera = setup.camera;
+  backgroundColors.clear();
+  for (const BackgroundGradient& record : backgroundGradientColors)
+    backgroundColors.insert_or_assign(record.Type(), record);
   skyGradient = std::move(setup.skyGradient);
   roomGradient = std::move(setup.roomGradient);
   skyGradientMultiplier = setup.skyGradientMultiplier;
@@ -122,7 +126,7 @@ void MergeBackgroundController::Init(Setup setup) {
   roofHeight = FloatOf(*skyRenderer, ROOF_ANGLE_HEIGHT_OFFSET);
   roofHeightOffset = roofHeight + INIT_ROOF_HEIGHT_OFFSET;
   skyRenderer->Properties().SetFloat(ROOF_ANGLE_HEIGHT_OFFSET, roofHeightOffset);
-  roofObjectHeight = roof->HeightsAndPositions().empty() ? 0 : roof->HeightsAndPositions().front().cameraHeight;
+  roofObjectHeight = GetRoofAppearanceHeight();
   textureOpacity = FloatOf(*skyRenderer, ROOM_WALL_TEXTURE_OPACITY);
   AdjustBackgroundGradient(false, 0);
   backgroundObjects.push_back(roof);
@@ -135,6 +139,10 @@ void MergeBackgroundController::OnLateUpdate() {
   skyRenderer->Properties().SetFloat("_Aspect", gameCamera->Aspect());
 }
 
+int MergeBackgroundController::GetRoofAppearanceHeight() const {
+  return roof->HeightsAndPositions().empty() ? 0 : roof->HeightsAndPositions().front().CameraHeight();
+}
+
 bool MergeBackgroundController::IsRoofSpawned() const { return roof->Object().IsActiveSelf(); }
 float MergeBackgroundController::RoofHeight() const { return roof->movePositionY; }
 
@@ -145,8 +153,8 @@ std::pair<float, float> MergeBackgroundController::GradientPositions(int height)
 
 void MergeBackgroundController::EvaluateGradient(BackgroundGradient& record, const Gradient& gradient, float height) {
   const float h = GRADIENT_BASE_MULTIPLIER * height;
-  record.topColor.color = gradient.Evaluate(skyGradientMultiplier * (h - skyGradientOffset));
-  record.bottomColor.color = gradient.Evaluate((h + skyGradientOffset) * skyGradientMultiplier);
+  record.TopColor().SetColor(gradient.Evaluate(skyGradientMultiplier * (h - skyGradientOffset)));
+  record.BottomColor().SetColor(gradient.Evaluate((h + skyGradientOffset) * skyGradientMultiplier));
 }
 
 void MergeBackgroundController::AdjustRoomBackground(BackgroundGradient& room, BackgroundGradient& sky, int height) {
@@ -169,22 +177,21 @@ void MergeBackgroundController::AdjustSkyBackground(BackgroundGradient& sky, int
 
 void MergeBackgroundController::SetMaterialGradientColor(const BackgroundGradient& record, float t) {
   MaterialProperties& properties = skyRenderer->Properties();
-  for (const BackgroundGradientColor* color : {&record.topColor, &record.bottomColor}) {
-    const std::optional<Vec4> now = properties.FindValue(color->colorTag);
+  for (const BackgroundGradientColor* color : {&record.TopColor(), &record.BottomColor()}) {
+    const std::optional<Vec4> now = properties.FindValue(color->ColorTag());
     const Color from =
-        now ? Color{now->r, now->g, now->b, now->a} : skyRenderer->GetMaterial()->GetColor(color->colorTag);
-    properties.SetColor(color->colorTag, t >= 1 ? color->color : Mix(from, color->color, t));
+        now ? Color{now->r, now->g, now->b, now->a} : skyRenderer->GetMaterial()->GetColor(color->ColorTag());
+    properties.SetColor(color->ColorTag(), t >= 1 ? color->color : Mix(from, color->color, t));
   }
 }
 
 void MergeBackgroundController::AdjustBackgroundGradient(bool animate, int height) {
   const float startRoof = roofHeightOffset;
-  BackgroundGradient* room = nullptr;
-  BackgroundGradient* sky = nullptr;
-  for (BackgroundGradient& record : backgroundGradientColors) {
-    (record.background == Background::Room ? room : sky) = &record;
-  }
-  if (!room || !sky) return;
+  const auto roomRecord = backgroundColors.find(Background::Room);
+  const auto skyRecord = backgroundColors.find(Background::Sky);
+  if (roomRecord == backgroundColors.end() || skyRecord == backgroundColors.end()) return;
+  BackgroundGradient* room = &roomRecord->second;
+  BackgroundGradient* sky = &skyRecord->second;
   if (IsRoomVisible()) {
     AdjustRoomBackground(*room, *sky, height);
   } else {
@@ -203,11 +210,8 @@ void MergeBackgroundController::AdjustBackgroundGradient(bool animate, int heigh
 
 Routine MergeBackgroundController::AnimateBackground(float startRoof) {
   while (gradientLerp < 1) {
-    BackgroundGradient* room = nullptr;
-    BackgroundGradient* sky = nullptr;
-    for (BackgroundGradient& record : backgroundGradientColors) {
-      (record.background == Background::Room ? room : sky) = &record;
-    }
+    BackgroundGradient* room = &backgroundColors.at(Background::Room);
+    BackgroundGradient* sky = &backgroundColors.at(Background::Sky);
     if (IsRoomVisible()) {
       if (IsRoofSpawned()) {
         skyRenderer->Properties().SetFloat(ROOF_ANGLE_HEIGHT_OFFSET,
@@ -236,10 +240,10 @@ void MergeBackgroundController::ResetReferences() {
 bool MergeBackgroundController::TryGetObjectPositionAndRotation(const MergeBackgroundObject& object, int height,
                                                                 Vec3& position, float& rotation) const {
   for (const HeightAndPosition& place : object.HeightsAndPositions()) {
-    if (place.cameraHeight != height) continue;
-    position = place.spawnPosition;
-    if (place.isAlignedWithCamBottom) position.y = gameCamera->ViewportToWorld({0.5f, 0, 0}).y;
-    rotation = place.zRotation;
+    if (place.CameraHeight() != height) continue;
+    position = place.SpawnPosition();
+    if (place.IsAlignedWithCamBottom()) position.y = gameCamera->ViewportToWorld(bottomPosition).y;
+    rotation = place.ZRotation();
     return true;
   }
   return false;

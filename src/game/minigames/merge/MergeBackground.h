@@ -22,6 +22,11 @@ struct HeightAndPosition {
   // The height is the bottom of the view's, not the position's.
   bool isAlignedWithCamBottom = false;
   RECORD_FIELDS(cameraHeight, spawnPosition, zRotation, isAlignedWithCamBottom)
+
+  int CameraHeight() const { return cameraHeight; }
+  Vec3 SpawnPosition() const { return spawnPosition; }
+  float ZRotation() const { return zRotation; }
+  bool IsAlignedWithCamBottom() const { return isAlignedWithCamBottom; }
 };
 
 // A cloud, a bird or a balloon of the backdrop: it appears at its heights and scrolls down as the tower rises.
@@ -44,7 +49,7 @@ class MergeBackgroundObject : public Component {
   float yPositionToHide = -12;
   bool isRespawned = true;
   bool wasSpawned = false;
-  RoutineHandle delayedHide;
+  RoutineHandle delayedActionTween;
   DESIGNER_FIELDS(MergeBackgroundObject, Component, heightsAndPositions, particleSystems, scrollSpeed, yPositionToHide,
                   isRespawned)
 };
@@ -73,7 +78,7 @@ class MergePowerUpBackgroundEffect : public Component {
   static constexpr float RAINBOW_DRAW_DURATION = 0.5f;
   static constexpr float RAINBOW_CURVE_HEIGHT = 3.5f;
 
-  void Play(Vec3 from, Vec3 to, PowerUpTypes type);
+  void Play(Vec3 initial, Vec3 target, PowerUpTypes type);
   void Stop();
 
  private:
@@ -83,7 +88,7 @@ class MergePowerUpBackgroundEffect : public Component {
   Ref<SpriteRenderer> lightRenderer;
   Ref<ParticleSystem> rainbowParticles;
   Vec3 initialPosition{0};
-  RoutineHandle delayedStop;
+  RoutineHandle delayedCallID;
   DESIGNER_FIELDS(MergePowerUpBackgroundEffect, Component, rainbowTrail, lightRenderer, rainbowParticles)
 };
 
@@ -96,12 +101,21 @@ class MergeBackgroundController : public Component {
     std::string colorTag;
     Color color = Color::WHITE;
     RECORD_FIELDS(colorTag, color)
+
+    const std::string& ColorTag() const { return colorTag; }
+    void SetColor(Color value) { color = value; }
   };
   struct BackgroundGradient {
     Background background = Background::Room;
     BackgroundGradientColor topColor;
     BackgroundGradientColor bottomColor;
     RECORD_FIELDS(background, topColor, bottomColor)
+
+    Background Type() const { return background; }
+    BackgroundGradientColor& TopColor() { return topColor; }
+    BackgroundGradientColor& BottomColor() { return bottomColor; }
+    const BackgroundGradientColor& TopColor() const { return topColor; }
+    const BackgroundGradientColor& BottomColor() const { return bottomColor; }
   };
 
   static constexpr const char* ROOF_ANGLE_HEIGHT_OFFSET = "_AngleHeight";
@@ -141,6 +155,7 @@ class MergeBackgroundController : public Component {
   bool TryGetObjectPositionAndRotation(const MergeBackgroundObject& object, int height, Vec3& position,
                                        float& rotation) const;
   Routine AnimateBackground(float startRoof);
+  int GetRoofAppearanceHeight() const;
 
   Ref<MeshRenderer> skyRenderer;
   Ref<MergeBackgroundObject> roof;
@@ -149,6 +164,9 @@ class MergeBackgroundController : public Component {
   std::vector<BackgroundGradient> backgroundGradientColors;
 
   Ref<Camera> gameCamera;
+  std::map<Background, BackgroundGradient> backgroundColors;
+  // The bottom centre of the view, where some decorations stand.
+  Vec3 bottomPosition{0.5f, 0, 0};
   Gradient skyGradient;
   Gradient roomGradient;
   bool isRepeated = false;

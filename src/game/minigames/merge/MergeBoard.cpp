@@ -153,12 +153,17 @@ void MergeAnimal::PlayMovementAnimation(const MergeAnimation& movement) {
   }
 }
 
-// A kept voice: an unforced one waits for silence, a forced one stops the last and speaks.
+// A kept voice: an unforced one waits until the last has played out and let go of its clip, a forced one stops the
+// last and speaks.
+bool MergeAnimal::IsAbleToPlaySound(bool forced) {
+  if (!audioSource || (!audioSource->IsPlaying() && !audioSource->Clip())) return true;
+  if (!forced) return false;
+  SoundController::Instance().StopAudioSource(audioSource);
+  return true;
+}
+
 void MergeAnimal::PlayAnimalSound(AnimalSounds sound, bool forced) {
-  if (audioSource && audioSource->IsPlaying()) {
-    if (!forced) return;
-    SoundController::Instance().StopAudioSource(audioSource);
-  }
+  if (!IsAbleToPlaySound(forced)) return;
   audioSource =
       SoundController::Instance().PlayAnimalSound(sound, {.isSpatial = true, .positionX = Object().Position().x});
 }
@@ -488,12 +493,12 @@ void MergeGiftbox::Spawn(std::function<void()> onGiftBoxClick, const MergeAnimat
 
 void MergeGiftbox::OnPointerClick(const PointerEvent&) { OnGiftClick.Raise(); }
 
-void MergeGiftbox::PlayAnimalUmbrellaAnimation(const MergeAnimation& umbrella,
+void MergeGiftbox::PlayAnimalUmbrellaAnimation(const MergeAnimation& umbrellaAnim,
                                                std::function<void()> onAnimationComplete) {
-  const bool loops = umbrella.loopingAnimDuration > 0;
-  animationController->PlayAnimation(umbrella.animation, loops);
+  const bool loops = umbrellaAnim.loopingAnimDuration > 0;
+  animationController->PlayAnimation(umbrellaAnim.animation, loops);
   animationController->AddToPlaySequence(animationList->AnimationsData().idle, true,
-                                         loops ? umbrella.loopingAnimDuration : 0);
+                                         loops ? umbrellaAnim.loopingAnimDuration : 0);
   const Vec3 cloud = ladybugCloud->Object().LocalPosition();
   ladybugPivot->SetLocalPosition({cloud.x, ANIMAL_POSITION_Y, ladybugPivot->LocalPosition().z});
   CallAfter(0.5f, [this, cloud, onAnimationComplete] {

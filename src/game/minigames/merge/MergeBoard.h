@@ -127,6 +127,9 @@ class MergeAnimal : public PlatformAnimalBase, public DragHandler {
   Event<Ref<MergeAnimal>, bool> OnShowHint;
   std::function<bool()> OnAnimalRelease;
 
+  // The creature's kept voice.
+  void PlayAnimalSound(AnimalSounds sound, bool forced);
+
  private:
   void OnPointerClick(const PointerEvent&) override {}
   void OnBeginDrag(const PointerEvent& event) override;
@@ -134,7 +137,7 @@ class MergeAnimal : public PlatformAnimalBase, public DragHandler {
   void OnEndDrag(const PointerEvent& event) override;
   bool TryCollideWithAnimal();
   bool TryCollideWithPlatform();
-  void PlayAnimalSound(AnimalSounds sound, bool forced);
+  bool IsAbleToPlaySound(bool forced);
   void Controller();
 
   Ref<SkeletonAnimation> skeletonAnimation;
@@ -248,7 +251,7 @@ class MergeGiftbox : public PlatformObjectBase {
  private:
   void OnEnable() override;
   void OnPointerClick(const PointerEvent&) override;
-  void PlayAnimalUmbrellaAnimation(const MergeAnimation& umbrella, std::function<void()> onAnimationComplete);
+  void PlayAnimalUmbrellaAnimation(const MergeAnimation& umbrellaAnim, std::function<void()> onAnimationComplete);
   void OnLandOnCloudAnimComplete(std::function<void()> onAnimationComplete);
 
   Ref<GameObject> hint;
@@ -275,6 +278,7 @@ struct PlatformColor {
   RECORD_FIELDS(platformColor, heightRanges, particlesGradient, platformSprite, obstacleSprites)
 
   PlatformColors Color() const { return platformColor; }
+  const Asset<Sprite>& PlatformSprite() const { return platformSprite; }
   bool HasReachedHeightLimit(int cameraHeight) const;
   bool IsCameraHeightInRange(int cameraHeight) const;
   void IncreaseStartIndex() { ++startIndex; }
@@ -319,6 +323,7 @@ class MergePlatform : public Component {
   void HideCoin();
   void BreakObstacle();
   void HideObstacle();
+  void StartAnimalJumpToPowerUpSequence();
   void PlayPowerUpUseAnimation();
   void MoveAnimalToInitialPosition(Vec3 start, std::function<void()> onComplete);
   void StartCollapse();
@@ -405,7 +410,7 @@ class MergePlatform : public Component {
   Ref<Camera> gameCamera;
   Ref<MergeGiftbox> giftbox;
   Tween collapseAnimationTween;
-  RoutineHandle delayedTrailHide;
+  RoutineHandle delayedTrailHideTween;
   int breakingPlatformLoops = 0;
   int maxCameraHeight = 1;
   int spawnHeight = 0;

@@ -31,11 +31,12 @@ REGISTER(MergeGameController)
 
 namespace {
 
+// The camera's size for each screen shape, widest first.
 struct AspectRow {
   float aspect;
   float size;
 };
-constexpr AspectRow CAMERA_TABLE[] = {
+constexpr AspectRow aspectRatiosWithSizes[] = {
     {1.7777778f, 5.82f}, {1.6666666f, 6.3f}, {1.6f, 6.5f}, {1.3333334f, 8}, {1.25f, 8.4f}};
 
 constexpr float LOADING_SCREEN_DELAY = 0.5f;
@@ -45,7 +46,7 @@ constexpr float REWIND_FADE_OUT_TIME = 0.5f;
 }  // namespace
 
 std::optional<float> MergeGameController::CameraSizeFor(float aspect) {
-  for (const AspectRow& row : CAMERA_TABLE) {
+  for (const AspectRow& row : aspectRatiosWithSizes) {
     if (row.aspect <= aspect + ASPECT_RATIO_OFFSET) return row.size;
   }
   return std::nullopt;
@@ -61,18 +62,16 @@ void MergeGameController::OnCreate() {
   mergeLevel = isBeachShellLevel ? collectablesData->collectableLevelInMerge
                                  : LevelToPlay(MergeDataManager::Instance().MergeGameLevel());
   if (mergeLevel < static_cast<int>(levels.size())) {
-    const MergeLevelData& level = levels[mergeLevel];
-    neededToWin = level.AnimalType();
-    requiredMergeBonus = level.MergeComboCount();
-    spawnedTypeModifier = level.NextSpawnedTypeModifier();
-    collapsingPlatformLoops = level.CollapsingPlatformLoopCount();
+    mergeLevelData = levels[mergeLevel];
+    neededToWin = mergeLevelData->AnimalType();
+    requiredMergeBonus = mergeLevelData->MergeComboCount();
+    spawnedTypeModifier = mergeLevelData->NextSpawnedTypeModifier();
     currentMode = mergeLevel <= 0 ? MergeGameModes::Tutorial : MergeGameModes::Normal;
   } else {
     currentMode = MergeGameModes::Endless;
     neededToWin = data->AnimalsMergeOrder().back();
     requiredMergeBonus = data->EndlessModeData().MergeComboCount();
     spawnedTypeModifier = data->EndlessModeData().NextSpawnedTypeModifier();
-    collapsingPlatformLoops = data->EndlessModeData().CollapsingPlatformLoopCount();
   }
   UiManager().TutorialHints().Activate(IsTutorialEnabled());
   neededToWinIndex = data->AnimalsOrderIndexOf(neededToWin);
@@ -87,9 +86,7 @@ void MergeGameController::OnEnable() {
     platformsManager->OnGameStateUpdate.Add(this, &MergeGameController::UpdateGameState);
   }
   platformsManager->OnCoinsCollect.Add(this, [this](int coins, Vec3 at) { OnObstacleBreakOrCoinsGain(coins, at); });
-  platformsManager->OnMergeLevelIncrease.Add(this, [this](int index, PowerUpTypes type, bool bonus, Vec3 at) {
-    UpdateCurrentStepsCount(index, type, bonus, at);
-  });
+  platformsManager->OnMergeLevelIncrease.Add(this, &MergeGameController::UpdateCurrentStepsCount);
   platformsManager->OnCameraHeightIncrease.Add(this, [this](int collapsing) { IncreaseCameraHeight(collapsing); });
   UiManager().HomeButton()->onClick.Add(this, &MergeGameController::TrackOnHomeButtonClick);
 }
@@ -114,7 +111,9 @@ void MergeGameController::OnStart() {
                           .order = data->AnimalsMergeOrder(),
                           .neededToWin = neededToWin,
                           .isGameEndless = IsGameEndless(),
-                          .collapsingPlatformLoops = collapsingPlatformLoops,
+                          .collapsingPlatformLoops = mergeLevelData
+                                                         ? mergeLevelData->CollapsingPlatformLoopCount()
+                                                         : data->EndlessModeData().CollapsingPlatformLoopCount(),
                           .maxCameraHeight = data->MaxCameraHeight()});
   backgroundController->Init({.camera = Ref(&MainCamera()),
                               .skyGradient = data->SkyGradient(),
@@ -205,9 +204,9 @@ void MergeGameController::OnLoaded() {
     throw BadContent("no colour of the tower covers the height " + std::to_string(*height));
 }
 
-void MergeGameController::UpdateCurrentStepsCount(int newAnimalIndex, PowerUpTypes type, bool increaseMergeBonus,
+void MergeGameController::UpdateCurrentStepsCount(int newAnimalIndex, PowerUpTypes powerUpType, bool increaseMergeBonus,
                                                   Vec3 position) {
-  if (type == PowerUpTypes::None) {
+  if (powerUpType == PowerUpTypes::None) {
     currentStepsCount += 1;
   } else {
     const std::vector<AnimalTypes>& order = data->AnimalsMergeOrder();

@@ -76,7 +76,7 @@ class MergeGameController : public MinigameController<MergeGameUIManager> {
 
   void SizeCamera();
   void SetTotalStepsCount();
-  void UpdateCurrentStepsCount(int newAnimalIndex, PowerUpTypes type, bool increaseMergeBonus, Vec3 position);
+  void UpdateCurrentStepsCount(int newAnimalIndex, PowerUpTypes powerUpType, bool increaseMergeBonus, Vec3 position);
   void OnStateUpdate();
   void UpdateGameState();
   bool TrySpawnPlatformWithPowerUp();
@@ -118,7 +118,8 @@ class MergeGameController : public MinigameController<MergeGameUIManager> {
   float currentStepsCount = 0;
   float totalStepsCount = 0;
   float spawnedTypeModifier = 2;
-  int collapsingPlatformLoops = 0;
+  // The level's record; none in the endless mode.
+  std::optional<MergeLevelData> mergeLevelData;
   bool hasGameEnded = false;
   bool hasPressedOnBox = false;
   bool hasWatchedAd = false;

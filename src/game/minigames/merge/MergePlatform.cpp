@@ -48,11 +48,14 @@ void MergePlatform::Init(Ref<MergeAnimationsData> animations, Ref<Camera> camera
   obstacle->SetCandyPartsInitPositions();
   obstacle->OnObstacleBreak.Add(this, &MergePlatform::BreakObstacle);
   coin->OnCoinTap.Add(this, &MergePlatform::TakeCoin);
-  powerUp->OnPowerUpTap.Add(this, [this] { OnMoveAnimalToPowerUp.Raise(Ref(this)); });
+  powerUp->OnPowerUpTap.Add(this, &MergePlatform::StartAnimalJumpToPowerUpSequence);
   egg->OnHatch.Add(this, &MergePlatform::OnEggHatch);
 }
 
-void MergePlatform::OnDestroy() { delayedTrailHide.Stop(); }
+void MergePlatform::OnDestroy() { delayedTrailHideTween.Stop(); }
+
+// A tapped power-up calls the creature over.
+void MergePlatform::StartAnimalJumpToPowerUpSequence() { OnMoveAnimalToPowerUp.Raise(Ref(this)); }
 
 bool MergePlatform::IsAboutToCollapse() const { return Object().Position().y <= ABOUT_TO_COLLAPSE_HEIGHT; }
 
@@ -92,7 +95,7 @@ void MergePlatform::Spawn(PlatformState startState, float height, int cameraHeig
   Object().SetLocalPosition({FLY_IN_SPREAD * initialPosition.x, FLY_IN_DEPTH, local.z});
   Tween::MoveLocal(Object(), movePosition, 1).Ease(EaseType::easeOutQuart).OnComplete(this, [this] {
     isMoving = false;
-    delayedTrailHide = CallAfter(TRAIL_PARTICLES_FADEOUT_DURATION, [this] {
+    delayedTrailHideTween = CallAfter(TRAIL_PARTICLES_FADEOUT_DURATION, [this] {
       trailParticles->Stop();
       trailParticles->Object().SetActive(false);
     });
@@ -118,7 +121,7 @@ void MergePlatform::Spawn(PlatformState startState, float height, int cameraHeig
 
 void MergePlatform::SetPlatformSpritesAndGradient(const PlatformColor& color) {
   currentColor = color.Color();
-  platformStarRenderer->SetSprite(color.platformSprite);
+  platformStarRenderer->SetSprite(color.PlatformSprite());
   obstacle->SetObstacleSprites(color.obstacleSprites);
   obstacle->SetParticlesGradient(color.particlesGradient);
 }
@@ -434,7 +437,7 @@ void MergePlatform::ResetReferences() {
   egg->OnHatch.Add(this, &MergePlatform::OnEggHatch);
   obstacle->OnObstacleBreak.Add(this, &MergePlatform::BreakObstacle);
   coin->OnCoinTap.Add(this, &MergePlatform::TakeCoin);
-  powerUp->OnPowerUpTap.Add(this, [this] { OnMoveAnimalToPowerUp.Raise(Ref(this)); });
+  powerUp->OnPowerUpTap.Add(this, &MergePlatform::StartAnimalJumpToPowerUpSequence);
   state = stateBeforeCollapse = PlatformState::Empty;
   isCollapsing = false;
 }

@@ -82,12 +82,14 @@ void MergeProgressBarController::SpawnParticlesAndUpdateBar(float stepsCount, Ve
 
 void MergeProgressBarController::PlayFillAnimation(float stepsCount, bool isSoundEnabled) {
   if (IsHidden()) return;
-  Tween::CancelAll(progressBarFill);
+  barFillColorTween.Cancel();
   Tween::CancelAll(progressBar);
   Tween::CancelAll(barIcon->Object());
   barIcon->Object().SetLocalScale(1);
   progressBarFill->SetColor(initialBarColor);
-  Tween::Tint(progressBarFill, progressBarHighlight, BAR_COLOR_LERP_DURATION).Ease(EaseType::easeOutQuad).PingPong(1);
+  barFillColorTween = Tween::Tint(progressBarFill, progressBarHighlight, BAR_COLOR_LERP_DURATION)
+                          .Ease(EaseType::easeOutQuad)
+                          .PingPong(1);
   const float from = progressBar->Value();
   Tween::Value(progressBar, from, stepsCount, BAR_FILL_MOVE_DURATION)
       .Ease(EaseType::easeOutQuad)
@@ -165,14 +167,14 @@ void MergeTutorialHints::ShowTapHint(Vec3 position) {
   });
 }
 
-void MergeTutorialHints::ShowDragHint(Vec3 from, Vec3 to) {
+void MergeTutorialHints::ShowDragHint(Vec3 initPosition, Vec3 target) {
   if (!fade->Object().IsActiveSelf() || fade->GetColor().a < TUTORIAL_FADE_ALPHA) PlayBackgroundFadeAnimation(true);
-  SetHintPositionAndRotation(from, HINT_ROTATION_Z);
+  SetHintPositionAndRotation(initPosition, HINT_ROTATION_Z);
   HideCircleHint();
   hint->SetLocalScale(0);
-  const Vec3 target{to.x + TAP_HINT_INITIAL_POS_X_OFFSET, to.y + TAP_HINT_INITIAL_POS_Y_OFFSET, HINT_DEPTH};
-  Tween::Scale(hint, 1, SCALE_IN_ANIM_DURATION).Ease(EaseType::easeOutBounce).OnComplete(this, [this, target] {
-    Tween::Move(hint, target, 2 * SCALE_IN_ANIM_DURATION).Ease(EaseType::easeOutQuad).Repeat();
+  const Vec3 end{target.x + TAP_HINT_INITIAL_POS_X_OFFSET, target.y + TAP_HINT_INITIAL_POS_Y_OFFSET, HINT_DEPTH};
+  Tween::Scale(hint, 1, SCALE_IN_ANIM_DURATION).Ease(EaseType::easeOutBounce).OnComplete(this, [this, end] {
+    Tween::Move(hint, end, 2 * SCALE_IN_ANIM_DURATION).Ease(EaseType::easeOutQuad).Repeat();
   });
 }
 
@@ -180,7 +182,7 @@ void MergeTutorialHints::ShowDragHint(Vec3 from, Vec3 to) {
 
 void MergeHint::ShowMergeHint(Ref<MergeAnimal> dragged, Ref<MergeAnimal> target) {
   draggedAnimal = dragged;
-  targetAnimal = target;
+  targetTransform = target;
   Object().SetActive(true);
   Object().SetParent(dragged->Object(), Keep::LocalPose);
 }
@@ -189,12 +191,12 @@ void MergeHint::HideMergeHint() {
   Object().SetActive(false);
   Object().SetParent(home, Keep::LocalPose);
   draggedAnimal = nullptr;
-  targetAnimal = nullptr;
+  targetTransform = nullptr;
 }
 
 void MergeHint::OnLateUpdate() {
-  if (!draggedAnimal || !targetAnimal) return;
-  const Vec3 d = targetAnimal->Object().Position() - draggedAnimal->Object().Position();
+  if (!draggedAnimal || !targetTransform) return;
+  const Vec3 d = targetTransform->Object().Position() - draggedAnimal->Object().Position();
   const float q = d.x * d.x + d.y * d.y;
   hintRenderer->SetColor(hintColor.WithAlpha(std::clamp(q / 30, 0.f, 1.f)));
   // The squared distance is what is compared.

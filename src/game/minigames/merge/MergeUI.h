@@ -54,6 +54,7 @@ class MergeProgressBarController : public Component {
   Asset<Template> particlesPrefab;
   Ref<ParticleSystem> iconParticles;
   Color initialBarColor = Color::WHITE;
+  Tween barFillColorTween;
   Ref<Camera> gameCamera;
   DESIGNER_FIELDS(MergeProgressBarController, Component, progressBar, barIcon, giftIcon, progressBarFill,
                   progressBarHighlight, particlesPrefab, iconParticles)
@@ -75,7 +76,7 @@ class MergeTutorialHints : public Component {
   void SetActive(bool active);
   void Activate(bool active);
   void ShowTapHint(Vec3 position);
-  void ShowDragHint(Vec3 from, Vec3 to);
+  void ShowDragHint(Vec3 initPosition, Vec3 target);
   bool IsShowingHand() const { return hint->IsActiveSelf(); }
 
  private:
@@ -109,7 +110,7 @@ class MergeHint : public Component {
   Color hintColor = Color::WHITE;
   Ref<GameObject> home;
   Ref<MergeAnimal> draggedAnimal;
-  Ref<MergeAnimal> targetAnimal;
+  Ref<MergeAnimal> targetTransform;
   DESIGNER_FIELDS(MergeHint, Component, hintRenderer, hintColor, home)
 };
 

@@ -26,7 +26,7 @@ void PlatformsManager::OnLoaded() {
     const auto taps =
         std::ranges::find(platformsObstacleData, color.platformColor, &PlatformObstacleData::platformColor);
     if (taps == platformsObstacleData.end()) throw BadContent(EnumName(color.platformColor) + " has no tap count");
-    if (taps->tapCount < 1) throw BadContent(EnumName(color.platformColor) + " must take at least one tap");
+    if (taps->TapCount() < 1) throw BadContent(EnumName(color.platformColor) + " must take at least one tap");
   }
 }
 
@@ -67,7 +67,7 @@ void PlatformsManager::AddHandlers(MergePlatform& platform) {
   platform.OnAnimalMerge.Add(this, [this](auto from, auto to) { MergeAnimals(from, to); });
   platform.OnPlatformSwap.Add(this, [this](auto from, auto to) { ChangeAnimalPosition(from, to); });
   platform.OnShowHint.Add(this, [this](auto animal, bool shown) { ShowArrowHint(animal, shown); });
-  platform.OnCoinsCollect.Add(this, [this](int coins, Vec3 at) { OnCoinsCollect.Raise(coins, at); });
+  platform.OnCoinsCollect.Add(this, &PlatformsManager::GiveCoins);
   platform.OnAnimalSpawnFromEgg.Add(
       this, [this](int level, Vec3 at) { OnMergeLevelIncrease.Raise(level, PowerUpTypes::None, false, at); });
   platform.OnMoveAnimalToPowerUp.Add(this, [this](auto powerUp) { MoveAnimalToPowerUp(powerUp); });
@@ -90,11 +90,11 @@ void PlatformsManager::Init(Setup setup) {
   isGameEndless = setup.isGameEndless;
   collapsingPlatformLoops = setup.collapsingPlatformLoops;
   maxCameraHeight = setup.maxCameraHeight;
-  currentColor = prevColor = 0;
+  currentPlatformColor = prevPlatformColor = 0;
   isRoomVisible = true;
   obstacleCollapseThresholds.clear();
   for (const PlatformObstacleData& data : platformsObstacleData)
-    obstacleCollapseThresholds[data.platformColor] = data.tapCount;
+    obstacleCollapseThresholds[data.platformColor] = data.TapCount();
   for (const Ref<MergePlatform>& platform : mergePlatforms)
     platform->Init(mergeAnimationData.Get(), gameCamera, collapsingPlatformLoops, maxCameraHeight);
   SetPlatformNeighbours();
@@ -103,7 +103,7 @@ void PlatformsManager::Init(Setup setup) {
 Vec3 PlatformsManager::SpawnFirstPlatform(AnimalTypes kind) {
   MergePlatform& first = *mergePlatforms.front();
   first.Object().SetActive(true);
-  first.SetPlatformSpritesAndGradient(platformColors[currentColor]);
+  first.SetPlatformSpritesAndGradient(platformColors[currentPlatformColor]);
   SpawnEggOnEmptyPlatform(first, kind, 0);
   spawnedPlatforms.push_back(mergePlatforms.front());
   highestPlatform = mergePlatforms.front();
@@ -189,11 +189,17 @@ void PlatformsManager::SetPlatformNeighbours() {
     platform->ClearNeighbours();
     for (const Ref<MergePlatform>& other : mergePlatforms) {
       if (other == platform) continue;
-      if (std::abs(other->Object().Position().x - platform->Object().Position().x) <= MAX_DISTANCE_BETWEEN_NEIGHBOURS)
-        platform->AddNeighbour(other);
+      if (IsPlatformsNearEachOther(*platform, *other)) platform->AddNeighbour(other);
     }
   }
 }
+
+// Clouds never move sideways, so those near each other stand in one column.
+bool PlatformsManager::IsPlatformsNearEachOther(const MergePlatform& a, const MergePlatform& b) {
+  return std::abs(a.Object().Position().x - b.Object().Position().x) <= MAX_DISTANCE_BETWEEN_NEIGHBOURS;
+}
+
+void PlatformsManager::GiveCoins(int coins, Vec3 position) { OnCoinsCollect.Raise(coins, position); }
 
 int PlatformsManager::ReducePlatformsHeight() {
   ++rises;
@@ -215,9 +221,7 @@ int PlatformsManager::ReducePlatformsHeight() {
 void PlatformsManager::SpawnEmptyPlatform(MergePlatform& platform, PlatformState state) {
   platform.Spawn(state, GetPlatformYPosition(platform), cameraHeight);
   platform.FadeInShadow(GetClampedDistanceFromRoof(platform.MovePosition()));
-  const PlatformColor& color = GetPlatformColor(platform.MovePosition().y);
-  platform.SetPlatformSpritesAndGradient(color);
-  platform.SetObstacleMaxTapCount(obstacleCollapseThresholds.at(color.Color()));
+  SetPlatformColor(platform);
   const Ref<MergePlatform> self = Ref(&platform);
   spawnedPlatforms.push_back(self);
   if (!highestPlatform || platform.MovePosition().y > highestPlatform->MovePosition().y) highestPlatform = self;
@@ -241,24 +245,35 @@ float PlatformsManager::GetClampedDistanceFromRoof(Vec3 target) const {
   return isRoomVisible ? 1.f : 0.f;
 }
 
+void PlatformsManager::SetPlatformColor(MergePlatform& platform) {
+  const PlatformColor& color = GetPlatformColor(platform.MovePosition().y);
+  platform.SetPlatformSpritesAndGradient(color);
+  platform.SetObstacleMaxTapCount(obstacleCollapseThresholds.at(color.Color()));
+}
+
+// A colour gives way once its band of the climb is used up, and only to a cloud at the top of the tower.
+bool PlatformsManager::IsPlatformAbleToChangeColor(float y) const {
+  return platformColors[currentPlatformColor].HasReachedHeightLimit(cameraHeight) &&
+         (!highestPlatform || y >= highestPlatform->MovePosition().y + 1);
+}
+
+bool PlatformsManager::ShouldPlatformUsePrevColor(float y) const { return y < currentColorOffsetY; }
+
 PlatformColor& PlatformsManager::GetPlatformColor(float y) {
-  PlatformColor& current = platformColors[currentColor];
-  const bool mayChange =
-      current.HasReachedHeightLimit(cameraHeight) && (!highestPlatform || y >= highestPlatform->MovePosition().y + 1);
-  if (mayChange) {
-    current.IncreaseStartIndex();
-    prevColor = currentColor;
+  if (IsPlatformAbleToChangeColor(y)) {
+    platformColors[currentPlatformColor].IncreaseStartIndex();
+    prevPlatformColor = currentPlatformColor;
     currentColorOffsetY = y;
     const auto next = std::ranges::find_if(
         platformColors, [this](const PlatformColor& color) { return color.IsCameraHeightInRange(cameraHeight); });
     if (next == platformColors.end()) {
       ++heightsWithoutColor;
     } else {
-      currentColor = static_cast<size_t>(next - platformColors.begin());
+      currentPlatformColor = static_cast<size_t>(next - platformColors.begin());
     }
-    return platformColors[currentColor];
+    return platformColors[currentPlatformColor];
   }
-  return y < currentColorOffsetY ? platformColors[prevColor] : platformColors[currentColor];
+  return ShouldPlatformUsePrevColor(y) ? platformColors[prevPlatformColor] : platformColors[currentPlatformColor];
 }
 
 void PlatformsManager::SpawnPlatformWithCoinOrRock() {
@@ -369,6 +384,13 @@ void PlatformsManager::MergeAnimals(Ref<MergePlatform> dragged, Ref<MergeAnimal>
   if (isGameEndless && animalsOrder[n] == neededToWin) n = 0;
   target->SetMergeLevel(n);
   OnMergeLevelIncrease.Raise(n, PowerUpTypes::None, true, target->Object().Position());
+  DespawnDraggedAndUpdateMergedAnimal(dragged, target, n);
+  MergeGameSoundsManager::Instance().PlayMergeSoundCustomPitch(MergeGameSounds::MergeSuccess, 1, 0.5f, true,
+                                                               Object().Position().x);
+}
+
+void PlatformsManager::DespawnDraggedAndUpdateMergedAnimal(Ref<MergePlatform> dragged, Ref<MergeAnimal> target,
+                                                           int level) {
   Ref<MergePlatform> kept;
   for (const Ref<MergePlatform>& platform : platformsWithAnimals) {
     if (platform->HasAdultAnimal() && &platform->Animal() == target.Get()) kept = platform;
@@ -376,13 +398,11 @@ void PlatformsManager::MergeAnimals(Ref<MergePlatform> dragged, Ref<MergeAnimal>
   RemovePlatformWithAnimal(*dragged);
   dragged->DespawnAnimal(PlatformState::Empty);
   if (kept) {
-    kept->SetAnimalSkin(animalsOrder[n]);
+    kept->SetAnimalSkin(animalsOrder[level]);
     kept->PlayParticles();
     PlayAnimalAnimation(*kept, true);
   }
   UpdatePlatformsState();
-  MergeGameSoundsManager::Instance().PlayMergeSoundCustomPitch(MergeGameSounds::MergeSuccess, 1, 0.5f, true,
-                                                               Object().Position().x);
 }
 
 void PlatformsManager::ChangeAnimalPosition(Ref<MergePlatform> from, Ref<MergePlatform> to) {
@@ -400,6 +420,10 @@ void PlatformsManager::ChangeAnimalPosition(Ref<MergePlatform> from, Ref<MergePl
   to->SpawnAnimal(animalsOrder[level], level);
   PlayAnimalAnimation(*to, levelledUp);
   if (levelledUp) OnMergeLevelIncrease.Raise(level, PowerUpTypes::Basic, false, to->Animal().Object().Position());
+  UpdatePlatformList(from, to);
+}
+
+void PlatformsManager::UpdatePlatformList(Ref<MergePlatform> from, Ref<MergePlatform> to) {
   RemovePlatformWithAnimal(*from);
   platformsWithAnimals.push_back(to);
   UpdatePlatformsState();
@@ -419,14 +443,17 @@ void PlatformsManager::MoveAnimalToPowerUp(Ref<MergePlatform> powerUp) {
   platformsWithAnimals.push_back(powerUp);
   isPowerUpAnimInProgress = true;
   powerUp->MoveAnimalToInitialPosition(start, [this, powerUp, level] {
-    if (!powerUp) return;
-    powerUp->PlayPowerUpUseAnimation();
-    powerUp->SetAnimalSkin(animalsOrder[level]);
-    PlayAnimalAnimation(*powerUp, true);
-    OnMergeLevelIncrease.Raise(level, PowerUpTypes::Basic, false, powerUp->Animal().Object().Position());
-    isPowerUpAnimInProgress = false;
-    UpdatePlatformsState();
+    if (powerUp) OnMoveAnimalToPowerUpComplete(*powerUp, level);
   });
+}
+
+void PlatformsManager::OnMoveAnimalToPowerUpComplete(MergePlatform& powerUp, int level) {
+  powerUp.PlayPowerUpUseAnimation();
+  powerUp.SetAnimalSkin(animalsOrder[level]);
+  PlayAnimalAnimation(powerUp, true);
+  OnMergeLevelIncrease.Raise(level, PowerUpTypes::Basic, false, powerUp.Animal().Object().Position());
+  isPowerUpAnimInProgress = false;
+  UpdatePlatformsState();
 }
 
 void PlatformsManager::PlayAnimalAnimation(MergePlatform& platform, bool levelledUp) {

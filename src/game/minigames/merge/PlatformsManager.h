@@ -22,6 +22,7 @@ class PlatformsManager : public Component {
     PlatformColors platformColor = PlatformColors::Pink;
     int tapCount = 1;
     RECORD_FIELDS(platformColor, tapCount)
+    int TapCount() const { return tapCount; }
   };
   using Predicate = std::function<bool(const MergePlatform&)>;
 
@@ -101,17 +102,25 @@ class PlatformsManager : public Component {
   Ref<MergePlatform> InstantiateNewPlatform();
   float GetPlatformXPosition() const;
   void SetPlatformNeighbours();
+  static bool IsPlatformsNearEachOther(const MergePlatform& a, const MergePlatform& b);
+  void GiveCoins(int coins, Vec3 position);
   int ReducePlatformsHeight();
   void SpawnEmptyPlatform(MergePlatform& platform, PlatformState state);
   float GetPlatformYPosition(const MergePlatform& platform) const;
   float GetClampedDistanceFromRoof(Vec3 target) const;
+  void SetPlatformColor(MergePlatform& platform);
+  bool IsPlatformAbleToChangeColor(float y) const;
+  bool ShouldPlatformUsePrevColor(float y) const;
   PlatformColor& GetPlatformColor(float y);
   void SpawnPlatformWithCoinOrRock();
   void UpdatePlatformsState();
   void MergeAnimals(Ref<MergePlatform> dragged, Ref<MergeAnimal> target);
+  void DespawnDraggedAndUpdateMergedAnimal(Ref<MergePlatform> dragged, Ref<MergeAnimal> target, int level);
   void ChangeAnimalPosition(Ref<MergePlatform> from, Ref<MergePlatform> to);
+  void UpdatePlatformList(Ref<MergePlatform> from, Ref<MergePlatform> to);
   void ShowArrowHint(Ref<MergeAnimal> dragged, bool shown);
   void MoveAnimalToPowerUp(Ref<MergePlatform> powerUp);
+  void OnMoveAnimalToPowerUpComplete(MergePlatform& powerUp, int level);
   void IncreaseMaxLevel(int& level) const;
   void PlayAnimalAnimation(MergePlatform& platform, bool levelledUp);
   bool TryShowPlatformMergeHint(MergePlatform& platform);
@@ -134,8 +143,8 @@ class PlatformsManager : public Component {
   AnimalTypes neededToWin = AnimalTypes::None;
   Ref<Camera> gameCamera;
   Ref<MergePlatform> highestPlatform;
-  size_t currentColor = 0;
-  size_t prevColor = 0;
+  size_t currentPlatformColor = 0;
+  size_t prevPlatformColor = 0;
   int cameraHeight = 0;
   int staticBackgroundCounter = 0;
   int collapsingPlatformLoops = 0;
