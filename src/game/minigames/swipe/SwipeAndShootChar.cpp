@@ -1,0 +1,163 @@
+#include "game/minigames/swipe/SwipeAndShootChar.h"
+
+#include <numbers>
+
+#include "engine/base/maths/Math.h"
+#include "engine/base/routines/Time.h"
+#include "engine/physics/3d/Collider.h"
+#include "engine/physics/3d/Rigidbody.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "game/core/audio/lists/SoundListDataExtensions.h"
+#include "game/minigames/swipe/SwipeAndShootLevel.h"
+#include "game/toys/pool/WaterPool.h"
+
+REGISTER(ForceBar)
+REGISTER(SwipeAndShootChar)
+
+namespace {
+
+// Drawn back less than this, she shows no arrows and the ring does not stretch.
+constexpr float SHORTEST_SHOWN_DRAG = 0.3f;
+constexpr float MOST_STRETCH = 0.4f;
+constexpr float STRETCH_DRAG = 3;
+constexpr float FORCE_SHOWN_FACTOR = 1.3f;
+constexpr float FORCE_SHOWN_DRAG = 3.8f;
+constexpr float STILL_SPEED = 0.01f;
+constexpr float WATER_PUSH = 0.05f;
+
+}  // namespace
+
+// The arrows.
+
+void ForceBar::OnCreate() {
+  if (!arrows.empty()) initialColor = arrows.back()->GetColor();
+  Hide();
+}
+
+void ForceBar::UpdateVisibleForce(float force) { displayForce = force * static_cast<float>(arrows.size()); }
+
+void ForceBar::Hide() {
+  displayForce = 0;
+  for (const Ref<SpriteRenderer>& arrow : arrows) arrow->SetColor(initialColor.WithAlpha(0));
+}
+
+// Each arrow fades in as the force passes over it, and stays lit beyond.
+void ForceBar::OnUpdate() {
+  for (size_t i = 0; i < arrows.size(); ++i) {
+    const float lit = Math::Clamp01(displayForce - static_cast<float>(i));
+    arrows[i]->SetColor(initialColor.WithAlpha(lit * initialColor.a));
+  }
+}
+
+// The creature.
+
+void SwipeAndShootChar::OnStart() {
+  slowingTimer = 0;
+  rb->SetMaxAngularVelocity(2);
+  activeShootForceMult = DEFAULT_MAX_SHOOT_FORCE;
+  ringScale = ring->LocalScale();
+}
+
+void SwipeAndShootChar::OnTouch(const SharedTouch& touch) {
+  if (activeTouch) return;
+  Touchable::OnTouch(touch);
+  touchBegan = true;
+}
+
+Vec3 SwipeAndShootChar::GetSwipeTargetVector() const {
+  if (!activeTouch) return Vec3(0);
+  const Vec3 way = activeTouch->pos - activeTouch->startPos;
+  return {way.x, way.y, 0};
+}
+
+void SwipeAndShootChar::UpdateControls() {
+  if (touchBegan) {
+    touchBegan = false;
+    touchStart = Time::UnscaledNow();
+    finalShootForce = 0;
+    SoundListDataExtensions::TryPlaySpatialSound(sounds, SwipeGameSounds::FloaterPull, pullSound,
+                                                 Object().Position().x);
+  }
+  if (!activeTouch) return;
+  if (TouchConcluded()) {
+    if (Time::UnscaledNow() - touchStart > SHORTEST_AIM && finalShootForce > WEAKEST_SHOT * activeShootForceMult)
+      Shoot();
+    DropTouch();
+    return;
+  }
+  UpdateRotationAndShootForce();
+}
+
+void SwipeAndShootChar::DropTouch() {
+  activeTouch = nullptr;
+  swipeIndicator->Hide();
+  ring->SetLocalScale(ringScale);
+}
+
+void SwipeAndShootChar::UpdateRotationAndShootForce() {
+  const Vec3 way = GetSwipeTargetVector();
+  const float length = glm::length(Vec2(way));
+  if (length > 0) {
+    const float target = Math::AngleOf(Vec2(way)) + 90;  // From straight down.
+    smoothRotation = Math::SmoothDampAngle(smoothRotation, target, rotVel, std::clamp(length, 0.2f, 0.5f) * 0.1f);
+    aim->SetLocalEulerAngles({0, 0, smoothRotation - 90});
+  }
+  const float drag = std::clamp(length, 0.f, SHOOT_FORCE_CLAMP);
+  if (drag >= SHORTEST_SHOWN_DRAG) {
+    const float stretch = drag / STRETCH_DRAG * MOST_STRETCH;
+    ring->SetLocalScale(ringScale * Vec3(1 + stretch * 0.5f, 1 - stretch * 0.5f, 1));
+    swipeIndicator->UpdateVisibleForce(FORCE_SHOWN_FACTOR * drag / FORCE_SHOWN_DRAG);
+  } else {
+    ring->SetLocalScale(ringScale);
+    swipeIndicator->Hide();
+  }
+  finalShootForce = drag / SHOOT_FORCE_CLAMP * activeShootForceMult;
+}
+
+void SwipeAndShootChar::Shoot() {
+  SoundController::Instance().StopAudioSource(pullSound);
+  pullSound = nullptr;
+  Ref<AudioSource> release;
+  SoundListDataExtensions::TryPlaySpatialSound(sounds, SwipeGameSounds::FloaterRelease, release, Object().Position().x);
+  const Vec3 way = GetSwipeTargetVector();
+  const Vec3 direction = glm::length(way) > 0 ? glm::normalize(way) : Vec3(0, 1, 0);
+  rb->SetVelocity(Vec3(direction.x, direction.y, 0) * finalShootForce);
+  isActive = true;
+  slowingTimer = 0;
+  swipeIndicator->Hide();
+  OnShoot.Raise();
+}
+
+void SwipeAndShootChar::OnFixedUpdate() {
+  if (!isActive) return;
+  float fade = 1;
+  if (rb->Speed() <= slowDownThreshold) {
+    slowingTimer += Time::FIXED_DELTA;
+    fade = std::sin((1 - slowingTimer / SLOW_DOWN_TIME) * std::numbers::pi_v<float> / 2);
+    rb->SetVelocity(rb->Velocity() * std::max(fade, 0.f));
+  }
+  if (!HasMoves && (fade <= 0 || slowingTimer >= SLOW_DOWN_TIME || rb->Speed() < STILL_SPEED)) return EndMove();
+  if (const Ref<WaterPool> water = WaterPool::Current()) water->AddForce(Object().Position(), rb->Speed() * WATER_PUSH);
+}
+
+void SwipeAndShootChar::EndMove() {
+  rb->SetVelocity(Vec3(0));
+  slowingTimer = 0;
+  isActive = false;
+  OnMoveComplete.Raise();
+}
+
+void SwipeAndShootChar::OnTriggerEnter(Collider& other) {
+  Ref<SwipeAndShootCollectable> collectable = other.GetComponent<SwipeAndShootCollectable>();
+  if (!collectable) collectable = other.GetComponentInParent<SwipeAndShootCollectable>();
+  if (!collectable || !collectable->CanCollect()) return;
+  collectable->OnCollect(Object());
+}
+
+void SwipeAndShootChar::OnCollisionEnter(const Collision& collision) {
+  const float hit = glm::length(collision.relativeVelocity);
+  if (hit < STILL_SPEED) return;
+  Ref<AudioSource> bump;
+  SoundListDataExtensions::TryPlaySpatialSound(sounds, SwipeGameSounds::WallHit, bump, Object().Position().x,
+                                               {.volume = std::clamp(hit / HEAVY_HIT_ANIM_PLAY_THRESHOLD, 0.3f, 1.f)});
+}
