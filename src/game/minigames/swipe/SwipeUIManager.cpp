@@ -24,6 +24,7 @@ float EaseOutQuad(float t) { return 1 - (1 - t) * (1 - t); }
 void SwipeUIManager::ShowGiftPopup(float from, float giftProgress) {
   if (WinPopupGiftButton()) WinPopupGiftButton()->Object().SetActive(giftProgress >= 1);
   if (WinPopupContinueButton()) WinPopupContinueButton()->Object().SetActive(giftProgress < 1);
+  poppedPicture->SetActive(giftProgress < 1);
   MinigameUIManagerBase::ShowWinPopup(std::nullopt);
   barFrom = from;
   barTo = giftProgress;

@@ -30,13 +30,14 @@ class SwipeUIManager : public MinigameUIManagerBase {
   void OnUpdate() override;
 
   Ref<Image> giftBarFill;
-  Ref<GameObject> giftBox;  // At the bar's end; it shakes once the bar is full.
+  Ref<GameObject> giftBox;        // At the bar's end; it tips once the bar is full.
+  Ref<GameObject> poppedPicture;  // In the gift's place while the bar is not full.
   Ref<Text> balloonsCollectedText;
 
   float barFrom = 0;
   float barTo = 0;
   float barTime = -1;
-  DESIGNER_FIELDS(SwipeUIManager, MinigameUIManagerBase, giftBarFill, giftBox, balloonsCollectedText)
+  DESIGNER_FIELDS(SwipeUIManager, MinigameUIManagerBase, giftBarFill, giftBox, poppedPicture, balloonsCollectedText)
   SHOWN_STATE(ShownGiftProgress())
 };
 
