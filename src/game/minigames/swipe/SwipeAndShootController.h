@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "game/minigames/framework/MinigameControllerBase.h"
+#include "game/minigames/swipe/SwipeAndShootChar.h"
 #include "game/minigames/swipe/SwipeAndShootLevel.h"
 #include "game/minigames/swipe/SwipeGameSounds.h"
 #include "game/minigames/swipe/SwipeUIManager.h"
 
-class SwipeAndShootChar;
 class Template;
 
 // One level of the swipe game: the creature in her ring, the level's balloons and a count of shots. Every balloon
@@ -36,6 +36,9 @@ class SwipeAndShootController : public MinigameController<SwipeUIManager> {
   int RemainingMoves() const { return remainingMoves; }
   const SwipeAndShootLevel& ActiveLevel() const { return *activeLevel; }
   bool Won() const { return won; }
+  bool Lost() const { return lost; }
+  int LevelCount() const { return static_cast<int>(endlessLevels.size()); }
+  int LevelIndex() const { return levelIndex; }
   bool CanControlChar() const { return canControlChar; }
   const SwipeAndShootChar& Player() const { return *player; }
 
