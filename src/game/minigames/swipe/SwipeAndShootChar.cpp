@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "engine/base/maths/Math.h"
+#include "engine/base/maths/Random.h"
 #include "engine/base/routines/Time.h"
 #include "engine/physics/3d/Collider.h"
 #include "engine/physics/3d/Rigidbody.h"
@@ -56,6 +57,15 @@ void SwipeAndShootChar::OnStart() {
   rb->SetMaxAngularVelocity(2);
   activeShootForceMult = DEFAULT_MAX_SHOOT_FORCE;
   ringScale = ring->LocalScale();
+}
+
+void SwipeAndShootChar::SetUpFloater(int id) {
+  if (floaters.empty()) return;
+  const Floater& floater =
+      floaters.at(id < 0 ? static_cast<size_t>(Random::Range(0, static_cast<int>(floaters.size())))
+                         : static_cast<size_t>(std::min(id, static_cast<int>(floaters.size()) - 1)));
+  ringBack->SetSprite(floater.back);
+  ringFront->SetSprite(floater.front);
 }
 
 void SwipeAndShootChar::OnTouch(const SharedTouch& touch) {

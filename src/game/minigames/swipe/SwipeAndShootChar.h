@@ -41,6 +41,13 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   static constexpr double SHORTEST_AIM = 0.1;
   static constexpr float WEAKEST_SHOT = 0.1f;
 
+  // One of the swim rings; a negative index picks one by chance.
+  struct Floater {
+    Asset<Sprite> back;
+    Asset<Sprite> front;
+    RECORD_FIELDS(back, front)
+  };
+  void SetUpFloater(int id);
   void AddRefs(Asset<SwipeGameSoundListData> soundList) { sounds = std::move(soundList); }
   // Each frame while the game lets the child act.
   void UpdateControls();
@@ -71,6 +78,9 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   Ref<Rigidbody> rb;
   Ref<GameObject> aim;   // Turns to the finger, with the arrows.
   Ref<GameObject> ring;  // Stretches while she is drawn back.
+  Ref<SpriteRenderer> ringBack;
+  Ref<SpriteRenderer> ringFront;
+  std::vector<Floater> floaters;
   Ref<SkeletonAnimation> charSkeleton;
   Ref<ForceBar> swipeIndicator;
   float slowDownThreshold = 1.2f;
@@ -86,6 +96,7 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   float finalShootForce = 0;
   float activeShootForceMult = DEFAULT_MAX_SHOOT_FORCE;
   Vec3 ringScale{1};
-  DESIGNER_FIELDS(SwipeAndShootChar, Touchable, rb, aim, ring, charSkeleton, swipeIndicator, slowDownThreshold)
+  DESIGNER_FIELDS(SwipeAndShootChar, Touchable, rb, aim, ring, ringBack, ringFront, floaters, charSkeleton,
+                  swipeIndicator, slowDownThreshold)
   SHOWN_STATE(isActive, finalShootForce, HasMoves)
 };

@@ -78,6 +78,7 @@ void SwipeAndShootController::OnStart() {
   player->AddRefs(sounds);
   endlessLevels = gameData->EndlessSequence();
   InitLevel();
+  player->SetUpFloater(-1);
   TempDataManager::Instance().SwipeGameLastGiftProgress = SwipeDataManager::Instance().GiftProgress();
   MusicController::Instance().PlayMusic(Track::SwipeGame);
 }
