@@ -68,6 +68,12 @@ void SwipeAndShootChar::SetUpFloater(int id) {
   ringFront->SetSprite(floater.front);
 }
 
+void SwipeAndShootChar::PlayBalloonCollectedAnim() {
+  if (balloonCollectAnims.empty() || !TrackEntry::IsDone(balloonReaction)) return;
+  balloonReaction = charSkeleton->State().SetAnimation(0, Random::Pick(balloonCollectAnims), false);
+  charSkeleton->State().AddAnimation(0, idleAnim, true);
+}
+
 void SwipeAndShootChar::OnTouch(const SharedTouch& touch) {
   if (activeTouch) return;
   Touchable::OnTouch(touch);
@@ -162,6 +168,7 @@ void SwipeAndShootChar::OnTriggerEnter(Collider& other) {
   if (!collectable) collectable = other.GetComponentInParent<SwipeAndShootCollectable>();
   if (!collectable || !collectable->CanCollect()) return;
   collectable->OnCollect(Object());
+  if (collectable->CollectableType() == SwipeCollectableType::Balloon) PlayBalloonCollectedAnim();
 }
 
 void SwipeAndShootChar::OnCollisionEnter(const Collision& collision) {

@@ -6,7 +6,9 @@
 #include "engine/physics/3d/Physics.h"
 #include "engine/physics/3d/Rigidbody.h"
 #include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/skeleton/AnimationRef.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
+#include "engine/skeleton/tracks/TrackEntry.h"
 #include "game/core/input/Touchable.h"
 #include "game/minigames/swipe/SwipeGameSounds.h"
 
@@ -48,6 +50,8 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
     RECORD_FIELDS(back, front)
   };
   void SetUpFloater(int id);
+  // A cheer for a popped balloon; one never cuts another short.
+  void PlayBalloonCollectedAnim();
   void AddRefs(Asset<SwipeGameSoundListData> soundList) { sounds = std::move(soundList); }
   // Each frame while the game lets the child act.
   void UpdateControls();
@@ -81,6 +85,9 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   Ref<SpriteRenderer> ringBack;
   Ref<SpriteRenderer> ringFront;
   std::vector<Floater> floaters;
+  AnimationRef idleAnim;
+  std::vector<AnimationRef> balloonCollectAnims;
+  Ref<TrackEntry> balloonReaction;
   Ref<SkeletonAnimation> charSkeleton;
   Ref<ForceBar> swipeIndicator;
   float slowDownThreshold = 1.2f;
@@ -96,7 +103,7 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   float finalShootForce = 0;
   float activeShootForceMult = DEFAULT_MAX_SHOOT_FORCE;
   Vec3 ringScale{1};
-  DESIGNER_FIELDS(SwipeAndShootChar, Touchable, rb, aim, ring, ringBack, ringFront, floaters, charSkeleton,
-                  swipeIndicator, slowDownThreshold)
+  DESIGNER_FIELDS(SwipeAndShootChar, Touchable, rb, aim, ring, ringBack, ringFront, floaters, idleAnim,
+                  balloonCollectAnims, charSkeleton, swipeIndicator, slowDownThreshold)
   SHOWN_STATE(isActive, finalShootForce, HasMoves)
 };
