@@ -2,6 +2,7 @@
 #include "engine/scene/building/Template.h"
 #include "game/minigames/swipe/SwipeAndShootController.h"
 #include "game/minigames/swipe/SwipeAndShootLevel.h"
+#include "game/minigames/swipe/SwipeUIManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -59,6 +60,30 @@ TEST_F(SwipeGameTest, TheSequencePlaysEachLevelOnceAPass) {
     for (size_t j = 0; j < i; ++j) EXPECT_FALSE(sequence[i] == sequence[j]) << sequence[i]->ResourcePath();
   for (const Asset<Template>& level : data->EndlessModeLevels())
     EXPECT_NE(std::ranges::find(sequence, level), sequence.end()) << level->ResourcePath();
+}
+
+// Marks that find no free shot wait for the shots a rewind brings.
+TEST_F(SwipeGameTest, PowerUpMarksWaitForShotsToMark) {
+  std::string yaml =
+      "SwipeAndShootMovesUI: {allMoves: [M0, M1, M2, M3, M4], powerupMarks: [M0/Mark, M1/Mark, M2/Mark, "
+      "M3/Mark, M4/Mark]}\nchildren:\n";
+  for (int i = 0; i < 5; ++i)
+    yaml += "  - {name: M" + std::to_string(i) +
+            ", SpriteRenderer: {}, children: [{name: Mark, active: false, SpriteRenderer: {}}]}\n";
+  SwipeAndShootMovesUI& moves = *Spawn<SwipeAndShootMovesUI>(yaml);
+  moves.InitDisplay(3);
+  moves.DisplayPowerupPickup(1);
+  moves.ConsumeMove();  // The marked one, from the top.
+  EXPECT_EQ(moves.MarkedCount(), 0);
+  EXPECT_EQ(moves.ActiveCount(), 2);
+  moves.DisplayPowerupPickup(3);
+  EXPECT_EQ(moves.MarkedCount(), 2);
+  moves.ConsumeMove();
+  moves.ConsumeMove();
+  EXPECT_EQ(moves.ActiveCount(), 0);
+  moves.AddMoves(2);
+  EXPECT_EQ(moves.ActiveCount(), 2);
+  EXPECT_EQ(moves.MarkedCount(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/minigames/swipe/SwipeAndShootChar.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "engine/base/maths/Math.h"
@@ -142,6 +143,8 @@ void SwipeAndShootChar::Shoot() {
   slowingTimer = 0;
   swipeIndicator->Hide();
   OnShoot.Raise();
+  // One shot of each effect's time has passed; the shot itself was aimed while they lasted.
+  for (const Ref<SwipeAndShootEffect>& effect : std::vector(activePlayerEffects)) effect->TickPassed();
 }
 
 void SwipeAndShootChar::OnFixedUpdate() {
@@ -167,8 +170,47 @@ void SwipeAndShootChar::OnTriggerEnter(Collider& other) {
   Ref<SwipeAndShootCollectable> collectable = other.GetComponent<SwipeAndShootCollectable>();
   if (!collectable) collectable = other.GetComponentInParent<SwipeAndShootCollectable>();
   if (!collectable || !collectable->CanCollect()) return;
+  if (const Ref<SwipeAndShootEffect> effect = collectable.As<SwipeAndShootEffect>()) {
+    const auto existing =
+        std::ranges::find_if(activePlayerEffects, [&](const auto& active) { return active->Type() == effect->Type(); });
+    OnPowerupEffectStart.Raise(effect->DisplayDuration());
+    if (existing != activePlayerEffects.end()) {
+      Ref<AudioSource> pickup;
+      SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::PowerupPickup, pickup);
+      effect->SetFakeCollected(Object());
+      (*existing)->RefreshTimer();
+      return;
+    }
+    TakeEffect(*effect);
+  }
   collectable->OnCollect(Object());
   if (collectable->CollectableType() == SwipeCollectableType::Balloon) PlayBalloonCollectedAnim();
+}
+
+void SwipeAndShootChar::TakeEffect(SwipeAndShootEffect& effect) {
+  activePlayerEffects.push_back(Ref<SwipeAndShootEffect>(&effect));
+  std::ranges::stable_sort(activePlayerEffects, {}, [](const auto& one) { return one->ApplyOrder(); });
+  effect.OnEffectOver.Add(this, &SwipeAndShootChar::OnActiveEffectRemoved);
+  effect.OnEffectStart.Add(this, &SwipeAndShootChar::OnEffectStarted);
+}
+
+void SwipeAndShootChar::OnEffectStarted(SwipeAndShootEffectType type) {
+  for (const Ref<SwipeAndShootEffect>& effect : activePlayerEffects)
+    if (effect->Type() == type) effect->OnEffectStart.Remove(this);
+  if (type != SwipeAndShootEffectType::SpeedBoost) return;
+  Ref<AudioSource> pickup;
+  SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::PowerupPickup, pickup);
+  activeShootForceMult = SwipeAndShootPowerupSpeed::POWERUP_MAX_SHOOT_FORCE;
+  rb->SetVelocity(rb->Velocity() * 2.f);
+}
+
+void SwipeAndShootChar::OnActiveEffectRemoved(SwipeAndShootEffectType type) {
+  const auto found =
+      std::ranges::find_if(activePlayerEffects, [&](const auto& effect) { return effect->Type() == type; });
+  if (found == activePlayerEffects.end()) return;
+  (*found)->OnEffectOver.Remove(this);
+  if (type == SwipeAndShootEffectType::SpeedBoost) activeShootForceMult = DEFAULT_MAX_SHOOT_FORCE;
+  activePlayerEffects.erase(found);
 }
 
 void SwipeAndShootChar::OnCollisionEnter(const Collision& collision) {

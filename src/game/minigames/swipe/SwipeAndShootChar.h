@@ -10,6 +10,7 @@
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/skeleton/tracks/TrackEntry.h"
 #include "game/core/input/Touchable.h"
+#include "game/minigames/swipe/SwipeAndShootLevel.h"
 #include "game/minigames/swipe/SwipeGameSounds.h"
 
 // The row of arrows that shows how hard the shot will be: they light one after another as the finger draws back.
@@ -66,6 +67,10 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   bool HasMoves = true;
   Event<> OnShoot;
   Event<> OnMoveComplete;
+  // A power-up was taken: so many of the next shots are marked.
+  Event<int> OnPowerupEffectStart;
+  float ShootForceMost() const { return activeShootForceMult; }
+  const std::vector<Ref<SwipeAndShootEffect>>& ActiveEffects() const { return activePlayerEffects; }
 
  private:
   void OnTouch(const SharedTouch& touch) override;
@@ -74,6 +79,9 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   void OnTriggerEnter(Collider& other) override;
   void OnCollisionEnter(const Collision& collision) override;
 
+  void TakeEffect(SwipeAndShootEffect& effect);
+  void OnEffectStarted(SwipeAndShootEffectType type);
+  void OnActiveEffectRemoved(SwipeAndShootEffectType type);
   void UpdateRotationAndShootForce();
   void Shoot();
   void DropTouch();
@@ -88,6 +96,7 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   AnimationRef idleAnim;
   std::vector<AnimationRef> balloonCollectAnims;
   Ref<TrackEntry> balloonReaction;
+  std::vector<Ref<SwipeAndShootEffect>> activePlayerEffects;  // By their order of applying.
   Ref<SkeletonAnimation> charSkeleton;
   Ref<ForceBar> swipeIndicator;
   float slowDownThreshold = 1.2f;
@@ -105,5 +114,5 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   Vec3 ringScale{1};
   DESIGNER_FIELDS(SwipeAndShootChar, Touchable, rb, aim, ring, ringBack, ringFront, floaters, idleAnim,
                   balloonCollectAnims, charSkeleton, swipeIndicator, slowDownThreshold)
-  SHOWN_STATE(isActive, finalShootForce, HasMoves)
+  SHOWN_STATE(isActive, finalShootForce, activeShootForceMult, HasMoves)
 };

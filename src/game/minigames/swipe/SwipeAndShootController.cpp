@@ -57,12 +57,14 @@ void SwipeAndShootController::OnEnable() {
   MinigameController::OnEnable();
   player->OnShoot.Add(this, &SwipeAndShootController::OnPlayerShoot);
   player->OnMoveComplete.Add(this, &SwipeAndShootController::OnCharMoveComplete);
+  player->OnPowerupEffectStart.Add(movesUI.Get(), [this](int duration) { movesUI->DisplayPowerupPickup(duration); });
   UiManager().OnLosePopupShown.Add(this, &SwipeAndShootController::PlayLoseSound);
 }
 
 void SwipeAndShootController::OnDisable() {
   player->OnShoot.Remove(this);
   player->OnMoveComplete.Remove(this);
+  player->OnPowerupEffectStart.Remove(movesUI.Get());
   UiManager().OnLosePopupShown.Remove(this);
   if (activeLevel)
     for (const Ref<SwipeAndShootCollectable>& collectable : activeLevel->Collectables())

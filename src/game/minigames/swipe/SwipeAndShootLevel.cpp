@@ -10,6 +10,8 @@
 
 REGISTER(SwipeAndShootCollectable)
 REGISTER(SwipeAndShootBalloon)
+REGISTER(SwipeAndShootEffect)
+REGISTER(SwipeAndShootPowerupSpeed)
 REGISTER(SwipeAndShootLevel)
 REGISTER(SwipeGameData)
 
@@ -24,6 +26,26 @@ void SwipeAndShootCollectable::OnCollect(GameObject& /*collector*/) {
   if (shadow) shadow->SetActive(false);
   if (popParticles) Instantiate(popParticles, {.position = Object().Position()});
   OnCollectableCollected.Raise(collectableType);
+}
+
+void SwipeAndShootEffect::OnCollect(GameObject& collector) {
+  if (collector.GetComponent<SwipeAndShootCollectable>()) return;
+  SwipeAndShootCollectable::OnCollect(collector);
+  Object().SetPosition(collector.Position());
+  isActive = true;
+  OnEffectStart.Raise(type);
+}
+
+void SwipeAndShootEffect::SetFakeCollected(GameObject& collector) { SwipeAndShootCollectable::OnCollect(collector); }
+
+void SwipeAndShootEffect::TickPassed() {
+  if (!isActive) return;
+  if (--remainingTicks <= 0) EndEffect();
+}
+
+void SwipeAndShootEffect::EndEffect() {
+  isActive = false;
+  OnEffectOver.Raise(type);
 }
 
 void SwipeAndShootBalloon::DisableAdditionalAffects() {

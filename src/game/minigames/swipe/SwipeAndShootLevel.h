@@ -84,6 +84,53 @@ class SwipeAndShootLevel : public Component {
                   endlessModeProgressValue)
 };
 
+NAMED_ENUM(SwipeAndShootEffectType, Magnet, SpeedBoost, ScaleUp, Portal, SlowDown)
+
+// A power-up that acts on the creature for a number of shots once she has taken it.
+class SwipeAndShootEffect : public SwipeAndShootCollectable {
+ public:
+  SwipeAndShootEffectType Type() const { return type; }
+  bool IsActive() const { return isActive; }
+  bool AllowPlayerControlsDuringUse() const { return allowPlayerControlsDuringUse; }
+  // Where the creature keeps it among her effects, and how many shots the shots left mark for it.
+  virtual int ApplyOrder() const = 0;
+  virtual int DisplayDuration() const = 0;
+
+  void OnCollect(GameObject& collector) override;
+  // Taken while one of its kind already acts: it pops, and acts no more.
+  void SetFakeCollected(GameObject& collector);
+  // The one that acts lasts `duration` shots longer.
+  void RefreshTimer() { remainingTicks += duration; }
+  // Once a shot.
+  void TickPassed();
+  void EndEffect();
+
+  Event<SwipeAndShootEffectType> OnEffectStart;
+  Event<SwipeAndShootEffectType> OnEffectOver;
+
+ protected:
+  void OnEnable() override { remainingTicks = duration; }
+
+  bool allowPlayerControlsDuringUse = true;
+  int duration = 3;
+  SwipeAndShootEffectType type = SwipeAndShootEffectType::SpeedBoost;
+  int remainingTicks = 0;
+  bool isActive = false;
+  DESIGNER_FIELDS(SwipeAndShootEffect, SwipeAndShootCollectable, allowPlayerControlsDuringUse, duration, type)
+  SHOWN_STATE(isActive, remainingTicks)
+};
+
+// The speed boost: her shots go twice as hard while it lasts, and it still powers the shot that ends it.
+class SwipeAndShootPowerupSpeed : public SwipeAndShootEffect {
+ public:
+  static constexpr float POWERUP_MAX_SHOOT_FORCE = 50;
+  int ApplyOrder() const override { return 1; }
+  int DisplayDuration() const override { return duration; }
+
+ private:
+  DESIGNER_FIELDS(SwipeAndShootPowerupSpeed, SwipeAndShootEffect)
+};
+
 // Which level templates the game plays, in which order.
 class SwipeGameData : public Resource {
  public:

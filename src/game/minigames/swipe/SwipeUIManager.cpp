@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "engine/base/maths/Math.h"
 #include "engine/base/routines/Time.h"
 #include "engine/render/sprites/SpriteRenderer.h"
@@ -85,6 +87,7 @@ void SwipeAndShootMovesUI::InitDisplay(int initialMoves) {
   for (size_t i = 0; i < allMoves.size(); ++i) {
     active[i] = static_cast<int>(i) < initialMoves;
     allMoves[i]->Object().SetActive(active[i]);
+    powerupMarks.at(i)->Object().SetActive(false);
   }
 }
 
@@ -93,6 +96,7 @@ void SwipeAndShootMovesUI::ConsumeMove() {
     if (!active[i]) continue;
     active[i] = false;
     allMoves[i]->Object().SetActive(false);
+    powerupMarks.at(i)->Object().SetActive(false);
     return;
   }
 }
@@ -104,6 +108,32 @@ void SwipeAndShootMovesUI::AddMoves(int count) {
     allMoves[i]->Object().SetActive(true);
     --count;
   }
+  DisplayPowerupPickup(std::exchange(powerupDisplayOverflow, 0));
+}
+
+void SwipeAndShootMovesUI::DisplayPowerupPickup(int duration) {
+  const auto marked = [&](size_t i) { return powerupMarks.at(i)->Object().IsActiveSelf(); };
+  std::optional<size_t> top;
+  for (size_t i = allMoves.size(); i-- > 0;)
+    if (active[i] && !marked(i)) {
+      top = i;
+      break;
+    }
+  if (!top) {
+    powerupDisplayOverflow += duration;
+    return;
+  }
+  for (size_t i = *top + 1; i-- > 0 && duration > 0;) {
+    if (!active[i] || marked(i)) continue;
+    powerupMarks[i]->Object().SetActive(true);
+    --duration;
+  }
+  powerupDisplayOverflow += duration;
+}
+
+int SwipeAndShootMovesUI::MarkedCount() const {
+  return static_cast<int>(
+      std::ranges::count_if(powerupMarks, [](const auto& mark) { return mark->Object().IsActiveSelf(); }));
 }
 
 int SwipeAndShootMovesUI::ActiveCount() const { return static_cast<int>(std::ranges::count(active, true)); }

@@ -51,6 +51,9 @@ class SwipeAndShootMovesUI : public Component {
   void InitDisplay(int initialMoves);
   void ConsumeMove();
   void AddMoves(int count);
+  // Marks the next `duration` shots from the top with the power-up; what finds no free shot waits for more.
+  void DisplayPowerupPickup(int duration);
+  int MarkedCount() const;
   bool IsHorizontalLayout() const { return horizontal; }
   int ActiveCount() const;
 
@@ -58,11 +61,13 @@ class SwipeAndShootMovesUI : public Component {
   void Arrange();
 
   std::vector<Ref<SpriteRenderer>> allMoves;
+  std::vector<Ref<SpriteRenderer>> powerupMarks;  // One for each of allMoves.
+  int powerupDisplayOverflow = 0;
   float spacing = 0.78f;
   Vec3 horizontalPos{0, 3.62f, 0};
   Vec3 verticalPos{0};
   std::vector<bool> active;
   bool horizontal = false;
-  DESIGNER_FIELDS(SwipeAndShootMovesUI, Component, allMoves, spacing, horizontalPos)
-  SHOWN_STATE(horizontal, ActiveCount())
+  DESIGNER_FIELDS(SwipeAndShootMovesUI, Component, allMoves, powerupMarks, spacing, horizontalPos)
+  SHOWN_STATE(horizontal, ActiveCount(), MarkedCount(), powerupDisplayOverflow)
 };
