@@ -67,7 +67,11 @@ class SwipeRunTest : public EngineTest {
   std::vector<Vec3> Rocks() const {
     std::vector<Vec3> rocks;
     if (const Ref<GameObject> parent = pool->ActiveLevel().Object().Find("Obstacles"))
-      for (const Ref<GameObject>& rock : parent->Children()) rocks.push_back(rock->Position());
+      for (const Ref<GameObject>& rock : parent->Children()) {
+        // A crate gives way while she is big, and a broken one is gone.
+        const Ref<SwipeAndShootObstacle> crate = rock->GetComponent<SwipeAndShootObstacle>();
+        if (!crate || (!crate->CanCollect() && !crate->Destroyed())) rocks.push_back(rock->Position());
+      }
     return rocks;
   }
 
@@ -80,10 +84,15 @@ class SwipeRunTest : public EngineTest {
     return true;
   }
 
-  // A child who looks before shooting: the nearest balloon in plain view, or else one off the rim.
+  // A child who looks before shooting: a power-up in plain view first, then the nearest balloon in plain view, or else
+  // one off the rim.
   Vec3 Aim() const {
     const Vec3 from = pool->Player().Object().Position();
     std::vector<Vec3> balloons;
+    for (const auto& collectable : pool->ActiveLevel().Collectables())
+      if (collectable->CanCollect() && collectable->CollectableType() == SwipeCollectableType::Powerup &&
+          Clear(from, collectable->Object().Position()))
+        return collectable->Object().Position();
     for (const auto& collectable : pool->ActiveLevel().Collectables())
       if (collectable->CanCollect() && collectable->CollectableType() == SwipeCollectableType::Balloon)
         balloons.push_back(collectable->Object().Position());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "engine/animation/Tween.h"
 #include "engine/base/maths/Math.h"
 #include "engine/base/maths/Random.h"
 #include "engine/base/routines/Time.h"
@@ -170,6 +171,10 @@ void SwipeAndShootChar::OnTriggerEnter(Collider& other) {
   Ref<SwipeAndShootCollectable> collectable = other.GetComponent<SwipeAndShootCollectable>();
   if (!collectable) collectable = other.GetComponentInParent<SwipeAndShootCollectable>();
   if (!collectable || !collectable->CanCollect()) return;
+  if (collectable.As<SwipeAndShootObstacle>()) {
+    rb->SetVelocity(rb->Velocity() * SwipeAndShootObstacle::BREAK_SPEED_MULT);
+    SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::ObstacleBreak);
+  }
   if (const Ref<SwipeAndShootEffect> effect = collectable.As<SwipeAndShootEffect>()) {
     const auto existing =
         std::ranges::find_if(activePlayerEffects, [&](const auto& active) { return active->Type() == effect->Type(); });
@@ -197,11 +202,21 @@ void SwipeAndShootChar::TakeEffect(SwipeAndShootEffect& effect) {
 void SwipeAndShootChar::OnEffectStarted(SwipeAndShootEffectType type) {
   for (const Ref<SwipeAndShootEffect>& effect : activePlayerEffects)
     if (effect->Type() == type) effect->OnEffectStart.Remove(this);
-  if (type != SwipeAndShootEffectType::SpeedBoost) return;
-  Ref<AudioSource> pickup;
-  SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::PowerupPickup, pickup);
-  activeShootForceMult = SwipeAndShootPowerupSpeed::POWERUP_MAX_SHOOT_FORCE;
-  rb->SetVelocity(rb->Velocity() * 2.f);
+  if (type == SwipeAndShootEffectType::SpeedBoost) {
+    SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::PowerupPickup);
+    activeShootForceMult = SwipeAndShootPowerupSpeed::POWERUP_MAX_SHOOT_FORCE;
+    rb->SetVelocity(rb->Velocity() * 2.f);
+  } else if (type == SwipeAndShootEffectType::ScaleUp) {
+    SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::PowerupPickup);
+    SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::ScalePowerup);
+    ChangeCharScale(SwipeAndShootPowerupScale::POWERUP_CHAR_SCALE);
+    OnLevelObstacleStateChange.Raise(true);
+  }
+}
+
+void SwipeAndShootChar::ChangeCharScale(float scale) {
+  Tween::CancelAll(Object());
+  Tween::Scale(Object(), scale, CHAR_SCALE_TIME).Ease(EaseType::easeOutQuad);
 }
 
 void SwipeAndShootChar::OnActiveEffectRemoved(SwipeAndShootEffectType type) {
@@ -210,6 +225,11 @@ void SwipeAndShootChar::OnActiveEffectRemoved(SwipeAndShootEffectType type) {
   if (found == activePlayerEffects.end()) return;
   (*found)->OnEffectOver.Remove(this);
   if (type == SwipeAndShootEffectType::SpeedBoost) activeShootForceMult = DEFAULT_MAX_SHOOT_FORCE;
+  if (type == SwipeAndShootEffectType::ScaleUp) {
+    ChangeCharScale(1);
+    SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::ScalePowerupEnd);
+    OnLevelObstacleStateChange.Raise(false);
+  }
   activePlayerEffects.erase(found);
 }
 

@@ -40,6 +40,7 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   static constexpr float SHOOT_FORCE_CLAMP = 3;
   static constexpr float DEFAULT_MAX_SHOOT_FORCE = 25;
   static constexpr float HEAVY_HIT_ANIM_PLAY_THRESHOLD = 4;
+  static constexpr float CHAR_SCALE_TIME = 0.5f;
   // A release sooner than this after the touch, or weaker than this share of the most, shoots nothing.
   static constexpr double SHORTEST_AIM = 0.1;
   static constexpr float WEAKEST_SHOT = 0.1f;
@@ -69,6 +70,8 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   Event<> OnMoveComplete;
   // A power-up was taken: so many of the next shots are marked.
   Event<int> OnPowerupEffectStart;
+  // She grew, and the crates may be broken; or she shrank back.
+  Event<bool> OnLevelObstacleStateChange;
   float ShootForceMost() const { return activeShootForceMult; }
   const std::vector<Ref<SwipeAndShootEffect>>& ActiveEffects() const { return activePlayerEffects; }
 
@@ -80,6 +83,7 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   void OnCollisionEnter(const Collision& collision) override;
 
   void TakeEffect(SwipeAndShootEffect& effect);
+  void ChangeCharScale(float scale);
   void OnEffectStarted(SwipeAndShootEffectType type);
   void OnActiveEffectRemoved(SwipeAndShootEffectType type);
   void UpdateRotationAndShootForce();

@@ -57,6 +57,9 @@ void SwipeAndShootController::OnEnable() {
   MinigameController::OnEnable();
   player->OnShoot.Add(this, &SwipeAndShootController::OnPlayerShoot);
   player->OnMoveComplete.Add(this, &SwipeAndShootController::OnCharMoveComplete);
+  player->OnLevelObstacleStateChange.Add(this, [this](bool breakable) {
+    if (activeLevel) activeLevel->SetObstaclesAsDestructable(breakable);
+  });
   player->OnPowerupEffectStart.Add(movesUI.Get(), [this](int duration) { movesUI->DisplayPowerupPickup(duration); });
   UiManager().OnLosePopupShown.Add(this, &SwipeAndShootController::PlayLoseSound);
 }
@@ -64,6 +67,7 @@ void SwipeAndShootController::OnEnable() {
 void SwipeAndShootController::OnDisable() {
   player->OnShoot.Remove(this);
   player->OnMoveComplete.Remove(this);
+  player->OnLevelObstacleStateChange.Remove(this);
   player->OnPowerupEffectStart.Remove(movesUI.Get());
   UiManager().OnLosePopupShown.Remove(this);
   if (activeLevel)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/Tween.h"
 #include "engine/base/maths/Random.h"
 #include "engine/base/routines/Time.h"
 #include "engine/physics/3d/Collider.h"
@@ -12,6 +13,8 @@ REGISTER(SwipeAndShootCollectable)
 REGISTER(SwipeAndShootBalloon)
 REGISTER(SwipeAndShootEffect)
 REGISTER(SwipeAndShootPowerupSpeed)
+REGISTER(SwipeAndShootPowerupScale)
+REGISTER(SwipeAndShootObstacle)
 REGISTER(SwipeAndShootLevel)
 REGISTER(SwipeGameData)
 
@@ -48,6 +51,29 @@ void SwipeAndShootEffect::EndEffect() {
   OnEffectOver.Raise(type);
 }
 
+void SwipeAndShootObstacle::SetDestroyableStatus(bool status) {
+  if (destroyed) return;
+  SetCanCollect(status);
+  if (nonDestroyableSprite) nonDestroyableSprite->Object().SetActive(!status);
+  for (const Ref<::SpriteRenderer>& piece : destroyableSprites) piece->Object().SetActive(status);
+  for (const Ref<Collider>& collider : colliders) collider->SetTrigger(status);
+}
+
+// Only under her: a bomb's blast leaves it standing.
+void SwipeAndShootObstacle::OnCollect(GameObject& collector) {
+  if (collector.GetComponent<SwipeAndShootCollectable>()) return;
+  SwipeAndShootCollectable::OnCollect(collector);
+  DestroyParts();
+}
+
+void SwipeAndShootObstacle::DestroyParts() {
+  for (const Ref<::SpriteRenderer>& piece : destroyableSprites) {
+    Tween::Scale(piece.Get(), 0, 0.35f).Ease(EaseType::easeOutSine);
+    Tween::RotateLocal(piece.Get(), Random::Range(-25.f, 25.f), 0.35f).Ease(EaseType::easeOutSine);
+  }
+  destroyed = true;
+}
+
 void SwipeAndShootBalloon::DisableAdditionalAffects() {
   SwipeAndShootCollectable::DisableAdditionalAffects();
   floating = false;
@@ -82,6 +108,11 @@ void SwipeAndShootLevel::OnCreate() {
     if (collectable->CollectableType() == SwipeCollectableType::Balloon && collectable->SpriteRenderer() &&
         !balloonSprites.empty())
       collectable->SpriteRenderer()->SetSprite(Random::Pick(balloonSprites));
+  if (obstacleParent) obstacles = obstacleParent->GetComponentsInChildren<SwipeAndShootObstacle>();
+}
+
+void SwipeAndShootLevel::SetObstaclesAsDestructable(bool status) {
+  for (const Ref<SwipeAndShootObstacle>& obstacle : obstacles) obstacle->SetDestroyableStatus(status);
 }
 
 int SwipeAndShootLevel::CountOf(SwipeCollectableType type) const {

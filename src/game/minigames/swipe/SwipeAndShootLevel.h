@@ -63,27 +63,6 @@ class SwipeAndShootBalloon : public SwipeAndShootCollectable {
   DESIGNER_FIELDS(SwipeAndShootBalloon, SwipeAndShootCollectable, floatingFx, floatForceMultiplier)
 };
 
-// The root of a level: its balloons and other things, and how many shots it gives.
-class SwipeAndShootLevel : public Component {
- public:
-  const std::vector<Ref<SwipeAndShootCollectable>>& Collectables() const { return collectables; }
-  int Moves() const { return moves; }
-  float EndlessModeProgressValue() const { return endlessModeProgressValue; }
-  int CountOf(SwipeCollectableType type) const;
-
- private:
-  void OnCreate() override;
-
-  Ref<GameObject> collectableParent;
-  OptionalRef<GameObject> obstacleParent;
-  std::vector<Asset<Sprite>> balloonSprites;
-  int moves = 5;
-  float endlessModeProgressValue = 0.15f;
-  std::vector<Ref<SwipeAndShootCollectable>> collectables;
-  DESIGNER_FIELDS(SwipeAndShootLevel, Component, collectableParent, obstacleParent, balloonSprites, moves,
-                  endlessModeProgressValue)
-};
-
 NAMED_ENUM(SwipeAndShootEffectType, Magnet, SpeedBoost, ScaleUp, Portal, SlowDown)
 
 // A power-up that acts on the creature for a number of shots once she has taken it.
@@ -129,6 +108,61 @@ class SwipeAndShootPowerupSpeed : public SwipeAndShootEffect {
 
  private:
   DESIGNER_FIELDS(SwipeAndShootPowerupSpeed, SwipeAndShootEffect)
+};
+
+// The scale-up: she grows, and while she is big the crates give way to her and break.
+class SwipeAndShootPowerupScale : public SwipeAndShootEffect {
+ public:
+  static constexpr float POWERUP_CHAR_SCALE = 1.7f;
+  int ApplyOrder() const override { return 2; }
+  int DisplayDuration() const override { return duration - 1; }
+
+ private:
+  DESIGNER_FIELDS(SwipeAndShootPowerupScale, SwipeAndShootEffect)
+};
+
+// Something that stands in the water: solid, or breakable while she is big, when she passes through and breaks it.
+class SwipeAndShootObstacle : public SwipeAndShootCollectable {
+ public:
+  static constexpr float BREAK_SPEED_MULT = 0.55f;
+
+  virtual void SetDestroyableStatus(bool status);
+  void OnCollect(GameObject& collector) override;
+  bool Destroyed() const { return destroyed; }
+
+ private:
+  void OnStart() override { SetDestroyableStatus(false); }
+  void DestroyParts();
+
+  OptionalRef<::SpriteRenderer> nonDestroyableSprite;
+  std::vector<Ref<::SpriteRenderer>> destroyableSprites;
+  bool destroyed = false;
+  DESIGNER_FIELDS(SwipeAndShootObstacle, SwipeAndShootCollectable, nonDestroyableSprite, destroyableSprites)
+  SHOWN_STATE(destroyed, CanCollect())
+};
+
+// The root of a level: its balloons and other things, and how many shots it gives.
+class SwipeAndShootLevel : public Component {
+ public:
+  const std::vector<Ref<SwipeAndShootCollectable>>& Collectables() const { return collectables; }
+  int Moves() const { return moves; }
+  float EndlessModeProgressValue() const { return endlessModeProgressValue; }
+  int CountOf(SwipeCollectableType type) const;
+  // Every obstacle becomes breakable, or solid again; a broken one stays broken.
+  void SetObstaclesAsDestructable(bool status);
+
+ private:
+  void OnCreate() override;
+
+  Ref<GameObject> collectableParent;
+  OptionalRef<GameObject> obstacleParent;
+  std::vector<Asset<Sprite>> balloonSprites;
+  int moves = 5;
+  float endlessModeProgressValue = 0.15f;
+  std::vector<Ref<SwipeAndShootCollectable>> collectables;
+  std::vector<Ref<SwipeAndShootObstacle>> obstacles;
+  DESIGNER_FIELDS(SwipeAndShootLevel, Component, collectableParent, obstacleParent, balloonSprites, moves,
+                  endlessModeProgressValue)
 };
 
 // Which level templates the game plays, in which order.
