@@ -36,6 +36,7 @@ class GamesManagerTest : public EngineTest {
             Content/List/Viewport/Content/FlyingEntry: remove
             Content/List/Viewport/Content/MergeEntry: remove
             Content/List/Viewport/Content/BasketballEntry: remove
+            Content/List/Viewport/Content/SwipeEntry: remove
             Content/List/Viewport/Content:
               children: [{name: Merge, template: minigames/list/Entry, GameListGame: {gameId: Merge}}]
     )");

@@ -11,7 +11,7 @@ std::vector<Command> AllCommands() {
   std::vector<Command> all;
   for (const auto& group :
        {StageCommands(), HandCommands(), CheckCommands(), LookCommands(), SoakCommands(), JumperCommands(),
-        ServingCommands(), FlyingCommands(), MergeCommands(), BasketballCommands()}) {
+        ServingCommands(), FlyingCommands(), MergeCommands(), BasketballCommands(), SwipeCommands()}) {
     all.insert(all.end(), group.begin(), group.end());
   }
   return all;

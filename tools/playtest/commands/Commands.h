@@ -39,5 +39,7 @@ std::vector<Command> FlyingCommands();
 std::vector<Command> MergeCommands();
 // Shooting at the hoop.
 std::vector<Command> BasketballCommands();
+// Shooting the creature across the pool.
+std::vector<Command> SwipeCommands();
 
 }  // namespace Playtest

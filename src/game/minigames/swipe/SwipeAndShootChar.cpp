@@ -1,0 +1,242 @@
+#include "game/minigames/swipe/SwipeAndShootChar.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "engine/animation/Tween.h"
+#include "engine/base/maths/Math.h"
+#include "engine/base/maths/Random.h"
+#include "engine/base/routines/Time.h"
+#include "engine/physics/3d/Collider.h"
+#include "engine/physics/3d/Rigidbody.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "game/core/audio/lists/SoundListDataExtensions.h"
+#include "game/minigames/swipe/SwipeAndShootLevel.h"
+#include "game/toys/pool/WaterPool.h"
+
+REGISTER(ForceBar)
+REGISTER(SwipeAndShootChar)
+
+namespace {
+
+// Drawn back less than this, she shows no arrows and the ring does not stretch.
+constexpr float SHORTEST_SHOWN_DRAG = 0.3f;
+constexpr float MOST_STRETCH = 0.4f;
+constexpr float STRETCH_DRAG = 3;
+constexpr float FORCE_SHOWN_FACTOR = 1.3f;
+constexpr float FORCE_SHOWN_DRAG = 3.8f;
+constexpr float STILL_SPEED = 0.01f;
+constexpr float WATER_PUSH = 0.05f;
+
+}  // namespace
+
+// The arrows.
+
+void ForceBar::OnCreate() {
+  if (!arrows.empty()) initialColor = arrows.back()->GetColor();
+  Hide();
+}
+
+void ForceBar::UpdateVisibleForce(float force) { displayForce = force * static_cast<float>(arrows.size()); }
+
+void ForceBar::Hide() {
+  displayForce = 0;
+  for (const Ref<SpriteRenderer>& arrow : arrows) arrow->SetColor(initialColor.WithAlpha(0));
+}
+
+// Each arrow fades in as the force passes over it, and stays lit beyond.
+void ForceBar::OnUpdate() {
+  for (size_t i = 0; i < arrows.size(); ++i) {
+    const float lit = Math::Clamp01(displayForce - static_cast<float>(i));
+    arrows[i]->SetColor(initialColor.WithAlpha(lit * initialColor.a));
+  }
+}
+
+// The creature.
+
+void SwipeAndShootChar::OnStart() {
+  slowingTimer = 0;
+  rb->SetMaxAngularVelocity(2);
+  activeShootForceMult = DEFAULT_MAX_SHOOT_FORCE;
+  ringScale = ring->LocalScale();
+}
+
+void SwipeAndShootChar::SetUpFloater(int id) {
+  if (floaters.empty()) return;
+  const Floater& floater =
+      floaters.at(id < 0 ? static_cast<size_t>(Random::Range(0, static_cast<int>(floaters.size())))
+                         : static_cast<size_t>(std::min(id, static_cast<int>(floaters.size()) - 1)));
+  ringBack->SetSprite(floater.back);
+  ringFront->SetSprite(floater.front);
+}
+
+void SwipeAndShootChar::PlayBalloonCollectedAnim() {
+  if (balloonCollectAnims.empty() || !TrackEntry::IsDone(balloonReaction)) return;
+  balloonReaction = charSkeleton->State().SetAnimation(0, Random::Pick(balloonCollectAnims), false);
+  charSkeleton->State().AddAnimation(0, idleAnim, true);
+}
+
+void SwipeAndShootChar::OnTouch(const SharedTouch& touch) {
+  if (activeTouch) return;
+  Touchable::OnTouch(touch);
+  touchBegan = true;
+}
+
+Vec3 SwipeAndShootChar::GetSwipeTargetVector() const {
+  if (!activeTouch) return Vec3(0);
+  const Vec3 way = activeTouch->pos - activeTouch->startPos;
+  return {way.x, way.y, 0};
+}
+
+void SwipeAndShootChar::UpdateControls() {
+  if (touchBegan) {
+    touchBegan = false;
+    touchStart = Time::UnscaledNow();
+    finalShootForce = 0;
+    SoundListDataExtensions::TryPlaySpatialSound(sounds, SwipeGameSounds::FloaterPull, pullSound,
+                                                 Object().Position().x);
+  }
+  if (!activeTouch) return;
+  if (TouchConcluded()) {
+    if (Time::UnscaledNow() - touchStart > SHORTEST_AIM && finalShootForce > WEAKEST_SHOT * activeShootForceMult)
+      Shoot();
+    DropTouch();
+    return;
+  }
+  UpdateRotationAndShootForce();
+}
+
+void SwipeAndShootChar::DropTouch() {
+  activeTouch = nullptr;
+  swipeIndicator->Hide();
+  ring->SetLocalScale(ringScale);
+}
+
+void SwipeAndShootChar::UpdateRotationAndShootForce() {
+  const Vec3 way = GetSwipeTargetVector();
+  const float length = glm::length(Vec2(way));
+  if (length > 0) {
+    const float target = Math::AngleOf(Vec2(way)) + 90;  // From straight down.
+    smoothRotation = Math::SmoothDampAngle(smoothRotation, target, rotVel, std::clamp(length, 0.2f, 0.5f) * 0.1f);
+    aim->SetLocalEulerAngles({0, 0, smoothRotation - 90});
+  }
+  const float drag = std::clamp(length, 0.f, SHOOT_FORCE_CLAMP);
+  if (drag >= SHORTEST_SHOWN_DRAG) {
+    const float stretch = drag / STRETCH_DRAG * MOST_STRETCH;
+    ring->SetLocalScale(ringScale * Vec3(1 + stretch * 0.5f, 1 - stretch * 0.5f, 1));
+    swipeIndicator->UpdateVisibleForce(FORCE_SHOWN_FACTOR * drag / FORCE_SHOWN_DRAG);
+  } else {
+    ring->SetLocalScale(ringScale);
+    swipeIndicator->Hide();
+  }
+  finalShootForce = drag / SHOOT_FORCE_CLAMP * activeShootForceMult;
+}
+
+void SwipeAndShootChar::Shoot() {
+  SoundController::Instance().StopAudioSource(pullSound);
+  pullSound = nullptr;
+  Ref<AudioSource> release;
+  SoundListDataExtensions::TryPlaySpatialSound(sounds, SwipeGameSounds::FloaterRelease, release, Object().Position().x);
+  const Vec3 way = GetSwipeTargetVector();
+  const Vec3 direction = glm::length(way) > 0 ? glm::normalize(way) : Vec3(0, 1, 0);
+  rb->SetVelocity(Vec3(direction.x, direction.y, 0) * finalShootForce);
+  isActive = true;
+  slowingTimer = 0;
+  swipeIndicator->Hide();
+  OnShoot.Raise();
+  // One shot of each effect's time has passed; the shot itself was aimed while they lasted.
+  for (const Ref<SwipeAndShootEffect>& effect : std::vector(activePlayerEffects)) effect->TickPassed();
+}
+
+void SwipeAndShootChar::OnFixedUpdate() {
+  if (!isActive) return;
+  float fade = 1;
+  if (rb->Speed() <= slowDownThreshold) {
+    slowingTimer += Time::FIXED_DELTA;
+    fade = std::sin((1 - slowingTimer / SLOW_DOWN_TIME) * std::numbers::pi_v<float> / 2);
+    rb->SetVelocity(rb->Velocity() * std::max(fade, 0.f));
+  }
+  if (!HasMoves && (fade <= 0 || slowingTimer >= SLOW_DOWN_TIME || rb->Speed() < STILL_SPEED)) return EndMove();
+  if (const Ref<WaterPool> water = WaterPool::Current()) water->AddForce(Object().Position(), rb->Speed() * WATER_PUSH);
+}
+
+void SwipeAndShootChar::EndMove() {
+  rb->SetVelocity(Vec3(0));
+  slowingTimer = 0;
+  isActive = false;
+  OnMoveComplete.Raise();
+}
+
+void SwipeAndShootChar::OnTriggerEnter(Collider& other) {
+  Ref<SwipeAndShootCollectable> collectable = other.GetComponent<SwipeAndShootCollectable>();
+  if (!collectable) collectable = other.GetComponentInParent<SwipeAndShootCollectable>();
+  if (!collectable || !collectable->CanCollect()) return;
+  if (collectable.As<SwipeAndShootObstacle>()) {
+    rb->SetVelocity(rb->Velocity() * SwipeAndShootObstacle::BREAK_SPEED_MULT);
+    SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::ObstacleBreak);
+  }
+  if (const Ref<SwipeAndShootEffect> effect = collectable.As<SwipeAndShootEffect>()) {
+    const auto existing =
+        std::ranges::find_if(activePlayerEffects, [&](const auto& active) { return active->Type() == effect->Type(); });
+    OnPowerupEffectStart.Raise(effect->DisplayDuration());
+    if (existing != activePlayerEffects.end()) {
+      Ref<AudioSource> pickup;
+      SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::PowerupPickup, pickup);
+      effect->SetFakeCollected(Object());
+      (*existing)->RefreshTimer();
+      return;
+    }
+    TakeEffect(*effect);
+  }
+  collectable->OnCollect(Object());
+  if (collectable->CollectableType() == SwipeCollectableType::Balloon) PlayBalloonCollectedAnim();
+}
+
+void SwipeAndShootChar::TakeEffect(SwipeAndShootEffect& effect) {
+  activePlayerEffects.push_back(Ref<SwipeAndShootEffect>(&effect));
+  std::ranges::stable_sort(activePlayerEffects, {}, [](const auto& one) { return one->ApplyOrder(); });
+  effect.OnEffectOver.Add(this, &SwipeAndShootChar::OnActiveEffectRemoved);
+  effect.OnEffectStart.Add(this, &SwipeAndShootChar::OnEffectStarted);
+}
+
+void SwipeAndShootChar::OnEffectStarted(SwipeAndShootEffectType type) {
+  for (const Ref<SwipeAndShootEffect>& effect : activePlayerEffects)
+    if (effect->Type() == type) effect->OnEffectStart.Remove(this);
+  if (type == SwipeAndShootEffectType::SpeedBoost) {
+    SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::PowerupPickup);
+    activeShootForceMult = SwipeAndShootPowerupSpeed::POWERUP_MAX_SHOOT_FORCE;
+    rb->SetVelocity(rb->Velocity() * 2.f);
+  } else if (type == SwipeAndShootEffectType::ScaleUp) {
+    SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::PowerupPickup);
+    SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::ScalePowerup);
+    ChangeCharScale(SwipeAndShootPowerupScale::POWERUP_CHAR_SCALE);
+    OnLevelObstacleStateChange.Raise(true);
+  }
+}
+
+void SwipeAndShootChar::ChangeCharScale(float scale) {
+  Tween::CancelAll(Object());
+  Tween::Scale(Object(), scale, CHAR_SCALE_TIME).Ease(EaseType::easeOutQuad);
+}
+
+void SwipeAndShootChar::OnActiveEffectRemoved(SwipeAndShootEffectType type) {
+  const auto found =
+      std::ranges::find_if(activePlayerEffects, [&](const auto& effect) { return effect->Type() == type; });
+  if (found == activePlayerEffects.end()) return;
+  (*found)->OnEffectOver.Remove(this);
+  if (type == SwipeAndShootEffectType::SpeedBoost) activeShootForceMult = DEFAULT_MAX_SHOOT_FORCE;
+  if (type == SwipeAndShootEffectType::ScaleUp) {
+    ChangeCharScale(1);
+    SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::ScalePowerupEnd);
+    OnLevelObstacleStateChange.Raise(false);
+  }
+  activePlayerEffects.erase(found);
+}
+
+void SwipeAndShootChar::OnCollisionEnter(const Collision& collision) {
+  const float hit = glm::length(collision.relativeVelocity);
+  if (hit < STILL_SPEED) return;
+  Ref<AudioSource> bump;
+  SoundListDataExtensions::TryPlaySpatialSound(sounds, SwipeGameSounds::WallHit, bump, Object().Position().x,
+                                               {.volume = std::clamp(hit / HEAVY_HIT_ANIM_PLAY_THRESHOLD, 0.3f, 1.f)});
+}

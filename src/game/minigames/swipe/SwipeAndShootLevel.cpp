@@ -1,0 +1,133 @@
+#include "game/minigames/swipe/SwipeAndShootLevel.h"
+
+#include <algorithm>
+
+#include "engine/animation/Tween.h"
+#include "engine/base/maths/Random.h"
+#include "engine/base/routines/Time.h"
+#include "engine/physics/3d/Collider.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/scene/building/Template.h"
+
+REGISTER(SwipeAndShootCollectable)
+REGISTER(SwipeAndShootBalloon)
+REGISTER(SwipeAndShootEffect)
+REGISTER(SwipeAndShootPowerupSpeed)
+REGISTER(SwipeAndShootPowerupScale)
+REGISTER(SwipeAndShootObstacle)
+REGISTER(SwipeAndShootLevel)
+REGISTER(SwipeGameData)
+
+void SwipeAndShootCollectable::DisableAdditionalAffects() {
+  if (shadow) shadow->SetActive(false);
+}
+
+void SwipeAndShootCollectable::OnCollect(GameObject& /*collector*/) {
+  SetCanCollect(false);
+  for (const Ref<Collider>& collider : colliders) collider->SetEnabled(false);
+  if (spriteRenderer) spriteRenderer->Object().SetActive(false);
+  if (shadow) shadow->SetActive(false);
+  if (popParticles) Instantiate(popParticles, {.position = Object().Position()});
+  OnCollectableCollected.Raise(collectableType);
+}
+
+void SwipeAndShootEffect::OnCollect(GameObject& collector) {
+  if (collector.GetComponent<SwipeAndShootCollectable>()) return;
+  SwipeAndShootCollectable::OnCollect(collector);
+  Object().SetPosition(collector.Position());
+  isActive = true;
+  OnEffectStart.Raise(type);
+}
+
+void SwipeAndShootEffect::SetFakeCollected(GameObject& collector) { SwipeAndShootCollectable::OnCollect(collector); }
+
+void SwipeAndShootEffect::TickPassed() {
+  if (!isActive) return;
+  if (--remainingTicks <= 0) EndEffect();
+}
+
+void SwipeAndShootEffect::EndEffect() {
+  isActive = false;
+  OnEffectOver.Raise(type);
+}
+
+void SwipeAndShootObstacle::SetDestroyableStatus(bool status) {
+  if (destroyed) return;
+  SetCanCollect(status);
+  if (nonDestroyableSprite) nonDestroyableSprite->Object().SetActive(!status);
+  for (const Ref<::SpriteRenderer>& piece : destroyableSprites) piece->Object().SetActive(status);
+  for (const Ref<Collider>& collider : colliders) collider->SetTrigger(status);
+}
+
+// Only under her: a bomb's blast leaves it standing.
+void SwipeAndShootObstacle::OnCollect(GameObject& collector) {
+  if (collector.GetComponent<SwipeAndShootCollectable>()) return;
+  SwipeAndShootCollectable::OnCollect(collector);
+  DestroyParts();
+}
+
+void SwipeAndShootObstacle::DestroyParts() {
+  for (const Ref<::SpriteRenderer>& piece : destroyableSprites) {
+    Tween::Scale(piece.Get(), 0, 0.35f).Ease(EaseType::easeOutSine);
+    Tween::RotateLocal(piece.Get(), Random::Range(-25.f, 25.f), 0.35f).Ease(EaseType::easeOutSine);
+  }
+  destroyed = true;
+}
+
+void SwipeAndShootBalloon::DisableAdditionalAffects() {
+  SwipeAndShootCollectable::DisableAdditionalAffects();
+  floating = false;
+}
+
+void SwipeAndShootBalloon::OnStart() {
+  if (!floatingFx) return;
+  initialPos = targetPos = floatingFx->LocalPosition();
+  SetNewTarget();
+}
+
+void SwipeAndShootBalloon::SetNewTarget() {
+  if (targetPos == initialPos) {
+    const Vec3 away = Random::Stream().OnUnitSphere() * floatForceMultiplier;
+    targetPos = initialPos + Vec3(away.x, away.y, 0);
+  } else {
+    targetPos = initialPos;
+  }
+  moveTimer = Random::Range(1.f, 2.f);
+}
+
+void SwipeAndShootBalloon::OnFixedUpdate() {
+  if (!floating || !floatingFx || !floatingFx->IsActiveInHierarchy()) return;
+  floatingFx->SetLocalPosition(Math::SmoothDamp(floatingFx->LocalPosition(), targetPos, vel, 1));
+  moveTimer -= Time::FIXED_DELTA;
+  if (moveTimer <= 0) SetNewTarget();
+}
+
+void SwipeAndShootLevel::OnCreate() {
+  collectables = collectableParent->GetComponentsInChildren<SwipeAndShootCollectable>();
+  for (const Ref<SwipeAndShootCollectable>& collectable : collectables)
+    if (collectable->CollectableType() == SwipeCollectableType::Balloon && collectable->SpriteRenderer() &&
+        !balloonSprites.empty())
+      collectable->SpriteRenderer()->SetSprite(Random::Pick(balloonSprites));
+  if (obstacleParent) obstacles = obstacleParent->GetComponentsInChildren<SwipeAndShootObstacle>();
+}
+
+void SwipeAndShootLevel::SetObstaclesAsDestructable(bool status) {
+  for (const Ref<SwipeAndShootObstacle>& obstacle : obstacles) obstacle->SetDestroyableStatus(status);
+}
+
+int SwipeAndShootLevel::CountOf(SwipeCollectableType type) const {
+  return static_cast<int>(std::ranges::count_if(
+      collectables, [type](const auto& collectable) { return collectable->CollectableType() == type; }));
+}
+
+std::vector<Asset<Template>> SwipeGameData::EndlessSequence() const {
+  std::vector<Asset<Template>> sequence;
+  for (const SwipeProgressStep& step : progressSteps)
+    sequence.insert(sequence.end(), step.levels.begin(), step.levels.end());
+  const size_t fromSteps = sequence.size();
+  for (const Asset<Template>& level : endlessModeLevels)
+    if (std::find(sequence.begin(), sequence.begin() + static_cast<std::ptrdiff_t>(fromSteps), level) ==
+        sequence.begin() + static_cast<std::ptrdiff_t>(fromSteps))
+      sequence.push_back(level);
+  return sequence;
+}

@@ -1,0 +1,185 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/Resource.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Component.h"
+
+class Collider;
+class Sprite;
+class SpriteRenderer;
+class Template;
+
+NAMED_ENUM(SwipeCollectableType, Balloon, Powerup, Other)
+
+// Whatever lies on the water and is taken by touching it: it pops, loses its colliders and says so.
+class SwipeAndShootCollectable : public Component {
+ public:
+  virtual bool CanCollect() const { return canCollect; }
+  virtual void SetCanCollect(bool value) { canCollect = value; }
+  SwipeCollectableType CollectableType() const { return collectableType; }
+  bool CanBeAttracted() const { return canBeAttracted; }
+  Ref<::SpriteRenderer> SpriteRenderer() const { return spriteRenderer; }
+
+  // Shadows and floating off, for a weak device.
+  virtual void DisableAdditionalAffects();
+  virtual void OnCollect(GameObject& collector);
+
+  Event<SwipeCollectableType> OnCollectableCollected;
+
+ protected:
+  SwipeCollectableType collectableType = SwipeCollectableType::Balloon;
+  bool canBeAttracted = true;
+  OptionalRef<::SpriteRenderer> spriteRenderer;
+  std::vector<Ref<Collider>> colliders;
+  OptionalAsset<Template> popParticles;  // Made where it was, when it is taken.
+  OptionalRef<GameObject> shadow;
+
+ private:
+  bool canCollect = true;
+  DESIGNER_FIELDS(SwipeAndShootCollectable, Component, collectableType, canBeAttracted, spriteRenderer, colliders,
+                  popParticles, shadow)
+  SHOWN_STATE(CanCollect())
+};
+
+// A balloon bobs gently about where it was put, now away from that point, now back to it.
+class SwipeAndShootBalloon : public SwipeAndShootCollectable {
+ public:
+  void DisableAdditionalAffects() override;
+
+ private:
+  void OnStart() override;
+  void OnFixedUpdate() override;
+  void SetNewTarget();
+
+  OptionalRef<GameObject> floatingFx;  // What bobs: the picture.
+  float floatForceMultiplier = 0.1f;
+  Vec3 vel{0};
+  Vec3 initialPos{0};
+  Vec3 targetPos{0};
+  float moveTimer = 0;
+  bool floating = true;
+  DESIGNER_FIELDS(SwipeAndShootBalloon, SwipeAndShootCollectable, floatingFx, floatForceMultiplier)
+};
+
+NAMED_ENUM(SwipeAndShootEffectType, Magnet, SpeedBoost, ScaleUp, Portal, SlowDown)
+
+// A power-up that acts on the creature for a number of shots once she has taken it.
+class SwipeAndShootEffect : public SwipeAndShootCollectable {
+ public:
+  SwipeAndShootEffectType Type() const { return type; }
+  bool IsActive() const { return isActive; }
+  bool AllowPlayerControlsDuringUse() const { return allowPlayerControlsDuringUse; }
+  // Where the creature keeps it among her effects, and how many shots the shots left mark for it.
+  virtual int ApplyOrder() const = 0;
+  virtual int DisplayDuration() const = 0;
+
+  void OnCollect(GameObject& collector) override;
+  // Taken while one of its kind already acts: it pops, and acts no more.
+  void SetFakeCollected(GameObject& collector);
+  // The one that acts lasts `duration` shots longer.
+  void RefreshTimer() { remainingTicks += duration; }
+  // Once a shot.
+  void TickPassed();
+  void EndEffect();
+
+  Event<SwipeAndShootEffectType> OnEffectStart;
+  Event<SwipeAndShootEffectType> OnEffectOver;
+
+ protected:
+  void OnEnable() override { remainingTicks = duration; }
+
+  bool allowPlayerControlsDuringUse = true;
+  int duration = 3;
+  SwipeAndShootEffectType type = SwipeAndShootEffectType::SpeedBoost;
+  int remainingTicks = 0;
+  bool isActive = false;
+  DESIGNER_FIELDS(SwipeAndShootEffect, SwipeAndShootCollectable, allowPlayerControlsDuringUse, duration, type)
+  SHOWN_STATE(isActive, remainingTicks)
+};
+
+// The speed boost: her shots go twice as hard while it lasts, and it still powers the shot that ends it.
+class SwipeAndShootPowerupSpeed : public SwipeAndShootEffect {
+ public:
+  static constexpr float POWERUP_MAX_SHOOT_FORCE = 50;
+  int ApplyOrder() const override { return 1; }
+  int DisplayDuration() const override { return duration; }
+
+ private:
+  DESIGNER_FIELDS(SwipeAndShootPowerupSpeed, SwipeAndShootEffect)
+};
+
+// The scale-up: she grows, and while she is big the crates give way to her and break.
+class SwipeAndShootPowerupScale : public SwipeAndShootEffect {
+ public:
+  static constexpr float POWERUP_CHAR_SCALE = 1.7f;
+  int ApplyOrder() const override { return 2; }
+  int DisplayDuration() const override { return duration - 1; }
+
+ private:
+  DESIGNER_FIELDS(SwipeAndShootPowerupScale, SwipeAndShootEffect)
+};
+
+// Something that stands in the water: solid, or breakable while she is big, when she passes through and breaks it.
+class SwipeAndShootObstacle : public SwipeAndShootCollectable {
+ public:
+  static constexpr float BREAK_SPEED_MULT = 0.55f;
+
+  virtual void SetDestroyableStatus(bool status);
+  void OnCollect(GameObject& collector) override;
+  bool Destroyed() const { return destroyed; }
+
+ private:
+  void OnStart() override { SetDestroyableStatus(false); }
+  void DestroyParts();
+
+  OptionalRef<::SpriteRenderer> nonDestroyableSprite;
+  std::vector<Ref<::SpriteRenderer>> destroyableSprites;
+  bool destroyed = false;
+  DESIGNER_FIELDS(SwipeAndShootObstacle, SwipeAndShootCollectable, nonDestroyableSprite, destroyableSprites)
+  SHOWN_STATE(destroyed, CanCollect())
+};
+
+// The root of a level: its balloons and other things, and how many shots it gives.
+class SwipeAndShootLevel : public Component {
+ public:
+  const std::vector<Ref<SwipeAndShootCollectable>>& Collectables() const { return collectables; }
+  int Moves() const { return moves; }
+  float EndlessModeProgressValue() const { return endlessModeProgressValue; }
+  int CountOf(SwipeCollectableType type) const;
+  // Every obstacle becomes breakable, or solid again; a broken one stays broken.
+  void SetObstaclesAsDestructable(bool status);
+
+ private:
+  void OnCreate() override;
+
+  Ref<GameObject> collectableParent;
+  OptionalRef<GameObject> obstacleParent;
+  std::vector<Asset<Sprite>> balloonSprites;
+  int moves = 5;
+  float endlessModeProgressValue = 0.15f;
+  std::vector<Ref<SwipeAndShootCollectable>> collectables;
+  std::vector<Ref<SwipeAndShootObstacle>> obstacles;
+  DESIGNER_FIELDS(SwipeAndShootLevel, Component, collectableParent, obstacleParent, balloonSprites, moves,
+                  endlessModeProgressValue)
+};
+
+// Which level templates the game plays, in which order.
+class SwipeGameData : public Resource {
+ public:
+  struct SwipeProgressStep {
+    std::vector<Asset<Template>> levels;
+    RECORD_FIELDS(levels)
+  };
+
+  const std::vector<SwipeProgressStep>& ProgressSteps() const { return progressSteps; }
+  const std::vector<Asset<Template>>& EndlessModeLevels() const { return endlessModeLevels; }
+  // The steps' levels in their order, then each endless one that no step holds already.
+  std::vector<Asset<Template>> EndlessSequence() const;
+
+ private:
+  std::vector<SwipeProgressStep> progressSteps;
+  std::vector<Asset<Template>> endlessModeLevels;
+  DESIGNER_FIELDS(SwipeGameData, Resource, progressSteps, endlessModeLevels)
+};

@@ -1,0 +1,3 @@
+#include "game/minigames/swipe/SwipeGameSounds.h"
+
+REGISTER(SwipeGameSoundListData)
