@@ -153,4 +153,29 @@ TEST_F(ScreenDamageTest, WhatStaysBehindAMovingThingIsKeptWhileItStaysTheSame) {
   frames(3 * ScreenDamage::FRAMES_WATCHED, still[0], false);
 }
 
+// Things drawn together that move in turn, as the letters of a word that hop one after the other: what lies behind
+// them stays kept through their turns.
+TEST_F(ScreenDamageTest, WhatIsKeptBehindThingsDrawnTogetherOutlastsTheirTurns) {
+  std::vector<PixelBox> boxes;
+  const auto frame = [&](Vec2 first, Vec2 second) {
+    DrawList list;
+    list.Reset(View::OfPixels({200, 100}));
+    const Color32 white(255, 255, 255, 255);
+    list.AddQuad({.texture = textures[0].Get()}, Mat4(1), {10, 10, 40, 30}, {0, 0, 1, 1}, white);
+    for (Vec2 corner : {first, second}) {
+      list.AddQuad({.texture = textures[1].Get()}, Mat4(1), {corner.x, corner.y, 10, 10}, {0, 0, 1, 1}, white);
+    }
+    ASSERT_EQ(list.Batches().size(), 2u);
+    damage.Begin({200, 100});
+    damage.Add(list, {"back", "letters"}, "black", {true, true});
+    boxes = damage.Finish();
+  };
+  for (int i = 0; i < 3 * ScreenDamage::FRAMES_WATCHED; ++i) frame({22, 20}, {22.f + static_cast<float>(i % 2), 20});
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(damage.Starts()[0], (ScreenDamage::Place{0, 6})) << "after the still quad behind";
+  frame({22.5f, 20}, {22, 20});
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(damage.Starts()[0], (ScreenDamage::Place{0, 6})) << "the first letter took its turn";
+}
+
 }  // namespace

@@ -175,17 +175,22 @@ void ScreenDamage::ForEachReaching(PixelBox box, const std::function<bool(const 
   }
 }
 
+// A batch in which something moved is left out whole: what else it draws there, as the letters of a word that hop in
+// turn, may move next, and the region would be lost with it.
 std::pair<size_t, ScreenDamage::Place> ScreenDamage::Match(const Region& region) {
-  size_t matched = 0, run = 0, inRun = 0;
-  Place after{};
+  size_t matched = 0, run = 0, inRun = 0, beforeRun = 0;
+  Place after{}, afterBeforeRun{};
   ForEachReaching(region.box, [&](const Batch& batch, size_t corner, Place place) {
     if (matched == region.triangles || !batch.mayLieBehind) return false;
     while (run < region.first.size() && inRun == region.first[run].corners.size())
       std::tie(run, inRun) = std::pair(run + 1, 0);
     if (run == region.first.size()) return false;
+    if (inRun == 0) std::tie(beforeRun, afterBeforeRun) = std::pair(matched, after);
     const Run& kept = region.first[run];
-    if (kept.signature != batch.signature || !SameCorners(&kept.corners[inRun], &batch.corners[corner], 3))
+    if (kept.signature != batch.signature || !SameCorners(&kept.corners[inRun], &batch.corners[corner], 3)) {
+      std::tie(matched, after) = std::pair(beforeRun, afterBeforeRun);
       return false;
+    }
     inRun += 3;
     ++matched;
     after = {place.batch, place.corner + 3};
