@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/config/AppConfig.h"
+#include "game/config/GameSettings.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -109,6 +110,22 @@ TEST_F(ParentalGateTest, TheYearComesFromTheConfigurationWhenItHasOne) {
   Open();
   Type("2007");  // 18 by the clock, 17 when the configuration was made
   EXPECT_EQ(heard, std::vector<bool>{false});
+}
+
+// The grown-ups' panel offers the second page once its address is set, whenever the page's handle takes it.
+TEST_F(ParentalGateTest, ThePanelOffersTheSecondPageOnceItsAddressIsSet) {
+  GameSettings::Current().storeAndroid = "https://example.org/apps";
+  SceneManager::Instance().Load("IntroScene");
+  RunFrames(3);
+  FindObject("Parents", Inactive::Include)->GetComponent<Button>()->Click();
+  RunFrames(3);
+  ASSERT_TRUE(Gate());
+  Type("1980");
+  RunFrames(2);
+  const Ref<GameObject> second = FindObject("SecondPage", Inactive::Include);
+  GameSettings::Current().storeAndroid.clear();
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second->IsActiveInHierarchy());
 }
 
 // A child who presses four keys at random gets through about once in a hundred tries: 103 years in 10,000.

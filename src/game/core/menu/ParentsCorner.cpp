@@ -9,10 +9,7 @@
 
 REGISTER(ParentsCorner)
 
-void ParentsCorner::OnCreate() {
-  button->onClick.Add(this, &ParentsCorner::OpenGate);
-  secondPage->SetActive(!privacy->PrivoAddress().empty());
-}
+void ParentsCorner::OnCreate() { button->onClick.Add(this, &ParentsCorner::OpenGate); }
 
 void ParentsCorner::OpenGate() {
   if (const Ref<SoundController> sounds = SoundController::Current()) sounds->PlayUISound(UISounds::ButtonClick);
@@ -23,7 +20,10 @@ void ParentsCorner::OpenGate() {
 }
 
 void ParentsCorner::OnGate(bool passed) {
-  if (passed) panel->Object().SetActive(true);
+  if (!passed) return;
+  panel->Object().SetActive(true);
+  // Asked once the panel is open: the page's handle takes its addresses when it is first switched on.
+  secondPage->SetActive(!privacy->PrivoAddress().empty());
 }
 
 void ParentsCorner::OnUpdate() {
