@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/minigames/swipe/SwipeAndShootChar.h"
 #include "game/minigames/swipe/SwipeAndShootController.h"
+#include "game/minigames/swipe/SwipeAndShootPowerupBomb.h"
 #include "game/minigames/swipe/SwipeDataManager.h"
 #include "support/EngineTest.h"
 
@@ -19,6 +20,7 @@ class SwipeRunTest : public EngineTest {
   // Where her ring's middle turns back from the rim, about the field's middle, and how near a rock it passes.
   static constexpr float LEFT = -4.9f, RIGHT = 4.9f, TOP = 2.0f;
   static constexpr float ROCK_REACH = 0.62f + 0.5f + 0.08f;
+  static constexpr float TURNSTILE_REACH = 1.2f + 0.5f + 0.1f;
 
   SwipeRunTest() {
     Screen::SetSize(1280, 720);
@@ -64,30 +66,41 @@ class SwipeRunTest : public EngineTest {
 
   Vec3 Field() const { return pool->ActiveLevel().Object().Position(); }
 
-  std::vector<Vec3> Rocks() const {
-    std::vector<Vec3> rocks;
+  struct Rock {
+    Vec3 place;
+    float reach;
+  };
+  std::vector<Rock> Rocks(bool cratesSolid = false) const {
+    std::vector<Rock> rocks;
     if (const Ref<GameObject> parent = pool->ActiveLevel().Object().Find("Obstacles"))
       for (const Ref<GameObject>& rock : parent->Children()) {
-        // A crate gives way while she is big, and a broken one is gone.
+        // A crate gives way while she is big, and a broken one is gone; a turnstile's logs sweep round it.
         const Ref<SwipeAndShootObstacle> crate = rock->GetComponent<SwipeAndShootObstacle>();
-        if (!crate || (!crate->CanCollect() && !crate->Destroyed())) rocks.push_back(rock->Position());
+        if (!crate || ((cratesSolid || !crate->CanCollect()) && !crate->Destroyed()))
+          rocks.push_back({rock->Position(), crate.As<SwipeAndShootObstacleSpinning>() ? TURNSTILE_REACH : ROCK_REACH});
       }
     return rocks;
   }
 
-  bool Clear(Vec3 a, Vec3 b) const {
-    for (const Vec3& rock : Rocks()) {
-      const Vec2 ab = Vec2(b - a), ar = Vec2(rock - a);
+  bool Clear(Vec3 a, Vec3 b, bool cratesSolid = false) const {
+    for (const Rock& rock : Rocks(cratesSolid)) {
+      const Vec2 ab = Vec2(b - a), ar = Vec2(rock.place - a);
       const float t = std::clamp(glm::dot(ar, ab) / std::max(glm::dot(ab, ab), 1e-4f), 0.f, 1.f);
-      if (glm::length(ar - ab * t) < ROCK_REACH) return false;
+      if (glm::length(ar - ab * t) < rock.reach) return false;
     }
     return true;
   }
 
-  // A child who looks before shooting: a power-up in plain view first, then the nearest balloon in plain view, or else
-  // one off the rim.
+  // A child who looks before shooting: while she is big, a balloon that only crates hide; then a power-up in plain
+  // view, then the nearest balloon in plain view, or else one off the rim.
   Vec3 Aim() const {
     const Vec3 from = pool->Player().Object().Position();
+    if (std::ranges::any_of(pool->Player().ActiveEffects(),
+                            [](const auto& effect) { return effect->Type() == SwipeAndShootEffectType::ScaleUp; }))
+      for (const auto& collectable : pool->ActiveLevel().Collectables())
+        if (collectable->CanCollect() && collectable->CollectableType() == SwipeCollectableType::Balloon &&
+            Clear(from, collectable->Object().Position()) && !Clear(from, collectable->Object().Position(), true))
+          return collectable->Object().Position();
     std::vector<Vec3> balloons;
     for (const auto& collectable : pool->ActiveLevel().Collectables())
       if (collectable->CanCollect() && collectable->CollectableType() == SwipeCollectableType::Powerup &&
@@ -156,6 +169,46 @@ TEST_F(SwipeRunTest, RandomShotsAlwaysEndTheLevel) {
       for (float waited = 0; waited < 10 && !Ended(); waited += FRAME) RunFrames();
       EXPECT_TRUE(Ended()) << "level " << level << " seed " << seed << " after " << shots << " shots";
     }
+  }
+}
+
+// The end of the last move waits for the blasts still spreading: the level is lost only once they are over, and a
+// blast that pops the last balloon wins it at once. Her move is told to end while the chain runs.
+TEST_F(SwipeRunTest, TheLastMoveWaitsForTheBlasts) {
+  for (const bool cornerFirst : {false, true}) {
+    Random::Seed(7);
+    Open(5);
+    ASSERT_TRUE(pool->ActiveLevel().Object().Find("Collectables/Bomb2")) << "the bombs' level";
+    const auto taken = [&](const char* name) {
+      return pool->ActiveLevel()
+          .Object()
+          .Find(std::string("Collectables/") + name)
+          ->GetComponent<SwipeAndShootCollectable>();
+    };
+    // Gentle shots down at the rim, away from the bombs, until none is left.
+    for (int shot = 0; shot < 20 && pool->RemainingMoves() > 0; ++shot) {
+      ASSERT_TRUE(AwaitReady());
+      Shoot(pool->Player().Object().Position() + Vec3(0, -1, 0), 0.6f);
+    }
+    ASSERT_EQ(pool->RemainingMoves(), 0);
+    ASSERT_TRUE(taken("Bomb2")->CanCollect());
+    if (cornerFirst) taken("Balloon4")->OnCollect(pool->Object());
+    taken("Bomb2")->OnCollect(pool->Object());
+    pool->Player().OnMoveComplete.Raise();
+    bool wonWhileExploding = false;
+    while (pool->ActiveLevel().AnyBombIsExploding()) {
+      EXPECT_FALSE(pool->Lost()) << "while a blast spreads";
+      wonWhileExploding = wonWhileExploding || pool->Won();
+      RunFrames();
+    }
+    RunFrames();
+    EXPECT_EQ(pool->Won(), cornerFirst);
+    EXPECT_EQ(wonWhileExploding, cornerFirst);
+    EXPECT_EQ(pool->Lost(), !cornerFirst);
+    EXPECT_EQ(pool->ActiveLevel().CountOf(SwipeCollectableType::Balloon) - (cornerFirst ? 0 : 1),
+              std::ranges::count_if(pool->ActiveLevel().Collectables(), [](const auto& each) {
+                return each->CollectableType() == SwipeCollectableType::Balloon && !each->CanCollect();
+              }));
   }
 }
 

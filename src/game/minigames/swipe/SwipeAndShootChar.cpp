@@ -234,6 +234,8 @@ void SwipeAndShootChar::OnActiveEffectRemoved(SwipeAndShootEffectType type) {
 }
 
 void SwipeAndShootChar::OnCollisionEnter(const Collision& collision) {
+  if (const Ref<SwipeAndShootObstacle> obstacle = collision.other.GetComponentInParent<SwipeAndShootObstacle>())
+    obstacle->TryReactToHit(collision.normal, collision.impulse);
   const float hit = glm::length(collision.relativeVelocity);
   if (hit < STILL_SPEED) return;
   Ref<AudioSource> bump;

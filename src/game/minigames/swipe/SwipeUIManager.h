@@ -17,7 +17,8 @@ class SwipeUIManager : public MinigameUIManagerBase {
 
   // The bar fills from `from` to `giftProgress`; a full one offers the gift, which leads home.
   void ShowGiftPopup(float from, float giftProgress);
-  void SetStatsText(int balloons, int totalBalloons);
+  // A level without power-ups shows only the balloons.
+  void SetStatsText(int balloons, int totalBalloons, int powerups, int totalPowerups);
   void ShowRewind();
   float ShownGiftProgress() const;
 
@@ -33,11 +34,14 @@ class SwipeUIManager : public MinigameUIManagerBase {
   Ref<GameObject> giftBox;        // At the bar's end; it tips once the bar is full.
   Ref<GameObject> poppedPicture;  // In the gift's place while the bar is not full.
   Ref<Text> balloonsCollectedText;
+  Ref<Text> powerupsCollectedText;
+  Ref<GameObject> powerupsCollectedIcon;
 
   float barFrom = 0;
   float barTo = 0;
   float barTime = -1;
-  DESIGNER_FIELDS(SwipeUIManager, MinigameUIManagerBase, giftBarFill, giftBox, poppedPicture, balloonsCollectedText)
+  DESIGNER_FIELDS(SwipeUIManager, MinigameUIManagerBase, giftBarFill, giftBox, poppedPicture, balloonsCollectedText,
+                  powerupsCollectedText, powerupsCollectedIcon)
   SHOWN_STATE(ShownGiftProgress())
 };
 
