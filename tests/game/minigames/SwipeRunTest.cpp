@@ -8,7 +8,6 @@
 #include "engine/scene/SceneManager.h"
 #include "game/minigames/swipe/SwipeAndShootChar.h"
 #include "game/minigames/swipe/SwipeAndShootController.h"
-#include "game/minigames/swipe/SwipeAndShootPowerupBomb.h"
 #include "game/minigames/swipe/SwipeDataManager.h"
 #include "support/EngineTest.h"
 
@@ -151,27 +150,6 @@ TEST_F(SwipeRunTest, EveryLevelCanBeWonWithItsMoves) {
   }
 }
 
-// Shots of every strength in every direction: each level comes to its end, won or lost, once the shots run out.
-TEST_F(SwipeRunTest, RandomShotsAlwaysEndTheLevel) {
-  Open(0);
-  const int count = pool->LevelCount();
-  for (int seed = 1; seed <= 3; ++seed) {
-    for (int level = 0; level < count; ++level) {
-      Random::Seed(seed * 10 + level);
-      Open(level);
-      int shots = 0;
-      while (AwaitReady() && shots < 30) {
-        const float angle = Random::Range(0.f, 360.f);
-        Shoot(pool->Player().Object().Position() + Vec3(std::cos(angle), std::sin(angle), 0),
-              Random::Range(0.5f, 3.5f));
-        ++shots;
-      }
-      for (float waited = 0; waited < 10 && !Ended(); waited += FRAME) RunFrames();
-      EXPECT_TRUE(Ended()) << "level " << level << " seed " << seed << " after " << shots << " shots";
-    }
-  }
-}
-
 // The end of the last move waits for the blasts still spreading: the level is lost only once they are over, and a
 // blast that pops the last balloon wins it at once. Her move is told to end while the chain runs.
 TEST_F(SwipeRunTest, TheLastMoveWaitsForTheBlasts) {
@@ -209,6 +187,27 @@ TEST_F(SwipeRunTest, TheLastMoveWaitsForTheBlasts) {
               std::ranges::count_if(pool->ActiveLevel().Collectables(), [](const auto& each) {
                 return each->CollectableType() == SwipeCollectableType::Balloon && !each->CanCollect();
               }));
+  }
+}
+
+// Shots of every strength in every direction: each level comes to its end, won or lost, once the shots run out.
+TEST_F(SwipeRunTest, RandomShotsAlwaysEndTheLevel) {
+  Open(0);
+  const int count = pool->LevelCount();
+  for (int seed = 1; seed <= 3; ++seed) {
+    for (int level = 0; level < count; ++level) {
+      Random::Seed(seed * 10 + level);
+      Open(level);
+      int shots = 0;
+      while (AwaitReady() && shots < 30) {
+        const float angle = Random::Range(0.f, 360.f);
+        Shoot(pool->Player().Object().Position() + Vec3(std::cos(angle), std::sin(angle), 0),
+              Random::Range(0.5f, 3.5f));
+        ++shots;
+      }
+      for (float waited = 0; waited < 10 && !Ended(); waited += FRAME) RunFrames();
+      EXPECT_TRUE(Ended()) << "level " << level << " seed " << seed << " after " << shots << " shots";
+    }
   }
 }
 

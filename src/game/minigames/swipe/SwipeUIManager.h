@@ -34,9 +34,9 @@ class SwipeUIManager : public MinigameUIManagerBase {
   Ref<GameObject> giftBox;        // At the bar's end; it tips once the bar is full.
   Ref<GameObject> poppedPicture;  // In the gift's place while the bar is not full.
   Ref<Text> balloonsCollectedText;
-  Ref<Text> powerupsCollectedText;
-  Ref<GameObject> powerupsCollectedIcon;
 
+  Ref<Text> powerupsCollectedText;
+  Ref<GameObject> powerupsCollectedIcon;  // With the label, left out where the level has no power-up.
   float barFrom = 0;
   float barTo = 0;
   float barTime = -1;
