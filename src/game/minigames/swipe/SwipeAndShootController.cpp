@@ -137,6 +137,7 @@ void SwipeAndShootController::OnLevelWon() {
   SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::Win, {.customPitch = 1});
   won = true;
   canControlChar = false;
+  player->SetEffectSoundsPaused(true);
   PlayerDataManager::Instance().SetIsBirthdayCakeUnlocked(true);
   SwipeDataManager& saved = SwipeDataManager::Instance();
   const WinResult result =
@@ -161,6 +162,7 @@ void SwipeAndShootController::OnCharMoveComplete() {
 
 void SwipeAndShootController::OnLevelLost() {
   lost = true;
+  player->SetEffectSoundsPaused(true);
   UiManager().SetStatsText(collectedCollectables, activeLevel->CountOf(SwipeCollectableType::Balloon));
   if (CanShowRewindPopup()) {
     UiManager().InitRewindPopupWithCustomSkin(AnimalTypes::Mermaid);
@@ -181,6 +183,7 @@ void SwipeAndShootController::OnFinishRewindAd(bool isSuccess) {
   remainingMoves += REWIND_MOVES_INCREASE;
   canControlChar = true;
   lost = false;
+  player->SetEffectSoundsPaused(false);
 }
 
 void SwipeAndShootController::Retry() {
