@@ -222,9 +222,11 @@ TEST_F(SwipeRunTest, TheMagnetHoldsTheLastMoveWhileItPulls) {
   while (pool->RemainingMoves() > 1 && AwaitReady()) Shoot(pool->Player().Object().Position() + Vec3(0, -1, 0), 0.5f);
   ASSERT_TRUE(AwaitReady());
   balloons[0]->Object().SetPosition(pool->Player().Object().Position() + Vec3(-6, 0, 0));
-  magnet->Object().SetPosition(pool->Player().Object().Position() + Vec3(0, 0.7f, 0));
+  const Vec3 ahead = pool->Player().Object().Position() + Vec3(0, 1.3f, 0);
+  magnet->Object().SetPosition(ahead);
   RunFrames(2);
-  Shoot(magnet->Object().Position(), 0.6f);
+  Shoot(ahead, 0.6f);
+  ASSERT_EQ(pool->RemainingMoves(), 0);
   for (float waited = 0; waited < 5 && !(magnet->IsActive() && Speed() < 0.05f); waited += FRAME) RunFrames();
   ASSERT_TRUE(magnet->IsActive());
   ASSERT_FALSE(Ended());
