@@ -300,6 +300,24 @@ void SwipeAndShootChar::ChangeCharScale(float scale) {
   Tween::Scale(Object(), scale, CHAR_SCALE_TIME).Ease(EaseType::easeOutQuad);
 }
 
+void SwipeAndShootChar::PlayMagnetLoop() {
+  SoundListDataExtensions::TryPlaySpatialSound(sounds, SwipeGameSounds::MagnetPowerup, magnetSource, 0,
+                                               {.volume = MAGNET_LOOP_VOLUME, .isLooping = true});
+}
+
+void SwipeAndShootChar::SetEffectSoundsPaused(bool paused) {
+  if (paused) {
+    SoundController::Instance().StopAudioSourceWithFade(magnetSource, MAGNET_LOOP_FADE);
+    magnetSource = nullptr;
+  } else if (!magnetSource && HasEffect(SwipeAndShootEffectType::Magnet)) {
+    PlayMagnetLoop();
+  }
+}
+
+void SwipeAndShootChar::PlaySlowObstacleSound() {
+  SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::SlowObstacleHit);
+}
+
 void SwipeAndShootChar::OnActiveEffectRemoved(SwipeAndShootEffectType type) {
   const auto found =
       std::ranges::find_if(activePlayerEffects, [&](const auto& effect) { return effect->Type() == type; });
@@ -329,24 +347,6 @@ void SwipeAndShootChar::OnActiveEffectRemoved(SwipeAndShootEffectType type) {
     OnLevelObstacleStateChange.Raise(false);
   }
   activePlayerEffects.erase(found);
-}
-
-void SwipeAndShootChar::PlayMagnetLoop() {
-  SoundListDataExtensions::TryPlaySpatialSound(sounds, SwipeGameSounds::MagnetPowerup, magnetSource, 0,
-                                               {.volume = MAGNET_LOOP_VOLUME, .isLooping = true});
-}
-
-void SwipeAndShootChar::SetEffectSoundsPaused(bool paused) {
-  if (paused) {
-    SoundController::Instance().StopAudioSourceWithFade(magnetSource, MAGNET_LOOP_FADE);
-    magnetSource = nullptr;
-  } else if (!magnetSource && HasEffect(SwipeAndShootEffectType::Magnet)) {
-    PlayMagnetLoop();
-  }
-}
-
-void SwipeAndShootChar::PlaySlowObstacleSound() {
-  SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::SlowObstacleHit);
 }
 
 void SwipeAndShootChar::OnCollisionEnter(const Collision& collision) {

@@ -161,8 +161,8 @@ void SwipeAndShootController::OnCharMoveComplete() {
 }
 
 void SwipeAndShootController::OnLevelLost() {
-  lost = true;
   player->SetEffectSoundsPaused(true);
+  lost = true;
   UiManager().SetStatsText(collectedCollectables, activeLevel->CountOf(SwipeCollectableType::Balloon));
   if (CanShowRewindPopup()) {
     UiManager().InitRewindPopupWithCustomSkin(AnimalTypes::Mermaid);
@@ -181,9 +181,9 @@ void SwipeAndShootController::OnFinishRewindAd(bool isSuccess) {
   if (!isSuccess) return;
   movesUI->AddMoves(REWIND_MOVES_INCREASE);
   remainingMoves += REWIND_MOVES_INCREASE;
+  player->SetEffectSoundsPaused(false);
   canControlChar = true;
   lost = false;
-  player->SetEffectSoundsPaused(false);
 }
 
 void SwipeAndShootController::Retry() {
