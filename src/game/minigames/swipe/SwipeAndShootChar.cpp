@@ -72,8 +72,9 @@ void SwipeAndShootChar::OnStart() {
   ringScale = ring->LocalScale();
 }
 
+// The magnet's hum would outlive the pool: the sound player stays from scene to scene.
 void SwipeAndShootChar::OnDisable() {
-  SoundController::Instance().StopAudioSource(magnetSource);
+  if (const Ref<SoundController> player = SoundController::Current()) player->StopAudioSource(magnetSource);
   magnetSource = nullptr;
 }
 
