@@ -69,9 +69,13 @@ TEST_F(DevtoolsTest, ASceneIsMeasuredOnceUnlessTheConsoleTakesTheResult) {
 
 TEST_F(DevtoolsTest, TheOverlayShowsTheSlowestFrames) {
   const auto log = Spawn<FPSLog>("template: devtools/fps-log");
-  log->GetComponentInChildren<Button>()->Click();
+  // Until a tester asks for the figures, the panel's button takes no touch, and a click does nothing.
+  const Ref<Button> panel = log->GetComponentInChildren<Button>(Inactive::Include);
+  EXPECT_FALSE(panel->Object().IsActiveSelf());
+  panel->Click();
   EXPECT_FALSE(FindComponent<FPSDisplay>());
   log->EnableConsole();
+  EXPECT_TRUE(panel->Object().IsActiveSelf());
   for (int frame = 0; frame < 5; ++frame) engine->RunFrame(0.2f);
   EXPECT_TRUE(std::isnan(log->PercentLows()));
   for (int frame = 0; frame < 100; ++frame) engine->RunFrame(0.025f);
