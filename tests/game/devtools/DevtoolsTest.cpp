@@ -1,8 +1,10 @@
+#include "engine/effects/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/devtools/EventTrigger.h"
 #include "game/devtools/console/ContentSDKDebugging.h"
 #include "game/devtools/console/SDKDebuggingEntry.h"
 #include "game/devtools/fps/FPSLog.h"
@@ -95,6 +97,21 @@ TEST_F(DevtoolsTest, TheGraphsNewestBarIsAtItsRightEdgeAndACornerTouchHidesIt) {
   Input::Push(FingerEvent{FingerEvent::Action::Down, 0, {20, 710}});
   RunFrames();
   EXPECT_FALSE(graph->IsActiveSelf());
+}
+
+TEST_F(DevtoolsTest, AnEventTriggerCallsWhatTheSceneWiresWhenItsObjectIsSwitchedOnOrOff) {
+  const Ref<GameObject> root = Spawn(R"(
+children:
+  - {name: Burst, ParticleSystem: {sprite: effects/particles#twinkle, playOnEnable: false, duration: 5, rate: 10}}
+  - {name: Trigger, active: false, EventTrigger: {EnabledEvent: Burst.Play, DisabledEvent: Burst.Stop}}
+  - {name: Unwired, EventTrigger: {}})");
+  const Ref<ParticleSystem> burst = root->Find("Burst")->GetComponent<ParticleSystem>();
+  EXPECT_FALSE(burst->IsPlaying());
+  root->Find("Trigger")->SetActive(true);
+  EXPECT_TRUE(burst->IsPlaying());
+  root->Find("Trigger")->SetActive(false);
+  EXPECT_FALSE(burst->IsPlaying());
+  root->Find("Unwired")->SetActive(false);
 }
 
 }  // namespace
