@@ -328,6 +328,8 @@ void SwipeAndShootChar::OnActiveEffectRemoved(SwipeAndShootEffectType type) {
     SoundController::Instance().StopAudioSourceWithFade(magnetSource, MAGNET_LOOP_FADE);
     magnetSource = nullptr;
   }
+  // She comes up out of a whirlpool at a good speed: her glide fades out afresh, not from where it had got to.
+  if (type == SwipeAndShootEffectType::Portal) slowingTimer = 0;
   if (type == SwipeAndShootEffectType::SpeedBoost)
     activeShootForceMult = HasEffect(SwipeAndShootEffectType::SlowDown)
                                ? SwipeAndShootSlowingObstacle::OBSTACLE_MAX_SHOOT_FORCE
