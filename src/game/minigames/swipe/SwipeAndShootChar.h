@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/routines/Routine.h"
 #include "engine/physics/3d/Physics.h"
 #include "engine/physics/3d/Rigidbody.h"
 #include "engine/render/sprites/SpriteRenderer.h"
@@ -74,10 +75,14 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   Event<bool> OnLevelObstacleStateChange;
   float ShootForceMost() const { return activeShootForceMult; }
   const std::vector<Ref<SwipeAndShootEffect>>& ActiveEffects() const { return activePlayerEffects; }
+  bool HasEffect(SwipeAndShootEffectType type) const;
+  // The magnet's hum, silent while a popup shows.
+  void SetEffectSoundsPaused(bool paused);
 
  private:
   void OnTouch(const SharedTouch& touch) override;
   void OnStart() override;
+  void OnDisable() override;
   void OnFixedUpdate() override;
   void OnTriggerEnter(Collider& other) override;
   void OnCollisionEnter(const Collision& collision) override;
@@ -90,6 +95,10 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   void Shoot();
   void DropTouch();
   void EndMove();
+  // On her last shot: holds the end of the move while a magnet still pulls, and goes on moving out of a portal.
+  Routine WaitForEffectEnd();
+  void PlaySlowObstacleSound();
+  void PlayMagnetLoop();
 
   Ref<Rigidbody> rb;
   Ref<GameObject> aim;   // Turns to the finger, with the arrows.
@@ -106,8 +115,10 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   float slowDownThreshold = 1.2f;
   Asset<SwipeGameSoundListData> sounds;
   Ref<AudioSource> pullSound;
+  Ref<AudioSource> magnetSource;
 
   bool isActive = false;
+  bool waitingForPowerupEnd = false;
   bool touchBegan = false;
   double touchStart = 0;
   float slowingTimer = 0;
@@ -118,5 +129,5 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   Vec3 ringScale{1};
   DESIGNER_FIELDS(SwipeAndShootChar, Touchable, rb, aim, ring, ringBack, ringFront, floaters, idleAnim,
                   balloonCollectAnims, charSkeleton, swipeIndicator, slowDownThreshold)
-  SHOWN_STATE(isActive, finalShootForce, activeShootForceMult, HasMoves)
+  SHOWN_STATE(isActive, finalShootForce, activeShootForceMult, HasMoves, waitingForPowerupEnd)
 };

@@ -142,6 +142,7 @@ void SwipeAndShootController::OnLevelWon() {
   SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::Win, {.customPitch = 1});
   won = true;
   canControlChar = false;
+  player->SetEffectSoundsPaused(true);
   PlayerDataManager::Instance().SetIsBirthdayCakeUnlocked(true);
   SwipeDataManager& saved = SwipeDataManager::Instance();
   const WinResult result =
@@ -169,6 +170,7 @@ Routine SwipeAndShootController::WaitForLevelEnd() {
 }
 
 void SwipeAndShootController::OnLevelLost() {
+  player->SetEffectSoundsPaused(true);
   lost = true;
   UiManager().SetStatsText(collectedCollectables, activeLevel->CountOf(SwipeCollectableType::Balloon),
                            collectedPowerups, activeLevel->CountOf(SwipeCollectableType::Powerup));
@@ -190,6 +192,7 @@ void SwipeAndShootController::OnFinishRewindAd(bool isSuccess) {
   if (!isSuccess) return;
   movesUI->AddMoves(REWIND_MOVES_INCREASE);
   remainingMoves += REWIND_MOVES_INCREASE;
+  player->SetEffectSoundsPaused(false);
   canControlChar = true;
   lost = false;
   activeLevel->SetMovingObstacleStatus(true);

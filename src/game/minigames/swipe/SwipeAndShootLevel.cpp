@@ -47,7 +47,7 @@ void SwipeAndShootEffect::OnCollect(GameObject& collector) {
 void SwipeAndShootEffect::SetFakeCollected(GameObject& collector) { SwipeAndShootCollectable::OnCollect(collector); }
 
 void SwipeAndShootEffect::TickPassed() {
-  if (!isActive) return;
+  if (!isActive || type == SwipeAndShootEffectType::Portal || type == SwipeAndShootEffectType::SlowDown) return;
   if (--remainingTicks <= 0) EndEffect();
 }
 

@@ -78,10 +78,10 @@ class SwipeAndShootEffect : public SwipeAndShootCollectable {
 
   void OnCollect(GameObject& collector) override;
   // Taken while one of its kind already acts: it pops, and acts no more.
-  void SetFakeCollected(GameObject& collector);
+  virtual void SetFakeCollected(GameObject& collector);
   // The one that acts lasts `duration` shots longer.
   void RefreshTimer() { remainingTicks += duration; }
-  // Once a shot.
+  // Once a shot. A portal and a leaf patch last as long as she is in them instead.
   void TickPassed();
   void EndEffect();
 
