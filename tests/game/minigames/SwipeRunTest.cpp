@@ -177,7 +177,7 @@ TEST_F(SwipeRunTest, EveryLevelCanBeWonWithItsMoves) {
   Open(0);
   const int count = pool->LevelCount();
   for (int level = 0; level < count; ++level) {
-    for (int seed = 1; seed <= 2; ++seed) {
+    for (int seed = 1; seed <= 5; ++seed) {
       Random::Seed(seed * 100 + level);
       Open(level);
       while (AwaitReady()) {
@@ -239,7 +239,7 @@ TEST_F(SwipeRunTest, TheLastMoveWaitsForTheBlasts) {
 TEST_F(SwipeRunTest, RandomShotsAlwaysEndTheLevel) {
   Open(0);
   const int count = pool->LevelCount();
-  for (int seed = 1; seed <= 3; ++seed) {
+  for (int seed = 1; seed <= 8; ++seed) {
     for (int level = 0; level < count; ++level) {
       Random::Seed(seed * 10 + level);
       Open(level);
