@@ -39,6 +39,8 @@ class AdService : public Reflected {
   virtual void Update();
 
   const std::string& Title() const { return title; }
+  // The ad of the current or the last show.
+  Ref<AdData> AdShowing() const { return ad_showing; }
   const AppConfigAdNetworkSettings& Settings() const { return settings; }
 
   const int service_id;
