@@ -19,7 +19,7 @@ class IDebugConsoleTabs {
 class QuobAdsWrapper : public AdService {
  public:
   static constexpr int CONSOLE_TAB_ATTEMPTS = 5;
-  static constexpr const char* CONSOLE_TAB_TEMPLATE = "devtools/console-quobads-tab";
+  static constexpr const char* CONSOLE_TAB_TEMPLATE = "Prefabs/DebugConsole_ContentQuobAds";
   static inline const std::string shared_data_name = "group.com.quobblix.shared";
 
   QuobAdsWrapper() : AdService(SERVICE_QUOBADS) {}

@@ -15,6 +15,7 @@ class RectTransform;
 namespace Quobblix::Utils::Debug::Console {
 
 class ContentAds;
+class ContentIntegrationTest;
 class ContentSavedData;
 class ContentStats;
 class ContentText;
@@ -47,6 +48,7 @@ class Console : public Component {
   OptionalRef<ContentAds> content_ads;
   OptionalRef<ContentStats> content_stats;
   OptionalRef<ContentSavedData> content_saved_data;
+  OptionalRef<ContentIntegrationTest> content_integration_tests;
   Ref<ContentText> content_versions;
   Ref<ContentText> content_logs;
   Ref<ContentText> content_sdk_debugging_logs;

@@ -18,6 +18,7 @@
 #include "game/devtools/console/Console.h"
 #include "game/devtools/console/ConsoleClock.h"
 #include "game/devtools/console/ContentAds.h"
+#include "game/devtools/console/ContentIntegrationTest.h"
 #include "game/devtools/console/ContentSDKDebugging.h"
 #include "game/devtools/console/ContentSavedData.h"
 #include "game/devtools/console/ContentText.h"
@@ -109,6 +110,10 @@ void DebugConsole::OnCreate() {
   tab("SDK Debugging", sdkDebuggingTab)->GetComponentInChildren<ContentSDKDebugging>(Inactive::Include)->Init();
   console->content_sdk_debugging_logs =
       tab("SDK Debugging Logs", sdkDebuggingLogsTab)->GetComponentInChildren<ContentText>(Inactive::Include);
+  if (integrationTestsTab) {
+    console->content_integration_tests = tab("Integration tests", integrationTestsTab)
+                                             ->GetComponentInChildren<ContentIntegrationTest>(Inactive::Include);
+  }
   if (savedDataTab) {
     console->content_saved_data =
         tab("Saved Data", savedDataTab)->GetComponentInChildren<ContentSavedData>(Inactive::Include);

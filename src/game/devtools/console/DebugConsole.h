@@ -68,6 +68,7 @@ class DebugConsole : public Component, public SingleInstance<DebugConsole> {
   static bool MatchesKey(const std::string& text, const std::string& key);
 
   bool console_active() const { return consoleActive; }
+  Ref<Console> Window() const { return console; }
   bool InputActive() const { return input_active; }
   void Show();
   void Close(const std::string& _command = "");
@@ -99,6 +100,7 @@ class DebugConsole : public Component, public SingleInstance<DebugConsole> {
   Asset<Template> sdkDebuggingTab;
   Asset<Template> sdkDebuggingLogsTab;
   Asset<Template> statsTab;
+  Asset<Template> integrationTestsTab;
   Asset<Template> savedDataTab;
 
   OrderedMap<std::string, DebugConsoleCommand> command_list;
@@ -107,7 +109,8 @@ class DebugConsole : public Component, public SingleInstance<DebugConsole> {
   bool input_active = false;
   double input_timeout = 0;
   DESIGNER_FIELDS(DebugConsole, Component, input, console, input_field, consoleContainer, txtGameInfo, adsTab,
-                  versionsTab, logsTab, statsTab, sdkDebuggingTab, sdkDebuggingLogsTab, savedDataTab)
+                  versionsTab, logsTab, statsTab, sdkDebuggingTab, sdkDebuggingLogsTab, integrationTestsTab,
+                  savedDataTab)
   SHOWN_STATE(consoleActive, input_active, input_timeout)
 };
 
