@@ -68,9 +68,19 @@ void AdServiceData::OnUpdate() {
   button_image->SetColor(color);
 }
 
+std::unique_ptr<AdLocation> AdServiceData::GenerateDebugAdLocation(std::shared_ptr<AdData> ad) {
+  auto location = std::make_unique<AdLocation>();
+  location->keyword = std::string(AdLocation::KEYWORD_DEBUG_CONSOLE.keyword);
+  location->ad = std::move(ad);
+  return location;
+}
+
 void AdServiceData::ShowAd() {
   if (!ad_data || ad_data->state != AdData::STATE_LOADED || !ad_data->ad_service) return;
-  if (ad_data->ad_service->ShowAd(*ad_data)) AdServices::Instance().SetActiveService(ad_data->ad_service);
+  const Ref<AdService> service = ad_data->ad_service;
+  if (!service->ShowAd(*ad_data)) return;
+  AdServices::Instance().SetActiveService(service);
+  service->SetShowingLocation(ad_data->ad_location);
 }
 
 std::string ContentAds::StatusText(int configState, int adsState) {

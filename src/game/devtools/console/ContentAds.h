@@ -12,7 +12,8 @@ class Text;
 
 namespace Quobblix {
 class AdData;
-}
+struct AdLocation;
+}  // namespace Quobblix
 
 namespace Quobblix::Utils::Debug::Console {
 
@@ -23,6 +24,8 @@ class AdServiceData : public Component {
   void ShowAd();
   // "Network, type: ..., max load attempts: ..., loads left: ..., next load: ...".
   static std::string Title(const AdData& ad);
+  // A place of the console's own for the ad, its ids, fill rate and priority all 0.
+  static std::unique_ptr<AdLocation> GenerateDebugAdLocation(std::shared_ptr<AdData> ad);
 
   void OnUpdate() override;
 

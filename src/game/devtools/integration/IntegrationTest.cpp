@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/base/routines/Time.h"
 #include "engine/reflect/TypeInfo.h"
 #include "game/ads/core/AdService.h"
 #include "game/ads/core/AdServices.h"
@@ -250,11 +251,13 @@ class SingularTest : public ServiceTest {
   }
   Results TestIntegration() override {
     Results lines = IntegrationTest::TestIntegration();
-    const bool ours = IsQuobblixGame();
-    lines.push_back(ours ? IntegrationTestResult{"Package added to Quobblix game", Result::Succeeded}
-                         : IntegrationTestResult{"Package added to non Quobblix game", Result::Failed});
-    if (!ours) lines[0].result = Result::Failed;
+    lines.push_back(CheckIfAddedToQuobblix());
+    if (lines.back().result != Result::Succeeded) lines[0].result = Result::Failed;
     return lines;
+  }
+  static IntegrationTestResult CheckIfAddedToQuobblix() {
+    return IsQuobblixGame() ? IntegrationTestResult{"Package added to Quobblix game", Result::Succeeded}
+                            : IntegrationTestResult{"Package added to non Quobblix game", Result::Failed};
   }
   Result CheckIfPackagesWereAdded() override { return AllModules({"Quobblix.SingularWrapper", "SingularSDK"}); }
   Result CheckIfScriptingSymbolsWereAdded() override { return SymbolsAdded(); }
@@ -313,6 +316,26 @@ class StagixAnalyticsTest : public ServiceTest {
   }
 };
 
+// Checks the self-tests themselves: it throws for the first 10 s of the game, and starts only after 25 s.
+class DummyTest : public IntegrationTest {
+ public:
+  DummyTest() {
+    name = "Dummy Test";
+    needed_scripting_symbols = {"GEN_DEBUG"};
+    scripting_define_symbols = {"GEN_DEBUG"};
+  }
+  Result CheckIfPackagesWereAdded() override {
+    if (Time::Now() < 10) throw std::runtime_error("Test exception");
+    return Result::Succeeded;
+  }
+  Result CheckIfScriptingSymbolsWereAdded() override { return SymbolsAdded(); }
+  Result CheckIfConfigsWereLoaded() override {
+    network_ids = {"DEBUG KEY!"};
+    return Result::Succeeded;
+  }
+  Result CheckIfPackagesInitialised() override { return Time::Now() > 25 ? Result::Succeeded : Result::Failed; }
+};
+
 template <class T>
 std::unique_ptr<IntegrationTest> Make() {
   return std::make_unique<T>();
@@ -335,6 +358,7 @@ const std::map<std::string, std::unique_ptr<IntegrationTest> (*)(), std::less<>>
       {"SoomlaTest", &Make<SoomlaTest>},
       {"FirebaseAnalyticsTest", &Make<FirebaseAnalyticsTest>},
       {"StagixAnalyticsTest", &Make<StagixAnalyticsTest>},
+      {"DummyTest", &Make<DummyTest>},
   };
   return FACTORIES;
 }

@@ -93,10 +93,26 @@ struct SnapshotFile {
   RECORD_FIELDS(creation_date, name, url)
 };
 
+using UploadResponse = BaseResponse;
+
 struct GetSnapshotsResponse {
   std::optional<std::string> status;
   std::vector<SnapshotFile> files;
   RECORD_FIELDS(status, files)
+
+  // In the service's order; none when a date cannot be read.
+  std::optional<std::vector<GameSnapshot>> GetGameSnapshots() const {
+    std::vector<GameSnapshot> snapshots;
+    for (const SnapshotFile& file : files) {
+      const std::optional<DateTime> date = DateTime::Parse(file.creation_date);
+      if (!date) {
+        Log::Warning("A snapshot's date cannot be read: {}", file.creation_date);
+        return std::nullopt;
+      }
+      snapshots.push_back({SnapshotStorageType::Online, *date, file.name, file.url});
+    }
+    return snapshots;
+  }
 };
 
 struct LoginRecord {
@@ -450,13 +466,22 @@ std::optional<GameSnapshot> GameSnapshotController::GetLocalSnapshot(const std::
   }
 }
 
+namespace {
+
+// The login: the user name and the password go only in its headers, percent-encoded.
+Routine GetSessionToken(std::string user, std::string password, std::shared_ptr<const HttpRequest>* request) {
+  HttpOptions options{
+      .headers = {{"login-username", Http::EscapeValue(user)}, {"login-password", Http::EscapeValue(password)}}};
+  co_await Send(GameSettings::Current().snapshotServer + "/saved_data_manager/login", std::move(options), request);
+}
+
+}  // namespace
+
 Routine GameSnapshotController::Authenticate(std::string user, std::string password,
                                              std::optional<LoginResponse>* into) {
   into->reset();
-  HttpOptions options{
-      .headers = {{"login-username", Http::EscapeValue(user)}, {"login-password", Http::EscapeValue(password)}}};
   std::shared_ptr<const HttpRequest> request;
-  co_await Send(GameSettings::Current().snapshotServer + "/saved_data_manager/login", std::move(options), &request);
+  co_await GetSessionToken(std::move(user), std::move(password), &request);
   if (!request || !request->Succeeded()) {
     ReportFailedRequest(request);
     if (!request || request->Result() == HttpResult::ConnectionError) co_return;
@@ -488,16 +513,9 @@ Routine GameSnapshotController::GetOnlineSnapshots(std::vector<GameSnapshot>* in
     co_return Events::Instance().notAuthenticated.Raise(not_authenticated_message());
   }
   if (*response->status != "success") co_return;
-  std::vector<GameSnapshot> snapshots;
-  for (const SnapshotFile& file : response->files) {
-    const std::optional<DateTime> date = DateTime::Parse(file.creation_date);
-    if (!date) {
-      Log::Warning("A snapshot's date cannot be read: {}", file.creation_date);
-      co_return Raise("Failed retrieving snapshots from server", Type::Error);
-    }
-    snapshots.push_back({SnapshotStorageType::Online, *date, file.name, file.url});
-  }
-  *into = std::move(snapshots);
+  std::optional<std::vector<GameSnapshot>> snapshots = response->GetGameSnapshots();
+  if (!snapshots) co_return Raise("Failed retrieving snapshots from server", Type::Error);
+  *into = std::move(*snapshots);
 }
 
 Routine GameSnapshotController::CreateSnapshotOnline(std::string name) {
@@ -530,7 +548,7 @@ Routine GameSnapshotController::CreateSnapshotOnline(std::string name) {
         if (!request || !request->Succeeded()) {
           ReportFailedRequest(request);
         } else {
-          const std::optional<BaseResponse> response = Read<BaseResponse>(request->Text());
+          const std::optional<UploadResponse> response = Read<UploadResponse>(request->Text());
           if (response && response->status == "success") {
             Raise("Successfully uploaded game snapshot to server.", Type::Success);
           } else {
