@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/InputField.h"
 #include "game/ads/core/AdData.h"
 #include "game/ads/core/AdServices.h"
 #include "game/config/AppConfig.h"
@@ -112,6 +114,25 @@ TEST_F(ConsoleTabsTest, ATestRowIsFoundByItsWholeHeaderAndRewrittenInPlace) {
   analytics->Toggle();
   EXPECT_EQ(text.GetText(),
             "<color=#00FF00FF>Iron Source Analytics</color>\n<color=#00FF00FF>Packages were added</color>\n");
+}
+
+TEST_F(ConsoleTabsTest, TheHouseAdTabRefusesABlankFilterAndSaysSoInRed) {
+  Launch();
+  Spawn<DebugConsole>("template: devtools/console");
+  RunFrames(2);
+  const Ref<GameObject> tab =
+      DebugConsole::AddTab("QuobAds", Resources::Load<Template>("Prefabs/DebugConsole_ContentQuobAds"));
+  ASSERT_TRUE(tab);
+  RunFrames(1);
+  auto& quobAds = *tab->GetComponentInChildren<Utils::Debug::ContentQuobAds>(Inactive::Include);
+  tab->Find("Filters/Input")->GetComponent<InputField>()->SetText("   ");
+  quobAds.OnAddFilter();
+  const Text& message = *tab->Find("Message")->GetComponent<Text>();
+  EXPECT_EQ(message.GetText(), "Ad Filter cannot be empty.");
+  EXPECT_EQ(message.GetColor(), Utils::Debug::ContentQuobAds::error_message_color);
+  tab->Find("Campaign/Input")->GetComponent<InputField>()->SetText("");
+  quobAds.OnSetTargetCampaign();
+  EXPECT_EQ(message.GetText(), "Ad Campaign cannot be empty.");
 }
 
 }  // namespace

@@ -121,6 +121,9 @@ void DebugConsole::OnCreate() {
   AdServices::CompletedAdListener = [](const std::string& network, const std::string& type, bool rewarded) {
     UpdateLastAdInfo(network, type, rewarded);
   };
+  AdPrivacy::ChangedListener = [] {
+    if (Current() && Instance().console->content_ads) Instance().console->content_ads->UpdateInfo();
+  };
   QuobAdsWrapper::FindConsole = [] { return ConsoleTabs(); };
   const std::vector<PackageVersion> versions = PackageVersions::Init();
   if (!versions.empty()) AddSDKVersion(&versions);
@@ -130,6 +133,7 @@ void DebugConsole::OnDestroy() {
   if (Current() != this) return;
   SDKDebug::Instance().console_active = false;
   AdServices::CompletedAdListener = nullptr;
+  AdPrivacy::ChangedListener = nullptr;
   QuobAdsWrapper::FindConsole = [] { return nullptr; };
 }
 
