@@ -19,12 +19,11 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* ICON = "app/icon#icon";
 // The length of a frame that has none before it.
 constexpr float USUAL_FRAME_SECONDS = 1.f / 60;
+// A frame that begins this long after the one before is logged: a child sees the picture stop (bench/long-frames).
+constexpr float LONG_FRAME_MILLISECONDS = 34;
 
-void ShowIcon(Window& window) {
-  const Asset<Sprite> icon = Resources::Load<Sprite>(ICON);
-  if (!icon) return Log::Warning("The window's icon {} is missing", ICON);
-
-  const Bitmap& picture = icon->GetTexture()->Pixels();
+void ShowIcon(Window& window, const Sprite& icon) {
+  const Bitmap& picture = icon.GetTexture()->Pixels();
   std::vector<std::uint8_t> bytes;
   for (int y = picture.Height() - 1; y >= 0; --y) {
     for (int x = 0; x < picture.Width(); ++x) {
@@ -54,6 +53,7 @@ class WindowLoop {
   void Idle() {
     window.WaitForEvents();
     lastFrameStart.reset();
+    lastBegun.reset();
   }
 
   void ShowFrame() {
@@ -61,16 +61,27 @@ class WindowLoop {
     const std::chrono::duration<float> passed = start - lastFrameStart.value_or(start);
     const float seconds = lastFrameStart ? passed.count() : USUAL_FRAME_SECONDS;
     lastFrameStart = start;
+    // Also after the first frame, whose clock starts anew once the sound card is open.
+    if (lastBegun) {
+      const std::chrono::duration<float, std::milli> gap = start - *lastBegun;
+      if (gap.count() > LONG_FRAME_MILLISECONDS) {
+        Log::Debug("Frame {} began {:.1f} ms after the one before, whose own work took {:.1f} ms",
+                   Time::FrameCount() + 1, gap.count(), lastWorkMilliseconds);
+      }
+    }
+    lastBegun = start;
 
     if (window.TakeBlank() && window.KeepsPicture()) Graphics::RepaintWhole();
     application.SetScreen(window.PixelSize(), window.Dpi());
     application.RunFrame(seconds);
     Present();
+    lastWorkMilliseconds = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
     if (Time::FrameCount() == 1) {
-      Log::Debug("The first frame took {:.1f} ms",
-                 std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      Log::Debug("The first frame took {:.1f} ms", lastWorkMilliseconds);
       FinishStarting();
     }
+    // Read on a worker, so that no frame waits for it.
+    if (icon && icon->GetTexture()->IsRead()) ShowIcon(window, *std::exchange(icon, {}));
 
     std::this_thread::sleep_until(pacer.NextFrame(Clock::now(), Time::TargetFrameRate(), window.SyncRate()));
   }
@@ -86,7 +97,8 @@ class WindowLoop {
   // What the first picture need not wait for.
   void FinishStarting() {
     Log::Info("The first frame is shown");
-    ShowIcon(window);
+    icon = Resources::Load<Sprite>(ICON);
+    icon ? icon->GetTexture()->ReadAhead() : Log::Warning("The window's icon {} is missing", ICON);
     AudioSystem::Instance().OpenSoundCard();
     lastFrameStart.reset();
   }
@@ -95,6 +107,9 @@ class WindowLoop {
   Window& window;
   FramePacer pacer;
   std::optional<Clock::time_point> lastFrameStart;
+  std::optional<Clock::time_point> lastBegun;
+  Asset<Sprite> icon;  // until it is shown
+  float lastWorkMilliseconds = 0;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,8 @@ class AudioSystem : public Singleton<AudioSystem> {
   // In seconds. It steps with the frames, whatever the time scale.
   static double Clock();
 
-  // Stays silent when the machine has none.
+  // Stays silent when the machine has none. The card is opened on a worker, which can take a few frames' time: what
+  // plays meanwhile is heard from where it has got to once the card is open.
   void OpenSoundCard();
   // Once, before anything is to be heard.
   void SetDevice(std::unique_ptr<AudioDevice> value);
@@ -43,6 +45,8 @@ class AudioSystem : public Singleton<AudioSystem> {
   float ListenerX() const;
 
   std::unique_ptr<AudioDevice> device;
+  std::future<std::unique_ptr<AudioDevice>> opening;
+  bool paused = false;
   std::vector<Ref<AudioSource>> sources;
   std::vector<Ref<AudioListener>> listeners;
   float listenerVolume = 1;

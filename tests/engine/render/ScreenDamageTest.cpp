@@ -68,6 +68,35 @@ TEST_F(ScreenDamageTest, OnlyWhatMovedOrChangedIsPaintedAgain) {
   EXPECT_THAT(Frame(still), testing::UnorderedElementsAre(Around({19, 19, 35, 31}), Around({149, 49, 161, 61})));
 }
 
+// A quad that creeps along is painted again once it has gone a quarter of a pixel from where it was painted, and until
+// then drawn where it was.
+TEST_F(ScreenDamageTest, WhatMovesLessThanAPixelWaitsUntilItsMovesAddUp) {
+  Frame(still);
+  const auto heldAt = [&] {
+    std::vector<float> lefts;
+    for (const ScreenDamage::Held& run : damage.HeldRuns()) lefts.push_back(run.corners[0].position.x);
+    return lefts;
+  };
+  EXPECT_THAT(Frame({{{20.1f, 20}, "a"}, still[1]}), testing::IsEmpty());
+  EXPECT_THAT(heldAt(), testing::ElementsAre(20));
+  EXPECT_THAT(Frame({{{20.2f, 20}, "a"}, still[1]}), testing::IsEmpty())
+      << "from where it was painted, not the last frame";
+  EXPECT_THAT(heldAt(), testing::ElementsAre(20));
+  EXPECT_THAT(Frame({{{20.3f, 20}, "a"}, still[1]}), testing::ElementsAre(Around({19, 19, 32, 31})));
+  EXPECT_THAT(heldAt(), testing::IsEmpty());
+  EXPECT_THAT(Frame({{{20.3f, 20}, "a"}, still[1]}), testing::IsEmpty());
+
+  // Anything else that changes with it is painted at once.
+  EXPECT_THAT(Frame({{{20.4f, 20}, "a", {255, 0, 0, 255}}, still[1]}), testing::ElementsAre(Around({19, 19, 32, 31})));
+  EXPECT_THAT(heldAt(), testing::IsEmpty());
+  EXPECT_THAT(Frame({{{20.4f, 20}, "a", {255, 0, 0, 255}}, {{150.1f, 50}, "b"}}), testing::IsEmpty());
+  EXPECT_THAT(heldAt(), testing::ElementsAre(150));
+  EXPECT_THAT(Frame({{{20.4f, 20}, "a", {255, 0, 0, 255}}, {{150.1f, 50}, "b"}}, {300, 100}),
+              testing::ElementsAre(PixelBox(0, 0, 300, 100)))
+      << "a whole screen paints everything where it is";
+  EXPECT_THAT(heldAt(), testing::IsEmpty());
+}
+
 TEST_F(ScreenDamageTest, WhatComesOrGoesIsPaintedWhereItIsOrWas) {
   Frame(still);
   const Quad between{{80, 40}, "x"};

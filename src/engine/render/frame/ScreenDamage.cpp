@@ -70,19 +70,40 @@ void ScreenDamage::Add(const DrawList& list, std::vector<Signature> signatures, 
   pass.batches.reserve(list.Batches().size());
   for (size_t b = 0; b < list.Batches().size(); ++b) {
     const DrawList::Batch& batch = list.Batches()[b];
-    Batch& copy =
-        pass.batches.emplace_back(Batch{std::move(signatures.at(b)), {}, b < mayLieBehind.size() && mayLieBehind[b]});
+    Batch& copy = pass.batches.emplace_back(
+        Batch{std::move(signatures.at(b)), {}, {}, b < mayLieBehind.size() && mayLieBehind[b]});
     copy.corners.reserve(batch.indexCount);
+    copy.vertices.reserve(batch.indexCount);
     for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
       copy.corners.push_back(vertices[indices[i]]);
+      copy.vertices.push_back(indices[i]);
     }
   }
 }
 
 std::vector<PixelBox> ScreenDamage::Finish() {
   if (!all && last.size() != passes.size()) all = true;
-  for (size_t i = 0; i < passes.size() && !all; ++i) Compare(last[i], passes[i]);
+  holding.clear();
+  held.clear();
+  for (size_t i = 0; i < passes.size() && !all; ++i) {
+    comparing = i;
+    Compare(last[i], passes[i]);
+  }
+  if (!all) {
+    for (const Holding& run : holding) {
+      const std::vector<Vertex>& painted = last[run.pass].batches[run.was].corners;
+      std::vector<Vertex>& corners = passes[run.pass].batches[run.batch].corners;
+      std::copy_n(painted.begin() + static_cast<std::ptrdiff_t>(run.corner), run.count,
+                  corners.begin() + static_cast<std::ptrdiff_t>(run.corner));
+    }
+  }
   last = std::move(passes);
+  if (!all) {
+    for (const Holding& run : holding) {
+      held.push_back({run.pass, run.batch, run.corner,
+                      std::span(last[run.pass].batches[run.batch].corners).subspan(run.corner, run.count)});
+    }
+  }
   passes.clear();
   toKeep.clear();
   starts.clear();
@@ -223,14 +244,17 @@ void ScreenDamage::Compare(const Pass& was, const Pass& is) {
   }
   const size_t shorter = std::min(was.batches.size(), is.batches.size());
   size_t front = 0;
+  const auto compare = [&](size_t before, size_t now) {
+    CompareTriangles(was, was.batches[before], is, is.batches[now], before, now);
+  };
   while (front < shorter && was.batches[front].signature == is.batches[front].signature) {
-    CompareTriangles(was, was.batches[front], is, is.batches[front]);
+    compare(front, front);
     ++front;
   }
   size_t back = 0;
   while (back < shorter - front &&
          was.batches[was.batches.size() - 1 - back].signature == is.batches[is.batches.size() - 1 - back].signature) {
-    CompareTriangles(was, was.batches[was.batches.size() - 1 - back], is, is.batches[is.batches.size() - 1 - back]);
+    compare(was.batches.size() - 1 - back, is.batches.size() - 1 - back);
     ++back;
   }
   for (size_t b = front; b + back < was.batches.size(); ++b) AddBox(was, was.batches[b].corners);
@@ -238,20 +262,53 @@ void ScreenDamage::Compare(const Pass& was, const Pass& is) {
 }
 
 // Triangles that come or go are found as batches are; where the counts are equal, each run that moved is a box.
-void ScreenDamage::CompareTriangles(const Pass& was, const Batch& before, const Pass& is, const Batch& now) {
+void ScreenDamage::CompareTriangles(const Pass& was, const Batch& before, const Pass& is, const Batch& now,
+                                    size_t wasIndex, size_t isIndex) {
   const std::vector<Vertex>& old = before.corners;
   const std::vector<Vertex>& young = now.corners;
   if (old.size() == young.size()) {
+    struct Run {
+      size_t start, end;
+      bool slight;
+    };
+    std::vector<Run> runs;
     size_t runStart = 0;
     bool inRun = false;
     for (size_t i = 0; i <= old.size(); i += 3) {
       const bool differs = i < old.size() && !SameCorners(&old[i], &young[i], 3);
       if (differs && !inRun) runStart = i;
       if (!differs && inRun) {
-        AddBox(was, std::span(old).subspan(runStart, i - runStart));
-        AddBox(is, std::span(young).subspan(runStart, i - runStart));
+        const auto corners = [&](const std::vector<Vertex>& all) {
+          return std::span(all).subspan(runStart, i - runStart);
+        };
+        runs.push_back({runStart, i, MovedSlightly(was, corners(old), is, corners(young))});
       }
       inRun = differs;
+    }
+    // A vertex that two runs share goes where the run that is painted takes it, so a run that shares one with such a
+    // run is painted too.
+    for (bool changed = true; changed;) {
+      changed = false;
+      std::vector<uint32_t> painted;
+      for (const Run& run : runs) {
+        if (!run.slight)
+          painted.insert(painted.end(), now.vertices.begin() + run.start, now.vertices.begin() + run.end);
+      }
+      std::ranges::sort(painted);
+      for (Run& run : runs) {
+        if (!run.slight) continue;
+        const bool shares = std::any_of(now.vertices.begin() + run.start, now.vertices.begin() + run.end,
+                                        [&](uint32_t vertex) { return std::ranges::binary_search(painted, vertex); });
+        if (shares) run.slight = false, changed = true;
+      }
+    }
+    for (const Run& run : runs) {
+      if (run.slight) {
+        holding.push_back({comparing, isIndex, wasIndex, run.start, run.end - run.start});
+        continue;
+      }
+      AddBox(was, std::span(old).subspan(run.start, run.end - run.start));
+      AddBox(is, std::span(young).subspan(run.start, run.end - run.start));
     }
     return;
   }
@@ -264,6 +321,27 @@ void ScreenDamage::CompareTriangles(const Pass& was, const Batch& before, const 
   }
   AddBox(was, std::span(old).subspan(front, old.size() - front - back));
   AddBox(is, std::span(young).subspan(front, young.size() - front - back));
+}
+
+// Only where something moved, and nothing moved so far that its edges would show it.
+bool ScreenDamage::MovedSlightly(const Pass& was, std::span<const Vertex> before, const Pass& is,
+                                 std::span<const Vertex> now) const {
+  bool moved = false;
+  for (size_t i = 0; i < now.size(); ++i) {
+    const Vertex& old = before[i];
+    const Vertex& young = now[i];
+    if (old.position == young.position) continue;
+    if (old.position.z != young.position.z || old.uv != young.uv || old.color != young.color) return false;
+    const auto pixel = [](const Pass& pass, Vec3 position) -> std::optional<Vec2> {
+      const Vec4 clip = pass.worldToClip * Vec4(position, 1);
+      if (!(clip.w > 0)) return std::nullopt;
+      return (Vec2(clip) / clip.w * 0.5f + 0.5f) * pass.pixelSize;
+    };
+    const std::optional<Vec2> from = pixel(was, old.position), to = pixel(is, young.position);
+    if (!from || !to || glm::any(glm::greaterThan(glm::abs(*to - *from), Vec2(SLIGHTEST)))) return false;
+    moved = true;
+  }
+  return moved;
 }
 
 void ScreenDamage::AddBox(const Pass& pass, std::span<const Vertex> corners) {

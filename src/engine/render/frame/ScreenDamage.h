@@ -49,6 +49,19 @@ class ScreenDamage {
   // After Finish: for each box, the place from which painting may begin over a copy of the kept picture, if it may.
   const std::vector<std::optional<Place>>& Starts() const { return starts; }
 
+  // A run of triangles that has moved less than SLIGHTEST pixels since it was last painted, and changed in nothing
+  // else, is not painted again: it is held where it was until its moves add up. Its corners as last painted are drawn
+  // instead of its own (see Held), so that every pixel painted agrees with what stays.
+  static constexpr float SLIGHTEST = 0.25f;
+  struct Held {
+    size_t pass = 0;
+    size_t batch = 0;   // in the pass's list
+    size_t corner = 0;  // the first of the run's corners, counted along the batch's indices
+    std::span<const Vertex> corners;
+  };
+  // After Finish: the runs held, with the corners to draw for them. Good until the next frame begins.
+  const std::vector<Held>& HeldRuns() const { return held; }
+
   // For so many frames a box is watched before a region of it is kept.
   static constexpr int FRAMES_WATCHED = 10;
 
@@ -57,7 +70,8 @@ class ScreenDamage {
  private:
   struct Batch {
     Signature signature;
-    std::vector<Vertex> corners;  // three for each triangle
+    std::vector<Vertex> corners;     // three for each triangle
+    std::vector<uint32_t> vertices;  // which of the list's vertices each corner is
     bool mayLieBehind = false;
     std::vector<PixelBox> reach{};  // of each triangle, found when needed
   };
@@ -82,7 +96,10 @@ class ScreenDamage {
   };
 
   void Compare(const Pass& was, const Pass& is);
-  void CompareTriangles(const Pass& was, const Batch& before, const Pass& is, const Batch& now);
+  void CompareTriangles(const Pass& was, const Batch& before, const Pass& is, const Batch& now, size_t wasIndex,
+                        size_t isIndex);
+  bool MovedSlightly(const Pass& was, std::span<const Vertex> before, const Pass& is,
+                     std::span<const Vertex> now) const;
   void AddBox(const Pass& pass, std::span<const Vertex> corners);
   std::optional<PixelBox> BoxOf(const Pass& pass, std::span<const Vertex> corners) const;
   void KeepBehind(const std::vector<PixelBox>& damaged);
@@ -101,5 +118,12 @@ class ScreenDamage {
   std::vector<PixelBox> unkept;  // boxes that no region held, since the last regions were made
   int unkeptFrames = 0;
   std::vector<Kept> toKeep;
+  // While comparing: the runs to hold, each with the batch of the last frame whose corners it keeps.
+  size_t comparing = 0;
+  struct Holding {
+    size_t pass, batch, was, corner, count;
+  };
+  std::vector<Holding> holding;
+  std::vector<Held> held;
   std::vector<std::optional<Place>> starts;
 };

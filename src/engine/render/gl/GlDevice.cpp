@@ -137,7 +137,7 @@ void GlDevice::PaintScreen(std::span<const ScreenPass> passes, Vec2i size) {
   if (!copied.empty()) CopyKept(copied, size);
   for (size_t i = 0; i < passes.size() && !boxes.empty(); ++i) {
     Use(i);
-    UploadGeometry(*passes[i].list);
+    UploadScreenGeometry(*passes[i].list, i);
     for (size_t b = 0; b < boxes.size(); ++b) {
       const std::optional<Place> start = b < starts.size() ? starts[b] : std::nullopt;
       const auto [startPass, from] = start ? InPass(*start) : std::pair(size_t{0}, Place{});
@@ -196,7 +196,7 @@ void GlDevice::PaintKept(std::span<const ScreenPass> passes) {
   }
   for (size_t i = 0; i < passes.size(); ++i) {
     Use(i);
-    UploadGeometry(*passes[i].list);
+    UploadScreenGeometry(*passes[i].list, i);
     for (const ScreenDamage::Kept& region : damage.ToKeep()) {
       const auto [lastPass, to] = InPass(region.end);
       if (i <= lastPass) {
@@ -471,6 +471,24 @@ void GlDevice::UploadGeometry(const DrawList& list) {
     glBufferData(kind, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
   };
   upload(GL_ARRAY_BUFFER, list.Vertices());
+  upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+}
+
+// With the runs that the damage holds where they were last painted.
+void GlDevice::UploadScreenGeometry(const DrawList& list, size_t pass) {
+  const auto upload = [](GLenum kind, auto data) {
+    glBufferData(kind, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+  };
+  bool copied = false;
+  for (const ScreenDamage::Held& run : damage.HeldRuns()) {
+    if (run.pass != pass) continue;
+    if (!copied) held.assign(list.Vertices().begin(), list.Vertices().end());
+    copied = true;
+    const uint32_t first = list.Batches()[run.batch].firstIndex + static_cast<uint32_t>(run.corner);
+    for (size_t i = 0; i < run.corners.size(); ++i) held[list.Indices()[first + i]] = run.corners[i];
+  }
+  if (!copied) return UploadGeometry(list);
+  upload(GL_ARRAY_BUFFER, std::span<const Vertex>(held));
   upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
 }
 

@@ -83,6 +83,7 @@ class GlDevice {
   // What each batch of the list draws with, into steps and settings.
   void Prepare(const DrawList& list);
   void UploadGeometry(const DrawList& list);
+  void UploadScreenGeometry(const DrawList& list, size_t pass);
   // Paints the list as prepared, within the box if one is given.
   // Paints the list as prepared, within the box if one is given, and of its triangles only those from one place to
   // another.
@@ -156,5 +157,6 @@ class GlDevice {
   bool intoWindow = false;
   std::vector<DrawList::PixelBox> changed;
   ScreenDamage damage;
+  std::vector<Vertex> held;  // a screen pass's vertices, with those of the batches held where they were
   std::vector<Prepared> prepared;
 };

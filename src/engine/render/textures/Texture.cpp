@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/assets/Content.h"
@@ -94,6 +95,18 @@ void Texture::Prefetch(bool whole) const { Painter::Instance().Prefetch(*this, w
 bool Texture::IsReadyToDraw() const {
   const Painter& painter = Painter::Instance();
   return IsResident() || !painter.HasContext() || !painter.DrawsScreen();
+}
+
+void Texture::ReadAhead() const {
+  if (!IsPage() || !bitmap.Empty() || decoding.valid()) return;
+  std::filesystem::path path;
+  Guard(this, [&] { path = Content::Instance().DataFile(file); });
+  decoding = std::async(std::launch::async, DecodePage, path, Vec2i(width, height));
+}
+
+bool Texture::IsRead() const {
+  if (!IsPage() || !bitmap.Empty()) return true;
+  return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Texture::KeepAtHand() const { Painter::Instance().KeepAtHand(*this); }

@@ -57,6 +57,10 @@ class Texture : public Resource {
   void Prefetch(bool whole = false) const;
   // Whether drawing it would keep no frame waiting: once it is on the device, and always where nothing is drawn.
   bool IsReadyToDraw() const;
+  // Starts reading a page's pixels on a worker, for whoever reads them with Pixels(), which waits for them no longer
+  // once IsRead.
+  void ReadAhead() const;
+  bool IsRead() const;
   // For a picture that may be shown at any moment without being seen coming, as a popup's is: its page stays on the
   // device while the picture lives, at half its size while it is out of sight, so that no frame waits for it.
   void KeepAtHand() const;
