@@ -5,6 +5,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/base/maths/Random.h"
 #include "engine/base/routines/Time.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/3d/Collider.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/building/Template.h"
@@ -27,7 +28,7 @@ void SwipeAndShootCollectable::OnCollect(GameObject& /*collector*/) {
   for (const Ref<Collider>& collider : colliders) collider->SetEnabled(false);
   if (spriteRenderer) spriteRenderer->Object().SetActive(false);
   if (shadow) shadow->SetActive(false);
-  if (popParticles) Instantiate(popParticles, {.position = Object().Position()});
+  if (popParticles) popped = Instantiate(popParticles, {.position = Object().Position()});
   OnCollectableCollected.Raise(collectableType);
 }
 
@@ -79,6 +80,12 @@ void SwipeAndShootBalloon::DisableAdditionalAffects() {
   floating = false;
 }
 
+void SwipeAndShootBalloon::OnCollect(GameObject& collector) {
+  SwipeAndShootCollectable::OnCollect(collector);
+  if (!popped) return;
+  if (const Ref<ParticleSystem> bits = popped->GetComponent<ParticleSystem>()) bits->color = Gradient(popColor);
+}
+
 void SwipeAndShootBalloon::OnStart() {
   if (!floatingFx) return;
   initialPos = targetPos = floatingFx->LocalPosition();
@@ -106,8 +113,13 @@ void SwipeAndShootLevel::OnCreate() {
   collectables = collectableParent->GetComponentsInChildren<SwipeAndShootCollectable>();
   for (const Ref<SwipeAndShootCollectable>& collectable : collectables)
     if (collectable->CollectableType() == SwipeCollectableType::Balloon && collectable->SpriteRenderer() &&
-        !balloonSprites.empty())
-      collectable->SpriteRenderer()->SetSprite(Random::Pick(balloonSprites));
+        !balloonSprites.empty()) {
+      const size_t pick = static_cast<size_t>(Random::Range(0, static_cast<int>(balloonSprites.size())));
+      collectable->SpriteRenderer()->SetSprite(balloonSprites[pick]);
+      if (const Ref<SwipeAndShootBalloon> balloon = collectable.As<SwipeAndShootBalloon>();
+          balloon && pick < balloonColors.size())
+        balloon->SetPopColor(balloonColors[pick]);
+    }
   if (obstacleParent) obstacles = obstacleParent->GetComponentsInChildren<SwipeAndShootObstacle>();
 }
 

@@ -35,6 +35,7 @@ class SwipeAndShootCollectable : public Component {
   std::vector<Ref<Collider>> colliders;
   OptionalAsset<Template> popParticles;  // Made where it was, when it is taken.
   OptionalRef<GameObject> shadow;
+  Ref<GameObject> popped;  // Those particles, once made.
 
  private:
   bool canCollect = true;
@@ -47,6 +48,9 @@ class SwipeAndShootCollectable : public Component {
 class SwipeAndShootBalloon : public SwipeAndShootCollectable {
  public:
   void DisableAdditionalAffects() override;
+  // Its bits fly off in its colour.
+  void OnCollect(GameObject& collector) override;
+  void SetPopColor(Color color) { popColor = color; }
 
  private:
   void OnStart() override;
@@ -60,6 +64,7 @@ class SwipeAndShootBalloon : public SwipeAndShootCollectable {
   Vec3 targetPos{0};
   float moveTimer = 0;
   bool floating = true;
+  Color popColor{1};
   DESIGNER_FIELDS(SwipeAndShootBalloon, SwipeAndShootCollectable, floatingFx, floatForceMultiplier)
 };
 
@@ -157,12 +162,13 @@ class SwipeAndShootLevel : public Component {
   Ref<GameObject> collectableParent;
   OptionalRef<GameObject> obstacleParent;
   std::vector<Asset<Sprite>> balloonSprites;
+  std::vector<Color> balloonColors;  // Of the bits of each of balloonSprites, when it pops.
   int moves = 5;
   float endlessModeProgressValue = 0.15f;
   std::vector<Ref<SwipeAndShootCollectable>> collectables;
   std::vector<Ref<SwipeAndShootObstacle>> obstacles;
-  DESIGNER_FIELDS(SwipeAndShootLevel, Component, collectableParent, obstacleParent, balloonSprites, moves,
-                  endlessModeProgressValue)
+  DESIGNER_FIELDS(SwipeAndShootLevel, Component, collectableParent, obstacleParent, balloonSprites, balloonColors,
+                  moves, endlessModeProgressValue)
 };
 
 // Which level templates the game plays, in which order.
