@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/ads/ui/SimpleAdPopup.h"
 #include "game/core/audio/PlacedSound.h"
+#include "game/core/audio/SoundController.h"
 #include "game/core/feedback/UIPulsate.h"
 #include "game/rooms/hud/coins/CoinsBar.h"
 
@@ -41,6 +42,7 @@ void SwipeUIManager::ShowGiftPopup(float from, float giftProgress) {
   giftBox->SetLocalEulerAngles({0, 0, 0});
   PlaceFillParticles(from);
   if (fillParticles) fillParticles->Clear();
+  if (fillSound) SoundController::Instance().PlayAudioClip(fillSound, {.customPitch = 1});
   if (giftSparkles) giftSparkles->SetActive(false);
   if (giftPulsateComponent) giftPulsateComponent->SetEnabled(false);
   for (const Ref<Image>& fx : rewardFx) {
@@ -62,7 +64,7 @@ void SwipeUIManager::GiftUnlockSequence() {
   if (giftPulsateComponent) giftPulsateComponent->SetEnabled(true);
   for (const Ref<Image>& fx : rewardFx) {
     fx->Object().SetActive(true);
-    Tween::Tint(fx.Get(), Color::WHITE, 0.5f);
+    Tween::Tint(fx.Get(), fx->GetColor().WithAlpha(1), 0.5f);
   }
   PlaySoundOfKind(InteractionSounds::BoxOpen);
   giftBox->SetLocalEulerAngles({0, 0, 8});

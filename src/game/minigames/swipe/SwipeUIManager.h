@@ -4,6 +4,7 @@
 
 #include "game/minigames/framework/MinigameUIManagerBase.h"
 
+class AudioClip;
 class Image;
 class ParticleSystem;
 class RectTransform;
@@ -46,12 +47,14 @@ class SwipeUIManager : public MinigameUIManagerBase {
   OptionalRef<ParticleSystem> rewardParticles;
   OptionalRef<UIPulsate> giftPulsateComponent;
   std::vector<Ref<Image>> rewardFx;  // Rays behind the gift, shown once it is won.
+  OptionalAsset<AudioClip> fillSound;
 
   float barFrom = 0;
   float barTo = 0;
   float barTime = -1;
   DESIGNER_FIELDS(SwipeUIManager, MinigameUIManagerBase, giftBarFill, giftBox, poppedPicture, balloonsCollectedText,
-                  fillParticleRect, fillParticles, giftSparkles, rewardParticles, giftPulsateComponent, rewardFx)
+                  fillParticleRect, fillParticles, giftSparkles, rewardParticles, giftPulsateComponent, rewardFx,
+                  fillSound)
   SHOWN_STATE(ShownGiftProgress())
 };
 
