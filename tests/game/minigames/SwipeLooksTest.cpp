@@ -1,0 +1,74 @@
+#include "engine/skeleton/components/SkeletonAnimation.h"
+#include "engine/skeleton/tracks/TrackEntry.h"
+#include "game/minigames/swipe/SwipeCharAnimator.h"
+#include "game/minigames/swipe/SwipeGameFloater.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using SwipeLooksTest = EngineTest;
+
+// A cheer for a balloon never cuts another short, while a bump does; each reaction ends in the idle one.
+TEST_F(SwipeLooksTest, BalloonCheersWaitForEachOtherButBumpsCutIn) {
+  SwipeCharAnimator& animator = *Spawn<SwipeCharAnimator>(R"(
+SkeletonAnimation: {skeletonData: creatures/adult/Adult, skin: Mermaid}
+SwipeCharAnimator:
+  charSkeleton: .
+  idleAnimRef: creatures/adult/Adult#ringIdle
+  lightHitAnimRef: creatures/adult/Adult#ringHitLight
+  heavyHitAnimRef: creatures/adult/Adult#ringHitHeavy
+  balloonCollectAnimRefs: [creatures/adult/Adult#ringCheer]
+  powerupCollectAnimRef: creatures/adult/Adult#ringPowerUp)");
+  RunFrames();
+  AnimationState& state = animator.CharSkeleton().State();
+  const auto name = [&] { return state.Current(0)->Clip()->name; };
+  EXPECT_EQ(name(), "ringIdle");
+
+  animator.PlayBalloonCollectedAnim();
+  RunSeconds(0.3f);
+  const Ref<TrackEntry> cheer = state.Current(0);
+  EXPECT_EQ(name(), "ringCheer");
+  animator.PlayBalloonCollectedAnim();  // A second balloon while she cheers.
+  RunFrames();
+  EXPECT_EQ(state.Current(0), cheer);
+  EXPECT_GT(cheer->TrackTime(), 0.25f);
+
+  animator.PlayCharBumpAnim(true);
+  RunFrames();
+  EXPECT_EQ(name(), "ringHitHeavy");
+  animator.PlayBalloonCollectedAnim();  // The bump forgot the cheer: this one plays.
+  RunFrames();
+  EXPECT_EQ(name(), "ringCheer");
+  RunSeconds(1.5f);
+  EXPECT_EQ(name(), "ringIdle");
+  EXPECT_TRUE(state.Current(0)->Loops());
+}
+
+// The ring's stretch lies over its bump at the weight it is given; a bump plays once and leaves its track empty.
+TEST_F(SwipeLooksTest, TheRingStretchesByItsWeightAndBumpsBack) {
+  SwipeGameFloater& ring = *Spawn<SwipeGameFloater>(R"(
+SkeletonAnimation: {skeletonData: minigames/swipe/RingSkeleton}
+SwipeGameFloater: {bumpAnimRef: minigames/swipe/RingSkeleton#bump, stretchAnimRef: minigames/swipe/RingSkeleton#stretch,
+                   floaterSkeleton: .})");
+  AnimationState& state = ring.Object().GetComponent<SkeletonAnimation>()->State();
+  const auto bump = [&] {
+    const Ref<TrackEntry> entry = state.Current(SwipeGameFloater::BUMP_TRACK);
+    return entry && entry->Clip() ? entry->Clip()->name : "";
+  };
+  RunFrames();
+  const Ref<TrackEntry> stretch = state.Current(SwipeGameFloater::STRETCH_TRACK);
+  ASSERT_TRUE(stretch);
+  EXPECT_EQ(stretch->Clip()->name, "stretch");
+  EXPECT_EQ(stretch->Weight(), 0);
+  ring.UpdateStretch(0.4f);
+  EXPECT_FLOAT_EQ(stretch->Weight(), 0.4f);
+  EXPECT_EQ(bump(), "");
+  ring.PlayBumpAnim();
+  RunSeconds(0.1f);
+  EXPECT_EQ(bump(), "bump");
+  RunSeconds(0.6f);
+  EXPECT_EQ(bump(), "");
+  EXPECT_EQ(state.Current(SwipeGameFloater::STRETCH_TRACK), stretch);
+}
+
+}  // namespace
