@@ -221,14 +221,16 @@ void SwipeAndShootMoveObject::EnablePowerupDisplay(float globalRotation) {
   if (PowerupDisplayEnabled()) return;
   powerupIcon->Object().SetActive(true);
   spriteFull->Object().SetLocalEulerAngles({0, 0, globalRotation});
+  ResumeHook(FrameHook::Update);
 }
 
 bool SwipeAndShootMoveObject::PowerupDisplayEnabled() const { return powerupIcon->Object().IsActiveSelf(); }
 
 float SwipeAndShootMoveObject::PowerupFxRotation() const { return spriteFull->Object().LocalEulerAngles().z; }
 
+// Only a marked one turns; the others wait for their mark.
 void SwipeAndShootMoveObject::OnUpdate() {
-  if (!active || !PowerupDisplayEnabled()) return;
+  if (!active || !PowerupDisplayEnabled()) return PauseHook(FrameHook::Update);
   Vec3 angles = spriteFull->Object().LocalEulerAngles();
   angles.z += powerupFxRotateSpeed * Time::Delta();
   spriteFull->Object().SetLocalEulerAngles(angles);
