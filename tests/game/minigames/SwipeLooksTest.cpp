@@ -1,5 +1,9 @@
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/skeleton/tracks/TrackEntry.h"
+#include "game/minigames/swipe/SwipeAndShootLevel.h"
 #include "game/minigames/swipe/SwipeCharAnimator.h"
 #include "game/minigames/swipe/SwipeGameFloater.h"
 #include "support/EngineTest.h"
@@ -69,6 +73,31 @@ SwipeGameFloater: {bumpAnimRef: minigames/swipe/RingSkeleton#bump, stretchAnimRe
   RunSeconds(0.6f);
   EXPECT_EQ(bump(), "");
   EXPECT_EQ(state.Current(SwipeGameFloater::STRETCH_TRACK), stretch);
+}
+
+// A balloon bursts into bits of the colour that goes with the picture the level drew for it, and its shadow goes with
+// it.
+TEST_F(SwipeLooksTest, APoppedBalloonsBitsTakeItsColour) {
+  const Ref<GameObject> level = Spawn(R"(
+SwipeAndShootLevel:
+  collectableParent: Collectables
+  balloonSprites: [minigames/swipe/pictures#balloon-rose, minigames/swipe/pictures#balloon-sky, minigames/swipe/pictures#balloon-sun]
+  balloonColors: ["#FF0000", "#00FF00", "#0000FF"]
+children:
+  - {name: Collectables, children: [{name: Balloon1, template: minigames/swipe/Balloon}]})");
+  RunFrames();
+  const Ref<SwipeAndShootBalloon> balloon = level->GetComponentInChildren<SwipeAndShootBalloon>();
+  const std::string drawn = balloon->SpriteRenderer()->GetSprite()->Name();
+  const Color expected = drawn.ends_with("rose")  ? Color(1, 0, 0)
+                         : drawn.ends_with("sky") ? Color(0, 1, 0)
+                                                  : Color(0, 0, 1);
+  const Ref<GameObject> she = Spawn("name: Her");
+  balloon->OnCollect(*she);
+  EXPECT_FALSE(balloon->Object().Find("Shadow")->IsActiveSelf());
+  const Ref<ParticleSystem> bits = FindComponent<ParticleSystem>();
+  ASSERT_TRUE(bits);
+  EXPECT_EQ(bits->Object().Name(), "BalloonPop");
+  EXPECT_EQ(bits->color.Evaluate(0.5f), expected) << drawn;
 }
 
 }  // namespace
