@@ -100,4 +100,26 @@ children:
   EXPECT_EQ(bits->color.Evaluate(0.5f), expected) << drawn;
 }
 
+// A power-up's twinkles stay where it waited when it is taken, or taken while one of its kind acts, and run out nine
+// times as fast.
+TEST_F(SwipeLooksTest, ATakenPowerUpLeavesItsTwinklesToRunOut) {
+  for (const bool fake : {false, true}) {
+    const Ref<SwipeAndShootEffect> boost =
+        Spawn("template: minigames/swipe/Speed", {.position = Vec3(2, 1, 0)})->GetComponent<SwipeAndShootEffect>();
+    RunFrames();
+    const Ref<ParticleSystem> twinkles = boost->Object().Find("Sparkles")->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(twinkles->IsPlaying());
+    const Ref<GameObject> she = Spawn("name: Her", {.position = Vec3(1, 1, 0)});
+    if (fake)
+      boost->SetFakeCollected(*she);
+    else
+      boost->OnCollect(*she);
+    EXPECT_EQ(boost->IsActive(), !fake);
+    EXPECT_FALSE(boost->Object().Find("Sparkles")) << fake;
+    EXPECT_NEAR(twinkles->Object().Position().x, 2, 1e-4) << fake;
+    EXPECT_EQ(twinkles->simulationSpeed, 9) << fake;
+    EXPECT_FALSE(twinkles->IsPlaying()) << fake;
+  }
+}
+
 }  // namespace

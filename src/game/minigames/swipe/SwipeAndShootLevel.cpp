@@ -35,12 +35,17 @@ void SwipeAndShootCollectable::OnCollect(GameObject& /*collector*/) {
 void SwipeAndShootEffect::OnCollect(GameObject& collector) {
   if (collector.GetComponent<SwipeAndShootCollectable>()) return;
   SwipeAndShootCollectable::OnCollect(collector);
+  HideIdleParticles();
   Object().SetPosition(collector.Position());
   isActive = true;
+  if (activeParticles) activeParticles->Play();
   OnEffectStart.Raise(type);
 }
 
-void SwipeAndShootEffect::SetFakeCollected(GameObject& collector) { SwipeAndShootCollectable::OnCollect(collector); }
+void SwipeAndShootEffect::SetFakeCollected(GameObject& collector) {
+  SwipeAndShootCollectable::OnCollect(collector);
+  HideIdleParticles();
+}
 
 void SwipeAndShootEffect::TickPassed() {
   if (!isActive) return;
@@ -48,8 +53,17 @@ void SwipeAndShootEffect::TickPassed() {
 }
 
 void SwipeAndShootEffect::EndEffect() {
+  if (activeParticles) activeParticles->Stop();
   isActive = false;
   OnEffectOver.Raise(type);
+}
+
+void SwipeAndShootEffect::HideIdleParticles() {
+  if (!idleParticles) return;
+  idleParticles->Object().SetParent(nullptr);
+  for (const Ref<ParticleSystem>& system : idleParticles->Object().GetComponentsInChildren<ParticleSystem>())
+    system->simulationSpeed = 9;
+  idleParticles->Stop();
 }
 
 void SwipeAndShootObstacle::SetDestroyableStatus(bool status) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 class Collider;
+class ParticleSystem;
 class Sprite;
 class SpriteRenderer;
 class Template;
@@ -88,6 +89,8 @@ class SwipeAndShootEffect : public SwipeAndShootCollectable {
   // Once a shot.
   void TickPassed();
   void EndEffect();
+  // What sparkled round it while it waited stays where it was, and runs out fast.
+  void HideIdleParticles();
 
   Event<SwipeAndShootEffectType> OnEffectStart;
   Event<SwipeAndShootEffectType> OnEffectOver;
@@ -100,7 +103,10 @@ class SwipeAndShootEffect : public SwipeAndShootCollectable {
   SwipeAndShootEffectType type = SwipeAndShootEffectType::SpeedBoost;
   int remainingTicks = 0;
   bool isActive = false;
-  DESIGNER_FIELDS(SwipeAndShootEffect, SwipeAndShootCollectable, allowPlayerControlsDuringUse, duration, type)
+  OptionalRef<ParticleSystem> idleParticles;    // While it waits on the water.
+  OptionalRef<ParticleSystem> activeParticles;  // While it acts.
+  DESIGNER_FIELDS(SwipeAndShootEffect, SwipeAndShootCollectable, allowPlayerControlsDuringUse, duration, type,
+                  idleParticles, activeParticles)
   SHOWN_STATE(isActive, remainingTicks)
 };
 
