@@ -67,10 +67,10 @@ LoopbackServer::~LoopbackServer() {
 
 std::string LoopbackServer::Address() const { return "http://127.0.0.1:" + std::to_string(state->port); }
 
-void LoopbackServer::Answer(const std::string& prefix, std::string body, int status) {
-  state->AddRule(prefix, [body, status](httplib::Response& response) {
+void LoopbackServer::Answer(const std::string& prefix, std::string body, int status, std::string contentType) {
+  state->AddRule(prefix, [body, status, contentType](httplib::Response& response) {
     response.status = status;
-    response.set_content(body, "application/json");
+    response.set_content(body, contentType);
   });
 }
 

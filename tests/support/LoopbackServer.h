@@ -25,7 +25,8 @@ class LoopbackServer {
   static std::string DeadAddress() { return "http://127.0.0.1:1"; }
 
   // Each sets what happens to the requests whose path begins with `prefix`; the latest rule holds.
-  void Answer(const std::string& prefix, std::string body, int status = 200);
+  void Answer(const std::string& prefix, std::string body, int status = 200,
+              std::string contentType = "application/json");
   void NeverAnswer(const std::string& prefix);
   // Promises all of `body`, and hangs up half-way through it.
   void BreakOff(const std::string& prefix, std::string body);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <new>
+
 #include "engine/base/routines/Owner.h"
 
 namespace Singletons {
@@ -26,6 +28,12 @@ class Singleton : public Owner {
     return *instance;
   }
   static bool HasInstance() { return instance != nullptr; }
+  // Makes the one that exists anew, at the same place, so that references to it stay good.
+  static void Renew() {
+    if (!instance) return;
+    instance->~T();
+    new (instance) T;
+  }
 
  private:
   static inline T* instance = nullptr;

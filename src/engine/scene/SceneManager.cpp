@@ -87,6 +87,7 @@ void SceneManager::Open(std::shared_ptr<Scene> scene, LoadMode mode) {
     scene.reset();
     Lifecycle::Instance().DestroyDoomed();
     Resources::UnloadUnused();
+    onPreviousScenesClosed.Raise();
   } else {
     scenes.push_back(std::move(scene));
   }

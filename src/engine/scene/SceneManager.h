@@ -64,6 +64,8 @@ class SceneManager : public Singleton<SceneManager> {
 
   // After the new scene's OnCreate and OnEnable, before its OnStart.
   Event<Scene&> onSceneLoaded;
+  // Once a scene that replaces the others has closed them, before any of its objects are made.
+  Event<> onPreviousScenesClosed;
 
  private:
   Operation Load(const std::string& path, LoadMode mode, const std::string& wanted);

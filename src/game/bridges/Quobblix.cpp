@@ -9,6 +9,7 @@
 #include "game/bridges/java/Java.h"
 #include "game/config/AppConfig.h"
 #include "game/devtools/SDKDebug.h"
+#include "game/devtools/snapshots/GameSnapshotController.h"
 #include "game/storage/SavedData.h"
 
 namespace Quobblix {
@@ -29,6 +30,8 @@ void Quobblix::OnCreate() {
 void Quobblix::Init() {
   Log::Info("Bundle ID: {}, platform: {}, package version: {}", SystemUtils::GetBundleID(),
             PlatformUtils::PLATFORM_TITLE, AppConfig::PACKAGE_VERSION);
+  // A snapshot load that was cut off puts the player's own files back before anything reads them.
+  SavedDataManager::GameSnapshotController::RecoverInterruptedLoad();
   SavedData::Init();
   AppConfig::Init();
   ABTesting::Init();

@@ -34,9 +34,12 @@ class GameSettings : public Resource {
   std::string storeIos;
   // SHA-512 of the testers' console code, as 128 lowercase hexadecimal digits. Empty, or anything else, opens nothing.
   std::string consoleAccessDigest;
+  // Where the console keeps snapshots of the saved data online: an https:// origin. Empty, it has none.
+  std::string snapshotServer;
   DESIGNER_FIELDS(GameSettings, Resource, bundleId, memoryMb, primaryConfigServer, secondaryConfigServer, apiServer,
                   analyticsServer, aesPassword, aesSalt, aesVector, privacyPolicyQuobblix, privacyPolicyBramblewood,
-                  privacyPolicyOrrery, privacyPolicyCandlenut, storeAndroid, storeAmazon, storeIos, consoleAccessDigest)
+                  privacyPolicyOrrery, privacyPolicyCandlenut, storeAndroid, storeAmazon, storeIos, consoleAccessDigest,
+                  snapshotServer)
 };
 
 // A configuration document that ships with the game, beside the settings.

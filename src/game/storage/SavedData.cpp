@@ -216,7 +216,7 @@ std::string SavedData::GetJSON(const std::string& key, const std::string& fallba
 
 void SavedData::SetString(const std::string& key, const std::string& value) {
   SavedData& self = Loaded();
-  if (self.sealed) return;
+  if (self.sealed || self.held) return;
   self.pairs[key] = value;
   Preferences::Instance().SetString(key, value);
   self.SetModified();
@@ -227,14 +227,14 @@ void SavedData::SetInt(const std::string& key, int value) { SetString(key, std::
 void SavedData::SetDouble(const std::string& key, double value) { SetString(key, fmt::format("{:.15G}", value)); }
 
 void SavedData::SetJSON(const std::string& key, const std::string& json) {
-  if (Instance().sealed) return;
+  if (Instance().sealed || Instance().held) return;
   SetString(key, json);
   Preferences::Instance().SetString(key, Strings::ReplaceAll(json, QUOTE, ESCAPED_QUOTE));
 }
 
 void SavedData::DeleteKey(const std::string& key) {
   SavedData& self = Loaded();
-  if (self.sealed) return;
+  if (self.sealed || self.held) return;
   self.pairs.erase(key);
   Preferences::Instance().DeleteKey(key);
   self.SetModified();
@@ -278,7 +278,7 @@ bool SavedData::Save(const SavedPairs& pairs) {
 }
 
 void SavedData::SaveWithSession(const SavedPairs& content) {
-  if (sealed) return;
+  if (sealed || held) return;
   SetString(PLAYER_ID, session.player_id);
   SetInt(SESSION_NUM, session.session_num);
   SetInt(TOTAL_PLAY_TIME, static_cast<int>(std::lrint(session.total_play_time)));
@@ -294,7 +294,7 @@ void SavedData::Export(const std::string& subFolder) {
 }
 
 void SavedData::SaveToFile(std::string text, const std::string& subFolder) {
-  if (sealed) return;
+  if (sealed || held) return;
   auto write = [file = SavedDataFile(DataFolder::Path() / subFolder), text = std::move(text)]() mutable {
     file.Write(std::move(text));
     return file.Errors();

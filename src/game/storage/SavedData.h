@@ -51,6 +51,9 @@ class SavedData : public Singleton<SavedData> {
   // From now until the process ends nothing more is stored, so that a quit right after Clear leaves nothing behind.
   static void Seal() { Instance().sealed = true; }
   static bool IsSealed() { return Instance().sealed; }
+  // While held, changes are dropped: the game on screen keeps what it had, and the store and the files keep theirs.
+  static void Hold(bool value) { Instance().held = value; }
+  static bool IsHeld() { return Instance().held; }
 
   // Queues a write; it does not wait for the disk.
   static void Save();
@@ -79,6 +82,7 @@ class SavedData : public Singleton<SavedData> {
   SavedPairs pairs;
   bool initialized = false;
   bool sealed = false;
+  bool held = false;
   bool has_modifications = false;
   double time_since_first_modification = 0;
   double autosave_timeout = 1;

@@ -10,11 +10,13 @@
 #include "engine/platform/files/DataFolder.h"
 #include "engine/platform/window/Clipboard.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
 #include "game/config/GameSettings.h"
 #include "game/core/data/PlayerDataManager.h"
+#include "game/creatures/records/AnimalDataManager.h"
 #include "game/devtools/SDKDebug.h"
 #include "game/devtools/console/Console.h"
 #include "game/devtools/console/ContentText.h"
@@ -243,6 +245,116 @@ TEST_F(ConsoleTest, AddingCoinsKeepsToItsBounds) {
     DebugCommandsController::AddCoins(line);
     EXPECT_EQ(player.Coins(), expected) << line << " from " << balance;
   }
+}
+
+TEST_F(ConsoleTest, HelpListsEveryCommandInItsOrder) {
+  Open();
+  PressCorner(7);
+  Type(CODE);
+  Type("help");
+  const auto help = RowsStartingWith("List of all available commands:");
+  ASSERT_THAT(help, SizeIs(1));
+  std::vector<std::string> words;
+  for (size_t at = help[0].find("\n'"); at != std::string::npos; at = help[0].find("\n'", at + 1)) {
+    words.push_back(help[0].substr(at + 2, help[0].find('\'', at + 2) - at - 2));
+  }
+  EXPECT_THAT(words, ElementsAre("close", "help", "add_coins", "complete_hatching", "wake_up", "delete_all",
+                                 "win_jumper_level", "skip_jumper_rows", "unlock_jumper_toys", "toggle_ui",
+                                 "toggle_locks", "add_birthday_cake", "win_basketball", "win_food", "fps_overlay",
+                                 "unlock_food_map", "complete_food_recipe", "reset_food_map", "dress_up_all",
+                                 "makeup_all", "clear_dressup", "clear_makeup", "clear_christmas", "skip_xmas_day",
+                                 "set_xmas_date", "unlock_merge_toys", "win_merge_level", "unlock_beach_toys",
+                                 "force_notifications", "unlock_all", "skip_to_beach", "set_flying_level"));
+}
+
+// The screen's controls are the active scene's roots on the interface's layer; the console lasts across scenes and
+// stays.
+TEST_F(ConsoleTest, TheInterfaceToggleTakesOnOrOffInAnyCase) {
+  Open();
+  const Ref<GameObject> hud = Spawn("{name: Hud, layer: UI}");
+  const Ref<GameObject> ground = Spawn("{name: Ground}");
+  struct Case {
+    std::string line;
+    bool shown;
+    bool warned;
+  };
+  for (const auto& [line, shown, warned] : std::vector<Case>{{"toggle_ui off", false, false},
+                                                             {"toggle_ui maybe", false, false},
+                                                             {"toggle_ui ON", true, false},
+                                                             {"toggle_ui  off", true, false},
+                                                             {"toggle_ui", true, true}}) {
+    const size_t warnings = Logged("No arguments detected for ").size();
+    DebugCommandsController::ToggleUI(line);
+    EXPECT_EQ(hud->IsActiveSelf(), shown) << line;
+    EXPECT_TRUE(ground->IsActiveSelf()) << line;
+    EXPECT_EQ(Logged("No arguments detected for ").size() - warnings, warned ? 1u : 0u) << line;
+  }
+  EXPECT_THAT(Logged("No arguments detected for "), ElementsAre("toggle_ui | expected: toggle_ui on/off"));
+  DebugCommandsController::ToggleUI("toggle_ui off");
+  EXPECT_TRUE(DebugConsole::Current()->Object().IsActiveSelf());
+}
+
+TEST_F(ConsoleTest, TheWayToTheBeachBringsEveryKindButTheSixRareOnes) {
+  Open();
+  const std::vector<AnimalTypes> rare{AnimalTypes::Moon,      AnimalTypes::Space,      AnimalTypes::Baloonie,
+                                      AnimalTypes::JellyFish, AnimalTypes::PalmPlanty, AnimalTypes::Lemonade};
+  AnimalDataManager& records = AnimalDataManager::Instance();
+  for (const bool withRare : {false, true}) {
+    DebugCommandsController::SpawnAllAnimals(withRare);
+    for (const AnimalTypes kind : EnumValues<AnimalTypes>()) {
+      if (kind == AnimalTypes::None) continue;
+      const bool isRare = std::ranges::find(rare, kind) != rare.end();
+      EXPECT_EQ(records.AnimalExists(kind, AnimalLifeTypes::Adult), withRare || !isRare) << EnumName(kind);
+      if (!records.AnimalExists(kind)) continue;
+      const std::optional<Vec3> at = records.TryGetSavedAnimalPosition(kind);
+      ASSERT_TRUE(at) << EnumName(kind);
+      EXPECT_GE(at->x, -60);
+      EXPECT_LE(at->x, 80);
+      EXPECT_EQ(records.GetAnimalRoomID(kind), RoomID::Main);
+    }
+  }
+}
+
+// A random outfit has one thing on the head at most, and a dress alone or a shirt with pants or a skirt at most;
+// "full" puts on one of each type that has items.
+TEST_F(ConsoleTest, DressingEveryoneFollowsTheOutfitRules) {
+  Open();
+  AnimalDataManager& records = AnimalDataManager::Instance();
+  const std::vector<AnimalTypes> kinds{AnimalTypes::FireFox, AnimalTypes::SunnyBear, AnimalTypes::Coral};
+  for (const AnimalTypes kind : kinds) {
+    records.AddNewAnimalData(kind, AnimalData{.SpawnId = 1, .Type = kind, .LifeType = AnimalLifeTypes::Adult});
+  }
+  records.AddNewAnimalData(AnimalTypes::Moon, AnimalData::NewEgg(1, AnimalTypes::Moon));
+  const auto count = [](const Clothing& outfit, std::initializer_list<ClothType> group) {
+    return std::ranges::count_if(group, [&](ClothType type) { return outfit.Find(type) != nullptr; });
+  };
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  bool sawDress = false, sawBottom = false;
+  for (int round = 0; round < 40; ++round) {
+    DebugCommandsController::DressUpAll("dress_up_all");
+    for (const AnimalTypes kind : kinds) {
+      const Clothing outfit = player.GetAnimalClothing(kind);
+      EXPECT_LE(count(outfit, {ClothType::Bow, ClothType::Clipper, ClothType::Tiara, ClothType::Hat, ClothType::Bow2}),
+                1);
+      EXPECT_LE(count(outfit, {ClothType::TankShirt, ClothType::Shirt, ClothType::Dress}), 1);
+      EXPECT_LE(count(outfit, {ClothType::Dress, ClothType::Pants, ClothType::Skirt}), 1);
+      sawDress = sawDress || outfit.Find(ClothType::Dress);
+      sawBottom = sawBottom || outfit.Find(ClothType::Pants) || outfit.Find(ClothType::Skirt);
+    }
+  }
+  EXPECT_TRUE(sawDress);
+  EXPECT_TRUE(sawBottom);
+  EXPECT_TRUE(player.GetAnimalClothing(AnimalTypes::Moon).empty());
+
+  DebugCommandsController::DressUpAll("dress_up_all FULL");
+  const Clothing full = player.GetAnimalClothing(AnimalTypes::FireFox);
+  for (const ClothType type : {ClothType::Hat, ClothType::Bow, ClothType::Dress, ClothType::Pants, ClothType::Shirt}) {
+    EXPECT_TRUE(full.Find(type)) << EnumName(type);
+  }
+
+  DebugCommandsController::ApplyMakeupToAll("makeup_all");
+  for (const AnimalTypes kind : kinds)
+    EXPECT_EQ(player.GetAnimalFacePaint(kind).size(), EnumValues<MakeUpType>().size());
 }
 
 }  // namespace

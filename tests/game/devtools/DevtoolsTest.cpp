@@ -1,8 +1,10 @@
+#include "engine/effects/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/devtools/EventTrigger.h"
 #include "game/devtools/console/ContentSDKDebugging.h"
 #include "game/devtools/console/SDKDebuggingEntry.h"
 #include "game/devtools/fps/FPSLog.h"
@@ -69,9 +71,13 @@ TEST_F(DevtoolsTest, ASceneIsMeasuredOnceUnlessTheConsoleTakesTheResult) {
 
 TEST_F(DevtoolsTest, TheOverlayShowsTheSlowestFrames) {
   const auto log = Spawn<FPSLog>("template: devtools/fps-log");
-  log->GetComponentInChildren<Button>()->Click();
+  // Until a tester asks for the figures, the panel's button takes no touch, and a click does nothing.
+  const Ref<Button> panel = log->GetComponentInChildren<Button>(Inactive::Include);
+  EXPECT_FALSE(panel->Object().IsActiveSelf());
+  panel->Click();
   EXPECT_FALSE(FindComponent<FPSDisplay>());
   log->EnableConsole();
+  EXPECT_TRUE(panel->Object().IsActiveSelf());
   for (int frame = 0; frame < 5; ++frame) engine->RunFrame(0.2f);
   EXPECT_TRUE(std::isnan(log->PercentLows()));
   for (int frame = 0; frame < 100; ++frame) engine->RunFrame(0.025f);
@@ -91,6 +97,21 @@ TEST_F(DevtoolsTest, TheGraphsNewestBarIsAtItsRightEdgeAndACornerTouchHidesIt) {
   Input::Push(FingerEvent{FingerEvent::Action::Down, 0, {20, 710}});
   RunFrames();
   EXPECT_FALSE(graph->IsActiveSelf());
+}
+
+TEST_F(DevtoolsTest, AnEventTriggerCallsWhatTheSceneWiresWhenItsObjectIsSwitchedOnOrOff) {
+  const Ref<GameObject> root = Spawn(R"(
+children:
+  - {name: Burst, ParticleSystem: {sprite: effects/particles#twinkle, playOnEnable: false, duration: 5, rate: 10}}
+  - {name: Trigger, active: false, EventTrigger: {EnabledEvent: Burst.Play, DisabledEvent: Burst.Stop}}
+  - {name: Unwired, EventTrigger: {}})");
+  const Ref<ParticleSystem> burst = root->Find("Burst")->GetComponent<ParticleSystem>();
+  EXPECT_FALSE(burst->IsPlaying());
+  root->Find("Trigger")->SetActive(true);
+  EXPECT_TRUE(burst->IsPlaying());
+  root->Find("Trigger")->SetActive(false);
+  EXPECT_FALSE(burst->IsPlaying());
+  root->Find("Unwired")->SetActive(false);
 }
 
 }  // namespace

@@ -88,6 +88,32 @@ TEST_F(JumperRunTest, EveryLevelEndsOnItsGift) {
   }
 }
 
+// A tester's skip brings the gift nearer and never passes it, so the next row made is the gift's. On the first level
+// the gift's row is made with the first rows, and there is nothing to skip.
+TEST_F(JumperRunTest, ASkipStopsShortOfTheGift) {
+  Open("Jumper");
+  const int firstTop = jumper->Grid().Rows().GridTopIndex();
+  jumper->AddProgress(240);
+  EXPECT_EQ(jumper->Grid().Rows().GridTopIndex(), firstTop);
+
+  player.SetMinigameLevel(9);
+  Open("Jumper");
+  const JumperRows& rows = jumper->Grid().Rows();
+  const int goal = rows.LevelTopRow();
+  const int top = rows.GridTopIndex();
+  ASSERT_LT(top + 3, goal);
+  jumper->AddProgress(-5);
+  EXPECT_EQ(rows.GridTopIndex(), top);
+  jumper->AddProgress(3);
+  EXPECT_EQ(rows.GridTopIndex(), top + 3);
+  jumper->AddProgress(240);
+  EXPECT_EQ(rows.GridTopIndex(), goal);
+  // The gift stands on the first row made after the skip.
+  Win();
+  ASSERT_EQ(jumper->State(), State::WIN);
+  EXPECT_EQ(jumper->Row(), top);
+}
+
 TEST_F(JumperRunTest, ARewindThatCanNoLongerBePaidEndsTheGame) {
   Open("Jumper");
   Fall();

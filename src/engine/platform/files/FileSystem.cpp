@@ -125,3 +125,66 @@ void FileSystem::WriteAtomically(const FilePath& path, std::string_view bytes) {
   Write(fresh, bytes);
   Rename(fresh, path);
 }
+
+namespace {
+
+FileSystem::Entry::Kind KindOfStatus(const std::filesystem::file_status& status) {
+  switch (status.type()) {
+    case std::filesystem::file_type::regular: return FileSystem::Entry::File;
+    case std::filesystem::file_type::directory: return FileSystem::Entry::Folder;
+    case std::filesystem::file_type::symlink: return FileSystem::Entry::Link;
+    default: return FileSystem::Entry::Other;
+  }
+}
+
+}  // namespace
+
+std::vector<FileSystem::Entry> FileSystem::ListTree(const FilePath& folder) {
+  std::vector<Entry> entries;
+  std::error_code error;
+  // Does not follow links to folders: a link is listed as itself.
+  std::filesystem::recursive_directory_iterator walk(folder, error), end;
+  if (error) Fail("list", folder, error.value());
+  for (; walk != end; walk.increment(error)) {
+    if (error) Fail("list", folder, error.value());
+    entries.push_back({walk->path(), KindOfStatus(walk->symlink_status())});
+  }
+  if (error) Fail("list", folder, error.value());
+  return entries;
+}
+
+std::vector<FileSystem::Entry> FileSystem::ListFolder(const FilePath& folder) {
+  std::vector<Entry> entries;
+  std::error_code error;
+  std::filesystem::directory_iterator walk(folder, error), end;
+  if (error) Fail("list", folder, error.value());
+  for (; walk != end; walk.increment(error)) {
+    if (error) Fail("list", folder, error.value());
+    entries.push_back({walk->path(), KindOfStatus(walk->symlink_status())});
+  }
+  if (error) Fail("list", folder, error.value());
+  return entries;
+}
+
+std::optional<FileSystem::Entry::Kind> FileSystem::KindOf(const FilePath& path) const {
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(path, error);
+  if (error || status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+  return KindOfStatus(status);
+}
+
+double FileSystem::CreationTime(const FilePath& path) const {
+  struct statx status {};
+  if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME | STATX_MTIME, &status) != 0) {
+    Fail("look at", path);
+  }
+  const statx_timestamp& time = (status.stx_mask & STATX_BTIME) ? status.stx_btime : status.stx_mtime;
+  return static_cast<double>(time.tv_sec) + time.tv_nsec / 1e9;
+}
+
+void FileSystem::DeleteTree(const FilePath& folder) {
+  std::error_code error;
+  // Removes a link itself, never what it leads to.
+  std::filesystem::remove_all(folder, error);
+  if (error) Fail("delete", folder, error.value());
+}

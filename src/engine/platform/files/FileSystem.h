@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using FilePath = std::filesystem::path;
 
@@ -42,6 +44,23 @@ class FileSystem {
   virtual void CreateFolder(const FilePath& path);
   // Overwrites `to` in one step.
   virtual void Rename(const FilePath& from, const FilePath& to);
+
+  // One thing found below a folder. A link is listed as a link and never followed.
+  struct Entry {
+    enum Kind { File, Folder, Link, Other };
+    FilePath path;
+    Kind kind;
+  };
+  // Every file and folder below `folder`, at all depths, each folder before what it holds. An error throws.
+  virtual std::vector<Entry> ListTree(const FilePath& folder);
+  // Only what lies directly in it.
+  virtual std::vector<Entry> ListFolder(const FilePath& folder);
+  // What the path itself is, a link not followed; none when nothing is there.
+  std::optional<Entry::Kind> KindOf(const FilePath& path) const;
+  // Unix seconds at which it was made, or last changed where the file system keeps no birth time.
+  double CreationTime(const FilePath& path) const;
+  // The folder and everything in it, following no link. A missing one is no failure.
+  virtual void DeleteTree(const FilePath& folder);
 
   void Copy(const FilePath& from, const FilePath& to);
   // Moves `fresh` over `target`, whose old content becomes `backup`. Both are whole at every moment.

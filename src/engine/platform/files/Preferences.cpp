@@ -113,6 +113,15 @@ void Preferences::DeleteAll() {
   changed = true;
 }
 
+void Preferences::Reload() {
+  workers.WaitUntilIdle();
+  lastWrite.reset();
+  changed = false;
+  std::vector<std::string> unreadable;
+  values = PreferenceFile::Read(*FileSystem::Current(), folder, &unreadable);
+  for (const std::string& why : unreadable) Log::Warning("{}. The preferences are not saved over it.", why);
+}
+
 void Preferences::Flush() {
   const bool lastWriteInDoubt = lastWrite && (!lastWrite->IsDone() || lastWrite->HasFailed());
   if (!changed && !lastWriteInDoubt) return;

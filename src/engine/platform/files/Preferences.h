@@ -42,6 +42,8 @@ class Preferences : public Singleton<Preferences> {
 
   // Queues a write on a worker, unless the file is up to date.
   void Flush();
+  // Reads the files again, once queued writes are done, after something other than this store replaced them.
+  void Reload();
 
  private:
   Workers& workers = Workers::Instance();

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr size_t LONGEST_ANSWER = 16 << 20;
 constexpr long MOST_REDIRECTS = 5;
 constexpr long MOST_CONNECTIONS_PER_HOST = 6;
 constexpr int IDLE_POLL_MS = 60'000;
@@ -73,7 +72,7 @@ class Transfer {
     // Otherwise giving up would wait for a name look-up that hangs.
     curl.curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl.curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     for (const auto& [name, value] : options.headers) {
       headers = curl.curl_slist_append(headers, (name + ": " + value).c_str());
     }
@@ -96,13 +95,16 @@ class Transfer {
     if (code != CURLE_OK) return request->Fail(curl.curl_easy_strerror(code));
     long status = 0;
     curl.curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    request->Answer(static_cast<int>(status), std::move(body));
+    const char* type = nullptr;
+    curl.curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type);
+    request->Answer(static_cast<int>(status), std::move(body), type ? type : "");
   }
 
  private:
   static size_t Receive(char* bytes, size_t, size_t count, void* destination) {
-    auto& received = *static_cast<std::string*>(destination);
-    if (received.size() + count > LONGEST_ANSWER) return 0;
+    auto& transfer = *static_cast<Transfer*>(destination);
+    auto& received = transfer.body;
+    if (received.size() + count > transfer.request->Options().largestAnswer) return 0;
     received.append(bytes, count);
     return count;
   }

@@ -28,8 +28,9 @@ class OfflineTransport : public HttpTransport {
 
 }  // namespace
 
-void HttpRequest::Answer(int answerStatus, std::string body) {
+void HttpRequest::Answer(int answerStatus, std::string body, std::string answerContentType) {
   status = answerStatus;
+  contentType = std::move(answerContentType);
   text = std::move(body);
   if (status >= FIRST_ERROR_STATUS) error = fmt::format("HTTP status {}", status);
   result = error.empty() ? HttpResult::Success : HttpResult::ProtocolError;

@@ -21,6 +21,8 @@ struct HttpOptions {
   // With any part the request is a POST.
   std::vector<HttpFormPart> form = {};
   double timeoutSeconds = 60;
+  // A longer answer fails the request.
+  size_t largestAnswer = 16 << 20;
 };
 
 enum class HttpResult { InProgress, Success, ConnectionError, ProtocolError };
@@ -38,9 +40,11 @@ class HttpRequest {
   int Status() const { return status; }
   const std::string& Text() const { return text; }
   const std::string& Error() const { return error; }
+  // The answer's "Content-Type" header as it came, or empty.
+  const std::string& ContentType() const { return contentType; }
 
   // For a transport, which calls one of them, once, from any thread. A status from 400 up is a protocol error.
-  void Answer(int answerStatus, std::string body);
+  void Answer(int answerStatus, std::string body, std::string answerContentType = {});
   void Fail(std::string reason);
 
  private:
@@ -50,6 +54,7 @@ class HttpRequest {
   int status = 0;
   std::string text;
   std::string error;
+  std::string contentType;
 };
 
 // What carries requests. Neither Start nor the destructor may wait for the network.

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/frame/DrawList.h"
+#include "engine/render/materials/Shader.h"
 #include "engine/render/pages/TextureUse.h"
 
 // A batch is drawn with an earlier one of its kind whenever nothing between the two lies under it.
@@ -27,9 +28,11 @@ Box FlatBoxOf(std::span<const Vertex> vertices, const View& view) {
 }
 
 Box BoxOf(const DrawList& list, const DrawList::Batch& batch) {
-  // Nothing may pass a change of masks, nor a shader, which can read what has been painted anywhere.
+  // Nothing may pass a change of masks, nor a shader that reads what has been painted anywhere. Any other shader
+  // paints only where its triangles lie, as a text's distance field does.
   const Material* material = batch.state.surface.material;
-  if (batch.state.stencilOp != DrawList::StencilOp::Test || (material && material->shader)) return EVERYWHERE;
+  const bool readsBehind = material && material->shader && material->shader->ReadsWhatIsBehind();
+  if (batch.state.stencilOp != DrawList::StencilOp::Test || readsBehind) return EVERYWHERE;
 
   const std::span<const Vertex> vertices = list.VerticesOf(batch);
   if (IsOrthographic(list.GetView())) return FlatBoxOf(vertices, list.GetView());

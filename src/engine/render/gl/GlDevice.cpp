@@ -8,14 +8,14 @@
 
 #include "engine/base/routines/Time.h"
 #include "engine/render/gl/GlState.h"
+#include "engine/render/materials/Shader.h"
 #include "engine/render/pages/TextureUse.h"
 
 namespace {
 
 using State = DrawList::State;
 
-// A shader that samples this gets a copy of what has been painted so far.
-constexpr std::string_view GRAB_PROPERTY = "_GrabBlurTexture";
+constexpr std::string_view GRAB_PROPERTY = Shader::GRAB_PROPERTY;
 
 const Shader* ShaderOf(const State& state) {
   return state.surface.material ? state.surface.material->shader.Get() : nullptr;

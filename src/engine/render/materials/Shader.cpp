@@ -8,3 +8,5 @@ Asset<Shader> Shader::Create(std::string fragment, MaterialProperties defaults) 
   shader->defaults = std::move(defaults);
   return shader;
 }
+
+bool Shader::ReadsWhatIsBehind() const { return fragment.find(GRAB_PROPERTY) != std::string::npos; }

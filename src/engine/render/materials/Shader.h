@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/Resources.h"
 #include "engine/render/materials/MaterialProperties.h"
@@ -13,10 +14,15 @@ struct GpuProgram;
 // own, which a material sets by name. docs/rendering.md has examples.
 class Shader : public Resource {
  public:
+  // A shader that samples this gets a copy of what has been painted so far.
+  static constexpr std::string_view GRAB_PROPERTY = "_GrabBlurTexture";
+
   static Asset<Shader> Create(std::string fragment, MaterialProperties defaults = {});
 
   const std::string& Fragment() const { return fragment; }
   const MaterialProperties& Defaults() const { return defaults; }
+  // Whether it samples a copy of what has been painted so far, and so may depend on any pixel of the target.
+  bool ReadsWhatIsBehind() const;
 
  private:
   friend class GlPrograms;

@@ -14,6 +14,11 @@ void CanvasScaler::SetMatch(float value) {
   GetComponent<Canvas>()->FitToScreen();
 }
 
+void CanvasScaler::Set(Vec2 newReference, float value) {
+  reference = newReference;
+  SetMatch(value);
+}
+
 float CanvasScaler::ScaleFor(Vec2 pixels) const {
   const Vec2 ratio = pixels / reference;
   return match ? std::pow(ratio.x, 1 - *match) * std::pow(ratio.y, *match) : std::min(ratio.x, ratio.y);

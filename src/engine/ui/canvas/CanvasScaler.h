@@ -10,6 +10,8 @@ class CanvasScaler : public Component {
   // 0 keeps the reference's width and 1 its height. Until it is set, whichever of the two shows the whole reference.
   std::optional<float> Match() const { return match; }
   void SetMatch(float value);
+  // The reference and the match at once.
+  void Set(Vec2 newReference, float value);
 
   // Pixels to a unit.
   float ScaleFor(Vec2 pixels) const;

@@ -70,8 +70,10 @@ void DrawingSelectButton::SetCollectable(CollectableTypes type, const Asset<Spri
 
 void DrawingSelectButton::SetLockButtonVisibility(bool visible) {
   const float alpha = visible ? 1.f : 0.f;
+  // The icons are switched off as every picture is free; shown, they are switched on too.
   for (const OptionalRef<GameObject>& icon : {adLockIcon, adCoinsIcon}) {
     if (!icon) continue;
+    if (visible) icon->SetActive(true);
     if (const Ref<Image> image = icon->GetComponent<Image>()) image->SetColor(image->GetColor().WithAlpha(alpha));
   }
   if (price) price->SetColor(price->GetColor().WithAlpha(alpha));

@@ -30,6 +30,9 @@ class AdData : public Tracked {
   void SetAdService(AdService& service);
   void UpdateAdLocation(Ref<AdLocation> location) { ad_location = location; }
   bool CanLoadAd() const { return max_attempts < 0 || attempt < max_attempts; }
+  // Below 0 there is no limit.
+  int MaxAttempts() const { return max_attempts; }
+  int Attempt() const { return attempt; }
 
   // The network calls these.
   void SetStartedLoading();

@@ -41,18 +41,21 @@ void AdPrivacy::SetAgeOverKidsProtectionLimit(bool value) {
   if (!allow_to_change_privacy_settings) return;
   if (!IsAgeOverridden()) overLimit = value;
   SavedData::SetInt(OVER_LIMIT, value);
+  if (ChangedListener) ChangedListener();
 }
 
 void AdPrivacy::SetDataCollectionConsent(bool value) {
   if (!allow_to_change_privacy_settings) return;
   if (!IsConsentOverridden()) consent = value;
   SavedData::SetInt(CONSENT, value);
+  if (ChangedListener) ChangedListener();
 }
 
 void AdPrivacy::SetUserAge(int value) {
   if (!allow_to_change_privacy_settings) return;
   if (!IsAgeOverridden()) age = value;
   SavedData::SetInt(AGE, value);
+  if (ChangedListener) ChangedListener();
 }
 
 void AdPrivacy::PrivacySettingsCollected() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Quobblix {
 
 // What the player, or a parent, has said about age and data. Until they have, the player is a small child.
@@ -17,6 +19,9 @@ class AdPrivacy {
   void SetUserAge(int value);
   void PrivacySettingsCollected();
   void UnlockPrivacyInit() { is_privacy_init_locked = false; }
+
+  // Told whenever the age or the consent is set; the testers' console listens.
+  static inline std::function<void()> ChangedListener;
 
  private:
   friend class AdServices;

@@ -39,6 +39,10 @@ class AdService : public Reflected {
   virtual void Update();
 
   const std::string& Title() const { return title; }
+  // The ad of the current or the last show.
+  Ref<AdData> AdShowing() const { return ad_showing; }
+  // Where a show that the testers' console started counts as shown.
+  void SetShowingLocation(Ref<AdLocation> location) { location_showing = location; }
   const AppConfigAdNetworkSettings& Settings() const { return settings; }
 
   const int service_id;

@@ -160,6 +160,10 @@ void AdServices::RunWatchdog(float step) {
 
 void AdServices::FinishShow() {
   ad_completed = active_service->ad_completed;
+  if (CompletedAdListener) {
+    const Ref<AdData> shown = active_service->AdShowing();
+    CompletedAdListener(active_service->Title(), shown ? shown->type : "", ad_completed);
+  }
   ResetForcedAdTimeout();
   VandrelWrapper::LogAdEvent(active_service->service_id, VandrelWrapper::LOG_TYPE_AD_SHOWN,
                              fmt::format("completed {}", BoolText(ad_completed)),

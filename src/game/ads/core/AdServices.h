@@ -42,6 +42,14 @@ class AdServices : public Singleton<AdServices> {
   // Call before Init to hold the networks back until the privacy questions are answered and, if asked, unlocked.
   static void WaitForPrivacySettings(bool lock_privacy_init);
   static AdPrivacy& Privacy() { return Instance().privacy; }
+  // One record for each loadable ad, as the testers' console lists them.
+  const std::vector<std::shared_ptr<AdData>>& UniqueAds() const { return catalog.unique_ads; }
+  double ForcedAdsTimeout() const { return forced_ads_timeout; }
+  double ForcedBranchEndTimeout() const { return forced_location_branch_end_timeout; }
+  // A show that the testers' console started.
+  void SetActiveService(Ref<AdService> service) { active_service = service; }
+  // Told of each ad that ended: the network's title, the ad's type, and whether it paid. The testers' console listens.
+  static inline std::function<void(const std::string&, const std::string&, bool)> CompletedAdListener;
 
   State state = STATE_DISABLED;
   // Shows in this run.

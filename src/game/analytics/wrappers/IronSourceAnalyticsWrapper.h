@@ -14,6 +14,8 @@ class IronSourceAnalyticsWrapper : public Singleton<IronSourceAnalyticsWrapper> 
   // Starts the client with the configured key. Only the first call does anything.
   static void Init(const Names& currencies = {}, const Names& resource_placements = {}, const Names& user_actions = {});
 
+  bool IsInitialized() const { return initialized; }
+
  private:
   bool initialized = false;
 };

@@ -11,6 +11,8 @@ class StagixAnalyticsWrapper : public Singleton<StagixAnalyticsWrapper> {
 
   void TrackCustomEvent(const std::string& event_name, const EventParameters& parameters = {});
 
+  bool IsInitialized() const { return initialized; }
+
  private:
   void FinishStart(const std::string& error);
   Routine SendWhenStarted(std::string name, EventParameters parameters);

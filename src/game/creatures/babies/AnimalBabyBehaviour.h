@@ -34,6 +34,8 @@ class AnimalBabyBehaviour : public Touchable {
   Ref<CircleCollider2D> CircleCollider() const;
   Ref<Collider> BabyCollider() const;
   GameObject& NewbornTransform() const { return Object(); }
+  // The egg's countdown, and the newborn's.
+  const Ref<Timer>& BabyTimer() const { return timer; }
 
   // Both before its start. It grows in from a scale below 1.
   void SetAnimalData(const AnimalData& data);

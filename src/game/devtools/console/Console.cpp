@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollView.h"
@@ -13,6 +15,8 @@
 namespace Quobblix::Utils::Debug::Console {
 
 REGISTER(Console)
+REGISTER(ConsoleScaler)
+REGISTER(ConsoleSplit)
 
 namespace {
 
@@ -133,6 +137,32 @@ void Console::UpdateSizes(bool _after_destroying) {
     RectTransform& rect = RectTransform::Of(*tab);
     rect.SetOffsets({0, TABS_BOTTOM}, {rect.OffsetMax().x, -(TABS_TOP + ROW_STEP * float(rows - 1))});
     if (const auto scroll = tab->GetComponentInChildren<ScrollView>(Inactive::Include)) scroll->SetHorizontal(portrait);
+  }
+}
+
+void ConsoleScaler::OnUpdate() {
+  const int portrait = Screen::Height() > Screen::Width() ? 1 : 0;
+  if (portrait == shape) return;
+  shape = portrait;
+  const Vec2 reference = portrait ? Vec2(shorterSide, longerSide) : Vec2(longerSide, shorterSide);
+  GetComponent<CanvasScaler>()->Set(reference, portrait ? 0.f : 1.f);
+}
+
+void ConsoleSplit::OnUpdate() {
+  const int portrait = Screen::Height() > Screen::Width() ? 1 : 0;
+  if (portrait == shape) return;
+  shape = portrait;
+  const float half = gap / 2;
+  if (portrait) {
+    first->SetAnchors(Anchors{Vec2(0, 0.5f), Vec2(1, 1)});
+    first->SetOffsets({0, half}, {0, 0});
+    second->SetAnchors(Anchors{Vec2(0, 0), Vec2(1, 0.5f)});
+    second->SetOffsets({0, 0}, {0, -half});
+  } else {
+    first->SetAnchors(Anchors{Vec2(0, 0), Vec2(0.5f, 1)});
+    first->SetOffsets({0, 0}, {-half, 0});
+    second->SetAnchors(Anchors{Vec2(0.5f, 0), Vec2(1, 1)});
+    second->SetOffsets({half, 0}, {0, 0});
   }
 }
 

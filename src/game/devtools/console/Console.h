@@ -14,6 +14,10 @@ class RectTransform;
 
 namespace Quobblix::Utils::Debug::Console {
 
+class ContentAds;
+class ContentIntegrationTest;
+class ContentSavedData;
+class ContentStats;
 class ContentText;
 
 // The console's window: a bar of tab buttons over the one tab that shows, and the capture of the engine's log.
@@ -41,6 +45,10 @@ class Console : public Component {
   bool ButtonsEnabled() const { return buttons_enabled; }
   const std::vector<Ref<GameObject>>& Tabs() const { return custom_tabs; }
 
+  OptionalRef<ContentAds> content_ads;
+  OptionalRef<ContentStats> content_stats;
+  OptionalRef<ContentSavedData> content_saved_data;
+  OptionalRef<ContentIntegrationTest> content_integration_tests;
   Ref<ContentText> content_versions;
   Ref<ContentText> content_logs;
   Ref<ContentText> content_sdk_debugging_logs;
@@ -81,6 +89,32 @@ class Console : public Component {
   std::shared_ptr<::Log::Listener> listener;
   DESIGNER_FIELDS(Console, Component, navigation_menu_layout, parent_canvas, navigation_menu, button, tabs_toggle)
   SHOWN_STATE(buttons_enabled)
+};
+
+// Keeps the console's shorter side the same number of units, so that its buttons read alike on a screen taller than
+// wide and on a wide one.
+class ConsoleScaler : public Component {
+ public:
+  void OnUpdate() override;
+
+ private:
+  float shorterSide = 540;
+  float longerSide = 960;
+  int shape = -1;
+  DESIGNER_FIELDS(ConsoleScaler, Component, shorterSide, longerSide)
+};
+
+// Two panels of a tab: side by side on a wide window, one above the other on a window taller than wide.
+class ConsoleSplit : public Component {
+ public:
+  void OnUpdate() override;
+
+ private:
+  Ref<RectTransform> first;
+  Ref<RectTransform> second;
+  float gap = 12;
+  int shape = -1;
+  DESIGNER_FIELDS(ConsoleSplit, Component, first, second, gap)
 };
 
 }  // namespace Quobblix::Utils::Debug::Console

@@ -75,9 +75,10 @@ void LogEntry::OnUpdate() {
     coppy_button_timer -= std::min(Time::UnscaledDelta(), Time::MAX_DELTA);
     if (coppy_button_timer <= 0 && copy_button_text) copy_button_text->SetText("Copy");
   }
-  if (update_size) {
+  RectTransform& own = RectTransform::Of(Object());
+  if (update_size || own.Width() != fitted_width) {
     update_size = false;
-    RectTransform& own = RectTransform::Of(Object());
+    fitted_width = own.Width();
     own.SetHeight(text->PreferredHeight() + 10);
   }
 }

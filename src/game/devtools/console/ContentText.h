@@ -46,6 +46,8 @@ class LogEntry : public Component {
   bool is_debug_log = false;
   bool show_full = false;
   bool update_size = true;
+  // The width that the height was fitted to: a narrower window wraps the text onto more lines.
+  float fitted_width = 0;
   float coppy_button_timer = -1;
   DESIGNER_FIELDS(LogEntry, Component, button, copy_button, copy_button_text, text)
   SHOWN_STATE(show_full, coppy_button_timer)

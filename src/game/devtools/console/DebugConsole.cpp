@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/base/routines/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppInfo.h"
@@ -9,12 +10,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/InputField.h"
+#include "game/ads/core/AdServices.h"
+#include "game/ads/quobads/QuobAdsWrapper.h"
 #include "game/bridges/PackageVersions.h"
 #include "game/config/GameSettings.h"
 #include "game/devtools/SDKDebug.h"
 #include "game/devtools/console/Console.h"
 #include "game/devtools/console/ConsoleClock.h"
+#include "game/devtools/console/ContentAds.h"
+#include "game/devtools/console/ContentIntegrationTest.h"
 #include "game/devtools/console/ContentSDKDebugging.h"
+#include "game/devtools/console/ContentSavedData.h"
 #include "game/devtools/console/ContentText.h"
 #include "game/storage/SavedData.h"
 
@@ -25,6 +31,24 @@ REGISTER(Input)
 REGISTER(DebugConsole)
 
 int ActionButton::actions_couted = 0;
+
+namespace {
+
+// The house-ad network's way into the console's tabs.
+class Tabs : public IDebugConsoleTabs {
+ public:
+  void RemoveTab(const std::string& name) override { DebugConsole::RemoveTab(name); }
+  void AddTab(const std::string& name, const std::string& templatePath) override {
+    DebugConsole::AddTab(name, Resources::Load<Template>(templatePath));
+  }
+};
+
+IDebugConsoleTabs* ConsoleTabs() {
+  static Tabs tabs;
+  return DebugConsole::Current() ? &tabs : nullptr;
+}
+
+}  // namespace
 
 void ActionButton::OnStart() { Reset(); }
 
@@ -78,17 +102,46 @@ void DebugConsole::OnCreate() {
     return made;
   };
   // In the order of the tab bar.
+  if (adsTab) console->content_ads = tab("Ads", adsTab)->GetComponentInChildren<ContentAds>(Inactive::Include);
   console->content_versions = tab("Versions", versionsTab)->GetComponentInChildren<ContentText>(Inactive::Include);
   console->content_logs = tab("Logs", logsTab)->GetComponentInChildren<ContentText>(Inactive::Include);
+  if (statsTab)
+    console->content_stats = tab("Stats", statsTab)->GetComponentInChildren<ContentStats>(Inactive::Include);
   tab("SDK Debugging", sdkDebuggingTab)->GetComponentInChildren<ContentSDKDebugging>(Inactive::Include)->Init();
   console->content_sdk_debugging_logs =
       tab("SDK Debugging Logs", sdkDebuggingLogsTab)->GetComponentInChildren<ContentText>(Inactive::Include);
+  if (integrationTestsTab) {
+    console->content_integration_tests = tab("Integration tests", integrationTestsTab)
+                                             ->GetComponentInChildren<ContentIntegrationTest>(Inactive::Include);
+  }
+  if (savedDataTab) {
+    console->content_saved_data =
+        tab("Saved Data", savedDataTab)->GetComponentInChildren<ContentSavedData>(Inactive::Include);
+  }
+  AdServices::CompletedAdListener = [](const std::string& network, const std::string& type, bool rewarded) {
+    UpdateLastAdInfo(network, type, rewarded);
+  };
+  AdPrivacy::ChangedListener = [] {
+    if (Current() && Instance().console->content_ads) Instance().console->content_ads->UpdateInfo();
+  };
+  QuobAdsWrapper::FindConsole = [] { return ConsoleTabs(); };
   const std::vector<PackageVersion> versions = PackageVersions::Init();
   if (!versions.empty()) AddSDKVersion(&versions);
 }
 
 void DebugConsole::OnDestroy() {
-  if (Current() == this) SDKDebug::Instance().console_active = false;
+  if (Current() != this) return;
+  SDKDebug::Instance().console_active = false;
+  AdServices::CompletedAdListener = nullptr;
+  AdPrivacy::ChangedListener = nullptr;
+  QuobAdsWrapper::FindConsole = [] { return nullptr; };
+}
+
+void DebugConsole::UpdateLastAdInfo(const std::string& _ad_network, const std::string& _ad_type, bool _reward_given) {
+  if (!Current() || !Instance().console->content_ads) return;
+  Instance().console->content_ads->UpdateLastAdInfo("Last completed ad info:\nAd network: " + _ad_network +
+                                                    "\nAd type: " + _ad_type +
+                                                    "\nReward given: " + (_reward_given ? "True" : "False") + "\n");
 }
 
 void DebugConsole::OnStart() {

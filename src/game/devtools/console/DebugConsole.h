@@ -63,10 +63,12 @@ class DebugConsole : public Component, public SingleInstance<DebugConsole> {
   static Ref<GameObject> AddTab(const std::string& _name, const Asset<Template>& tab);
   static void RemoveTab(const std::string& _name);
   static void AddSDKVersion(const std::vector<PackageVersion>* _package_versions);
+  static void UpdateLastAdInfo(const std::string& _ad_network, const std::string& _ad_type, bool _reward_given);
   // True for the digest of the text: a digest that is empty or not 128 lowercase hexadecimal digits matches nothing.
   static bool MatchesKey(const std::string& text, const std::string& key);
 
   bool console_active() const { return consoleActive; }
+  Ref<Console> Window() const { return console; }
   bool InputActive() const { return input_active; }
   void Show();
   void Close(const std::string& _command = "");
@@ -92,18 +94,23 @@ class DebugConsole : public Component, public SingleInstance<DebugConsole> {
   Ref<InputField> input_field;
   Ref<GameObject> consoleContainer;
   Ref<Text> txtGameInfo;
+  Asset<Template> adsTab;
   Asset<Template> versionsTab;
   Asset<Template> logsTab;
   Asset<Template> sdkDebuggingTab;
   Asset<Template> sdkDebuggingLogsTab;
+  Asset<Template> statsTab;
+  Asset<Template> integrationTestsTab;
+  Asset<Template> savedDataTab;
 
   OrderedMap<std::string, DebugConsoleCommand> command_list;
   OrderedMap<std::string, DebugConsoleCommand> locked_command_list;
   bool consoleActive = false;
   bool input_active = false;
   double input_timeout = 0;
-  DESIGNER_FIELDS(DebugConsole, Component, input, console, input_field, consoleContainer, txtGameInfo, versionsTab,
-                  logsTab, sdkDebuggingTab, sdkDebuggingLogsTab)
+  DESIGNER_FIELDS(DebugConsole, Component, input, console, input_field, consoleContainer, txtGameInfo, adsTab,
+                  versionsTab, logsTab, statsTab, sdkDebuggingTab, sdkDebuggingLogsTab, integrationTestsTab,
+                  savedDataTab)
   SHOWN_STATE(consoleActive, input_active, input_timeout)
 };
 

@@ -71,6 +71,7 @@ float FPSLog::PercentLows() const { return Average(minFpsRecord); }
 
 void FPSLog::EnableConsole() {
   consoleEnabled = true;
+  panelButton->Object().SetActive(true);
   ToggleOverlay();
 }
 

@@ -221,9 +221,15 @@ void JumperControllerV2::DebugEndLevel() {
 }
 
 void JumperControllerV2::AddProgress(int rows) {
-  const int top = grid->Rows().GridTopIndex() + rows;
+  const int top = grid->Rows().GridTopIndex();
   const int goal = grid->Rows().LevelTopRow();
-  if (goal != JumperRows::NO_GOAL && top > std::min(goal, LAST_SKIPPABLE_ROW)) return;
+  if (rows <= 0) return;
+  if (goal != JumperRows::NO_GOAL) {
+    // The gift's row is made only when the numbering reaches it, so a level's skip stops just short of it: the next
+    // row made is the gift's. On the way to the space rocket a skip that would pass its last row is refused.
+    if (goal <= LAST_SKIPPABLE_ROW) rows = std::min(rows, goal - top);
+    if (rows <= 0 || top + rows > LAST_SKIPPABLE_ROW) return;
+  }
   grid->Rows().SkipRowNumbers(rows);
   sky->Advance(rows / Preset().gridHeight);
   PlayerDataManager::Instance().SetUnlockedJumperPlatformTypes(ALL_PLATFORM_TYPES);

@@ -14,6 +14,9 @@
 #include "engine/scene/building/Template.h"
 #include "game/core/audio/lists/SoundListDataExtensions.h"
 #include "game/minigames/swipe/SwipeAndShootLevel.h"
+#include "game/minigames/swipe/SwipeAndShootPowerupMagnet.h"
+#include "game/minigames/swipe/SwipeAndShootPowerupPortal.h"
+#include "game/minigames/swipe/SwipeAndShootSlowingObstacle.h"
 #include "game/minigames/swipe/SwipeCharAnimator.h"
 #include "game/minigames/swipe/SwipeGameFloater.h"
 #include "game/toys/pool/WaterPool.h"
@@ -30,6 +33,14 @@ constexpr float STRETCH_DRAG = 3;
 constexpr float FORCE_SHOWN_FACTOR = 1.3f;
 constexpr float FORCE_SHOWN_DRAG = 3.8f;
 constexpr float STILL_SPEED = 0.01f;
+constexpr float MAGNET_LOOP_VOLUME = 0.85f;
+constexpr float MAGNET_LOOP_FADE = 0.4f;
+// After the magnet has stopped pulling, so that what it brought in is surely taken.
+constexpr double MAGNET_SETTLE_TIME = 0.5;
+// Slowed by leaves, she keeps this much of her speed, and most of her shot's force when boosted too.
+constexpr float LEAVES_SPEED_MULT = 0.36f;
+constexpr float LEAVES_BOOSTED_SPEED_MULT = 0.4f;
+constexpr float LEAVES_BOOSTED_MAX_SHOOT_FORCE = 15.75f;
 
 }  // namespace
 
@@ -67,6 +78,16 @@ void SwipeAndShootChar::OnStart() {
 
 SkeletonAnimation& SwipeAndShootChar::CharSkeleton() const { return charAnimator->CharSkeleton(); }
 
+// The magnet's hum would outlive the pool: the sound player stays from scene to scene.
+void SwipeAndShootChar::OnDisable() {
+  if (const Ref<SoundController> player = SoundController::Current()) player->StopAudioSource(magnetSource);
+  magnetSource = nullptr;
+}
+
+bool SwipeAndShootChar::HasEffect(SwipeAndShootEffectType type) const {
+  return std::ranges::any_of(activePlayerEffects, [type](const auto& effect) { return effect->Type() == type; });
+}
+
 void SwipeAndShootChar::SetUpFloater(int id) {
   if (floaters.empty()) return;
   const int count = static_cast<int>(floaters.size());
@@ -90,6 +111,18 @@ Vec3 SwipeAndShootChar::GetSwipeTargetVector() const {
 }
 
 void SwipeAndShootChar::UpdateControls() {
+  // A portal takes her out of the child's hands until she is through.
+  if (std::ranges::any_of(activePlayerEffects, [](const auto& effect) {
+        return effect->IsActive() && !effect->AllowPlayerControlsDuringUse();
+      })) {
+    touchBegan = false;
+    if (activeTouch) {
+      SoundController::Instance().StopAudioSource(pullSound);
+      pullSound = nullptr;
+      DropTouch();
+    }
+    return;
+  }
   if (touchBegan) {
     touchBegan = false;
     touchStart = Time::UnscaledNow();
@@ -161,7 +194,11 @@ void SwipeAndShootChar::OnFixedUpdate() {
     fade = std::sin((1 - slowingTimer / SLOW_DOWN_TIME) * std::numbers::pi_v<float> / 2);
     rb->SetVelocity(rb->Velocity() * std::max(fade, 0.f));
   }
-  if (!HasMoves && (fade <= 0 || slowingTimer >= SLOW_DOWN_TIME || rb->Speed() < STILL_SPEED)) return EndMove();
+  // Going into a portal she stands still a moment, and is not done; once waiting for an effect, she ends once.
+  if (!HasMoves && !waitingForPowerupEnd &&
+      (fade <= 0 || slowingTimer >= SLOW_DOWN_TIME ||
+       (rb->Speed() < STILL_SPEED && !HasEffect(SwipeAndShootEffectType::Portal))))
+    return EndMove();
   if (const Ref<WaterPool> water = WaterPool::Current()) water->AddForce(Object().Position(), rb->Speed());
 }
 
@@ -175,8 +212,33 @@ void SwipeAndShootChar::OnLateUpdate() {
 void SwipeAndShootChar::EndMove() {
   rb->SetVelocity(Vec3(0));
   slowingTimer = 0;
+  if (std::ranges::any_of(activePlayerEffects, [](const auto& effect) { return effect->IsActive(); })) {
+    waitingForPowerupEnd = true;
+    StartRoutine(WaitForEffectEnd());
+    return;
+  }
   isActive = false;
   OnMoveComplete.Raise();
+}
+
+Routine SwipeAndShootChar::WaitForEffectEnd() {
+  for (size_t i = 0; i < activePlayerEffects.size(); ++i) {
+    const Ref<SwipeAndShootEffect> effect = activePlayerEffects[i];
+    if (effect->Type() == SwipeAndShootEffectType::Magnet) {
+      const Ref<SwipeAndShootPowerupMagnet> magnet = effect.As<SwipeAndShootPowerupMagnet>();
+      while (magnet && magnet->IsAttractingSomething()) co_await NextFrame();
+      co_await Seconds(MAGNET_SETTLE_TIME);
+    } else if (effect->Type() == SwipeAndShootEffectType::Portal) {
+      // She comes out moving: the move goes on.
+      while (effect && effect->IsActive()) co_await NextFrame();
+      slowingTimer = 0;
+      waitingForPowerupEnd = false;
+      co_return;
+    }
+  }
+  OnMoveComplete.Raise();
+  isActive = false;
+  waitingForPowerupEnd = false;
 }
 
 void SwipeAndShootChar::OnTriggerEnter(Collider& other) {
@@ -190,10 +252,20 @@ void SwipeAndShootChar::OnTriggerEnter(Collider& other) {
   if (const Ref<SwipeAndShootEffect> effect = collectable.As<SwipeAndShootEffect>()) {
     const auto existing =
         std::ranges::find_if(activePlayerEffects, [&](const auto& active) { return active->Type() == effect->Type(); });
+    if (const Ref<SwipeAndShootPowerupPortal> portal = effect.As<SwipeAndShootPowerupPortal>()) {
+      // One portal at a time; and the way out, still shut behind her, she swims over like open water.
+      if (existing != activePlayerEffects.end() || !portal->CanTeleport()) return;
+      portal->SetEnterVelocity(Vec2(rb->Velocity()), Vec2(Object().Right()));
+      rb->SetVelocity(Vec3(0));
+    }
+    if (const Ref<SwipeAndShootSlowingObstacle> leaves = effect.As<SwipeAndShootSlowingObstacle>()) {
+      leaves->OnReact.Remove(this);
+      leaves->OnReact.Add(this, &SwipeAndShootChar::PlaySlowObstacleSound);
+    }
     OnPowerupEffectStart.Raise(effect->DisplayDuration());
     if (existing != activePlayerEffects.end()) {
-      Ref<AudioSource> pickup;
-      SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::PowerupPickup, pickup);
+      if (effect->Type() != SwipeAndShootEffectType::SlowDown)
+        SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::PowerupPickup);
       effect->SetFakeCollected(Object());
       (*existing)->RefreshTimer();
       return;
@@ -214,7 +286,17 @@ void SwipeAndShootChar::TakeEffect(SwipeAndShootEffect& effect) {
 void SwipeAndShootChar::OnEffectStarted(SwipeAndShootEffectType type) {
   for (const Ref<SwipeAndShootEffect>& effect : activePlayerEffects)
     if (effect->Type() == type) effect->OnEffectStart.Remove(this);
-  if (type == SwipeAndShootEffectType::SpeedBoost) {
+  if (type == SwipeAndShootEffectType::Magnet) {
+    if (!magnetSource) PlayMagnetLoop();
+    SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::PowerupPickup);
+  } else if (type == SwipeAndShootEffectType::Portal) {
+    SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::Portal);
+  } else if (type == SwipeAndShootEffectType::SlowDown) {
+    const bool boosted = HasEffect(SwipeAndShootEffectType::SpeedBoost);
+    activeShootForceMult =
+        boosted ? LEAVES_BOOSTED_MAX_SHOOT_FORCE : SwipeAndShootSlowingObstacle::OBSTACLE_MAX_SHOOT_FORCE;
+    rb->SetVelocity(rb->Velocity() * (boosted ? LEAVES_BOOSTED_SPEED_MULT : LEAVES_SPEED_MULT));
+  } else if (type == SwipeAndShootEffectType::SpeedBoost) {
     SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::PowerupPickup);
     charAnimator->PlayPowerupCollectAnim();
     activeShootForceMult = SwipeAndShootPowerupSpeed::POWERUP_MAX_SHOOT_FORCE;
@@ -233,12 +315,49 @@ void SwipeAndShootChar::ChangeCharScale(float scale) {
   Tween::Scale(Object(), scale, CHAR_SCALE_TIME).Ease(EaseType::easeOutQuad);
 }
 
+void SwipeAndShootChar::PlayMagnetLoop() {
+  SoundListDataExtensions::TryPlaySpatialSound(sounds, SwipeGameSounds::MagnetPowerup, magnetSource, 0,
+                                               {.volume = MAGNET_LOOP_VOLUME, .isLooping = true});
+}
+
+void SwipeAndShootChar::SetEffectSoundsPaused(bool paused) {
+  if (paused) {
+    SoundController::Instance().StopAudioSourceWithFade(magnetSource, MAGNET_LOOP_FADE);
+    magnetSource = nullptr;
+  } else if (!magnetSource && HasEffect(SwipeAndShootEffectType::Magnet)) {
+    PlayMagnetLoop();
+  }
+}
+
+void SwipeAndShootChar::PlaySlowObstacleSound() {
+  SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::SlowObstacleHit);
+}
+
 void SwipeAndShootChar::OnActiveEffectRemoved(SwipeAndShootEffectType type) {
   const auto found =
       std::ranges::find_if(activePlayerEffects, [&](const auto& effect) { return effect->Type() == type; });
   if (found == activePlayerEffects.end()) return;
   (*found)->OnEffectOver.Remove(this);
-  if (type == SwipeAndShootEffectType::SpeedBoost) activeShootForceMult = DEFAULT_MAX_SHOOT_FORCE;
+  if (type == SwipeAndShootEffectType::Magnet) {
+    SoundController::Instance().StopAudioSourceWithFade(magnetSource, MAGNET_LOOP_FADE);
+    magnetSource = nullptr;
+  }
+  // She comes up out of a whirlpool at a good speed: her glide fades out afresh, not from where it had got to.
+  if (type == SwipeAndShootEffectType::Portal) slowingTimer = 0;
+  if (type == SwipeAndShootEffectType::SpeedBoost)
+    activeShootForceMult = HasEffect(SwipeAndShootEffectType::SlowDown)
+                               ? SwipeAndShootSlowingObstacle::OBSTACLE_MAX_SHOOT_FORCE
+                               : DEFAULT_MAX_SHOOT_FORCE;
+  if (type == SwipeAndShootEffectType::SlowDown) {
+    if (const Ref<SwipeAndShootSlowingObstacle> leaves = found->As<SwipeAndShootSlowingObstacle>())
+      leaves->OnReact.Remove(this);
+    if (HasEffect(SwipeAndShootEffectType::SpeedBoost)) {
+      activeShootForceMult = SwipeAndShootPowerupSpeed::POWERUP_MAX_SHOOT_FORCE;
+    } else {
+      activeShootForceMult = DEFAULT_MAX_SHOOT_FORCE;
+      rb->SetVelocity(rb->Velocity() * SwipeAndShootSlowingObstacle::OBSTACLE_LEAVE_SPEED_MULT);
+    }
+  }
   if (type == SwipeAndShootEffectType::ScaleUp) {
     ChangeCharScale(1);
     SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::ScalePowerupEnd);
@@ -248,6 +367,8 @@ void SwipeAndShootChar::OnActiveEffectRemoved(SwipeAndShootEffectType type) {
 }
 
 void SwipeAndShootChar::OnCollisionEnter(const Collision& collision) {
+  if (const Ref<SwipeAndShootObstacle> obstacle = collision.other.GetComponentInParent<SwipeAndShootObstacle>())
+    obstacle->TryReactToHit(collision.normal, collision.impulse);
   const float hit = glm::length(collision.relativeVelocity);
   if (isActive || hit > STILL_SPEED) OnObstacleHit(hit);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/routines/Routine.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/physics/3d/Physics.h"
 #include "engine/physics/3d/Rigidbody.h"
@@ -75,10 +76,14 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   Event<bool> OnLevelObstacleStateChange;
   float ShootForceMost() const { return activeShootForceMult; }
   const std::vector<Ref<SwipeAndShootEffect>>& ActiveEffects() const { return activePlayerEffects; }
+  bool HasEffect(SwipeAndShootEffectType type) const;
+  // The magnet's hum, silent while a popup shows.
+  void SetEffectSoundsPaused(bool paused);
 
  private:
   void OnTouch(const SharedTouch& touch) override;
   void OnStart() override;
+  void OnDisable() override;
   void OnFixedUpdate() override;
   void OnLateUpdate() override;
   void OnTriggerEnter(Collider& other) override;
@@ -93,6 +98,10 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   void Shoot();
   void DropTouch();
   void EndMove();
+  // On her last shot: holds the end of the move while a magnet still pulls, and goes on moving out of a portal.
+  Routine WaitForEffectEnd();
+  void PlaySlowObstacleSound();
+  void PlayMagnetLoop();
 
   Ref<Rigidbody> rb;
   Ref<GameObject> pivot;  // Turns her the finger's way, with the arrows; her ring lies on it.
@@ -105,8 +114,10 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   float slowDownThreshold = 1.2f;
   Asset<SwipeGameSoundListData> sounds;
   Ref<AudioSource> pullSound;
+  Ref<AudioSource> magnetSource;
 
   bool isActive = false;
+  bool waitingForPowerupEnd = false;
   bool touchBegan = false;
   double touchStart = 0;
   float slowingTimer = 0;
@@ -115,5 +126,5 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   float finalShootForce = 0;
   float activeShootForceMult = DEFAULT_MAX_SHOOT_FORCE;
   DESIGNER_FIELDS(SwipeAndShootChar, Touchable, rb, pivot, floaters, charAnimator, swipeIndicator, slowDownThreshold)
-  SHOWN_STATE(isActive, finalShootForce, activeShootForceMult, HasMoves)
+  SHOWN_STATE(isActive, finalShootForce, activeShootForceMult, HasMoves, waitingForPowerupEnd)
 };

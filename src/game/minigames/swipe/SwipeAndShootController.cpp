@@ -67,6 +67,7 @@ void SwipeAndShootController::OnEnable() {
 void SwipeAndShootController::OnDisable() {
   player->OnShoot.Remove(this);
   player->OnMoveComplete.Remove(this);
+  if (activeLevel) player->OnShoot.Remove(activeLevel.Get());
   player->OnLevelObstacleStateChange.Remove(this);
   player->OnPowerupEffectStart.Remove(movesUI.Get());
   UiManager().OnLosePopupShown.Remove(this);
@@ -101,6 +102,7 @@ void SwipeAndShootController::InitLevel() {
   movesUI->InitDisplay(remainingMoves);
   for (const Ref<SwipeAndShootCollectable>& collectable : activeLevel->Collectables())
     collectable->OnCollectableCollected.Add(this, &SwipeAndShootController::OnCollectableCollected);
+  player->OnShoot.Add(activeLevel.Get(), &SwipeAndShootLevel::AllowObstacleHitReactions);
 }
 
 void SwipeAndShootController::OnUpdate() {
@@ -130,13 +132,17 @@ void SwipeAndShootController::OnCollectableCollected(SwipeCollectableType type) 
   if (type != SwipeCollectableType::Balloon) return;
   SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::BalloonPop);
   ++collectedCollectables;
-  if (!won && collectedCollectables >= activeLevel->CountOf(SwipeCollectableType::Balloon)) OnLevelWon();
+  if (!won && collectedCollectables >= activeLevel->CountOf(SwipeCollectableType::Balloon)) {
+    endCheckRoutine.Stop();
+    OnLevelWon();
+  }
 }
 
 void SwipeAndShootController::OnLevelWon() {
   SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::Win, {.customPitch = 1});
   won = true;
   canControlChar = false;
+  player->SetEffectSoundsPaused(true);
   PlayerDataManager::Instance().SetIsBirthdayCakeUnlocked(true);
   SwipeDataManager& saved = SwipeDataManager::Instance();
   const WinResult result =
@@ -154,14 +160,21 @@ void SwipeAndShootController::OnLevelWon() {
   UiManager().ShowGiftPopup(TempDataManager::Instance().SwipeGameLastGiftProgress, result.shownProgress);
 }
 
-void SwipeAndShootController::OnCharMoveComplete() {
-  if (remainingMoves != 0 || won) return;
+void SwipeAndShootController::OnCharMoveComplete() { endCheckRoutine = StartRoutine(WaitForLevelEnd()); }
+
+// A blast still spreading may yet pop the last balloons: the level is decided once it is over.
+Routine SwipeAndShootController::WaitForLevelEnd() {
+  while (activeLevel->AnyBombIsExploding()) co_await NextFrame{};
+  if (remainingMoves != 0 || won) co_return;
   OnLevelLost();
 }
 
 void SwipeAndShootController::OnLevelLost() {
+  player->SetEffectSoundsPaused(true);
   lost = true;
-  UiManager().SetStatsText(collectedCollectables, activeLevel->CountOf(SwipeCollectableType::Balloon));
+  UiManager().SetStatsText(collectedCollectables, activeLevel->CountOf(SwipeCollectableType::Balloon),
+                           collectedPowerups, activeLevel->CountOf(SwipeCollectableType::Powerup));
+  activeLevel->SetMovingObstacleStatus(false);
   if (CanShowRewindPopup()) {
     UiManager().InitRewindPopupWithCustomSkin(AnimalTypes::Mermaid);
     return UiManager().ShowRewind();
@@ -179,8 +192,10 @@ void SwipeAndShootController::OnFinishRewindAd(bool isSuccess) {
   if (!isSuccess) return;
   movesUI->AddMoves(REWIND_MOVES_INCREASE);
   remainingMoves += REWIND_MOVES_INCREASE;
+  player->SetEffectSoundsPaused(false);
   canControlChar = true;
   lost = false;
+  activeLevel->SetMovingObstacleStatus(true);
 }
 
 void SwipeAndShootController::Retry() {

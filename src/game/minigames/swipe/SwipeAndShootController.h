@@ -40,6 +40,7 @@ class SwipeAndShootController : public MinigameController<SwipeUIManager> {
   int LevelCount() const { return static_cast<int>(endlessLevels.size()); }
   int LevelIndex() const { return levelIndex; }
   bool CanControlChar() const { return canControlChar; }
+  int CollectedPowerups() const { return collectedPowerups; }
   const SwipeAndShootChar& Player() const { return *player; }
 
  private:
@@ -60,6 +61,7 @@ class SwipeAndShootController : public MinigameController<SwipeUIManager> {
   void InitLevel();
   void OnPlayerShoot();
   void OnCharMoveComplete();
+  Routine WaitForLevelEnd();
   void OnCollectableCollected(SwipeCollectableType type);
   void OnLevelWon();
   void OnLevelLost();
@@ -83,9 +85,10 @@ class SwipeAndShootController : public MinigameController<SwipeUIManager> {
   bool lost = false;
   bool gotGift = false;
   bool reloadScene = false;
+  RoutineHandle endCheckRoutine;
   float levelParentHeight = 0;
 
   DESIGNER_FIELDS(SwipeAndShootController, MinigameControllerBase, customLevelToLoad, levelParent, player, movesUI,
                   gameData, sounds)
-  SHOWN_STATE(levelIndex, remainingMoves, collectedCollectables, won, lost, gotGift, canControlChar)
+  SHOWN_STATE(levelIndex, remainingMoves, collectedCollectables, collectedPowerups, won, lost, gotGift, canControlChar)
 };

@@ -2,20 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/animation/Ease.h"
 #include "engine/animation/Tween.h"
 #include "engine/base/maths/Random.h"
 #include "engine/base/routines/Time.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/3d/Collider.h"
+#include "engine/physics/3d/Rigidbody.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/building/Template.h"
+#include "game/minigames/swipe/SwipeAndShootPowerupBomb.h"
 
 REGISTER(SwipeAndShootCollectable)
 REGISTER(SwipeAndShootBalloon)
 REGISTER(SwipeAndShootEffect)
 REGISTER(SwipeAndShootPowerupSpeed)
 REGISTER(SwipeAndShootPowerupScale)
+REGISTER(RotatingObstacle)
 REGISTER(SwipeAndShootObstacle)
+REGISTER(SwipeAndShootObstacleSpinning)
 REGISTER(SwipeAndShootLevel)
 REGISTER(SwipeGameData)
 
@@ -48,7 +53,7 @@ void SwipeAndShootEffect::SetFakeCollected(GameObject& collector) {
 }
 
 void SwipeAndShootEffect::TickPassed() {
-  if (!isActive) return;
+  if (!isActive || type == SwipeAndShootEffectType::Portal || type == SwipeAndShootEffectType::SlowDown) return;
   if (--remainingTicks <= 0) EndEffect();
 }
 
@@ -74,11 +79,67 @@ void SwipeAndShootObstacle::SetDestroyableStatus(bool status) {
   for (const Ref<Collider>& collider : colliders) collider->SetTrigger(status);
 }
 
+void SwipeAndShootObstacleSpinning::SetDestroyableStatus(bool status) {
+  if (destroyed) return;
+  SetCanCollect(status);
+  if (nonDestroyableSprite) nonDestroyableSprite->Object().SetActive(!status);
+  for (const Ref<::SpriteRenderer>& piece : destroyableSprites) piece->Object().SetActive(status);
+  trigger->SetActive(status);
+  for (const Ref<Collider>& collider : colliders) collider->SetEnabled(!status);
+}
+
+void SwipeAndShootObstacle::OnStart() {
+  SetDestroyableStatus(false);
+  initalPos = Object().LocalPosition();
+}
+
 // Only under her: a bomb's blast leaves it standing.
 void SwipeAndShootObstacle::OnCollect(GameObject& collector) {
   if (collector.GetComponent<SwipeAndShootCollectable>()) return;
   SwipeAndShootCollectable::OnCollect(collector);
+  if (rotationComponent) rotationComponent->SetEnabled(false);
   DestroyParts();
+}
+
+void SwipeAndShootObstacle::TrySetRotationStatus(bool status) {
+  if (destroyed) return;
+  if (rotationComponent) rotationComponent->SetEnabled(status);
+  if (shadowRotationComponent) shadowRotationComponent->SetEnabled(status);
+}
+
+void SwipeAndShootObstacle::TryReactToHit(Vec3 direction, Vec3 force) {
+  if (!shouldReactToHit || reactingToHit || !canReactToHit) return;
+  canReactToHit = false;
+  reactingToHit = true;
+  returnToNormalPos = false;
+  reactionTimer = 0;
+  const float amount = std::clamp(glm::length(force), 250.f, 700.f);
+  const Vec3 from = Object().LocalPosition();
+  hitReactPos = from - direction * amount * HIT_REACTION_MULT;
+  hitReactPos.z = from.z;
+}
+
+// Out along the bump and back, a little more than a tenth of a second each way.
+void SwipeAndShootObstacle::OnFixedUpdate() {
+  if (!reactingToHit) return;
+  const float t = reactionTimer / HIT_REACTION_TIME;
+  const float eased = Eased(returnToNormalPos ? EaseType::easeInSine : EaseType::easeOutSine, t);
+  const Vec3 place = glm::mix(initalPos, hitReactPos, eased);
+  Object().SetLocalPosition({place.x, place.y, initalPos.z});
+  reactionTimer += returnToNormalPos ? -Time::FIXED_DELTA : Time::FIXED_DELTA;
+  if (reactionTimer >= HIT_REACTION_TIME) returnToNormalPos = true;
+  if (reactionTimer < 0) {
+    reactionTimer = 0;
+    reactingToHit = returnToNormalPos = false;
+  }
+}
+
+void RotatingObstacle::OnFixedUpdate() {
+  const Quat turn = Math::AngleAxis(rotationSpeed * Time::FIXED_DELTA, Math::FORWARD);
+  if (rb)
+    rb->MoveRotation(rb->Rotation() * turn);
+  else
+    Object().SetLocalRotation(Object().LocalRotation() * turn);
 }
 
 void SwipeAndShootObstacle::DestroyParts() {
@@ -139,6 +200,21 @@ void SwipeAndShootLevel::OnCreate() {
 
 void SwipeAndShootLevel::SetObstaclesAsDestructable(bool status) {
   for (const Ref<SwipeAndShootObstacle>& obstacle : obstacles) obstacle->SetDestroyableStatus(status);
+}
+
+void SwipeAndShootLevel::AllowObstacleHitReactions() {
+  for (const Ref<SwipeAndShootObstacle>& obstacle : obstacles) obstacle->AllowCollisionReaction();
+}
+
+void SwipeAndShootLevel::SetMovingObstacleStatus(bool status) {
+  for (const Ref<SwipeAndShootObstacle>& obstacle : obstacles) obstacle->TrySetRotationStatus(status);
+}
+
+bool SwipeAndShootLevel::AnyBombIsExploding() const {
+  return std::ranges::any_of(collectables, [](const Ref<SwipeAndShootCollectable>& collectable) {
+    const Ref<SwipeAndShootPowerupBomb> bomb = collectable.As<SwipeAndShootPowerupBomb>();
+    return bomb && bomb->IsExploding();
+  });
 }
 
 int SwipeAndShootLevel::CountOf(SwipeCollectableType type) const {

@@ -8,6 +8,7 @@
 
 class Collider;
 class ParticleSystem;
+class Rigidbody;
 class Sprite;
 class SpriteRenderer;
 class Template;
@@ -83,10 +84,10 @@ class SwipeAndShootEffect : public SwipeAndShootCollectable {
 
   void OnCollect(GameObject& collector) override;
   // Taken while one of its kind already acts: it pops, and acts no more.
-  void SetFakeCollected(GameObject& collector);
+  virtual void SetFakeCollected(GameObject& collector);
   // The one that acts lasts `duration` shots longer.
   void RefreshTimer() { remainingTicks += duration; }
-  // Once a shot.
+  // Once a shot. A portal and a leaf patch last as long as she is in them instead.
   void TickPassed();
   void EndEffect();
   // What sparkled round it while it waited stays where it was, and runs out fast.
@@ -132,24 +133,74 @@ class SwipeAndShootPowerupScale : public SwipeAndShootEffect {
   DESIGNER_FIELDS(SwipeAndShootPowerupScale, SwipeAndShootEffect)
 };
 
+// Turns its object steadily about the axis that faces the camera; with a body, as the physics turns it, so that it
+// pushes what it meets.
+class RotatingObstacle : public Component {
+ public:
+  float RotationSpeed() const { return rotationSpeed; }
+
+ private:
+  void OnFixedUpdate() override;
+
+  float rotationSpeed = 45;  // Degrees a second.
+  OptionalRef<Rigidbody> rb;
+  DESIGNER_FIELDS(RotatingObstacle, Component, rotationSpeed, rb)
+  SHOWN_STATE(IsEnabled())
+};
+
 // Something that stands in the water: solid, or breakable while she is big, when she passes through and breaks it.
+// A bump may push it back a little, once a shot.
 class SwipeAndShootObstacle : public SwipeAndShootCollectable {
  public:
   static constexpr float BREAK_SPEED_MULT = 0.55f;
+  static constexpr float HIT_REACTION_MULT = 0.0001f;
+  static constexpr float HIT_REACTION_TIME = 0.15f;
 
   virtual void SetDestroyableStatus(bool status);
   void OnCollect(GameObject& collector) override;
   bool Destroyed() const { return destroyed; }
+  // Starts or stops its turning; a broken one stays still.
+  void TrySetRotationStatus(bool status);
+  // It may give way to the next bump.
+  void AllowCollisionReaction() { canReactToHit = true; }
+  // Gives way along `direction` (from it towards what hit it) by an amount that grows with the bump's impulse.
+  void TryReactToHit(Vec3 direction, Vec3 force);
+  bool ReactingToHit() const { return reactingToHit; }
 
- private:
-  void OnStart() override { SetDestroyableStatus(false); }
-  void DestroyParts();
+ protected:
+  void OnStart() override;
+  void OnFixedUpdate() override;
 
   OptionalRef<::SpriteRenderer> nonDestroyableSprite;
   std::vector<Ref<::SpriteRenderer>> destroyableSprites;
   bool destroyed = false;
-  DESIGNER_FIELDS(SwipeAndShootObstacle, SwipeAndShootCollectable, nonDestroyableSprite, destroyableSprites)
-  SHOWN_STATE(destroyed, CanCollect())
+
+ private:
+  void DestroyParts();
+
+  bool shouldReactToHit = false;
+  OptionalRef<RotatingObstacle> rotationComponent;
+  OptionalRef<RotatingObstacle> shadowRotationComponent;
+  bool canReactToHit = true;
+  bool reactingToHit = false;
+  bool returnToNormalPos = false;
+  Vec3 initalPos{0};  // Where it rests, in its parent.
+  Vec3 hitReactPos{0};
+  float reactionTimer = 0;
+  DESIGNER_FIELDS(SwipeAndShootObstacle, SwipeAndShootCollectable, nonDestroyableSprite, destroyableSprites,
+                  shouldReactToHit, rotationComponent, shadowRotationComponent)
+  SHOWN_STATE(destroyed, CanCollect(), reactingToHit)
+};
+
+// An obstacle that turns in the water, such as a turnstile of logs. While she is big its own colliders are off and a
+// trigger round it takes her contact instead, so she breaks it in passing.
+class SwipeAndShootObstacleSpinning : public SwipeAndShootObstacle {
+ public:
+  void SetDestroyableStatus(bool status) override;
+
+ private:
+  Ref<GameObject> trigger;
+  DESIGNER_FIELDS(SwipeAndShootObstacleSpinning, SwipeAndShootObstacle, trigger)
 };
 
 // The root of a level: its balloons and other things, and how many shots it gives.
@@ -161,6 +212,13 @@ class SwipeAndShootLevel : public Component {
   int CountOf(SwipeCollectableType type) const;
   // Every obstacle becomes breakable, or solid again; a broken one stays broken.
   void SetObstaclesAsDestructable(bool status);
+  // Each obstacle may give way once more to a bump.
+  void AllowObstacleHitReactions();
+  // Starts or stops the turning obstacles.
+  void SetMovingObstacleStatus(bool status);
+  // A bomb's blast is still spreading.
+  bool AnyBombIsExploding() const;
+  const std::vector<Ref<SwipeAndShootObstacle>>& Obstacles() const { return obstacles; }
 
  private:
   void OnCreate() override;

@@ -72,8 +72,11 @@ void SwipeUIManager::GiftUnlockSequence() {
 
 float SwipeUIManager::ShownGiftProgress() const { return giftBarFill->FillAmount(); }
 
-void SwipeUIManager::SetStatsText(int balloons, int totalBalloons) {
+void SwipeUIManager::SetStatsText(int balloons, int totalBalloons, int powerups, int totalPowerups) {
   balloonsCollectedText->SetText(fmt::format("{0}/{1}", balloons, totalBalloons));
+  powerupsCollectedText->Object().SetActive(totalPowerups != 0);
+  powerupsCollectedIcon->SetActive(totalPowerups != 0);
+  if (totalPowerups != 0) powerupsCollectedText->SetText(fmt::format("{0}/{1}", powerups, totalPowerups));
 }
 
 void SwipeUIManager::ShowRewind() {

@@ -21,7 +21,8 @@ class SwipeUIManager : public MinigameUIManagerBase {
 
   // The bar fills from `from` to `giftProgress`; a full one offers the gift, which leads home.
   void ShowGiftPopup(float from, float giftProgress);
-  void SetStatsText(int balloons, int totalBalloons);
+  // A level without power-ups shows only the balloons.
+  void SetStatsText(int balloons, int totalBalloons, int powerups, int totalPowerups);
   void ShowRewind();
   float ShownGiftProgress() const;
 
@@ -49,12 +50,14 @@ class SwipeUIManager : public MinigameUIManagerBase {
   std::vector<Ref<Image>> rewardFx;  // Rays behind the gift, shown once it is won.
   OptionalAsset<AudioClip> fillSound;
 
+  Ref<Text> powerupsCollectedText;
+  Ref<GameObject> powerupsCollectedIcon;  // With the label, left out where the level has no power-up.
   float barFrom = 0;
   float barTo = 0;
   float barTime = -1;
   DESIGNER_FIELDS(SwipeUIManager, MinigameUIManagerBase, giftBarFill, giftBox, poppedPicture, balloonsCollectedText,
                   fillParticleRect, fillParticles, giftSparkles, rewardParticles, giftPulsateComponent, rewardFx,
-                  fillSound)
+                  fillSound, powerupsCollectedText, powerupsCollectedIcon)
   SHOWN_STATE(ShownGiftProgress())
 };
 

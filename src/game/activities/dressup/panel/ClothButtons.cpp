@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/core/audio/SoundController.h"
 #include "game/progression/badges/NotificationController.h"
@@ -40,6 +41,14 @@ void ClothPanelButton::ShowIcon(const Asset<Sprite>& icon, Vec2 size) {
 
 void ClothPanelButton::BindBadge(std::string key) {
   notification->InitNotification(std::move(key), NotificationType::Clothes);
+}
+
+void ClothButton::SetLockButtonVisibility(bool visible) {
+  const float alpha = visible ? 1.f : 0.f;
+  for (const OptionalRef<Image>& badge : {btnAd, btnBuy}) {
+    if (badge) badge->SetColor(Color(1, 1, 1, alpha));
+  }
+  if (txtBuyPrice) txtBuyPrice->SetColor(txtBuyPrice->GetColor().WithAlpha(alpha));
 }
 
 void ClothButton::SetData(Asset<ClothData> cloth, int iconMaxSize) {

@@ -6,6 +6,7 @@
 
 class Button;
 class Image;
+class Text;
 class NotificationController;
 
 // What the cells of the clothes panel's three columns share.
@@ -41,6 +42,8 @@ class ClothButton : public ClothPanelButton {
   void SetData(Asset<ClothData> cloth, int iconMaxSize);
   void ClearData() { data = nullptr; }
   std::string ItemName() const { return data ? data->Name() : ""; }
+  // The lock badges and the price stay clear, every item being free; testers show them for pictures.
+  void SetLockButtonVisibility(bool visible);
 
   Event<Asset<ClothData>> OnClick;
 
@@ -48,8 +51,11 @@ class ClothButton : public ClothPanelButton {
   void OnPressed() override;
 
   Ref<Image> shadow;
+  OptionalRef<Image> btnAd;
+  OptionalRef<Image> btnBuy;
+  OptionalRef<Text> txtBuyPrice;
   Asset<ClothData> data;
-  DESIGNER_FIELDS(ClothButton, ClothPanelButton, shadow)
+  DESIGNER_FIELDS(ClothButton, ClothPanelButton, shadow, btnAd, btnBuy, txtBuyPrice)
   SHOWN_STATE(ItemName())
 };
 

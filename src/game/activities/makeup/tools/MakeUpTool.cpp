@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/text/WorldText.h"
 #include "game/activities/makeup/MakeUpCamera.h"
 #include "game/activities/makeup/tools/MakeUpToolCollider.h"
 
@@ -83,6 +84,14 @@ void MakeUpTool::EnableEyeTarget(bool isEnabled) {
 }
 
 void MakeUpTool::ResetSwipeCounter() { tip->ResetSwipeCounter(); }
+
+void MakeUpTool::SetLockButtonVisibility(bool visible) const {
+  const float alpha = visible ? 1.f : 0.f;
+  for (const OptionalRef<SpriteRenderer>& badge : {coinsLock, adLock}) {
+    if (badge) badge->SetColor(Color(1, 1, 1, alpha));
+  }
+  if (coinPrice) coinPrice->SetColor(coinPrice->GetColor().WithAlpha(alpha));
+}
 
 void MakeUpTool::InvertApplyZPosition(bool isAnimated) {
   if (data->Type() != MakeUpType::Blush) return;

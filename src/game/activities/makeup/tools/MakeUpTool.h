@@ -9,6 +9,7 @@ class BoxCollider2D;
 class Camera;
 class MakeUpToolCollider;
 class SpriteRenderer;
+class WorldText;
 
 // One slot beside the mirror, and the brush or pencil that lies in it. It follows the finger in the creature's plane,
 // and waits in a lower corner between strokes. Its tip does the painting.
@@ -29,6 +30,8 @@ class MakeUpTool : public Component, public DragHandler {
   void ResetSwipeCounter();
   // A blush brush leans the other way for the other cheek.
   void InvertApplyZPosition(bool isAnimated);
+  // The lock badges and the price stay clear, every tool being free; testers show them for pictures.
+  void SetLockButtonVisibility(bool visible) const;
 
   void OnCreate() override;
   void OnBeginDrag(const PointerEvent& event) override;
@@ -50,6 +53,9 @@ class MakeUpTool : public Component, public DragHandler {
   Ref<GameObject> eyeTargetTransform;  // Moved a little way in its parent's space, whose scale sets how far eyes go.
   bool clockwise = false;              // For the left column: all angles are mirrored.
   float rotationZOffset = 0;           // Each slot down the column leans this much less.
+  OptionalRef<SpriteRenderer> coinsLock;
+  OptionalRef<SpriteRenderer> adLock;
+  OptionalRef<WorldText> coinPrice;
 
   Asset<MakeUpToolData> data;
   Vec3 initialPosition{0};
@@ -61,5 +67,5 @@ class MakeUpTool : public Component, public DragHandler {
   bool isCurrentlyActive = false;
   SHOWN_STATE(data, isCurrentlyActive)
   DESIGNER_FIELDS(MakeUpTool, Component, mainCamera, touchable, tip, spriteRenderer, hidingPosition, eyeTargetTransform,
-                  clockwise, rotationZOffset)
+                  clockwise, rotationZOffset, coinsLock, adLock, coinPrice)
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/building/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/toys/kitchen/ToyKitchen.h"
@@ -98,6 +99,14 @@ void KitchenFoodItem::LetGo() {
   if (const Ref<AnimalBehaviour> eater = toyKitchen->Animal()) {
     eater->ResetEyeFollower(toyKitchen->EatTarget().Position(), EYE_RETURN_TIME);
   }
+}
+
+void KitchenFoodItem::SetLockButtonVisibility(bool visible) const {
+  const float alpha = visible ? 1.f : 0.f;
+  for (const OptionalRef<Image>& badge : {coinLock, adLock}) {
+    if (badge) badge->SetColor(Color(1, 1, 1, alpha));
+  }
+  if (price) price->SetColor(price->GetColor().WithAlpha(alpha));
 }
 
 void KitchenFoodItem::CancelDrag() {

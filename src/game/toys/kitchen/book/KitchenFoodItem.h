@@ -6,6 +6,7 @@
 
 class Image;
 class RectTransform;
+class Text;
 class ToyKitchen;
 
 // A food that can be dragged to the creature in the kitchen. What the finger carries is a copy of its picture.
@@ -17,6 +18,8 @@ class KitchenFoodItem : public Component, public PointerPressHandler, public Dra
   void SetTakesTouches(bool value) const;
   // Takes the food out of the child's hand, if it is there.
   void CancelDrag();
+  // The lock badges and the price stay clear, every food being free; testers show them for pictures.
+  void SetLockButtonVisibility(bool visible) const;
 
   Event<> OnFoodUsed;
 
@@ -37,6 +40,9 @@ class KitchenFoodItem : public Component, public PointerPressHandler, public Dra
 
   bool reusable = true;  // It comes back after it has been eaten.
   Ref<Image> item;
+  OptionalRef<Image> coinLock;
+  OptionalRef<Image> adLock;
+  OptionalRef<Text> price;
 
   KitchenFoodTypeData foodData;
   Ref<ToyKitchen> toyKitchen;
@@ -45,5 +51,5 @@ class KitchenFoodItem : public Component, public PointerPressHandler, public Dra
   Vec2 dragOffset{0};  // In pixels.
   int fingerId = 0;
   SHOWN_STATE(foodData, IsWished())
-  DESIGNER_FIELDS(KitchenFoodItem, Component, reusable, item)
+  DESIGNER_FIELDS(KitchenFoodItem, Component, reusable, item, coinLock, adLock, price)
 };

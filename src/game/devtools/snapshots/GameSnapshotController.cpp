@@ -1,0 +1,618 @@
+#include "game/devtools/snapshots/GameSnapshotController.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
+#include "engine/json/JsonConvert.h"
+#include "engine/platform/Guid.h"
+#include "engine/platform/Workers.h"
+#include "engine/platform/files/DataFolder.h"
+#include "engine/platform/files/Preferences.h"
+#include "engine/platform/files/TemporaryFolder.h"
+#include "engine/platform/network/Http.h"
+#include "engine/platform/zip/Zip.h"
+#include "engine/scene/SceneManager.h"
+#include "game/bridges/SystemUtils.h"
+#include "game/config/GameSettings.h"
+#include "game/core/data/DataManagers.h"
+#include "game/storage/SavedData.h"
+
+namespace Quobblix::SavedDataManager {
+namespace {
+
+using Entry = FileSystem::Entry;
+using Type = GameSnapshotController::Message::Type;
+
+// Written once the player's files are set aside and the snapshot's are ready: from then on until it goes, a start
+// puts the player's back.
+constexpr const char* JOURNAL = "replacing";
+constexpr const char* INCOMING = "incoming";
+constexpr const char* PREVIOUS = "previous";
+
+struct Events : Singleton<Events> {
+  Event<> failed;
+  Event<GameSnapshotController::Message> notAuthenticated;
+  Event<GameSnapshotController::Message> message;
+  Event<GameSnapshot> deleted;
+  std::string token;
+  // Ends the hold on the store once the scene that was open has gone.
+  bool waitingForScene = false;
+};
+
+void Raise(std::string text, Type type) { Events::Instance().message.Raise({std::move(text), type}); }
+
+FilePath RestoreFolder() { return DataFolder::Path() / GameSnapshotController::FOLDER_NAME_RESTORE; }
+
+std::string Relative(const FilePath& path, const FilePath& base) { return path.lexically_relative(base).string(); }
+
+// The files below `folder`, named relative to it, that a load may take: no link, nothing excluded.
+std::vector<std::string> FilesBelow(const FilePath& folder) {
+  std::vector<std::string> files;
+  for (const Entry& entry : FileSystem::Current()->ListTree(folder)) {
+    const std::string relative = Relative(entry.path, folder);
+    if (entry.kind == Entry::File && !GameSnapshotController::IsExcluded(relative)) files.push_back(relative);
+  }
+  return files;
+}
+
+void CopyFiles(const FilePath& from, const std::vector<std::string>& files, const FilePath& to) {
+  FileSystem& disk = *FileSystem::Current();
+  for (const std::string& file : files) {
+    disk.CreateFolder((to / file).parent_path());
+    disk.Copy(from / file, to / file);
+  }
+}
+
+void DeleteKeptFiles() {
+  FileSystem& disk = *FileSystem::Current();
+  for (const Entry& entry : GameSnapshotController::GetCachedFiles()) {
+    if (entry.kind == Entry::File) disk.Delete(entry.path);
+  }
+}
+
+// Puts the files set aside back in place of whatever a cut-short load left.
+void RollBack() {
+  FileSystem& disk = *FileSystem::Current();
+  const FilePath previous = RestoreFolder() / PREVIOUS;
+  DeleteKeptFiles();
+  CopyFiles(previous, FilesBelow(previous), DataFolder::Path());
+  disk.Delete(RestoreFolder() / JOURNAL);
+  disk.DeleteTree(RestoreFolder());
+}
+
+struct BaseResponse {
+  std::optional<std::string> status;
+  RECORD_FIELDS(status)
+};
+
+struct SnapshotFile {
+  std::string creation_date;
+  std::string name;
+  std::string url;
+  RECORD_FIELDS(creation_date, name, url)
+};
+
+using UploadResponse = BaseResponse;
+
+struct GetSnapshotsResponse {
+  std::optional<std::string> status;
+  std::vector<SnapshotFile> files;
+  RECORD_FIELDS(status, files)
+
+  // In the service's order; none when a date cannot be read.
+  std::optional<std::vector<GameSnapshot>> GetGameSnapshots() const {
+    std::vector<GameSnapshot> snapshots;
+    for (const SnapshotFile& file : files) {
+      const std::optional<DateTime> date = DateTime::Parse(file.creation_date);
+      if (!date) {
+        Log::Warning("A snapshot's date cannot be read: {}", file.creation_date);
+        return std::nullopt;
+      }
+      snapshots.push_back({SnapshotStorageType::Online, *date, file.name, file.url});
+    }
+    return snapshots;
+  }
+};
+
+struct LoginRecord {
+  std::optional<std::string> status;
+  std::string SID;
+  RECORD_FIELDS(status, SID)
+};
+
+// A record from an answer's body; none when it is no JSON object.
+template <class T>
+std::optional<T> Read(const std::string& body) {
+  try {
+    return FromJsonText<T>(body);
+  } catch (const std::exception& error) {
+    Log::Warning("Unreadable answer from the snapshot service: {}", error.what());
+    return std::nullopt;
+  }
+}
+
+bool IsLoopbackHttp(std::string_view url) {
+  for (const std::string_view start :
+       {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/"}) {
+    if (url.starts_with(start)) return true;
+  }
+  return false;
+}
+
+// Requests go only to an https address: the session and the password travel with them. Plain http only to this
+// machine, for tests.
+bool MaySend(std::string_view url) { return url.starts_with("https://") || IsLoopbackHttp(url); }
+
+// The address without its query, which may carry the session.
+std::string ShownAddress(std::string_view url) { return std::string(url.substr(0, url.find('?'))); }
+
+std::string ServiceUrl(std::string_view path, std::string_view extra = {}) {
+  return GameSettings::Current().snapshotServer + std::string(path) + "?" + GameSnapshotController::session_token() +
+         "&bundle_id=" + Http::EscapeValue(SystemUtils::GetBundleID()) + std::string(extra);
+}
+
+// Sends once the address may be used, and waits; none when it may not.
+Routine Send(std::string url, HttpOptions options, std::shared_ptr<const HttpRequest>* into) {
+  into->reset();
+  if (!MaySend(url)) {
+    Log::Warning("The snapshot service is not set, or not at an https address: {}", ShownAddress(url));
+    co_return;
+  }
+  *into = Http::Instance().Send(url, std::move(options));
+  const std::shared_ptr<const HttpRequest> request = *into;
+  co_await Until([request] { return request->IsDone(); });
+}
+
+void ReportFailedRequest(const std::shared_ptr<const HttpRequest>& request) {
+  Log::Warning("Failed communicating with server, error: {}", request ? request->Error() : "no address");
+  Events::Instance().failed.Raise();
+}
+
+bool Refused() {
+  if (GameSnapshotController::HasSessionToken()) return false;
+  Events::Instance().notAuthenticated.Raise(GameSnapshotController::not_authenticated_message());
+  return true;
+}
+
+// Quotes and control characters of a form's name would change the header they are written into.
+std::string FormSafe(std::string_view text) {
+  std::string safe;
+  for (const char c : text) {
+    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 32 || c == 127) {
+      safe += Http::EscapeValue(std::string_view(&c, 1));
+    } else {
+      safe += c;
+    }
+  }
+  return safe;
+}
+
+}  // namespace
+
+Color GameSnapshotController::Message::GetTextColor() const {
+  switch (type) {
+    case Type::Success: return {0, 1, 0, 1};
+    case Type::Warning: return {1, 0.92f, 0.016f, 1};
+    case Type::Error: return {1, 0, 0, 1};
+    default: return Color::WHITE;
+  }
+}
+
+Event<>& GameSnapshotController::FailedCommunicatingWithServerEvent() { return Events::Instance().failed; }
+Event<GameSnapshotController::Message>& GameSnapshotController::NotAuthenticatedActionEvent() {
+  return Events::Instance().notAuthenticated;
+}
+Event<GameSnapshotController::Message>& GameSnapshotController::MessageEvent() { return Events::Instance().message; }
+Event<GameSnapshot>& GameSnapshotController::OnSnapshotDeletedEvent() { return Events::Instance().deleted; }
+std::string& GameSnapshotController::session_token() { return Events::Instance().token; }
+
+const GameSnapshotController::Message& GameSnapshotController::not_authenticated_message() {
+  static const Message message{"Not authenticated", Type::Error};
+  return message;
+}
+
+FilePath GameSnapshotController::snapshots_folder_path() { return DataFolder::Path() / FOLDER_NAME_GAME_SNAPSHOTS; }
+
+bool GameSnapshotController::IsPlainName(std::string_view name) {
+  const size_t first = name.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  const std::string_view trimmed = name.substr(first, name.find_last_not_of(" \t") - first + 1);
+  if (trimmed == "." || trimmed == "..") return false;
+  return std::ranges::none_of(name, [](char c) { return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32; });
+}
+
+bool GameSnapshotController::IsExcluded(std::string_view relative) {
+  return std::ranges::any_of(files_exclude_paths,
+                             [&](std::string_view part) { return relative.find(part) != std::string_view::npos; });
+}
+
+std::vector<FileSystem::Entry> GameSnapshotController::GetCachedFiles() {
+  std::vector<Entry> kept;
+  const FilePath data = DataFolder::Path();
+  for (Entry& entry : FileSystem::Current()->ListTree(data)) {
+    if (entry.kind != Entry::File && entry.kind != Entry::Folder) continue;
+    if (!IsExcluded(Relative(entry.path, data))) kept.push_back(std::move(entry));
+  }
+  return kept;
+}
+
+std::vector<FileSystem::Entry> GameSnapshotController::GetSnapshotFiles(const std::string& name) {
+  return FileSystem::Current()->ListTree(snapshots_folder_path() / name);
+}
+
+FilePath GameSnapshotController::GetFileSnapshotLocation(const std::string& name, const FilePath& path) {
+  return snapshots_folder_path() / name / Relative(path, DataFolder::Path());
+}
+
+FilePath GameSnapshotController::GetFileOriginalLocation(const std::string& name, const FilePath& path) {
+  return DataFolder::Path() / Relative(path, snapshots_folder_path() / name);
+}
+
+void GameSnapshotController::CreateSnapshot(const std::string& name, SnapshotStorageType type) {
+  if (type == SnapshotStorageType::Local) return CreateSnapshotLocal(name);
+  if (type == SnapshotStorageType::Online) Events::Instance().StartRoutine(CreateSnapshotOnline(name));
+}
+
+void GameSnapshotController::Load(const GameSnapshot& snapshot) {
+  if (snapshot.storage_type == SnapshotStorageType::Local) return LoadLocal(snapshot);
+  if (snapshot.storage_type == SnapshotStorageType::Online) Events::Instance().StartRoutine(LoadOnline(snapshot));
+}
+
+void GameSnapshotController::RemoveSnapshot(const GameSnapshot& snapshot) {
+  if (snapshot.storage_type == SnapshotStorageType::Local) return RemoveSnapshotLocal(snapshot);
+  if (snapshot.storage_type == SnapshotStorageType::Online) {
+    Events::Instance().StartRoutine(RemoveSnapshotOnline(snapshot));
+  }
+}
+
+Routine GameSnapshotController::GetSnapshots(SnapshotStorageType type, std::vector<GameSnapshot>* into) {
+  into->clear();
+  if (type == SnapshotStorageType::Local) {
+    *into = GetLocalSnapshots();
+  } else if (type == SnapshotStorageType::Online) {
+    co_await GetOnlineSnapshots(into);
+  }
+}
+
+void GameSnapshotController::CreateSnapshotLocal(const std::string& name) {
+  if (!IsPlainName(name)) {
+    Log::Warning("GameSnapshotController::CreateSnapshotLocal Empty game snapshot name provided");
+    return;
+  }
+  try {
+    FileSystem& disk = *FileSystem::Current();
+    disk.DeleteTree(snapshots_folder_path() / name);
+    disk.CreateFolder(snapshots_folder_path() / name);
+    CreateLocalSnapshotFiles(name);
+  } catch (const FileError& error) {
+    Log::Warning("Failed creating snapshot '{}': {}", name, error.what());
+    Raise("Failed creating snapshot. Check console for details.", Type::Error);
+  }
+}
+
+void GameSnapshotController::CreateLocalSnapshotFiles(const std::string& name) {
+  // What the game holds in memory goes to the disk first.
+  SavedData::Save();
+  Preferences::Instance().Flush();
+  Workers::Instance().WaitUntilIdle();
+  FileSystem& disk = *FileSystem::Current();
+  for (const Entry& entry : GetCachedFiles()) {
+    const FilePath to = GetFileSnapshotLocation(name, entry.path);
+    if (entry.kind == Entry::Folder) {
+      disk.CreateFolder(to);
+    } else if (disk.KindOf(entry.path) == Entry::File) {
+      disk.Copy(entry.path, to);
+    }
+  }
+}
+
+void GameSnapshotController::LoadLocal(const GameSnapshot& snapshot) {
+  if (FileSystem::Current()->KindOf(snapshot.path) != Entry::Folder) {
+    const std::string text = "Failed loading '" + snapshot.name + "' snapshot. Path doesn't exist.";
+    Log::Warning("{}", text);
+    return Raise(text, Type::Warning);
+  }
+  try {
+    ReplaceKeptFiles(snapshot.path);
+  } catch (const FileError& error) {
+    Log::Warning("Failed to load '{}': {}", snapshot.name, error.what());
+    return Raise("Failed to load '" + snapshot.name + "'", Type::Error);
+  }
+  Raise("Loaded '" + snapshot.name + "'", Type::Success);
+}
+
+void GameSnapshotController::ReplaceKeptFiles(const FilePath& source) {
+  FileSystem& disk = *FileSystem::Current();
+  const FilePath restore = RestoreFolder();
+  // The player's files, as the game holds them now, and the snapshot's, side by side before anything is replaced.
+  SavedData::Save();
+  Preferences::Instance().Flush();
+  Workers::Instance().WaitUntilIdle();
+  disk.DeleteTree(restore);
+  const FilePath previous = restore / PREVIOUS;
+  const FilePath incoming = restore / INCOMING;
+  disk.CreateFolder(previous);
+  disk.CreateFolder(incoming);
+  std::vector<std::string> players;
+  for (const Entry& entry : GetCachedFiles()) {
+    if (entry.kind == Entry::File) players.push_back(Relative(entry.path, DataFolder::Path()));
+  }
+  CopyFiles(DataFolder::Path(), players, previous);
+  const std::vector<std::string> snapshots = FilesBelow(source);
+  CopyFiles(source, snapshots, incoming);
+  disk.WriteAtomically(restore / JOURNAL, "");
+  try {
+    SavedData::Clear();
+    // The emptied preferences are written by a worker, which must be done before the new ones come in.
+    Workers::Instance().WaitUntilIdle();
+    DeleteKeptFiles();
+    for (const std::string& file : snapshots) {
+      disk.CreateFolder((DataFolder::Path() / file).parent_path());
+      disk.Rename(incoming / file, DataFolder::Path() / file);
+    }
+    disk.Delete(restore / JOURNAL);
+  } catch (const FileError&) {
+    // The player's own files go back at once; a start does the same if the game is cut off here.
+    try {
+      RollBack();
+    } catch (const FileError& error) {
+      Log::Warning("The saved data could not be put back yet, and will be at the next start: {}", error.what());
+    }
+    ReadStoreAfresh();
+    throw;
+  }
+  try {
+    disk.DeleteTree(restore);
+  } catch (const FileError& error) {
+    Log::Warning("{}", error.what());
+  }
+  ReadStoreAfresh();
+}
+
+void GameSnapshotController::RecoverInterruptedLoad() {
+  FileSystem& disk = *FileSystem::Current();
+  const FilePath restore = RestoreFolder();
+  if (!disk.KindOf(restore)) return;
+  try {
+    if (disk.Exists(restore / JOURNAL)) {
+      Log::Warning("A snapshot load was cut short: the saved data is put back as it was before it");
+      RollBack();
+    } else {
+      disk.DeleteTree(restore);
+    }
+  } catch (const FileError& error) {
+    Log::Warning("The saved data could not be put back: {}", error.what());
+  }
+  if (Preferences::HasInstance()) Preferences::Instance().Reload();
+}
+
+void GameSnapshotController::ReadStoreAfresh() {
+  Preferences::Instance().Reload();
+  SavedData::Hold(false);
+  SavedData::Init();
+  DataManagers::ReadAfresh();
+  // The scene on screen still holds the game it was opened with: nothing of it is stored from now until it has gone,
+  // and the data managers then read the store once more.
+  SavedData::Hold(true);
+  Events& events = Events::Instance();
+  if (events.waitingForScene) return;
+  events.waitingForScene = true;
+  SceneManager::Instance().onPreviousScenesClosed.Add(&events, [] {
+    Events& self = Events::Instance();
+    if (!self.waitingForScene) return;
+    self.waitingForScene = false;
+    SavedData::Hold(false);
+    DataManagers::ReadAfresh();
+    SceneManager::Instance().onPreviousScenesClosed.Remove(&self);
+  });
+}
+
+void GameSnapshotController::ResetSavedData() {
+  SavedData::Clear();
+  ClearCachedFiles();
+  ReadStoreAfresh();
+  Raise("Saved data resetted", Type::Success);
+}
+
+void GameSnapshotController::ClearCachedFiles() {
+  try {
+    DeleteKeptFiles();
+  } catch (const FileError& error) {
+    Log::Warning("{}", error.what());
+  }
+}
+
+void GameSnapshotController::RemoveSnapshotLocal(const GameSnapshot& snapshot) {
+  try {
+    if (FileSystem::Current()->KindOf(snapshot.path) != Entry::Folder) {
+      throw FileError("No snapshot folder at " + snapshot.path);
+    }
+    FileSystem::Current()->DeleteTree(snapshot.path);
+  } catch (const FileError& error) {
+    Log::Warning("GameSnapshotController:RemoveSnapshot, Failed removing snapshot directory. Reason: {}", error.what());
+    return Raise("Failed removing snapshot directory. Check console for details.", Type::Error);
+  }
+  Events::Instance().deleted.Raise(snapshot);
+}
+
+std::vector<GameSnapshot> GameSnapshotController::GetLocalSnapshots() {
+  std::vector<GameSnapshot> snapshots;
+  FileSystem& disk = *FileSystem::Current();
+  if (disk.KindOf(snapshots_folder_path()) != Entry::Folder) return snapshots;
+  try {
+    for (const Entry& entry : disk.ListFolder(snapshots_folder_path())) {
+      if (entry.kind != Entry::Folder) continue;
+      snapshots.push_back({SnapshotStorageType::Local,
+                           DateTime::FromUnixSeconds(disk.CreationTime(entry.path)).ToLocal(),
+                           entry.path.filename().string(), entry.path.string()});
+    }
+  } catch (const FileError& error) {
+    Log::Warning("{}", error.what());
+    return {};
+  }
+  return snapshots;
+}
+
+std::optional<GameSnapshot> GameSnapshotController::GetLocalSnapshot(const std::string& name) {
+  const FilePath path = snapshots_folder_path() / name;
+  FileSystem& disk = *FileSystem::Current();
+  if (!IsPlainName(name) || disk.KindOf(path) != Entry::Folder) return std::nullopt;
+  try {
+    return GameSnapshot{SnapshotStorageType::Local, DateTime::FromUnixSeconds(disk.CreationTime(path)).ToLocal(), name,
+                        path.string()};
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+}
+
+namespace {
+
+// The login: the user name and the password go only in its headers, percent-encoded.
+Routine GetSessionToken(std::string user, std::string password, std::shared_ptr<const HttpRequest>* request) {
+  HttpOptions options{
+      .headers = {{"login-username", Http::EscapeValue(user)}, {"login-password", Http::EscapeValue(password)}}};
+  co_await Send(GameSettings::Current().snapshotServer + "/saved_data_manager/login", std::move(options), request);
+}
+
+}  // namespace
+
+Routine GameSnapshotController::Authenticate(std::string user, std::string password,
+                                             std::optional<LoginResponse>* into) {
+  into->reset();
+  std::shared_ptr<const HttpRequest> request;
+  co_await GetSessionToken(std::move(user), std::move(password), &request);
+  if (!request || !request->Succeeded()) {
+    ReportFailedRequest(request);
+    if (!request || request->Result() == HttpResult::ConnectionError) co_return;
+  }
+  const std::optional<LoginRecord> record = Read<LoginRecord>(request->Text());
+  if (!record) {
+    *into = LoginResponse{};
+    co_return;
+  }
+  session_token() = record->SID;
+  *into = LoginResponse{record->status.value_or(""), record->SID};
+}
+
+Routine GameSnapshotController::GetOnlineSnapshots(std::vector<GameSnapshot>* into) {
+  if (Refused()) co_return;
+  std::shared_ptr<const HttpRequest> request;
+  co_await Send(ServiceUrl("/saved_data_manager/get"), {}, &request);
+  if (!request || !request->Succeeded()) {
+    ReportFailedRequest(request);
+    if (!request || request->Result() == HttpResult::ConnectionError) co_return;
+  }
+  const std::optional<GetSnapshotsResponse> response = Read<GetSnapshotsResponse>(request->Text());
+  if (!response || !response->status) {
+    if (!response) Raise("Failed retrieving snapshots from server", Type::Error);
+    co_return;
+  }
+  if (*response->status == "failed") co_return Raise("Failed retrieving snapshots from server", Type::Error);
+  if (*response->status == "unauthenticated") {
+    co_return Events::Instance().notAuthenticated.Raise(not_authenticated_message());
+  }
+  if (*response->status != "success") co_return;
+  std::optional<std::vector<GameSnapshot>> snapshots = response->GetGameSnapshots();
+  if (!snapshots) co_return Raise("Failed retrieving snapshots from server", Type::Error);
+  *into = std::move(*snapshots);
+}
+
+Routine GameSnapshotController::CreateSnapshotOnline(std::string name) {
+  if (Refused()) co_return;
+  if (!IsPlainName(name)) {
+    Log::Warning("GameSnapshotController::CreateSnapshotLocal Empty game snapshot name provided");
+    co_return;
+  }
+  const std::string guid = NewGuid();
+  std::shared_ptr<const HttpRequest> request;
+  try {
+    CreateSnapshotLocal(guid);
+    const std::optional<GameSnapshot> local = GetLocalSnapshot(guid);
+    if (!local) {
+      Raise("Couldn't create local temp snapshot", Type::Error);
+    } else {
+      const TemporaryFolder staging;
+      const FilePath archive = staging.Path() / (guid + ".zip");
+      std::string bytes;
+      try {
+        Zip::Pack(local->path, archive, ZipCompression::Optimal, false);
+        bytes = FileSystem::Current()->Read(archive);
+      } catch (const FileError& error) {
+        Log::Warning("Failed zipping snapshot: {}", error.what());
+        Raise("Failed zipping snapshot", Type::Error);
+      }
+      if (!bytes.empty()) {
+        HttpOptions options{.form = {{FormSafe(name), std::move(bytes), FormSafe(name) + ".zip", "application/zip"}}};
+        co_await Send(ServiceUrl("/saved_data_manager/upload"), std::move(options), &request);
+        if (!request || !request->Succeeded()) {
+          ReportFailedRequest(request);
+        } else {
+          const std::optional<UploadResponse> response = Read<UploadResponse>(request->Text());
+          if (response && response->status == "success") {
+            Raise("Successfully uploaded game snapshot to server.", Type::Success);
+          } else {
+            Raise("Failed uploading to server", Type::Error);
+          }
+        }
+      }
+    }
+  } catch (const std::exception& error) {
+    Log::Warning("Failed creating online snapshot '{}'. Message: {}", name, error.what());
+    Raise("Failed creating snapshot. Check console for details.", Type::Error);
+  }
+  if (const std::optional<GameSnapshot> local = GetLocalSnapshot(guid)) RemoveSnapshot(*local);
+}
+
+Routine GameSnapshotController::LoadOnline(GameSnapshot snapshot) {
+  if (Refused()) co_return;
+  std::shared_ptr<const HttpRequest> request;
+  co_await Send(snapshot.path, {.largestAnswer = LARGEST_DOWNLOAD}, &request);
+  if (!request || !request->Succeeded()) {
+    Log::Warning("Failed downloading snapshot '{}': {}", snapshot.name, request ? request->Error() : "no address");
+    co_return Events::Instance().failed.Raise();
+  }
+  const std::string& type = request->ContentType();
+  if (type == "application/json") {
+    const std::optional<BaseResponse> response = Read<BaseResponse>(request->Text());
+    const std::string status = response ? response->status.value_or("") : "";
+    if (status == "unauthenticated") co_return Events::Instance().notAuthenticated.Raise(not_authenticated_message());
+    if (status == "failed") co_return Raise("Server failed to return a snapshot.", Type::Error);
+    co_return Raise("Unhandled response from server.", Type::Error);
+  }
+  if (type != "application/zip") co_return Raise("Unknown content-type for received file.", Type::Error);
+  if (request->Text().empty()) co_return Raise("Server returned an empty file", Type::Warning);
+  // The archive comes out whole into a folder of its own before anything of the player's is touched.
+  try {
+    const TemporaryFolder staging;
+    const FilePath unpacked = staging.Path() / "snapshot";
+    Zip::Unpack(std::string_view(request->Text()), unpacked);
+    for (const FileSystem::Entry& entry : FileSystem::Current()->ListTree(unpacked)) {
+      const std::string relative = Relative(entry.path, unpacked);
+      if (IsExcluded(relative) || (entry.kind != Entry::File && entry.kind != Entry::Folder)) {
+        throw FileError("The archive holds " + relative + ", which a snapshot may not");
+      }
+    }
+    ReplaceKeptFiles(unpacked);
+  } catch (const FileError& error) {
+    Log::Warning("Failed to load '{}': {}", snapshot.name, error.what());
+    co_return Raise("Failed to load '" + snapshot.name + "'", Type::Error);
+  }
+  Raise("Saved data resetted", Type::Success);
+  Raise("Loaded '" + snapshot.name + "' snapshot", Type::Success);
+}
+
+Routine GameSnapshotController::RemoveSnapshotOnline(GameSnapshot snapshot) {
+  if (Refused()) co_return;
+  std::shared_ptr<const HttpRequest> request;
+  co_await Send(ServiceUrl("/saved_data_manager/delete", "&file=" + Http::EscapeValue(snapshot.name)), {}, &request);
+  if (!request || !request->Succeeded()) co_return ReportFailedRequest(request);
+  const std::optional<BaseResponse> response = Read<BaseResponse>(request->Text());
+  const std::string status = response ? response->status.value_or("") : "";
+  if (status == "failed") co_return Raise("Failed deleting snapshot", Type::Error);
+  if (status == "success") co_return Events::Instance().deleted.Raise(snapshot);
+  if (status == "unauthenticated") co_return Events::Instance().notAuthenticated.Raise(not_authenticated_message());
+  Raise("Unhandled response from server", Type::Error);
+}
+
+}  // namespace Quobblix::SavedDataManager
