@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/building/Template.h"
 #include "game/minigames/swipe/SwipeAndShootController.h"
 #include "game/minigames/swipe/SwipeAndShootLevel.h"
@@ -62,15 +63,20 @@ TEST_F(SwipeGameTest, TheSequencePlaysEachLevelOnceAPass) {
     EXPECT_NE(std::ranges::find(sequence, level), sequence.end()) << level->ResourcePath();
 }
 
-// Marks that find no free shot wait for the shots a rewind brings.
-TEST_F(SwipeGameTest, PowerUpMarksWaitForShotsToMark) {
-  std::string yaml =
-      "SwipeAndShootMovesUI: {allMoves: [M0, M1, M2, M3, M4], powerupMarks: [M0/Mark, M1/Mark, M2/Mark, "
-      "M3/Mark, M4/Mark]}\nchildren:\n";
+// Five shots left, each a ring with one piece that flies to (1, 0) when it is spent.
+std::string MovesYaml() {
+  std::string yaml = "SwipeAndShootMovesUI: {allMoves: [M0, M1, M2, M3, M4]}\nchildren:\n";
   for (int i = 0; i < 5; ++i)
     yaml += "  - {name: M" + std::to_string(i) +
-            ", SpriteRenderer: {}, children: [{name: Mark, active: false, SpriteRenderer: {}}]}\n";
-  SwipeAndShootMovesUI& moves = *Spawn<SwipeAndShootMovesUI>(yaml);
+            ", SwipeAndShootMoveObject: {spriteFull: Full, powerupIcon: Mark, powerupFxRotateSpeed: 90, "
+            "spriteParts: [Piece], partPositions: [[1, 0, 0]]}, children: [{name: Full, SpriteRenderer: {}}, "
+            "{name: Mark, SpriteRenderer: {}}, {name: Piece, SpriteRenderer: {}}]}\n";
+  return yaml;
+}
+
+// Marks that find no free shot wait for the shots a rewind brings.
+TEST_F(SwipeGameTest, PowerUpMarksWaitForShotsToMark) {
+  SwipeAndShootMovesUI& moves = *Spawn<SwipeAndShootMovesUI>(MovesYaml());
   moves.InitDisplay(3);
   moves.DisplayPowerupPickup(1);
   moves.ConsumeMove();  // The marked one, from the top.
@@ -84,6 +90,34 @@ TEST_F(SwipeGameTest, PowerUpMarksWaitForShotsToMark) {
   moves.AddMoves(2);
   EXPECT_EQ(moves.ActiveCount(), 2);
   EXPECT_EQ(moves.MarkedCount(), 1);
+}
+
+// A spent shot breaks: its piece flies out and fades, while the shots never given show no piece. Marked shots turn
+// together, and one marked later joins them at their angle.
+TEST_F(SwipeGameTest, SpentShotsBreakAndMarkedOnesTurnTogether) {
+  SwipeAndShootMovesUI& moves = *Spawn<SwipeAndShootMovesUI>(MovesYaml());
+  moves.InitDisplay(4);
+  const auto piece = [&](int i) { return moves.Object().Find("M" + std::to_string(i) + "/Piece"); };
+  const auto full = [&](int i) { return moves.Object().Find("M" + std::to_string(i) + "/Full"); };
+  EXPECT_EQ(piece(4)->GetComponent<SpriteRenderer>()->GetColor().a, 0);
+  EXPECT_FALSE(full(4)->IsActiveSelf());
+  moves.ConsumeMove();
+  RunSeconds(0.4f);
+  ASSERT_TRUE(piece(3)->IsActiveSelf());
+  EXPECT_NEAR(piece(3)->LocalPosition().x, 1, 1e-3);
+  EXPECT_FALSE(full(3)->IsActiveSelf());
+  RunSeconds(2);
+  EXPECT_LT(piece(3)->GetComponent<SpriteRenderer>()->GetColor().a, 0.01f);
+
+  moves.DisplayPowerupPickup(1);  // The top one left, M2.
+  RunSeconds(0.5f);
+  const float turned = full(2)->LocalEulerAngles().z;
+  EXPECT_GT(std::abs(turned), 30);
+  moves.DisplayPowerupPickup(1);
+  EXPECT_NEAR(full(1)->LocalEulerAngles().z, turned, 1e-3);
+  moves.AddMoves(1);  // A rewind gives M3 back whole.
+  EXPECT_TRUE(full(3)->IsActiveSelf());
+  EXPECT_FALSE(piece(3)->IsActiveSelf());
 }
 
 }  // namespace

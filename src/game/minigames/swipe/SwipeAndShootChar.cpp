@@ -7,14 +7,18 @@
 #include "engine/base/maths/Math.h"
 #include "engine/base/maths/Random.h"
 #include "engine/base/routines/Time.h"
+#include "engine/effects/TrailRenderer.h"
 #include "engine/physics/3d/Collider.h"
 #include "engine/physics/3d/Rigidbody.h"
 #include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/scene/building/Template.h"
 #include "game/core/audio/lists/SoundListDataExtensions.h"
 #include "game/minigames/swipe/SwipeAndShootLevel.h"
 #include "game/minigames/swipe/SwipeAndShootPowerupMagnet.h"
 #include "game/minigames/swipe/SwipeAndShootPowerupPortal.h"
 #include "game/minigames/swipe/SwipeAndShootSlowingObstacle.h"
+#include "game/minigames/swipe/SwipeCharAnimator.h"
+#include "game/minigames/swipe/SwipeGameFloater.h"
 #include "game/toys/pool/WaterPool.h"
 
 REGISTER(ForceBar)
@@ -29,7 +33,6 @@ constexpr float STRETCH_DRAG = 3;
 constexpr float FORCE_SHOWN_FACTOR = 1.3f;
 constexpr float FORCE_SHOWN_DRAG = 3.8f;
 constexpr float STILL_SPEED = 0.01f;
-constexpr float WATER_PUSH = 0.05f;
 constexpr float MAGNET_LOOP_VOLUME = 0.85f;
 constexpr float MAGNET_LOOP_FADE = 0.4f;
 // After the magnet has stopped pulling, so that what it brought in is surely taken.
@@ -69,8 +72,11 @@ void SwipeAndShootChar::OnStart() {
   slowingTimer = 0;
   rb->SetMaxAngularVelocity(2);
   activeShootForceMult = DEFAULT_MAX_SHOOT_FORCE;
-  ringScale = ring->LocalScale();
+  // She starts turned as the scene puts her; an aim turns her from there.
+  smoothRotation = pivot->LocalEulerAngles().z + 90;
 }
+
+SkeletonAnimation& SwipeAndShootChar::CharSkeleton() const { return charAnimator->CharSkeleton(); }
 
 // The magnet's hum would outlive the pool: the sound player stays from scene to scene.
 void SwipeAndShootChar::OnDisable() {
@@ -84,17 +90,12 @@ bool SwipeAndShootChar::HasEffect(SwipeAndShootEffectType type) const {
 
 void SwipeAndShootChar::SetUpFloater(int id) {
   if (floaters.empty()) return;
-  const Floater& floater =
-      floaters.at(id < 0 ? static_cast<size_t>(Random::Range(0, static_cast<int>(floaters.size())))
-                         : static_cast<size_t>(std::min(id, static_cast<int>(floaters.size()) - 1)));
-  ringBack->SetSprite(floater.back);
-  ringFront->SetSprite(floater.front);
-}
-
-void SwipeAndShootChar::PlayBalloonCollectedAnim() {
-  if (balloonCollectAnims.empty() || !TrackEntry::IsDone(balloonReaction)) return;
-  balloonReaction = charSkeleton->State().SetAnimation(0, Random::Pick(balloonCollectAnims), false);
-  charSkeleton->State().AddAnimation(0, idleAnim, true);
+  const int count = static_cast<int>(floaters.size());
+  const Asset<Template>& chosen =
+      floaters.at(static_cast<size_t>(id < 0 ? Random::Range(0, count) : std::min(id, count - 1)));
+  const Ref<GameObject> ring = Instantiate(chosen, {.parent = pivot});
+  floater = ring->GetComponentInChildren<SwipeGameFloater>();
+  trailRenderer = ring->GetComponentInChildren<TrailRenderer>();
 }
 
 void SwipeAndShootChar::OnTouch(const SharedTouch& touch) {
@@ -126,6 +127,7 @@ void SwipeAndShootChar::UpdateControls() {
     touchBegan = false;
     touchStart = Time::UnscaledNow();
     finalShootForce = 0;
+    if (floater) floater->PlayBumpAnim();
     SoundListDataExtensions::TryPlaySpatialSound(sounds, SwipeGameSounds::FloaterPull, pullSound,
                                                  Object().Position().x);
   }
@@ -142,7 +144,7 @@ void SwipeAndShootChar::UpdateControls() {
 void SwipeAndShootChar::DropTouch() {
   activeTouch = nullptr;
   swipeIndicator->Hide();
-  ring->SetLocalScale(ringScale);
+  if (floater) floater->UpdateStretch(0);
 }
 
 void SwipeAndShootChar::UpdateRotationAndShootForce() {
@@ -151,15 +153,14 @@ void SwipeAndShootChar::UpdateRotationAndShootForce() {
   if (length > 0) {
     const float target = Math::AngleOf(Vec2(way)) + 90;  // From straight down.
     smoothRotation = Math::SmoothDampAngle(smoothRotation, target, rotVel, std::clamp(length, 0.2f, 0.5f) * 0.1f);
-    aim->SetLocalEulerAngles({0, 0, smoothRotation - 90});
+    pivot->SetLocalEulerAngles({0, 0, smoothRotation - 90});
   }
   const float drag = std::clamp(length, 0.f, SHOOT_FORCE_CLAMP);
   if (drag >= SHORTEST_SHOWN_DRAG) {
-    const float stretch = drag / STRETCH_DRAG * MOST_STRETCH;
-    ring->SetLocalScale(ringScale * Vec3(1 + stretch * 0.5f, 1 - stretch * 0.5f, 1));
+    if (floater) floater->UpdateStretch(drag / STRETCH_DRAG * MOST_STRETCH);
     swipeIndicator->UpdateVisibleForce(FORCE_SHOWN_FACTOR * drag / FORCE_SHOWN_DRAG);
   } else {
-    ring->SetLocalScale(ringScale);
+    if (floater) floater->UpdateStretch(0);
     swipeIndicator->Hide();
   }
   finalShootForce = drag / SHOOT_FORCE_CLAMP * activeShootForceMult;
@@ -179,6 +180,10 @@ void SwipeAndShootChar::Shoot() {
   OnShoot.Raise();
   // One shot of each effect's time has passed; the shot itself was aimed while they lasted.
   for (const Ref<SwipeAndShootEffect>& effect : std::vector(activePlayerEffects)) effect->TickPassed();
+  if (floater) {
+    floater->PlayBumpAnim();
+    floater->UpdateStretch(0);
+  }
 }
 
 void SwipeAndShootChar::OnFixedUpdate() {
@@ -194,7 +199,14 @@ void SwipeAndShootChar::OnFixedUpdate() {
       (fade <= 0 || slowingTimer >= SLOW_DOWN_TIME ||
        (rb->Speed() < STILL_SPEED && !HasEffect(SwipeAndShootEffectType::Portal))))
     return EndMove();
-  if (const Ref<WaterPool> water = WaterPool::Current()) water->AddForce(Object().Position(), rb->Speed() * WATER_PUSH);
+  if (const Ref<WaterPool> water = WaterPool::Current()) water->AddForce(Object().Position(), rb->Speed());
+}
+
+void SwipeAndShootChar::OnLateUpdate() {
+  if (trailRenderer) {
+    const bool fast = rb->Speed() >= TRAIL_SPEED;
+    if (trailRenderer->IsEmitting() != fast) trailRenderer->SetEmitting(fast);
+  }
 }
 
 void SwipeAndShootChar::EndMove() {
@@ -261,7 +273,7 @@ void SwipeAndShootChar::OnTriggerEnter(Collider& other) {
     TakeEffect(*effect);
   }
   collectable->OnCollect(Object());
-  if (collectable->CollectableType() == SwipeCollectableType::Balloon) PlayBalloonCollectedAnim();
+  if (collectable->CollectableType() == SwipeCollectableType::Balloon) charAnimator->PlayBalloonCollectedAnim();
 }
 
 void SwipeAndShootChar::TakeEffect(SwipeAndShootEffect& effect) {
@@ -286,11 +298,13 @@ void SwipeAndShootChar::OnEffectStarted(SwipeAndShootEffectType type) {
     rb->SetVelocity(rb->Velocity() * (boosted ? LEAVES_BOOSTED_SPEED_MULT : LEAVES_SPEED_MULT));
   } else if (type == SwipeAndShootEffectType::SpeedBoost) {
     SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::PowerupPickup);
+    charAnimator->PlayPowerupCollectAnim();
     activeShootForceMult = SwipeAndShootPowerupSpeed::POWERUP_MAX_SHOOT_FORCE;
     rb->SetVelocity(rb->Velocity() * 2.f);
   } else if (type == SwipeAndShootEffectType::ScaleUp) {
     SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::PowerupPickup);
     SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::ScalePowerup);
+    charAnimator->PlayPowerupCollectAnim();
     ChangeCharScale(SwipeAndShootPowerupScale::POWERUP_CHAR_SCALE);
     OnLevelObstacleStateChange.Raise(true);
   }
@@ -356,8 +370,15 @@ void SwipeAndShootChar::OnCollisionEnter(const Collision& collision) {
   if (const Ref<SwipeAndShootObstacle> obstacle = collision.other.GetComponentInParent<SwipeAndShootObstacle>())
     obstacle->TryReactToHit(collision.normal, collision.impulse);
   const float hit = glm::length(collision.relativeVelocity);
-  if (hit < STILL_SPEED) return;
+  if (isActive || hit > STILL_SPEED) OnObstacleHit(hit);
+}
+
+// The ring squashes, she winces, or reels at a hard one, and the bump is heard.
+void SwipeAndShootChar::OnObstacleHit(float speed) {
+  if (floater) floater->PlayBumpAnim();
+  charAnimator->PlayCharBumpAnim(speed > HEAVY_HIT_ANIM_PLAY_THRESHOLD);
   Ref<AudioSource> bump;
-  SoundListDataExtensions::TryPlaySpatialSound(sounds, SwipeGameSounds::WallHit, bump, Object().Position().x,
-                                               {.volume = std::clamp(hit / HEAVY_HIT_ANIM_PLAY_THRESHOLD, 0.3f, 1.f)});
+  SoundListDataExtensions::TryPlaySpatialSound(
+      sounds, SwipeGameSounds::WallHit, bump, Object().Position().x,
+      {.volume = std::clamp(speed / HEAVY_HIT_ANIM_PLAY_THRESHOLD, 0.3f, 1.f)});
 }

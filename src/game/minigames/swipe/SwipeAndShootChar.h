@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/routines/Routine.h"
+#include "engine/effects/TrailRenderer.h"
 #include "engine/physics/3d/Physics.h"
 #include "engine/physics/3d/Rigidbody.h"
 #include "engine/render/sprites/SpriteRenderer.h"
@@ -12,6 +13,8 @@
 #include "engine/skeleton/tracks/TrackEntry.h"
 #include "game/core/input/Touchable.h"
 #include "game/minigames/swipe/SwipeAndShootLevel.h"
+#include "game/minigames/swipe/SwipeCharAnimator.h"
+#include "game/minigames/swipe/SwipeGameFloater.h"
 #include "game/minigames/swipe/SwipeGameSounds.h"
 
 // The row of arrows that shows how hard the shot will be: they light one after another as the finger draws back.
@@ -46,15 +49,11 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   static constexpr double SHORTEST_AIM = 0.1;
   static constexpr float WEAKEST_SHOT = 0.1f;
 
-  // One of the swim rings; a negative index picks one by chance.
-  struct Floater {
-    Asset<Sprite> back;
-    Asset<Sprite> front;
-    RECORD_FIELDS(back, front)
-  };
+  // Her trail shows only while she goes at least this fast.
+  static constexpr float TRAIL_SPEED = 2.5f;
+
+  // Puts her in one of the swim rings; a negative index picks one by chance.
   void SetUpFloater(int id);
-  // A cheer for a popped balloon; one never cuts another short.
-  void PlayBalloonCollectedAnim();
   void AddRefs(Asset<SwipeGameSoundListData> soundList) { sounds = std::move(soundList); }
   // Each frame while the game lets the child act.
   void UpdateControls();
@@ -64,7 +63,9 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   bool IsAiming() const { return activeTouch != nullptr; }
   bool IsMoving() const { return isActive; }
   Rigidbody& Body() const { return *rb; }
-  SkeletonAnimation& CharSkeleton() const { return *charSkeleton; }
+  SkeletonAnimation& CharSkeleton() const;
+  SwipeCharAnimator& CharAnimator() const { return *charAnimator; }
+  OptionalRef<SwipeGameFloater> Floater() const { return floater; }
 
   bool HasMoves = true;
   Event<> OnShoot;
@@ -84,9 +85,11 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   void OnStart() override;
   void OnDisable() override;
   void OnFixedUpdate() override;
+  void OnLateUpdate() override;
   void OnTriggerEnter(Collider& other) override;
   void OnCollisionEnter(const Collision& collision) override;
 
+  void OnObstacleHit(float speed);
   void TakeEffect(SwipeAndShootEffect& effect);
   void ChangeCharScale(float scale);
   void OnEffectStarted(SwipeAndShootEffectType type);
@@ -101,16 +104,12 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   void PlayMagnetLoop();
 
   Ref<Rigidbody> rb;
-  Ref<GameObject> aim;   // Turns to the finger, with the arrows.
-  Ref<GameObject> ring;  // Stretches while she is drawn back.
-  Ref<SpriteRenderer> ringBack;
-  Ref<SpriteRenderer> ringFront;
-  std::vector<Floater> floaters;
-  AnimationRef idleAnim;
-  std::vector<AnimationRef> balloonCollectAnims;
-  Ref<TrackEntry> balloonReaction;
+  Ref<GameObject> pivot;  // Turns her the finger's way, with the arrows; her ring lies on it.
+  std::vector<Asset<Template>> floaters;
+  Ref<SwipeCharAnimator> charAnimator;
+  OptionalRef<SwipeGameFloater> floater;  // Of the ring that she sits in, and its trail.
+  OptionalRef<TrailRenderer> trailRenderer;
   std::vector<Ref<SwipeAndShootEffect>> activePlayerEffects;  // By their order of applying.
-  Ref<SkeletonAnimation> charSkeleton;
   Ref<ForceBar> swipeIndicator;
   float slowDownThreshold = 1.2f;
   Asset<SwipeGameSoundListData> sounds;
@@ -126,8 +125,6 @@ class SwipeAndShootChar : public Touchable, public ContactListener {
   float rotVel = 0;
   float finalShootForce = 0;
   float activeShootForceMult = DEFAULT_MAX_SHOOT_FORCE;
-  Vec3 ringScale{1};
-  DESIGNER_FIELDS(SwipeAndShootChar, Touchable, rb, aim, ring, ringBack, ringFront, floaters, idleAnim,
-                  balloonCollectAnims, charSkeleton, swipeIndicator, slowDownThreshold)
+  DESIGNER_FIELDS(SwipeAndShootChar, Touchable, rb, pivot, floaters, charAnimator, swipeIndicator, slowDownThreshold)
   SHOWN_STATE(isActive, finalShootForce, activeShootForceMult, HasMoves, waitingForPowerupEnd)
 };

@@ -6,6 +6,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/base/maths/Random.h"
 #include "engine/base/routines/Time.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/3d/Collider.h"
 #include "engine/physics/3d/Rigidbody.h"
 #include "engine/render/sprites/SpriteRenderer.h"
@@ -32,19 +33,24 @@ void SwipeAndShootCollectable::OnCollect(GameObject& /*collector*/) {
   for (const Ref<Collider>& collider : colliders) collider->SetEnabled(false);
   if (spriteRenderer) spriteRenderer->Object().SetActive(false);
   if (shadow) shadow->SetActive(false);
-  if (popParticles) Instantiate(popParticles, {.position = Object().Position()});
+  if (popParticles) popped = Instantiate(popParticles, {.position = Object().Position()});
   OnCollectableCollected.Raise(collectableType);
 }
 
 void SwipeAndShootEffect::OnCollect(GameObject& collector) {
   if (collector.GetComponent<SwipeAndShootCollectable>()) return;
   SwipeAndShootCollectable::OnCollect(collector);
+  HideIdleParticles();
   Object().SetPosition(collector.Position());
   isActive = true;
+  if (activeParticles) activeParticles->Play();
   OnEffectStart.Raise(type);
 }
 
-void SwipeAndShootEffect::SetFakeCollected(GameObject& collector) { SwipeAndShootCollectable::OnCollect(collector); }
+void SwipeAndShootEffect::SetFakeCollected(GameObject& collector) {
+  SwipeAndShootCollectable::OnCollect(collector);
+  HideIdleParticles();
+}
 
 void SwipeAndShootEffect::TickPassed() {
   if (!isActive || type == SwipeAndShootEffectType::Portal || type == SwipeAndShootEffectType::SlowDown) return;
@@ -52,8 +58,17 @@ void SwipeAndShootEffect::TickPassed() {
 }
 
 void SwipeAndShootEffect::EndEffect() {
+  if (activeParticles) activeParticles->Stop();
   isActive = false;
   OnEffectOver.Raise(type);
+}
+
+void SwipeAndShootEffect::HideIdleParticles() {
+  if (!idleParticles) return;
+  idleParticles->Object().SetParent(nullptr);
+  for (const Ref<ParticleSystem>& system : idleParticles->Object().GetComponentsInChildren<ParticleSystem>())
+    system->simulationSpeed = 9;
+  idleParticles->Stop();
 }
 
 void SwipeAndShootObstacle::SetDestroyableStatus(bool status) {
@@ -140,6 +155,12 @@ void SwipeAndShootBalloon::DisableAdditionalAffects() {
   floating = false;
 }
 
+void SwipeAndShootBalloon::OnCollect(GameObject& collector) {
+  SwipeAndShootCollectable::OnCollect(collector);
+  if (!popped) return;
+  if (const Ref<ParticleSystem> bits = popped->GetComponent<ParticleSystem>()) bits->color = Gradient(popColor);
+}
+
 void SwipeAndShootBalloon::OnStart() {
   if (!floatingFx) return;
   initialPos = targetPos = floatingFx->LocalPosition();
@@ -167,8 +188,13 @@ void SwipeAndShootLevel::OnCreate() {
   collectables = collectableParent->GetComponentsInChildren<SwipeAndShootCollectable>();
   for (const Ref<SwipeAndShootCollectable>& collectable : collectables)
     if (collectable->CollectableType() == SwipeCollectableType::Balloon && collectable->SpriteRenderer() &&
-        !balloonSprites.empty())
-      collectable->SpriteRenderer()->SetSprite(Random::Pick(balloonSprites));
+        !balloonSprites.empty()) {
+      const size_t pick = static_cast<size_t>(Random::Range(0, static_cast<int>(balloonSprites.size())));
+      collectable->SpriteRenderer()->SetSprite(balloonSprites[pick]);
+      if (const Ref<SwipeAndShootBalloon> balloon = collectable.As<SwipeAndShootBalloon>();
+          balloon && pick < balloonColors.size())
+        balloon->SetPopColor(balloonColors[pick]);
+    }
   if (obstacleParent) obstacles = obstacleParent->GetComponentsInChildren<SwipeAndShootObstacle>();
 }
 

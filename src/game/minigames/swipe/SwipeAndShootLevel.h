@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 class Collider;
+class ParticleSystem;
 class Rigidbody;
 class Sprite;
 class SpriteRenderer;
@@ -36,6 +37,7 @@ class SwipeAndShootCollectable : public Component {
   std::vector<Ref<Collider>> colliders;
   OptionalAsset<Template> popParticles;  // Made where it was, when it is taken.
   OptionalRef<GameObject> shadow;
+  Ref<GameObject> popped;  // Those particles, once made.
 
  private:
   bool canCollect = true;
@@ -48,6 +50,9 @@ class SwipeAndShootCollectable : public Component {
 class SwipeAndShootBalloon : public SwipeAndShootCollectable {
  public:
   void DisableAdditionalAffects() override;
+  // Its bits fly off in its colour.
+  void OnCollect(GameObject& collector) override;
+  void SetPopColor(Color color) { popColor = color; }
 
  private:
   void OnStart() override;
@@ -61,6 +66,7 @@ class SwipeAndShootBalloon : public SwipeAndShootCollectable {
   Vec3 targetPos{0};
   float moveTimer = 0;
   bool floating = true;
+  Color popColor{1};
   DESIGNER_FIELDS(SwipeAndShootBalloon, SwipeAndShootCollectable, floatingFx, floatForceMultiplier)
 };
 
@@ -84,6 +90,8 @@ class SwipeAndShootEffect : public SwipeAndShootCollectable {
   // Once a shot. A portal and a leaf patch last as long as she is in them instead.
   void TickPassed();
   void EndEffect();
+  // What sparkled round it while it waited stays where it was, and runs out fast.
+  void HideIdleParticles();
 
   Event<SwipeAndShootEffectType> OnEffectStart;
   Event<SwipeAndShootEffectType> OnEffectOver;
@@ -96,7 +104,10 @@ class SwipeAndShootEffect : public SwipeAndShootCollectable {
   SwipeAndShootEffectType type = SwipeAndShootEffectType::SpeedBoost;
   int remainingTicks = 0;
   bool isActive = false;
-  DESIGNER_FIELDS(SwipeAndShootEffect, SwipeAndShootCollectable, allowPlayerControlsDuringUse, duration, type)
+  OptionalRef<ParticleSystem> idleParticles;    // While it waits on the water.
+  OptionalRef<ParticleSystem> activeParticles;  // While it acts.
+  DESIGNER_FIELDS(SwipeAndShootEffect, SwipeAndShootCollectable, allowPlayerControlsDuringUse, duration, type,
+                  idleParticles, activeParticles)
   SHOWN_STATE(isActive, remainingTicks)
 };
 
@@ -215,12 +226,13 @@ class SwipeAndShootLevel : public Component {
   Ref<GameObject> collectableParent;
   OptionalRef<GameObject> obstacleParent;
   std::vector<Asset<Sprite>> balloonSprites;
+  std::vector<Color> balloonColors;  // Of the bits of each of balloonSprites, when it pops.
   int moves = 5;
   float endlessModeProgressValue = 0.15f;
   std::vector<Ref<SwipeAndShootCollectable>> collectables;
   std::vector<Ref<SwipeAndShootObstacle>> obstacles;
-  DESIGNER_FIELDS(SwipeAndShootLevel, Component, collectableParent, obstacleParent, balloonSprites, moves,
-                  endlessModeProgressValue)
+  DESIGNER_FIELDS(SwipeAndShootLevel, Component, collectableParent, obstacleParent, balloonSprites, balloonColors,
+                  moves, endlessModeProgressValue)
 };
 
 // Which level templates the game plays, in which order.

@@ -4,18 +4,25 @@
 
 #include <optional>
 
+#include "engine/animation/Tween.h"
 #include "engine/base/maths/Math.h"
+#include "engine/base/maths/Random.h"
 #include "engine/base/routines/Time.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/ads/ui/SimpleAdPopup.h"
 #include "game/core/audio/PlacedSound.h"
+#include "game/core/audio/SoundController.h"
+#include "game/core/feedback/UIPulsate.h"
 #include "game/rooms/hud/coins/CoinsBar.h"
 
 REGISTER(SwipeUIManager)
 REGISTER(SwipeAndShootMovesUI)
+REGISTER(SwipeAndShootMoveObject)
 
 namespace {
 
@@ -33,6 +40,34 @@ void SwipeUIManager::ShowGiftPopup(float from, float giftProgress) {
   barTime = 0;
   giftBarFill->SetFillAmount(from);
   giftBox->SetLocalEulerAngles({0, 0, 0});
+  PlaceFillParticles(from);
+  if (fillParticles) fillParticles->Clear();
+  if (fillSound) SoundController::Instance().PlayAudioClip(fillSound, {.customPitch = 1});
+  if (giftSparkles) giftSparkles->SetActive(false);
+  if (giftPulsateComponent) giftPulsateComponent->SetEnabled(false);
+  for (const Ref<Image>& fx : rewardFx) {
+    Tween::CancelAll(fx->Object());
+    fx->SetColor(fx->GetColor().WithAlpha(0));
+    fx->Object().SetActive(false);
+  }
+}
+
+void SwipeUIManager::PlaceFillParticles(float fill) {
+  if (!fillParticleRect) return;
+  const RectTransform& inside = *giftBarFill->Object().GetComponent<RectTransform>();
+  fillParticleRect->SetAnchoredX(inside.Width() * fill);
+}
+
+void SwipeUIManager::GiftUnlockSequence() {
+  if (giftSparkles) giftSparkles->SetActive(true);
+  if (rewardParticles) rewardParticles->Play();
+  if (giftPulsateComponent) giftPulsateComponent->SetEnabled(true);
+  for (const Ref<Image>& fx : rewardFx) {
+    fx->Object().SetActive(true);
+    Tween::Tint(fx.Get(), fx->GetColor().WithAlpha(1), 0.5f);
+  }
+  PlaySoundOfKind(InteractionSounds::BoxOpen);
+  giftBox->SetLocalEulerAngles({0, 0, 8});
 }
 
 float SwipeUIManager::ShownGiftProgress() const { return giftBarFill->FillAmount(); }
@@ -57,13 +92,17 @@ void SwipeUIManager::OnUpdate() {
   MinigameUIManagerBase::OnUpdate();
   if (barTime < 0) return;
   barTime += Time::UnscaledDelta();
+  if (barTime < BAR_ANIM_DELAY) return;
   const float t = Math::Clamp01((barTime - BAR_ANIM_DELAY) / BAR_ANIM_DURATION);
-  giftBarFill->SetFillAmount(Math::Lerp(barFrom, barTo, EaseOutQuad(t)));
+  const float fill = Math::Lerp(barFrom, barTo, EaseOutQuad(t));
+  if (fillParticles && !fillParticles->IsPlaying()) fillParticles->Play();
+  PlaceFillParticles(fill);
+  giftBarFill->SetFillAmount(fill);
   if (t < 1) return;
   barTime = -1;
   if (barTo >= 1) {
-    PlaySoundOfKind(InteractionSounds::BoxOpen);
-    giftBox->SetLocalEulerAngles({0, 0, 8});
+    GiftUnlockSequence();
+    if (fillParticles) fillParticles->Stop();
   }
 }
 
@@ -86,39 +125,31 @@ void SwipeAndShootMovesUI::Arrange() {
 }
 
 void SwipeAndShootMovesUI::InitDisplay(int initialMoves) {
-  active.assign(allMoves.size(), false);
-  for (size_t i = 0; i < allMoves.size(); ++i) {
-    active[i] = static_cast<int>(i) < initialMoves;
-    allMoves[i]->Object().SetActive(active[i]);
-    powerupMarks.at(i)->Object().SetActive(false);
-  }
+  for (size_t i = 0; i < allMoves.size(); ++i)
+    if (static_cast<int>(i) < initialMoves)
+      allMoves[i]->SetActive();
+    else
+      allMoves[i]->SetConsumed(false);
 }
 
 void SwipeAndShootMovesUI::ConsumeMove() {
-  for (size_t i = allMoves.size(); i-- > 0;) {
-    if (!active[i]) continue;
-    active[i] = false;
-    allMoves[i]->Object().SetActive(false);
-    powerupMarks.at(i)->Object().SetActive(false);
-    return;
-  }
+  for (size_t i = allMoves.size(); i-- > 0;)
+    if (allMoves[i]->Active()) return allMoves[i]->SetConsumed(true);
 }
 
 void SwipeAndShootMovesUI::AddMoves(int count) {
   for (size_t i = 0; i < allMoves.size() && count > 0; ++i) {
-    if (active[i]) continue;
-    active[i] = true;
-    allMoves[i]->Object().SetActive(true);
+    if (allMoves[i]->Active()) continue;
+    allMoves[i]->SetActive();
     --count;
   }
   DisplayPowerupPickup(std::exchange(powerupDisplayOverflow, 0));
 }
 
 void SwipeAndShootMovesUI::DisplayPowerupPickup(int duration) {
-  const auto marked = [&](size_t i) { return powerupMarks.at(i)->Object().IsActiveSelf(); };
   std::optional<size_t> top;
   for (size_t i = allMoves.size(); i-- > 0;)
-    if (active[i] && !marked(i)) {
+    if (allMoves[i]->Active() && !allMoves[i]->PowerupDisplayEnabled()) {
       top = i;
       break;
     }
@@ -127,16 +158,83 @@ void SwipeAndShootMovesUI::DisplayPowerupPickup(int duration) {
     return;
   }
   for (size_t i = *top + 1; i-- > 0 && duration > 0;) {
-    if (!active[i] || marked(i)) continue;
-    powerupMarks[i]->Object().SetActive(true);
+    if (!allMoves[i]->Active() || allMoves[i]->PowerupDisplayEnabled()) continue;
+    allMoves[i]->EnablePowerupDisplay(GetGlobalPowerupRotation());
     --duration;
   }
   powerupDisplayOverflow += duration;
 }
 
-int SwipeAndShootMovesUI::MarkedCount() const {
-  return static_cast<int>(
-      std::ranges::count_if(powerupMarks, [](const auto& mark) { return mark->Object().IsActiveSelf(); }));
+float SwipeAndShootMovesUI::GetGlobalPowerupRotation() const {
+  for (const Ref<SwipeAndShootMoveObject>& move : allMoves)
+    if (move->Active() && move->PowerupDisplayEnabled()) return move->PowerupFxRotation();
+  return 0;
 }
 
-int SwipeAndShootMovesUI::ActiveCount() const { return static_cast<int>(std::ranges::count(active, true)); }
+int SwipeAndShootMovesUI::MarkedCount() const {
+  return static_cast<int>(std::ranges::count_if(
+      allMoves, [](const auto& move) { return move->Active() && move->PowerupDisplayEnabled(); }));
+}
+
+int SwipeAndShootMovesUI::ActiveCount() const {
+  return static_cast<int>(std::ranges::count_if(allMoves, [](const auto& move) { return move->Active(); }));
+}
+
+// A shot left.
+
+void SwipeAndShootMoveObject::OnEnable() {
+  initialPartPositions.clear();
+  for (const Ref<SpriteRenderer>& part : spriteParts) initialPartPositions.push_back(part->Object().LocalPosition());
+  powerupIcon->Object().SetActive(false);
+}
+
+void SwipeAndShootMoveObject::SetActive() {
+  active = true;
+  spriteFull->Object().SetActive(true);
+  if (shadow) shadow->Object().SetActive(true);
+  spriteFull->Object().SetLocalEulerAngles({0, 0, 0});
+  for (size_t i = 0; i < spriteParts.size(); ++i) {
+    SpriteRenderer& part = *spriteParts[i];
+    Tween::CancelAll(part.Object());
+    part.Object().SetLocalPosition(initialPartPositions.at(i));
+    part.SetColor(Color::WHITE);
+    part.Object().SetActive(false);
+  }
+}
+
+void SwipeAndShootMoveObject::SetConsumed(bool showParts) {
+  for (size_t i = 0; i < spriteParts.size(); ++i) {
+    SpriteRenderer& part = *spriteParts[i];
+    if (!showParts) {
+      part.SetColor(Color::WHITE.WithAlpha(0));
+      continue;
+    }
+    part.Object().SetActive(true);
+    Tween::MoveLocal(part.Object(), partPositions.at(i), 0.15f).Ease(EaseType::easeOutSine).Delay(0.1f);
+    Tween::Alpha(&part, 0, 1).Delay(Random::Range(0.75f, 0.8f));
+  }
+  if (showParts && particles) particles->Play();
+  powerupIcon->Object().SetActive(false);
+  spriteFull->Object().SetActive(false);
+  if (shadow) shadow->Object().SetActive(false);
+  active = false;
+}
+
+void SwipeAndShootMoveObject::EnablePowerupDisplay(float globalRotation) {
+  if (PowerupDisplayEnabled()) return;
+  powerupIcon->Object().SetActive(true);
+  spriteFull->Object().SetLocalEulerAngles({0, 0, globalRotation});
+  ResumeHook(FrameHook::Update);
+}
+
+bool SwipeAndShootMoveObject::PowerupDisplayEnabled() const { return powerupIcon->Object().IsActiveSelf(); }
+
+float SwipeAndShootMoveObject::PowerupFxRotation() const { return spriteFull->Object().LocalEulerAngles().z; }
+
+// Only a marked one turns; the others wait for their mark.
+void SwipeAndShootMoveObject::OnUpdate() {
+  if (!active || !PowerupDisplayEnabled()) return PauseHook(FrameHook::Update);
+  Vec3 angles = spriteFull->Object().LocalEulerAngles();
+  angles.z += powerupFxRotateSpeed * Time::Delta();
+  spriteFull->Object().SetLocalEulerAngles(angles);
+}
