@@ -18,8 +18,8 @@ namespace {
 constexpr float BLUR_MARGIN = 48;
 constexpr float MARGIN = 2;
 constexpr uint32_t OPAQUE = 0xff000000;
-// Of 9. Higher efforts save a tenth of the size and take ten times as long.
-constexpr int WEBP_EFFORT = 1;
+// Of 9. Against 1, 6 makes the pages a sixth smaller in two or three times as long; 9 a quarter, in fourteen times.
+constexpr int WEBP_EFFORT = 6;
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 

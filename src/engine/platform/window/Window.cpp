@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -27,6 +31,21 @@ using ContextHandle = std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)>;
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+// As it starts, SDL connects to the session's message bus. Where the session has none, the bus library runs a
+// program to make one, which would then live on apart from the game. The game needs nothing of a bus (X keeps the
+// screen awake), so where the library would find none, looking where it looks, it is given an address that leads
+// nowhere, and gives up at once. A desktop's own bus is used as before.
+void StartNoMessageBus() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    struct stat bus {};
+    if (stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode) && bus.st_uid == getuid()) {
+      return;
+    }
+  }
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
 // SDL's video, for as long as this lives.
 class Video {
  public:
@@ -45,6 +64,7 @@ class Video {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    StartNoMessageBus();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
   }
   ~Video() { SDL_Quit(); }
