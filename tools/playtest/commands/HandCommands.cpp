@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "playtest/Play.h"
 #include "playtest/commands/Commands.h"
+#include "playtest/commands/Condition.h"
 #include "playtest/game/Pan.h"
 #include "playtest/inspect/Finder.h"
 
@@ -24,6 +25,27 @@ Action WhileRunning(Action action) {
 
 Action Tap(Words& words) {
   return WhileRunning([target = Target::Parse(words.RestAsName(A_TARGET))](Play& play) { play.hand.Tap(Aim(target)); });
+}
+
+// Taps again, a second after the last tap, as a child does when something stood in the way, until C holds.
+Action TapUntil(Words& words) {
+  constexpr double PATIENCE_SECONDS = 30;
+  constexpr double BETWEEN_TAPS_SECONDS = 1;
+  const Target target = Target::Parse(words.Next(A_TARGET));
+  const std::string text = words.Rest("a condition");
+  return WhileRunning([=, condition = ParseCondition(text)](Play& play) {
+    for (int tries = 0; tries < PATIENCE_SECONDS / BETWEEN_TAPS_SECONDS; ++tries) {
+      if (condition(play).holds) return;
+      play.hand.Tap(Aim(target));
+      for (int frame = 0; frame < FramesIn(BETWEEN_TAPS_SECONDS); ++frame) {
+        if (condition(play).holds) return;
+        play.Frame();
+      }
+    }
+    const Finding finding = condition(play);
+    if (!finding.holds)
+      throw PlayFailure(fmt::format("{}, after taps for {} s", text, PATIENCE_SECONDS), finding.found);
+  });
 }
 
 Action Press(Words& words) {
@@ -90,6 +112,7 @@ Action Type(Words& words) {
 std::vector<Command> HandCommands() {
   return {
       {"tap", "T", Tap},
+      {"tap-until", "T C", TapUntil},
       {"press", "T", Press},
       {"move", "T [SECONDS]", Move},
       {"release", "", Release},
