@@ -7,6 +7,7 @@
 #include "playtest/commands/Condition.h"
 #include "playtest/game/Pan.h"
 #include "playtest/inspect/Finder.h"
+#include "playtest/inspect/Reach.h"
 
 namespace Playtest {
 namespace {
@@ -76,6 +77,26 @@ Action Drag(Words& words) {
   });
 }
 
+// As a drag, but the finger takes hold of the first where nothing else covers it, once some of it is uncovered.
+Action Carry(Words& words) {
+  constexpr double PATIENCE_SECONDS = 10;
+  const Target from = Target::Parse(words.Next(A_TARGET));
+  const Target to = Target::Parse(words.Next(A_TARGET));
+  const double seconds = words.NextSecondsOr(USUAL_MOVE_SECONDS);
+  return WhileRunning([=](Play& play) {
+    std::optional<Vec2> hold;
+    for (int frame = 0; !(hold = UncoveredPoint(*RequireObject(from))); ++frame) {
+      if (frame == FramesIn(PATIENCE_SECONDS)) throw PlayFailure(from.text + " uncovered", "covered for 10 s");
+      play.Frame();
+    }
+    play.hand.Press(*hold);
+    if (!play.IsRunning()) return;
+    play.hand.MoveTo(to, seconds);
+    if (seconds >= FLICK_SECONDS) play.hand.Rest();
+    play.hand.Release();
+  });
+}
+
 Action Finger(Words& words) {
   return [finger = words.NextWhole("a finger", Hand::FINGER_COUNT - 1)](Play& play) { play.progress.finger = finger; };
 }
@@ -117,6 +138,7 @@ std::vector<Command> HandCommands() {
       {"move", "T [SECONDS]", Move},
       {"release", "", Release},
       {"drag", "T T [SECONDS]", Drag},
+      {"carry", "T T [SECONDS]", Carry},
       {"finger", "N", Finger},
       {"pan", "T", Pan},
       {"pan-end", "left|right", PanEnd},
