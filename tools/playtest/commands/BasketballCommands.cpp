@@ -5,6 +5,8 @@
 #include "playtest/Play.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/commands/Commands.h"
+#include "playtest/commands/Condition.h"
+#include "playtest/inspect/Finder.h"
 
 // A shooter who reads the dots: it turns the barrel by dragging, as a child does, until the dotted arc drops into the
 // ring where the basket will be when the creature gets there, and lets go.
@@ -74,14 +76,48 @@ void Shoot(Play& play, bool wide) {
   throw PlayFailure("an aim into the basket", "none within 12 s");
 }
 
-// shoot [wide]: waits for the loaded cannon, turns it to an arc that drops into the basket, or beside it, and fires.
+void TapWhenShown(Play& play, std::string_view shown, std::string_view button) {
+  const Condition showing = ParseCondition(shown);
+  for (int frame = 0; !showing(play).holds; ++frame) {
+    if (frame == FramesIn(LONGEST_WAIT)) throw PlayFailure(shown, "not within 30 s");
+    play.Frame();
+  }
+  play.hand.Tap(Aim(Target::Parse(std::string(button))));
+}
+
+// Scores shot after shot, as a child who knows the court does, until the run is won. After a miss it turns the paid
+// second chance down and plays the level again.
+void ShootUntilWon(Play& play) {
+  constexpr double LONGEST_RUN = 900;
+  for (int frame = 0; frame < FramesIn(LONGEST_RUN); ++frame) {
+    const BasketballGameController& court = RunningCourt(play);
+    if (court.State() == BasketballGameState::Win) return;
+    if (court.State() == BasketballGameState::Lose) {
+      TapWhenShown(play, "field RewindPopup@SimpleAdPopup.scale = 1", "RewindPopup/Close");
+      TapWhenShown(play, "field LosePopup@PopupController.scale = 1", "LosePopup/Content/Buttons/Retry");
+      for (int wait = 0; wait < FramesIn(1); ++wait) play.Frame();
+      continue;
+    }
+    if (court.State() == BasketballGameState::Gameplay && court.Cannon().State() == ToyState::Equipped) {
+      Shoot(play, false);
+      continue;
+    }
+    play.Frame();
+  }
+  throw PlayFailure("a won run", "none within 600 s");
+}
+
+// shoot [wide|win]: waits for the loaded cannon, turns it to an arc that drops into the basket, or beside it, and
+// fires; or scores until the run is won, playing a lost level again.
 Action ShootCommand(Words& words) {
-  const bool wide = !words.AtEnd() && words.Next("wide") == "wide";
-  return [wide](Play& play) { Shoot(play, wide); };
+  const std::string how = words.AtEnd() ? "" : words.Next("wide or win");
+  if (how == "win") return [](Play& play) { ShootUntilWon(play); };
+  if (!how.empty() && how != "wide") throw PlayFailure("wide or win", how);
+  return [wide = how == "wide"](Play& play) { Shoot(play, wide); };
 }
 
 }  // namespace
 
-std::vector<Command> BasketballCommands() { return {{"shoot", "[wide]", ShootCommand}}; }
+std::vector<Command> BasketballCommands() { return {{"shoot", "[wide|win]", ShootCommand}}; }
 
 }  // namespace Playtest

@@ -9,6 +9,7 @@
 #include "playtest/Play.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/commands/Commands.h"
+#include "playtest/commands/Condition.h"
 
 // A cook who reads the order: each item is a tap on the menu, or a drag from it to the plate.
 namespace Playtest {
@@ -61,13 +62,30 @@ void Serve(Play& play, bool right, bool drag) {
   for (int frame = 0; frame < FramesIn(0.4); ++frame) play.Frame();  // the flight to the plate
 }
 
-// serve right|wrong|order [drag]: one right or wrong item, or all that the open order lacks.
+// Every order of the level served right, one after the other, until the win popup shows.
+void ServeLevel(Play& play, bool drag) {
+  constexpr double LONGEST_LEVEL = 600;
+  const Condition won = ParseCondition("visible WinPopup");
+  for (int frame = 0; frame < FramesIn(LONGEST_LEVEL); ++frame) {
+    if (won(play).holds) return;
+    if (RunningRestaurant(play).IsWaitingForOrder()) {
+      Serve(play, true, drag);
+      continue;
+    }
+    play.Frame();
+  }
+  throw PlayFailure("a won level", "none within 600 s");
+}
+
+// serve right|wrong|order|level [drag]: one right or wrong item, all that the open order lacks, or every order until
+// the level is won.
 Action ServeCommand(Words& words) {
-  constexpr std::string_view WHAT = "right, wrong or order";
+  constexpr std::string_view WHAT = "right, wrong, order or level";
   const std::string word = words.Next(WHAT);
-  if (word != "right" && word != "wrong" && word != "order") throw PlayFailure(WHAT, word);
+  if (word != "right" && word != "wrong" && word != "order" && word != "level") throw PlayFailure(WHAT, word);
   const bool drag = !words.AtEnd() && words.Next("drag") == "drag";
   return [word, drag](Play& play) {
+    if (word == "level") return ServeLevel(play, drag);
     if (word != "order") return Serve(play, word == "right", drag);
     AwaitOrder(play);
     while (RunningRestaurant(play).IsWaitingForOrder()) Serve(play, true, drag);
@@ -96,7 +114,8 @@ Action OpenRestaurant(Words& words) {
 }  // namespace
 
 std::vector<Command> ServingCommands() {
-  return {{"serve", "right|wrong|order [drag]", ServeCommand}, {"open-restaurant", "SCENE LEVEL", OpenRestaurant}};
+  return {{"serve", "right|wrong|order|level [drag]", ServeCommand},
+          {"open-restaurant", "SCENE LEVEL", OpenRestaurant}};
 }
 
 }  // namespace Playtest
