@@ -111,7 +111,8 @@ TEST_F(PlaytestTest, StatsAreOneLineOfJsonAndDrawEvenAfterAResize) {
   ASSERT_EQ(Play("launch Yard\nshot small\nresize 800x600\nstats 0.2\nshot large\n"), 0) << output;
   const size_t start = output.find('{');
   const Json stats = Json::Parse(output.substr(start, output.find('\n', start) - start));
-  for (const char* name : {"update_ms_p50", "update_ms_p99", "frame_ms_p50", "draw_calls", "texture_mb", "rss_mb"}) {
+  for (const char* name :
+       {"update_ms_p50", "update_ms_p99", "frame_ms_p50", "thread_ms_max", "draw_calls", "texture_mb", "rss_mb"}) {
     ASSERT_TRUE(stats.Find(name)) << name;
     EXPECT_GT(stats.Find(name)->AsDouble(), 0) << name;
   }

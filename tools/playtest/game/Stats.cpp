@@ -35,21 +35,22 @@ void Stats::Add(const FrameCost& cost) {
     return;
   }
   loadMs = 0;
+  mostThreadMs = std::max(mostThreadMs, cost.threadMs);
   updateMs.push_back(cost.updateMs);
   frameMs.push_back(cost.totalMs);
   drawCalls.push_back(Graphics::Stats().drawCalls);
 }
 
 std::string Stats::Report() const {
-  return fmt::format(R"({{"frames":{},"update_ms_p50":{:.3f},"update_ms_p99":{:.3f},)"
-                     R"("frame_ms_p50":{:.1f},"frame_ms_p99":{:.1f},"frame_ms_max":{:.1f},"load_ms":{:.0f},)"
-                     R"("draw_calls":{},"draw_calls_max":{},"texture_mb":{:.1f},"programs":{},)"
-                     R"("rss_mb":{:.1f},"rss_mb_max":{:.1f},"rss_mb_peak":{:.1f}}})",
-                     frameMs.size(), Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(frameMs, 0.5),
-                     Percentile(frameMs, 0.99), Percentile(frameMs, 1), longestLoadMs, Percentile(drawCalls, 0.5),
-                     Percentile(drawCalls, 1), static_cast<double>(Graphics::Stats().textureBytes) / KILO / KILO,
-                     Graphics::Stats().programs, Device::UsedMemoryKb() / KILO, mostMemoryKb / KILO,
-                     Device::PeakMemoryKb() / KILO);
+  return fmt::format(
+      R"({{"frames":{},"update_ms_p50":{:.3f},"update_ms_p99":{:.3f},)"
+      R"("frame_ms_p50":{:.1f},"frame_ms_p99":{:.1f},"frame_ms_max":{:.1f},"thread_ms_max":{:.1f},"load_ms":{:.0f},)"
+      R"("draw_calls":{},"draw_calls_max":{},"texture_mb":{:.1f},"programs":{},)"
+      R"("rss_mb":{:.1f},"rss_mb_max":{:.1f},"rss_mb_peak":{:.1f}}})",
+      frameMs.size(), Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(frameMs, 0.5),
+      Percentile(frameMs, 0.99), Percentile(frameMs, 1), mostThreadMs, longestLoadMs, Percentile(drawCalls, 0.5),
+      Percentile(drawCalls, 1), static_cast<double>(Graphics::Stats().textureBytes) / KILO / KILO,
+      Graphics::Stats().programs, Device::UsedMemoryKb() / KILO, mostMemoryKb / KILO, Device::PeakMemoryKb() / KILO);
 }
 
 }  // namespace Playtest

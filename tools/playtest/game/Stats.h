@@ -23,7 +23,8 @@ class Stats {
   std::vector<double> updateMs;
   std::vector<double> frameMs;
   std::vector<double> drawCalls;
-  double loadMs = 0;  // of the loading screen that shows now
+  double mostThreadMs = 0;  // of one frame outside loading screens
+  double loadMs = 0;        // of the loading screen that shows now
   double longestLoadMs = 0;
   double mostMemoryKb = 0;
   bool skipsNext;
