@@ -22,11 +22,27 @@ constexpr float ROTATION_ON_DRAG_END = 45;
 
 constexpr Vec2 EYE_FOLLOW_SHARE{0.125f, 0.025f};
 
+// Where the play mark and the padlock stand, in the world and whatever the tool's lean: side by side below the middle
+// of its slot, in the gap between its handle and the next one's.
+constexpr float BADGES_DOWN = 0.34f;
+constexpr float BADGES_APART = 0.4f;
+
 }  // namespace
 
 void MakeUpTool::OnCreate() {
   initialPosition = Object().Position();
   initEyeTargetPosition = eyeTargetTransform->LocalPosition();
+  PauseHook(FrameHook::LateUpdate);
+}
+
+void MakeUpTool::OnLateUpdate() {
+  // From the slot's middle, not the picture's, so that the badges do not swing with it.
+  const Vec2 below = Vec2(Object().Position()) + Vec2(0, -BADGES_DOWN);
+  for (const auto& [badge, side] : {std::pair{adLock, -0.5f}, std::pair{coinsLock, 0.5f}}) {
+    if (!badge) continue;
+    badge->Object().SetAngle(0);
+    badge->Object().SetPosition({below + Vec2(side * BADGES_APART, 0), badge->Object().Position().z});
+  }
 }
 
 void MakeUpTool::SetData(Asset<MakeUpToolData> value, int rowCount) {
@@ -85,8 +101,13 @@ void MakeUpTool::EnableEyeTarget(bool isEnabled) {
 
 void MakeUpTool::ResetSwipeCounter() { tip->ResetSwipeCounter(); }
 
-void MakeUpTool::SetLockButtonVisibility(bool visible) const {
+void MakeUpTool::SetLockButtonVisibility(bool visible) {
   const float alpha = visible ? 1.f : 0.f;
+  if (visible) {
+    ResumeHook(FrameHook::LateUpdate);
+  } else {
+    PauseHook(FrameHook::LateUpdate);
+  }
   for (const OptionalRef<SpriteRenderer>& badge : {coinsLock, adLock}) {
     if (badge) badge->SetColor(Color(1, 1, 1, alpha));
   }

@@ -30,10 +30,12 @@ class MakeUpTool : public Component, public DragHandler {
   void ResetSwipeCounter();
   // A blush brush leans the other way for the other cheek.
   void InvertApplyZPosition(bool isAnimated);
-  // The lock badges and the price stay clear, every tool being free; testers show them for pictures.
-  void SetLockButtonVisibility(bool visible) const;
+  // The lock badges and the price stay clear, every tool being free; testers show them for pictures. Shown, they
+  // stand upright side by side below the slot, however the tool leans or wherever it goes.
+  void SetLockButtonVisibility(bool visible);
 
   void OnCreate() override;
+  void OnLateUpdate() override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
