@@ -1,14 +1,18 @@
 #include <algorithm>
 
 #include "engine/base/maths/Random.h"
+#include "engine/effects/TrailRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/3d/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/skeleton/components/SkeletonAnimation.h"
+#include "engine/skeleton/tracks/TrackEntry.h"
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/minigames/swipe/SwipeAndShootChar.h"
 #include "game/minigames/swipe/SwipeAndShootController.h"
+#include "game/minigames/swipe/SwipeAndShootPowerupBomb.h"
 #include "game/minigames/swipe/SwipeAndShootPowerupMagnet.h"
 #include "game/minigames/swipe/SwipeAndShootPowerupPortal.h"
 #include "game/minigames/swipe/SwipeAndShootSlowingObstacle.h"
@@ -375,6 +379,56 @@ TEST_F(SwipeRunTest, TheLeavesSlowHerAndLetHerGo) {
   ASSERT_FALSE(leaves->IsActive());
   EXPECT_EQ(Her().ShootForceMost(), SwipeAndShootChar::DEFAULT_MAX_SHOOT_FORCE);
   EXPECT_NEAR(Speed() / before, 1.3f, 0.15f);
+}
+
+// What she takes shows on her: a bomb and a magnet light her up, the lily pads make her wince.
+TEST_F(SwipeRunTest, SheReactsToWhatSheTakes) {
+  // Brought to her where she rests; her animation once it has been taken.
+  const auto reaction = [&](GameObject& taken, const auto& isTaken) {
+    if (!AwaitReady()) return std::string("ended");
+    taken.SetPosition(Her().Object().Position() + Vec3(0, 0, taken.Position().z));
+    for (int frame = 0; frame < 10 && !isTaken(); ++frame) RunFrames();
+    return isTaken() ? Her().CharSkeleton().State().Current(0)->Clip()->name : std::string("not taken");
+  };
+  const Ref<SwipeAndShootPowerupBomb> bomb = OpenLevelWith<SwipeAndShootPowerupBomb>();
+  ASSERT_TRUE(bomb);
+  EXPECT_EQ(reaction(bomb->Object(), [&] { return bomb->IsExploding(); }), "ringPowerUp") << "a bomb";
+  const Ref<SwipeAndShootPowerupMagnet> magnet = OpenLevelWith<SwipeAndShootPowerupMagnet>();
+  ASSERT_TRUE(magnet);
+  EXPECT_EQ(reaction(magnet->Object(), [&] { return magnet->IsActive(); }), "ringPowerUp") << "a magnet";
+  const Ref<SwipeAndShootSlowingObstacle> leaves = OpenLevelWith<SwipeAndShootSlowingObstacle>();
+  ASSERT_TRUE(leaves);
+  EXPECT_EQ(reaction(leaves->Object(), [&] { return leaves->IsActive(); }), "ringHitLight") << "the lily pads";
+}
+
+// Under a whirlpool her wake is gone, so that none is drawn from the way in to the way out; it comes back with her.
+TEST_F(SwipeRunTest, AWhirlpoolTakesHerWakeAway) {
+  const auto [in, out] = OpenPair();
+  const Ref<TrailRenderer> wake = Her().Object().GetComponentInChildren<TrailRenderer>();
+  ASSERT_TRUE(wake);
+  ASSERT_TRUE(AwaitReady());
+  Shoot(in->Object().Position(), 3);
+  bool wakeSeen = false;
+  for (int frame = 0; frame < 120 && !in->IsActive(); ++frame) {
+    RunFrames();
+    wakeSeen = wakeSeen || wake->PointCount() > 1;
+  }
+  ASSERT_TRUE(in->IsActive());
+  EXPECT_TRUE(wakeSeen) << "she went too slowly to leave a wake";
+  for (int frame = 0; frame < 60 && in->IsActive(); ++frame) {
+    EXPECT_FALSE(wake->IsEnabled());
+    EXPECT_EQ(wake->PointCount(), 0);
+    RunFrames();
+  }
+  ASSERT_FALSE(in->IsActive());
+  EXPECT_TRUE(wake->IsEnabled());
+  RunFrames(10);
+  // It lies only along her way on from the way out.
+  ASSERT_GT(wake->PointCount(), 0);
+  const float gone = glm::distance(Vec2(Her().Object().Position()), Vec2(out->Object().Position()));
+  for (int i = 0; i < wake->PointCount(); ++i)
+    EXPECT_LT(glm::distance(Vec2(wake->Point(i)), Vec2(out->Object().Position())), gone + 0.3f)
+        << "a wake from the way in";
 }
 
 }  // namespace

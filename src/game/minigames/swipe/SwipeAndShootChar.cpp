@@ -14,6 +14,7 @@
 #include "engine/scene/building/Template.h"
 #include "game/core/audio/lists/SoundListDataExtensions.h"
 #include "game/minigames/swipe/SwipeAndShootLevel.h"
+#include "game/minigames/swipe/SwipeAndShootPowerupBomb.h"
 #include "game/minigames/swipe/SwipeAndShootPowerupMagnet.h"
 #include "game/minigames/swipe/SwipeAndShootPowerupPortal.h"
 #include "game/minigames/swipe/SwipeAndShootSlowingObstacle.h"
@@ -51,7 +52,7 @@ void ForceBar::OnCreate() {
   Hide();
 }
 
-void ForceBar::UpdateVisibleForce(float force) { displayForce = force * static_cast<float>(arrows.size()); }
+void ForceBar::UpdateVisibleForce(float force) { displayForce = forceDisplayRamp.Evaluate(force); }
 
 void ForceBar::Hide() {
   displayForce = 0;
@@ -274,6 +275,7 @@ void SwipeAndShootChar::OnTriggerEnter(Collider& other) {
   }
   collectable->OnCollect(Object());
   if (collectable->CollectableType() == SwipeCollectableType::Balloon) charAnimator->PlayBalloonCollectedAnim();
+  if (collectable.As<SwipeAndShootPowerupBomb>()) charAnimator->PlayPowerupCollectAnim();
 }
 
 void SwipeAndShootChar::TakeEffect(SwipeAndShootEffect& effect) {
@@ -289,9 +291,16 @@ void SwipeAndShootChar::OnEffectStarted(SwipeAndShootEffectType type) {
   if (type == SwipeAndShootEffectType::Magnet) {
     if (!magnetSource) PlayMagnetLoop();
     SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::PowerupPickup);
+    charAnimator->PlayPowerupCollectAnim();
   } else if (type == SwipeAndShootEffectType::Portal) {
     SoundListDataExtensions::TryPlaySound(sounds, SwipeGameSounds::Portal);
+    // Her wake would draw a streak from the way in to the way out.
+    if (trailRenderer) {
+      trailRenderer->Clear();
+      trailRenderer->SetEnabled(false);
+    }
   } else if (type == SwipeAndShootEffectType::SlowDown) {
+    charAnimator->PlayCharBumpAnim(false);
     const bool boosted = HasEffect(SwipeAndShootEffectType::SpeedBoost);
     activeShootForceMult =
         boosted ? LEAVES_BOOSTED_MAX_SHOOT_FORCE : SwipeAndShootSlowingObstacle::OBSTACLE_MAX_SHOOT_FORCE;
@@ -343,7 +352,10 @@ void SwipeAndShootChar::OnActiveEffectRemoved(SwipeAndShootEffectType type) {
     magnetSource = nullptr;
   }
   // She comes up out of a whirlpool at a good speed: her glide fades out afresh, not from where it had got to.
-  if (type == SwipeAndShootEffectType::Portal) slowingTimer = 0;
+  if (type == SwipeAndShootEffectType::Portal) {
+    slowingTimer = 0;
+    if (trailRenderer) trailRenderer->SetEnabled(true);
+  }
   if (type == SwipeAndShootEffectType::SpeedBoost)
     activeShootForceMult = HasEffect(SwipeAndShootEffectType::SlowDown)
                                ? SwipeAndShootSlowingObstacle::OBSTACLE_MAX_SHOOT_FORCE

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/Curve.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/routines/Routine.h"
 #include "engine/effects/TrailRenderer.h"
@@ -30,9 +31,11 @@ class ForceBar : public Component {
   void OnUpdate() override;
 
   std::vector<Ref<SpriteRenderer>> arrows;
+  // From the share of the most force to the arrows lit, in parts of an arrow.
+  Curve forceDisplayRamp{{0, 0}, {1, 4}};
   float displayForce = 0;
   Color initialColor{1};
-  DESIGNER_FIELDS(ForceBar, Component, arrows)
+  DESIGNER_FIELDS(ForceBar, Component, arrows, forceDisplayRamp)
   SHOWN_STATE(displayForce)
 };
 

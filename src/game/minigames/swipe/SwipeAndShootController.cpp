@@ -190,6 +190,7 @@ void SwipeAndShootController::PlayLoseSound() {
 void SwipeAndShootController::OnFinishRewindAd(bool isSuccess) {
   MinigameController::OnFinishRewindAd(isSuccess);
   if (!isSuccess) return;
+  UiManager().ToggleFade(false);
   movesUI->AddMoves(REWIND_MOVES_INCREASE);
   remainingMoves += REWIND_MOVES_INCREASE;
   player->SetEffectSoundsPaused(false);

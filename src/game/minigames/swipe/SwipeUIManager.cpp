@@ -34,7 +34,9 @@ void SwipeUIManager::ShowGiftPopup(float from, float giftProgress) {
   if (WinPopupGiftButton()) WinPopupGiftButton()->Object().SetActive(giftProgress >= 1);
   if (WinPopupContinueButton()) WinPopupContinueButton()->Object().SetActive(giftProgress < 1);
   poppedPicture->SetActive(giftProgress < 1);
+  if (losePopupFloater) losePopupFloater->SetActive(false);
   MinigameUIManagerBase::ShowWinPopup(std::nullopt);
+  ToggleFade(true);
   barFrom = from;
   barTo = giftProgress;
   barTime = 0;
@@ -80,7 +82,23 @@ void SwipeUIManager::SetStatsText(int balloons, int totalBalloons, int powerups,
 }
 
 void SwipeUIManager::ShowRewind() {
-  if (!RewindPopup() || !RewindPopup()->TryShow()) OnAdPopupClose();
+  if (!RewindPopup() || !RewindPopup()->TryShow()) return OnAdPopupClose();
+  ToggleFade(true);
+}
+
+void SwipeUIManager::ShowLosePopup(const std::optional<RewardData>& result, bool updateSkin) {
+  if (losePopupFloater) losePopupFloater->SetActive(true);
+  ToggleFade(true);
+  MinigameUIManagerBase::ShowLosePopup(result, updateSkin);
+}
+
+void SwipeUIManager::ToggleFade(bool on) {
+  if (!fade) return;
+  Tween::CancelAll(*fade);
+  fade->Object().SetActive(true);
+  Tween tint = Tween::Tint(*fade, on ? fadeColor : fadeColor.WithAlpha(0), FADE_TIME).IgnoreTimeScale();
+  // Cleared, it is drawn no more.
+  if (!on) tint.OnComplete(this, [this] { fade->Object().SetActive(false); });
 }
 
 void SwipeUIManager::OnAdPopupClose() {

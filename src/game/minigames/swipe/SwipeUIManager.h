@@ -13,17 +13,21 @@ class Text;
 class UIPulsate;
 
 // The swipe game's screens: the win popup with its gift bar, and the lose popup with how many balloons were popped.
-// Each popup brings its own shade.
+// Behind the popups the pool darkens, and stays dark from the second chance's offer on to the lose popup.
 class SwipeUIManager : public MinigameUIManagerBase {
  public:
   static constexpr float BAR_ANIM_DURATION = 1.75f;
   static constexpr float BAR_ANIM_DELAY = 0.4f;
+  static constexpr float FADE_TIME = 0.5f;
 
   // The bar fills from `from` to `giftProgress`; a full one offers the gift, which leads home.
   void ShowGiftPopup(float from, float giftProgress);
   // A level without power-ups shows only the balloons.
   void SetStatsText(int balloons, int totalBalloons, int powerups, int totalPowerups);
   void ShowRewind();
+  void ShowLosePopup(const std::optional<RewardData>& result, bool updateSkin = false) override;
+  // The pool darkens behind the popups, or clears again, over half a second.
+  void ToggleFade(bool on);
   float ShownGiftProgress() const;
 
   Event<> OnLosePopupShown;
@@ -42,6 +46,9 @@ class SwipeUIManager : public MinigameUIManagerBase {
   Ref<GameObject> giftBox;        // At the bar's end; it tips once the bar is full.
   Ref<GameObject> poppedPicture;  // In the gift's place while the bar is not full.
   Ref<Text> balloonsCollectedText;
+  OptionalRef<GameObject> losePopupFloater;  // Her empty ring bobbing by the lose popup.
+  OptionalRef<Image> fade;
+  Color fadeColor{0, 0, 0, 0.5f};
   OptionalRef<RectTransform> fillParticleRect;  // In the bar, anchored at its left end.
   OptionalRef<ParticleSystem> fillParticles;
   OptionalRef<GameObject> giftSparkles;
@@ -56,8 +63,8 @@ class SwipeUIManager : public MinigameUIManagerBase {
   float barTo = 0;
   float barTime = -1;
   DESIGNER_FIELDS(SwipeUIManager, MinigameUIManagerBase, giftBarFill, giftBox, poppedPicture, balloonsCollectedText,
-                  fillParticleRect, fillParticles, giftSparkles, rewardParticles, giftPulsateComponent, rewardFx,
-                  fillSound, powerupsCollectedText, powerupsCollectedIcon)
+                  losePopupFloater, fade, fadeColor, fillParticleRect, fillParticles, giftSparkles, rewardParticles,
+                  giftPulsateComponent, rewardFx, fillSound, powerupsCollectedText, powerupsCollectedIcon)
   SHOWN_STATE(ShownGiftProgress())
 };
 
