@@ -189,6 +189,33 @@ void SettleInRoom(Play& play) {
   }
 }
 
+void BringTo(Play& play, const Target& target) {
+  constexpr int TRIES = 20;
+  constexpr double LANDING = 2;
+  std::string last = "no creature that could be picked up";
+  for (int tries = 0; tries < TRIES; ++tries) {
+    SettleInRoom(play);
+    const Ref<GameObject> goal = RequireObject(target);
+    PanTowards(play, goal);
+    std::vector<Ref<AnimalBehaviour>> creatures = CreaturesByDistance();
+    // One on a toy is swiped off it first.
+    std::erase_if(creatures, [](const auto& each) { return IsExcused(*each) || IsFalling(each->State()); });
+    std::ranges::stable_partition(creatures, [](const auto& each) { return each->State() != AnimalState::InToy; });
+    const Ref<AnimalBehaviour> creature = creatures.empty() ? nullptr : creatures[tries % creatures.size()];
+    if (!creature || !TryPickUp(play, creature)) {
+      play.Frames(FramesIn(2 * PAUSE));
+      continue;
+    }
+    CarryTo(play, creature, goal);
+    for (int frame = 0; frame < FramesIn(LANDING); ++frame) {
+      if (LoadingScreenShows() || !creature || creature->State() == AnimalState::InToy) return;
+      play.Frame();
+    }
+    last = fmt::format("{} {}", NameOf(*creature), EnumName(creature->State()));
+  }
+  throw PlayFailure(fmt::format("a creature carried onto {}", target.text), last);
+}
+
 void LiftEveryone(Play& play) {
   // A creature may land on a toy that opens a scene of its own, and the way back builds the room anew: so each is
   // known by its name, and looked for again after every lift.

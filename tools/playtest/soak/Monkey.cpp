@@ -287,26 +287,33 @@ class Monkey {
   std::set<std::string> seen;
 };
 
-// Once the fingers are off them, the cat and its visitor come down to the floor of their room, and soon.
-void ExpectCatRoomCreaturesDown(Play& play) {
+// Once the fingers are off them, the creatures come down to the floor, and soon: those of a room, and the cat and its
+// visitor to the floor of theirs.
+void ExpectCreaturesDown(Play& play) {
   constexpr double LANDING_TIME = 10;
-  const auto aloft = [] {
+  const auto describe = [](const GameObject& creature, AnimalState state) {
+    const Vec3 at = creature.Position();
+    return fmt::format("{} {} at {:.1f}, {:.1f}, {:.1f}", creature.Name(), EnumName(state), at.x, at.y, at.z);
+  };
+  const auto aloft = [&]() -> std::optional<std::string> {
+    for (const Ref<AnimalBehaviour>& creature : FindComponents<AnimalBehaviour>()) {
+      const AnimalState state = creature->State();
+      if (IsFalling(state) || state == AnimalState::Dragging) return describe(creature->Object(), state);
+    }
+    if (!TheCat()) return std::nullopt;
     for (const Ref<CatRoomAnimalBase>& creature : FindComponents<CatRoomAnimalBase>()) {
       const AnimalState state = creature->State();
       const Vec3 at = creature->Object().Position();
       const bool inside = at.x > -15.25f && at.x < 15.25f && at.y > -5;
       if (!inside || state == AnimalState::MidAir || state == AnimalState::GetBackUp || state == AnimalState::Dragging)
-        return creature;
+        return describe(creature->Object(), state);
     }
-    return Ref<CatRoomAnimalBase>();
+    return std::nullopt;
   };
-  for (int frame = 0; frame < FramesIn(LANDING_TIME) && play.IsRunning() && TheCat() && aloft(); ++frame) play.Frame();
-  if (!play.IsRunning() || !TheCat()) return;
-  if (const Ref<CatRoomAnimalBase> creature = aloft()) {
-    const Vec3 at = creature->Object().Position();
-    throw PlayFailure("the cat room's creatures on its floor",
-                      fmt::format("{} {} at {:.1f}, {:.1f}, {:.1f}", creature->Object().Name(),
-                                  EnumName(creature->State()), at.x, at.y, at.z));
+  for (int frame = 0; frame < FramesIn(LANDING_TIME) && play.IsRunning() && aloft(); ++frame) play.Frame();
+  if (!play.IsRunning()) return;
+  if (const std::optional<std::string> creature = aloft()) {
+    throw PlayFailure("the creatures on the floor 10 s after the last finger let go", *creature);
   }
 }
 
@@ -332,14 +339,14 @@ void MonkeyAround(Play& play, double seconds, bool stays) {
   // The lines after this one find the game running, and at the size they know.
   if (!play.IsRunning()) return;
   play.hand.ReleaseAll();
-  ExpectCatRoomCreaturesDown(play);
+  ExpectCreaturesDown(play);
   progress.monkeyFramesLeft.reset();
   play.Resize(progress.sizeBeforeMonkey);
   play.Frame();
 }
 
-void MonkeyUntilTheEnd(Play& play) {
-  Monkey monkey(play);
+void MonkeyUntilTheEnd(Play& play, bool stays) {
+  Monkey monkey(play, stays);
   while (play.IsRunning()) monkey.Act();
 }
 
