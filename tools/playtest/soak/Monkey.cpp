@@ -19,7 +19,9 @@
 #include "game/toys/cathouse/ToyCatRoom.h"
 #include "playtest/Play.h"
 #include "playtest/PlayFailure.h"
+#include "playtest/commands/Commands.h"
 #include "playtest/game/Pan.h"
+#include "playtest/inspect/Inspection.h"
 #include "playtest/inspect/Reach.h"
 #include "playtest/inspect/SceneState.h"
 #include "playtest/soak/House.h"
@@ -37,6 +39,30 @@ constexpr double LONGEST_RESTLESS = 15;
 constexpr double LONGEST_BREAK = 2 * 3600;
 // Outside its bed, its tree and its bath, the cat does something new at least this often.
 constexpr double LONGEST_CAT_SPELL = 60;
+
+// What a child who knows a game does there now and then, as the play's own lines for it, by the class that runs it.
+struct Skill {
+  std::string_view game;
+  std::vector<std::string_view> lines;
+};
+const Skill SKILLS[] = {
+    {"BasketballGameController", {"shoot", "shoot wide"}},
+    {"SwipeAndShootController",
+     {"swipe @SwipeAndShootBalloon 2.5", "swipe @SwipeAndShootCollectable 3", "swipe @SwipeAndShootChar 2"}},
+    {"FlyingGameController", {"fly 3", "fly avoid 2", "tap Go"}},
+    {"MergeGameController", {"merge hatch", "merge pair", "merge coin", "merge play 10"}},
+    {"ServerGameManager", {"serve right", "serve wrong", "serve order", "serve order drag"}},
+};
+
+// The skill of the game that is being played, if any.
+const Skill* GameAtHand() {
+  for (const Skill& skill : SKILLS) {
+    for (const Ref<GameObject>& object : AllObjects()) {
+      if (ComponentOfClass(*object, skill.game)) return &skill;
+    }
+  }
+  return nullptr;
+}
 
 // Its chance is its own, so that it takes no numbers from the game.
 class Monkey {
@@ -67,6 +93,7 @@ class Monkey {
         {"bring", 9, &Monkey::Bring, IsRoomInReach},
         {"give", 6, &Monkey::Give, IsRoomInReach},
         {"climb", 4, &Monkey::Climb, [] { return SafeJumpButton().has_value(); }},
+        {"play it right", 8, &Monkey::PlayRight, [] { return GameAtHand() != nullptr; }},
         {"watch", 2, &Monkey::Watch, IsRoomInReach},
         {"take a break", 1, &Monkey::TakeBreak, IsRoomInReach},
     };
@@ -247,6 +274,21 @@ class Monkey {
     for (size_t jumps = Below(60); jumps > 0 && SafeJumpButton(); --jumps) {
       play.hand.Tap(*SafeJumpButton());
       play.Frames(FramesIn(0.5));
+    }
+  }
+
+  // A line that does not hold leaves the game as it is: the child only failed at it.
+  void PlayRight() {
+    const Skill* skill = GameAtHand();
+    if (!skill) return;
+    const std::string line(skill->lines[Below(skill->lines.size())]);
+    play.journal.Note(fmt::format("(monkey: {})", line));
+    try {
+      Compile({ScriptLine{.text = line}}).front().action(play);
+    } catch (const PlayFailure& failure) {
+      std::string why = failure.what();
+      std::ranges::replace(why, '\n', ' ');
+      play.journal.Note(fmt::format("(monkey failed: {})", why));
     }
   }
 
