@@ -201,7 +201,10 @@ void BringTo(Play& play, const Target& target) {
     // One on a toy is swiped off it first.
     std::erase_if(creatures, [](const auto& each) { return IsExcused(*each) || IsFalling(each->State()); });
     std::ranges::stable_partition(creatures, [](const auto& each) { return each->State() != AnimalState::InToy; });
+    std::ranges::stable_partition(creatures,
+                                  [](const auto& each) { return ReachablePoint(each->Object()).has_value(); });
     const Ref<AnimalBehaviour> creature = creatures.empty() ? nullptr : creatures[tries % creatures.size()];
+    if (creature && !ReachablePoint(creature->Object())) PanTowards(play, creature->Object());
     if (!creature || !TryPickUp(play, creature)) {
       play.Frames(FramesIn(2 * PAUSE));
       continue;
