@@ -210,8 +210,13 @@ void BringTo(Play& play, const Target& target) {
       continue;
     }
     CarryTo(play, creature, goal);
+    // It may land on another toy on the way, and stay there.
+    const auto isOnGoal = [&] {
+      const Ref<GameObject> toy = creature->toy ? Ref(&creature->toy->Object()) : nullptr;
+      return creature->State() == AnimalState::InToy && toy && goal && (toy->IsInside(*goal) || goal->IsInside(*toy));
+    };
     for (int frame = 0; frame < FramesIn(LANDING); ++frame) {
-      if (LoadingScreenShows() || !creature || creature->State() == AnimalState::InToy) return;
+      if (LoadingScreenShows() || !creature || isOnGoal()) return;
       play.Frame();
     }
     last = fmt::format("{} {}", NameOf(*creature), EnumName(creature->State()));

@@ -16,7 +16,7 @@
 namespace Playtest {
 namespace {
 
-constexpr double GRACE_SECONDS = 2;
+constexpr double GRACE_SECONDS = 1;
 constexpr double LONGEST_LEAD_SECONDS = 10;
 constexpr int LONGEST_FUSE_MICROSECONDS = 20'000;
 constexpr const char* LEDGER_FILE = "ledger";

@@ -9,8 +9,8 @@ class Play;
 // One that `stays` keeps to the scene it is in, as the monkey does.
 [[noreturn]] void CutPower(Play& play, bool stays = false);
 
-// Launches the game again. Throws a PlayFailure unless it is the same player, with all that was stored more than two
-// seconds before the cut.
+// Launches the game again. Throws a PlayFailure unless it is the same player, with all that was stored more than a
+// second before the cut: the game saves within a second of a change.
 void CheckNothingLost(Play& play);
 
 }  // namespace Playtest
