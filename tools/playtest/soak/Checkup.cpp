@@ -63,6 +63,11 @@ std::string Obstacle() {
     if (field == "coinsBar" ? !button : !IsUncovered(button)) return fmt::format("a room without its {}", field);
   }
   for (const Ref<AnimalBehaviour>& creature : FindComponents<AnimalBehaviour>()) {
+    // The view follows it into the other room.
+    if (creature->State() == AnimalState::InToy && creature->toy &&
+        ComponentOfClass(creature->toy->Object(), "RoomDoor")) {
+      return "a creature on its way through the door";
+    }
     const Vec3 place = creature->Object().Position();
     const bool isInside = place.x > room->RoomEdgeLeft() && place.x < room->RoomEdgeRight() && place.y > UNDER_FLOOR &&
                           place.z > AnimalWalker::NEAREST_Z - DEPTH_SLACK &&
