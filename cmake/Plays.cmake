@@ -31,3 +31,17 @@ endforeach()
 
 # Some tests start these programs.
 add_dependencies(tests derivozo playtest)
+
+# The short forms of the soak tools (docs/soak.md has the long ones): a few seeds of the monkey, a few kills, and the
+# damaged keys and files of the games.
+set(soaks
+    "monkey 1 2 6"
+    "kills 1 10"
+    "damaged-keys ^(SwipeEndlessLevelId|FlyingGameLevelIndex|MergeMinigameLevel|trophieLevel|RestaurantLevelDataFastFood|CatPool|FirstMask|Drawing_isPlayed)$"
+    "damaged-folder ^(Picture0|HatZizuvIdidu).png-(cut-short|pipe|unreadable|gone)$")
+foreach(soak ${soaks})
+  separate_arguments(words UNIX_COMMAND ${soak})
+  list(POP_FRONT words tool)
+  add_test(NAME soak/${tool} COMMAND ${PROJECT_SOURCE_DIR}/tools/soak/${tool} ${words})
+  set_tests_properties(soak/${tool} PROPERTIES LABELS soak ENVIRONMENT "BUILD=${PROJECT_BINARY_DIR};JOBS=2")
+endforeach()

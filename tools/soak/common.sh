@@ -43,14 +43,42 @@ finish() {
   [ "$failures" -eq 0 ]
 }
 
-# Leaves in $out/data the files of a full house that has been played in for a while, and was left busy.
+# Leaves in $out/data the files of a full house that has been played in for a while, in every place, with a level of
+# each game won, a picture on the wall and a mask, and was left busy.
 make_lived_in_house() {
-  play lived-in --data "$out/data" <<END
-$(stage full-house)
-monkey 300
-settle
-quit
-$(stage busy-house)
-END
+  local place
+  {
+    stage full-house
+    echo "monkey 300"
+    for place in "${places[@]}"; do
+      [ "$place" = console-field ] || printf 'settle\ninclude %s\nmonkey 30 here\n' "$stages/into/$place.play"
+    done
+    echo "settle"
+    echo "include $stages/every-game.play"
+    echo "quit"
+    stage busy-house
+  } | play lived-in --data "$out/data"
   [ ! -f "$out/failures" ]
+}
+
+# The places that a child goes to by touch from a room, each by its way in tests/plays/common/into: the games, the
+# activities, the cat room, the beach, the grown-ups' corner and the field that asks for the console's code.
+places=(jumper food-map fast-food diner restaurant flying-map flying merge basketball swipe masks colouring dress-up
+  beach-dress-up make-up portal cat-room beach parents console-field)
+
+# open_in STAGE PLACE: whether a child of that stage can get there.
+open_in() {
+  case ${1#christmas-} in
+    new) [[ $2 =~ ^(house|beach|cat-room|parents|console-field)$ ]] ;;
+    half-way) [[ ! $2 =~ ^(swipe|masks|beach-dress-up|portal)$ ]] ;;
+    # Coral is still in her egg.
+    busy-house) [ "$2" != swipe ] ;;
+    *) true ;;
+  esac
+}
+
+# open_places STAGE: prints those of $places open in it, or of those given in PLACES, one a line.
+open_places() {
+  local place
+  for place in ${PLACES:-house "${places[@]}"}; do if open_in "$1" "$place"; then echo "$place"; fi; done
 }

@@ -79,9 +79,11 @@ bool HasCreature(const MergePlatform& platform) { return platform.HasAdultAnimal
 
 void Hatch(Play& play) {
   const Ref<MergePlatform> platform = Await(play, "an egg", [](const MergePlatform& p) { return p.HasEgg(); });
-  for (int tap = 0; tap <= MergeEgg::TAP_TO_HATCH_COUNT && platform->HasEgg(); ++tap) {
+  // A tap may end the level, and the clouds with it.
+  for (int tap = 0; tap <= MergeEgg::TAP_TO_HATCH_COUNT && platform && platform->HasEgg(); ++tap) {
     play.hand.Tap(Pixel(play, platform->Egg().Object().Position() + Vec3(0, 0.7f, 0)));
   }
+  if (!platform) throw PlayFailure("the clouds", "the level has ended");
   if (platform->HasEgg()) throw PlayFailure("a hatch after five taps", "an egg");
   Settle(play, 0.5);
 }

@@ -87,8 +87,13 @@ Action ServeCommand(Words& words) {
   return [word, drag](Play& play) {
     if (word == "level") return ServeLevel(play, drag);
     if (word != "order") return Serve(play, word == "right", drag);
+    // No order holds so many: past them the items no longer reach the plate, under a popup for example.
+    constexpr int MOST_ITEMS = 20;
     AwaitOrder(play);
-    while (RunningRestaurant(play).IsWaitingForOrder()) Serve(play, true, drag);
+    for (int items = 0; RunningRestaurant(play).IsWaitingForOrder(); ++items) {
+      if (items == MOST_ITEMS) throw PlayFailure("the order complete", fmt::format("open after {} items", items));
+      Serve(play, true, drag);
+    }
   };
 }
 

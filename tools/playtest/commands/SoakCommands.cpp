@@ -1,6 +1,7 @@
 #include "playtest/Play.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/commands/Commands.h"
+#include "playtest/script/Target.h"
 #include "playtest/soak/Checkup.h"
 #include "playtest/soak/Keepsakes.h"
 #include "playtest/soak/Monkey.h"
@@ -9,11 +10,24 @@
 namespace Playtest {
 namespace {
 
+// Whether "here" follows.
+bool Stays(Words& words, std::string_view after) {
+  const std::string where = words.RestOrNothing();
+  if (!where.empty() && where != "here") throw PlayFailure(fmt::format("\"here\" or nothing after {}", after), where);
+  return !where.empty();
+}
+
 Action Monkey(Words& words) {
   const double seconds = words.NextSeconds();
-  const std::string where = words.RestOrNothing();
-  if (!where.empty() && where != "here") throw PlayFailure("\"here\" or nothing after the seconds", where);
-  return [seconds, stays = !where.empty()](Play& play) { MonkeyAround(play, seconds, stays); };
+  return [seconds, stays = Stays(words, "the seconds")](Play& play) { MonkeyAround(play, seconds, stays); };
+}
+
+Action PowerCut(Words& words) {
+  return [stays = Stays(words, "power-cut")](Play& play) { CutPower(play, stays); };
+}
+
+Action Bring(Words& words) {
+  return [target = Target::Parse(words.RestAsName("a toy"))](Play& play) { BringTo(play, target); };
 }
 
 Action ProgressKept(Words& words) {
@@ -27,7 +41,8 @@ std::vector<Command> SoakCommands() {
       {"monkey", "SECONDS [here]", Monkey},
       {"settle", "", [](Words&) { return Action(SettleInRoom); }},
       {"lift-everyone", "", [](Words&) { return Action(LiftEveryone); }},
-      {"power-cut", "", [](Words&) { return Action(CutPower); }},
+      {"bring", "T", Bring},
+      {"power-cut", "[here]", PowerCut},
       {"nothing-lost", "", [](Words&) { return Action(CheckNothingLost); }},
       {"progress-kept", "FOLDER", ProgressKept},
   };

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/pointer/PointerSystem.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/rooms/camera/CameraMovement.h"
 #include "playtest/Play.h"
@@ -32,6 +33,7 @@ struct Pannable {
   // 1 along each axis that moves.
   Vec2 axes{1, 0};
   bool isRoom = true;
+  Ref<ScrollView> list;
 };
 
 Pannable PannableAround(const GameObject& object) {
@@ -40,7 +42,7 @@ Pannable PannableAround(const GameObject& object) {
     const Ref<ScrollView> scroll = above->GetComponent<ScrollView>();
     if (!scroll || !object.IsInside(scroll->Content().Object())) continue;
     return {Intersection(clip, scroll->Viewport().ScreenRect()), Vec2(scroll->IsHorizontal(), scroll->IsVertical()),
-            false};
+            false, scroll};
   }
   return {.view = clip};
 }
@@ -59,17 +61,26 @@ Vec2 StrokeFor(Vec2 place, const Pannable& pannable) {
   return stroke * std::max(1.f, SHORTEST_STROKE_PIXELS / glm::length(stroke));
 }
 
+// Whether a stroke from there moves the list: something on it may keep the drags that begin on it.
+bool MovesList(Vec2 start, const Ref<ScrollView>& list) {
+  for (Ref<GameObject> object = PointerSystem::Instance().HitAt(start); object; object = object->Parent()) {
+    if (!object->GetComponents<DragHandler>().empty()) return list && object == Ref(&list->Object());
+  }
+  return false;
+}
+
 // Where that stroke can begin and stay in view, from the top down, since a room's walls are barer than its floor.
 std::vector<Vec2> StartsFor(Vec2 stroke, const Pannable& pannable) {
   const Rect room = Rect::Around(pannable.view.Center() - stroke / 2.f, pannable.view.Size() - glm::abs(stroke));
-  std::vector<Vec2> starts;
+  std::vector<Vec2> starts, caught;
   for (int row = GRID; row > 0; --row) {
     for (int column = 1; column <= GRID; ++column) {
       const Vec2 start = room.Min() + room.Size() * Vec2(column, row) / (GRID + 1.f);
-      if (!pannable.isRoom || IsBare(start)) starts.push_back(start);
+      if (pannable.isRoom ? IsBare(start) : MovesList(start, pannable.list)) starts.push_back(start);
+      if (!pannable.isRoom) caught.push_back(start);
     }
   }
-  return starts;
+  return starts.empty() ? caught : starts;
 }
 
 void Stroke(Play& play, Vec2 start, Vec2 stroke) {

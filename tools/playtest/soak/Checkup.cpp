@@ -63,6 +63,11 @@ std::string Obstacle() {
     if (field == "coinsBar" ? !button : !IsUncovered(button)) return fmt::format("a room without its {}", field);
   }
   for (const Ref<AnimalBehaviour>& creature : FindComponents<AnimalBehaviour>()) {
+    // The view follows it into the other room.
+    if (creature->State() == AnimalState::InToy && creature->toy &&
+        ComponentOfClass(creature->toy->Object(), "RoomDoor")) {
+      return "a creature on its way through the door";
+    }
     const Vec3 place = creature->Object().Position();
     const bool isInside = place.x > room->RoomEdgeLeft() && place.x < room->RoomEdgeRight() && place.y > UNDER_FLOOR &&
                           place.z > AnimalWalker::NEAREST_Z - DEPTH_SLACK &&
@@ -187,6 +192,41 @@ void SettleInRoom(Play& play) {
     }
     play.Frames(FramesIn(PAUSE));
   }
+}
+
+void BringTo(Play& play, const Target& target) {
+  constexpr int TRIES = 20;
+  constexpr double LANDING = 2;
+  std::string last = "no creature that could be picked up";
+  for (int tries = 0; tries < TRIES; ++tries) {
+    SettleInRoom(play);
+    const Ref<GameObject> goal = RequireObject(target);
+    PanTowards(play, goal);
+    std::vector<Ref<AnimalBehaviour>> creatures = CreaturesByDistance();
+    // One on a toy is swiped off it first.
+    std::erase_if(creatures, [](const auto& each) { return IsExcused(*each) || IsFalling(each->State()); });
+    std::ranges::stable_partition(creatures, [](const auto& each) { return each->State() != AnimalState::InToy; });
+    std::ranges::stable_partition(creatures,
+                                  [](const auto& each) { return ReachablePoint(each->Object()).has_value(); });
+    const Ref<AnimalBehaviour> creature = creatures.empty() ? nullptr : creatures[tries % creatures.size()];
+    if (creature && !ReachablePoint(creature->Object())) PanTowards(play, creature->Object());
+    if (!creature || !TryPickUp(play, creature)) {
+      play.Frames(FramesIn(2 * PAUSE));
+      continue;
+    }
+    CarryTo(play, creature, goal);
+    // It may land on another toy on the way, and stay there.
+    const auto isOnGoal = [&] {
+      const Ref<GameObject> toy = creature->toy ? Ref(&creature->toy->Object()) : nullptr;
+      return creature->State() == AnimalState::InToy && toy && goal && (toy->IsInside(*goal) || goal->IsInside(*toy));
+    };
+    for (int frame = 0; frame < FramesIn(LANDING); ++frame) {
+      if (LoadingScreenShows() || !creature || isOnGoal()) return;
+      play.Frame();
+    }
+    last = fmt::format("{} {}", NameOf(*creature), EnumName(creature->State()));
+  }
+  throw PlayFailure(fmt::format("a creature carried onto {}", target.text), last);
 }
 
 void LiftEveryone(Play& play) {

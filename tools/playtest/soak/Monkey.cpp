@@ -19,7 +19,9 @@
 #include "game/toys/cathouse/ToyCatRoom.h"
 #include "playtest/Play.h"
 #include "playtest/PlayFailure.h"
+#include "playtest/commands/Commands.h"
 #include "playtest/game/Pan.h"
+#include "playtest/inspect/Inspection.h"
 #include "playtest/inspect/Reach.h"
 #include "playtest/inspect/SceneState.h"
 #include "playtest/soak/House.h"
@@ -37,6 +39,30 @@ constexpr double LONGEST_RESTLESS = 15;
 constexpr double LONGEST_BREAK = 2 * 3600;
 // Outside its bed, its tree and its bath, the cat does something new at least this often.
 constexpr double LONGEST_CAT_SPELL = 60;
+
+// What a child who knows a game does there now and then, as the play's own lines for it, by the class that runs it.
+struct Skill {
+  std::string_view game;
+  std::vector<std::string_view> lines;
+};
+const Skill SKILLS[] = {
+    {"BasketballGameController", {"shoot", "shoot wide"}},
+    {"SwipeAndShootController",
+     {"swipe @SwipeAndShootBalloon 2.5", "swipe @SwipeAndShootCollectable 3", "swipe @SwipeAndShootChar 2"}},
+    {"FlyingGameController", {"fly 3", "fly avoid 2", "tap Go"}},
+    {"MergeGameController", {"merge hatch", "merge pair", "merge coin", "merge play 10"}},
+    {"ServerGameManager", {"serve right", "serve wrong", "serve order", "serve order drag"}},
+};
+
+// The skill of the game that is being played, if any.
+const Skill* GameAtHand() {
+  for (const Skill& skill : SKILLS) {
+    for (const Ref<GameObject>& object : AllObjects()) {
+      if (ComponentOfClass(*object, skill.game)) return &skill;
+    }
+  }
+  return nullptr;
+}
 
 // Its chance is its own, so that it takes no numbers from the game.
 class Monkey {
@@ -67,6 +93,7 @@ class Monkey {
         {"bring", 9, &Monkey::Bring, IsRoomInReach},
         {"give", 6, &Monkey::Give, IsRoomInReach},
         {"climb", 4, &Monkey::Climb, [] { return SafeJumpButton().has_value(); }},
+        {"play it right", 8, &Monkey::PlayRight, [] { return GameAtHand() != nullptr; }},
         {"watch", 2, &Monkey::Watch, IsRoomInReach},
         {"take a break", 1, &Monkey::TakeBreak, IsRoomInReach},
     };
@@ -250,6 +277,21 @@ class Monkey {
     }
   }
 
+  // A line that does not hold leaves the game as it is: the child only failed at it.
+  void PlayRight() {
+    const Skill* skill = GameAtHand();
+    if (!skill) return;
+    const std::string line(skill->lines[Below(skill->lines.size())]);
+    play.journal.Note(fmt::format("(monkey: {})", line));
+    try {
+      Compile({ScriptLine{.text = line}}).front().action(play);
+    } catch (const PlayFailure& failure) {
+      std::string why = failure.what();
+      std::ranges::replace(why, '\n', ' ');
+      play.journal.Note(fmt::format("(monkey failed: {})", why));
+    }
+  }
+
   void Watch() { play.Frames(FramesIn(Between(1, 8))); }
 
   void TakeBreak() {
@@ -287,26 +329,33 @@ class Monkey {
   std::set<std::string> seen;
 };
 
-// Once the fingers are off them, the cat and its visitor come down to the floor of their room, and soon.
-void ExpectCatRoomCreaturesDown(Play& play) {
+// Once the fingers are off them, the creatures come down to the floor, and soon: those of a room, and the cat and its
+// visitor to the floor of theirs.
+void ExpectCreaturesDown(Play& play) {
   constexpr double LANDING_TIME = 10;
-  const auto aloft = [] {
+  const auto describe = [](const GameObject& creature, AnimalState state) {
+    const Vec3 at = creature.Position();
+    return fmt::format("{} {} at {:.1f}, {:.1f}, {:.1f}", creature.Name(), EnumName(state), at.x, at.y, at.z);
+  };
+  const auto aloft = [&]() -> std::optional<std::string> {
+    for (const Ref<AnimalBehaviour>& creature : FindComponents<AnimalBehaviour>()) {
+      const AnimalState state = creature->State();
+      if (IsFalling(state) || state == AnimalState::Dragging) return describe(creature->Object(), state);
+    }
+    if (!TheCat()) return std::nullopt;
     for (const Ref<CatRoomAnimalBase>& creature : FindComponents<CatRoomAnimalBase>()) {
       const AnimalState state = creature->State();
       const Vec3 at = creature->Object().Position();
       const bool inside = at.x > -15.25f && at.x < 15.25f && at.y > -5;
       if (!inside || state == AnimalState::MidAir || state == AnimalState::GetBackUp || state == AnimalState::Dragging)
-        return creature;
+        return describe(creature->Object(), state);
     }
-    return Ref<CatRoomAnimalBase>();
+    return std::nullopt;
   };
-  for (int frame = 0; frame < FramesIn(LANDING_TIME) && play.IsRunning() && TheCat() && aloft(); ++frame) play.Frame();
-  if (!play.IsRunning() || !TheCat()) return;
-  if (const Ref<CatRoomAnimalBase> creature = aloft()) {
-    const Vec3 at = creature->Object().Position();
-    throw PlayFailure("the cat room's creatures on its floor",
-                      fmt::format("{} {} at {:.1f}, {:.1f}, {:.1f}", creature->Object().Name(),
-                                  EnumName(creature->State()), at.x, at.y, at.z));
+  for (int frame = 0; frame < FramesIn(LANDING_TIME) && play.IsRunning() && aloft(); ++frame) play.Frame();
+  if (!play.IsRunning()) return;
+  if (const std::optional<std::string> creature = aloft()) {
+    throw PlayFailure("the creatures on the floor 10 s after the last finger let go", *creature);
   }
 }
 
@@ -332,14 +381,14 @@ void MonkeyAround(Play& play, double seconds, bool stays) {
   // The lines after this one find the game running, and at the size they know.
   if (!play.IsRunning()) return;
   play.hand.ReleaseAll();
-  ExpectCatRoomCreaturesDown(play);
+  ExpectCreaturesDown(play);
   progress.monkeyFramesLeft.reset();
   play.Resize(progress.sizeBeforeMonkey);
   play.Frame();
 }
 
-void MonkeyUntilTheEnd(Play& play) {
-  Monkey monkey(play);
+void MonkeyUntilTheEnd(Play& play, bool stays) {
+  Monkey monkey(play, stays);
   while (play.IsRunning()) monkey.Act();
 }
 

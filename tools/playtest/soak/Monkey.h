@@ -9,6 +9,6 @@ class Play;
 // One that `stays` touches nothing that leads out of the scene, and never the back key.
 void MonkeyAround(Play& play, double seconds, bool stays = false);
 // Comes back only if it happens to quit the game.
-void MonkeyUntilTheEnd(Play& play);
+void MonkeyUntilTheEnd(Play& play, bool stays = false);
 
 }  // namespace Playtest

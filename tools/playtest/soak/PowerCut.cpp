@@ -16,7 +16,7 @@
 namespace Playtest {
 namespace {
 
-constexpr double GRACE_SECONDS = 2;
+constexpr double GRACE_SECONDS = 1;
 constexpr double LONGEST_LEAD_SECONDS = 10;
 constexpr int LONGEST_FUSE_MICROSECONDS = 20'000;
 constexpr const char* LEDGER_FILE = "ledger";
@@ -63,7 +63,7 @@ void LightFuse(Play& play, std::chrono::microseconds length) {
 
 }  // namespace
 
-void CutPower(Play& play) {
+void CutPower(Play& play, bool stays) {
   play.RunningGame();
   std::mt19937 chance(play.options.seed + play.progress.frames);
   const int fuseFrame =
@@ -77,7 +77,7 @@ void CutPower(Play& play) {
     if (play.progress.frames == fuseFrame) LightFuse(play, fuse);
   };
   try {
-    MonkeyUntilTheEnd(play);
+    MonkeyUntilTheEnd(play, stays);
   } catch (...) {
     play.afterFrame = nullptr;
     throw;
@@ -108,6 +108,12 @@ void CheckNothingLost(Play& play) {
     const std::string found = key == PLAYER_KEY ? SavedData::GetString(key, NO_VALUE) : kept.GetOr(key, NO_VALUE);
     const auto isFound = [&found](const Change& each) { return each.value == found; };
     if (std::any_of(due, history.end(), isFound)) continue;
+    // The file may have missed it where the preferences, its mirror, kept it: the game takes it from there.
+    const std::string mirrored = SavedData::GetJSON(key, NO_VALUE);
+    if (std::any_of(due, history.end(), [&](const Change& each) { return each.value == mirrored; })) {
+      play.journal.Note(fmt::format("({} came back from the mirror, where the file had {})", key, found));
+      continue;
+    }
     // A value that was never noted comes from the cut's own frame.
     if (found == NO_VALUE || key == PLAYER_KEY || std::any_of(history.begin(), due, isFound)) {
       throw PlayFailure(fmt::format("{} = {}", key, due->value), found);

@@ -6,10 +6,11 @@ class Play;
 
 // Lets the monkey play while it notes every change to the saved data, and has the process killed from another thread:
 // in the middle of a frame or of a write, as it comes. This is the one command that is not the same from run to run.
-[[noreturn]] void CutPower(Play& play);
+// One that `stays` keeps to the scene it is in, as the monkey does.
+[[noreturn]] void CutPower(Play& play, bool stays = false);
 
-// Launches the game again. Throws a PlayFailure unless it is the same player, with all that was stored more than two
-// seconds before the cut.
+// Launches the game again. Throws a PlayFailure unless it is the same player, with all that was stored more than a
+// second before the cut: the game saves within a second of a change.
 void CheckNothingLost(Play& play);
 
 }  // namespace Playtest
