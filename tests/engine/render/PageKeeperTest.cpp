@@ -265,6 +265,19 @@ TEST_F(PageKeeperTest, APageKeptAtHandIsAwaitedUntilItIsOnTheDevice) {
   EXPECT_TRUE(kept.IsResident());
 }
 
+// As a room's popups are when a play enters it undrawn: once it is drawn, their pages are at hand as in the game.
+TEST_F(PageKeeperTest, APageKeptAtHandWhileNothingIsDrawnIsKeptOnceDrawingBegins) {
+  Bake(Square("kept", "#f00", 20, 105) + Square("other", "#00f", 20, 105));
+  const Texture& kept = Show("kept", 1000);
+  const Texture& other = Show("other", 1000);
+  kept.KeepAtHand();
+  RunFrames(5);
+  ASSERT_FALSE(kept.IsResident());
+  Graphics::SetDrawsScreen(true);
+  EXPECT_TRUE(SoonHolds([&] { return kept.IsResident(); }));
+  EXPECT_FALSE(other.IsResident()) << "only being kept at hand brings a page so far out of sight";
+}
+
 // As the start menu is while the splash still shows: built, and not yet alive.
 TEST_F(PageKeeperTest, ATreeNotYetShownHasItsPagesInPlaceAtTheSizesItWillShowThem) {
   Bake(Square("near", "#f00", 20, 105) + Square("far", "#0f0", 20, 105) + Square("image", "#00f", 400, 1) +

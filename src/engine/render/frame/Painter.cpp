@@ -1,6 +1,7 @@
 #include "engine/render/frame/Painter.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/routines/Time.h"
 #include "engine/platform/clock/ThreadClock.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr Color BLANK_SCREEN{0, 0, 0, 1};
+constexpr size_t MOST_KEPT_UNDRAWN = 1024;
 // In heights of the screen. A larger screen needs larger pages.
 constexpr float POOL_SIDE = 4;
 constexpr int FRAMES_BETWEEN_LOOKS_AHEAD = 8;
@@ -36,6 +38,7 @@ void Painter::Attach(std::function<void()> value) {
 }
 
 void Painter::Detach() {
+  keptUndrawn.clear();
   pages.reset();
   device.reset();
   attached = false;
@@ -76,7 +79,12 @@ void Painter::Prefetch(const Texture& texture, bool whole) {
 }
 
 void Painter::KeepAtHand(const Texture& texture) {
-  if (attached && drawsScreen) Pages().Keep(texture);
+  if (!attached) return;
+  if (drawsScreen) return Pages().Keep(texture);
+  // A play may go undrawn through many scenes, each naming its pictures anew.
+  if (keptUndrawn.size() >= MOST_KEPT_UNDRAWN)
+    std::erase_if(keptUndrawn, [](const auto& kept) { return kept.first.expired(); });
+  keptUndrawn.emplace_back(texture.weak_from_this(), &texture);
 }
 
 bool Painter::Foresee(DrawList& filled) { return !attached || !drawsScreen || !Pages().Expect(filled); }
@@ -84,6 +92,11 @@ bool Painter::Foresee(DrawList& filled) { return !attached || !drawsScreen || !P
 void Painter::RenderFrame() {
   RenderWorld& world = RenderWorld::Instance();
   stats = {};
+  if (attached && drawsScreen) {
+    for (const auto& [owner, texture] : std::exchange(keptUndrawn, {})) {
+      if (!owner.expired()) Pages().Keep(*texture);
+    }
+  }
   Pass screen{.clear = BLANK_SCREEN};
   for (const Ref<Camera>& camera : Camera::All()) {
     const auto draws = [&] { return camera && camera->IsActiveAndEnabled(); };

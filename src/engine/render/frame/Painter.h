@@ -68,6 +68,9 @@ class Painter : public Singleton<Painter> {
   std::function<void()> makeCurrent;
   std::unique_ptr<GlDevice> device;
   std::unique_ptr<PageKeeper> pages;
+  // Pictures to keep at hand that were named while nothing was drawn: the pages are kept from the first drawn frame
+  // on, as if the game had drawn all along.
+  std::vector<std::pair<std::weak_ptr<const Resource>, const Texture*>> keptUndrawn;
   std::vector<Renderer*> found;
   DrawOrder order;
   DrawList list;
