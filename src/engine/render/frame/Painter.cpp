@@ -79,7 +79,9 @@ void Painter::KeepAtHand(const Texture& texture) {
   if (attached && drawsScreen) Pages().Keep(texture);
 }
 
-bool Painter::Foresee(DrawList& filled) { return !attached || !drawsScreen || !Pages().Expect(filled); }
+bool Painter::Foresee(DrawList& filled) {
+  return !attached || !drawsScreen || (!Pages().Expect(filled) && Device().Rehearse(filled));
+}
 
 void Painter::RenderFrame() {
   RenderWorld& world = RenderWorld::Instance();
