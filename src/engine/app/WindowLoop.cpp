@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/routines/Time.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/clock/ThreadClock.h"
 #include "engine/platform/window/FramePacer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/sprites/Sprite.h"
@@ -65,19 +66,24 @@ class WindowLoop {
     if (lastBegun) {
       const std::chrono::duration<float, std::milli> gap = start - *lastBegun;
       if (gap.count() > LONG_FRAME_MILLISECONDS) {
-        Log::Debug("Frame {} began {:.1f} ms after the one before, whose own work took {:.1f} ms",
-                   Time::FrameCount() + 1, gap.count(), lastWorkMilliseconds);
+        Log::Debug(
+            "Frame {} began {:.1f} ms after the one before, whose own work took {:.1f} ms ({:.1f} ms of the "
+            "game thread's)",
+            Time::FrameCount() + 1, gap.count(), lastWorkMilliseconds, lastThreadMilliseconds);
       }
     }
     lastBegun = start;
+    const double threadStart = ThreadMilliseconds();
 
     if (window.TakeBlank() && window.KeepsPicture()) Graphics::RepaintWhole();
     application.SetScreen(window.PixelSize(), window.Dpi());
     application.RunFrame(seconds);
     Present();
     lastWorkMilliseconds = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+    lastThreadMilliseconds = ThreadMilliseconds() - threadStart;
     if (Time::FrameCount() == 1) {
-      Log::Debug("The first frame took {:.1f} ms", lastWorkMilliseconds);
+      Log::Debug("The first frame took {:.1f} ms ({:.1f} ms of the game thread's)", lastWorkMilliseconds,
+                 lastThreadMilliseconds);
       FinishStarting();
     }
     // Read on a worker, so that no frame waits for it.
@@ -110,6 +116,7 @@ class WindowLoop {
   std::optional<Clock::time_point> lastBegun;
   Asset<Sprite> icon;  // until it is shown
   float lastWorkMilliseconds = 0;
+  double lastThreadMilliseconds = 0;
 };
 
 }  // namespace

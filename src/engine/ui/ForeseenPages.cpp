@@ -16,9 +16,11 @@ struct ForeseenPages::Sight {
   Ref<Camera> camera;
 };
 
-ForeseenPages::ForeseenPages(const GameObject& root) : root(root) {
+ForeseenPages::ForeseenPages(const GameObject& root, const std::vector<Ref<Camera>>& seenBy) : root(root) {
   sights.push_back(std::make_unique<Sight>(View::OfPixels(Screen::Size())));
-  for (const Ref<Camera>& camera : root.GetComponentsInChildren<Camera>()) {
+  std::vector<Ref<Camera>> cameras = root.GetComponentsInChildren<Camera>();
+  cameras.insert(cameras.end(), seenBy.begin(), seenBy.end());
+  for (const Ref<Camera>& camera : cameras) {
     if (!camera->IsEnabled() || camera->Target()) continue;
     sights.push_back(std::make_unique<Sight>(camera->GetView()));
     sights.back()->camera = camera;

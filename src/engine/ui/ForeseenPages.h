@@ -14,8 +14,9 @@ class GameObject;
 // waits for none of them. It is read once, as it is now, and must not outlive the objects.
 class ForeseenPages {
  public:
-  // The root counts as active even while it is switched off.
-  explicit ForeseenPages(const GameObject& root);
+  // The root counts as active even while it is switched off. What lies outside canvases is seen by the cameras below
+  // the root, and by those given.
+  explicit ForeseenPages(const GameObject& root, const std::vector<Ref<Camera>>& seenBy = {});
   ~ForeseenPages();
   ForeseenPages(ForeseenPages&&) noexcept;
   ForeseenPages& operator=(ForeseenPages&&) noexcept;

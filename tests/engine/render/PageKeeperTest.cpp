@@ -10,7 +10,9 @@
 #include "bake/Bakery.h"
 #include "engine/assets/Content.h"
 #include "engine/platform/Workers.h"
+#include "engine/render/Camera.h"
 #include "engine/render/gl/GlTextures.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/render/pages/PoolGrid.h"
 #include "engine/ui/ForeseenPages.h"
 #include "engine/ui/Image.h"
@@ -333,6 +335,37 @@ TEST(PoolGridTest, NeverGivesAPlaceTwiceAndReusesWhatIsGivenBack) {
   EXPECT_EQ(grid.Take({CELL, 3 * CELL}), Vec2i(2 * CELL, 0));
   grid.GiveBack({0, 0}, {CELL + 1, 2 * CELL});
   EXPECT_EQ(grid.Take({2 * CELL, 2 * CELL}), Vec2i(0, 0));
+}
+
+// What a foreseen part of the scene draws with is compiled away from the game's thread and rehearsed before it shows:
+// then it is drawn as it should be, with nothing compiled again; a broken shader is told of once and drawn plainly.
+TEST_F(PageKeeperTest, AForeseenShaderIsCompiledAheadAndDrawnWithOnceShown) {
+  Graphics::SetDrawsScreen(true);
+  RunFrames(2);
+  const struct {
+    std::string text;
+    Color seen;
+    size_t errors;
+  } cases[] = {
+      {"vec4 Shade() { return vec4(0.25, 0.5, 0.75, 1.0); }", Color(0.25f, 0.5f, 0.75f, 1), 0},
+      {"vec4 Shade() { return nonsense; }", Color::WHITE, 1},
+  };
+  for (const auto& [text, seen, errors] : cases) {
+    SCOPED_TRACE(text);
+    const auto quad = Spawn<MeshRenderer>("{scale: 10, MeshRenderer: {}}");
+    quad->SetMaterial(Material::Create(Shader::Create(text)));
+    quad->Object().SetActive(false);
+    ForeseenPages foreseen(quad->Object(), Camera::All());
+    EXPECT_FALSE(foreseen.AreReady()) << "compiled on the game's thread";
+    EXPECT_TRUE(SoonHolds([&] { return foreseen.AreReady(); }));
+    const int programs = Graphics::Stats().programs;
+    quad->Object().SetActive(true);
+    EXPECT_THAT(SeenAt(0, 0), LooksLike(seen));
+    RunFrames(1);
+    EXPECT_EQ(Graphics::Stats().programs, programs);
+    EXPECT_EQ(TakeErrors().size(), errors);
+    quad->Object().DestroyNow();
+  }
 }
 
 }  // namespace

@@ -87,7 +87,9 @@ void Painter::KeepAtHand(const Texture& texture) {
   keptUndrawn.emplace_back(texture.weak_from_this(), &texture);
 }
 
-bool Painter::Foresee(DrawList& filled) { return !attached || !drawsScreen || !Pages().Expect(filled); }
+bool Painter::Foresee(DrawList& filled) {
+  return !attached || !drawsScreen || (!Pages().Expect(filled) && Device().Rehearse(filled));
+}
 
 void Painter::RenderFrame() {
   RenderWorld& world = RenderWorld::Instance();

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <glm/gtc/type_ptr.hpp>
 #include <string_view>
 
@@ -64,6 +66,15 @@ bool ShowsSmall(const Texture& texture, const DrawList& list, const DrawList::Ba
 }
 
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// What one call to rehearse may spend once it has readied a way of drawing; the driver takes a few milliseconds for
+// one.
+constexpr double REHEARSAL_MILLISECONDS = 2;
+
+// Clearing a box's colour, and its depth and stencil; building the program that copies the kept picture, and copying.
+constexpr int OWN_WAYS = 4;
+
+bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
 }  // namespace
 
@@ -412,12 +423,17 @@ std::vector<ScreenDamage::Signature> GlDevice::Signatures() {
   return signatures;
 }
 
-std::vector<const Texture*> GlDevice::ShaderTextures(const DrawList& list) {
+std::optional<std::vector<const Texture*>> GlDevice::ShaderTextures(const DrawList& list) {
   std::vector<const Texture*> found;
+  bool built = true;
   for (const DrawList::Batch& batch : list.Batches()) {
-    if (ShaderOf(batch.state)) AddTexturesOf(batch.state, found);
+    const Shader* shader = ShaderOf(batch.state);
+    if (!shader) continue;
+    const bool ready = programs.Foresee(shader, AlphaClipOf(batch.state) > 0, textures.Loader());
+    if (ready) AddTexturesOf(batch.state, found);
+    built &= ready;
   }
-  return found;
+  return built ? std::optional(found) : std::nullopt;
 }
 
 void GlDevice::AddTexturesOf(const State& state, std::vector<const Texture*>& found) {
@@ -428,6 +444,133 @@ void GlDevice::AddTexturesOf(const State& state, std::vector<const Texture*>& fo
 }
 
 void GlDevice::Finish() { glFinish(); }
+
+// A software rasteriser makes code for each program with each blending, depth and stencil, and each kind of texture
+// that it samples (its layout, whether its sides are powers of two, whether it has smaller copies, how it is filtered
+// and wrapped): those are what tell one way of drawing from another here.
+bool GlDevice::Rehearse(const DrawList& list) {
+  // Until the first frame there is no picture to rehearse on, and the first should not wait for this.
+  if (canvas.size == Vec2i(0)) return false;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  const auto spent = [&] {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count() > REHEARSAL_MILLISECONDS;
+  };
+  // Every frame but one painted whole clears a box.
+  if (rehearsed.ownWays == 0) {
+    RehearseOwnWay(rehearsed.ownWays++);
+    if (spent()) return false;
+  }
+  MakeTexturesResident(list);
+  Prepare(list);
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
+  const Vec2i size(list.GetView().pixelSize);
+  glViewport(0, 0, size.x, size.y);
+  bool all = true;
+  const Setting* setting = settings.data();
+  for (const Step& step : steps) {
+    const Setting* const end = setting + step.uniforms;
+    std::string way;
+    const auto put = [&](const auto& value) { way.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
+    const GlState& state = step.state;
+    put(step.program);
+    put(state.blend);
+    put(state.depth);
+    put(state.depthTest);
+    put(state.depthWrite);
+    put(state.stencilOp);
+    put(state.maskDepth);
+    put(state.spriteMask);
+    // What samples the picture painted so far is left to its frame: copying that costs more than it saves.
+    bool grabs = false;
+    for (const Setting* sampler = setting; sampler != end; ++sampler) {
+      if (sampler->type != GL_SAMPLER_2D) continue;
+      grabs |= !sampler->texture;
+      if (!sampler->texture) continue;
+      const GpuTexture* gpu = GlTextures::Find(*sampler->texture);
+      put(sampler->smallerCopies);
+      put(sampler->texture->Filter());
+      put(sampler->texture->Wrap());
+      put(gpu && gpu->levels > 1);
+      put(gpu && gpu->poolCorner.has_value());
+      put(gpu && IsPowerOfTwo(gpu->size.x));
+      put(gpu && IsPowerOfTwo(gpu->size.y));
+    }
+    if (grabs || rehearsed.ways.contains(way)) {
+      setting = end;
+      continue;
+    }
+    if (spent()) {
+      all = false;
+      break;
+    }
+    setting = UseProgram(step, setting, list.GetView());
+    GlState unscissored = state;
+    unscissored.scissor.reset();
+    ApplyGlState(unscissored);
+    DrawNothing();
+    rehearsed.ways.insert(std::move(way));
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The rest of its own, once what the list needs first is ready.
+  while (all && rehearsed.ownWays < OWN_WAYS) {
+    if (spent()) return false;
+    RehearseOwnWay(rehearsed.ownWays++);
+  }
+  return all;
+}
+
+void GlDevice::RehearseOwnWay(int way) {
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
+  ApplyGlState(GlState::Of({}));
+  if (way == 0) {
+    // A box is cleared by drawing over it: one pixel is cleared to what it holds; then its depth and stencil.
+    std::array<GLubyte, 4> pixel{};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glClearColor(pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  } else if (way == 1) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glDepthMask(true);
+    glStencilMask(~0u);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  } else if (way == 2) {
+    if (!copier.program) MakeCopier();
+  } else {
+    // The kept picture is copied from a texture of the canvas's size.
+    const Vec2i kind(IsPowerOfTwo(canvas.size.x) ? 4 : 3, IsPowerOfTwo(canvas.size.y) ? 4 : 3);
+    const unsigned standIn = kept.color ? 0 : MakeColorTexture(kind);
+    ApplyGlState(GlState{.blend = BlendMode::Opaque});
+    glUseProgram(copier.program);
+    glUniform2f(copier.size, static_cast<float>(canvas.size.x), static_cast<float>(canvas.size.y));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, kept.color ? kept.color : standIn);
+    glUniform1i(copier.picture, 0);
+    glBindVertexArray(copier.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, copier.vertexBuffer);
+    const std::array<Vec2, 3> corners{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteTextures(1, &standIn);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlDevice::DrawNothing() {
+  const std::array<Vertex, 3> corners{};
+  const std::array<uint32_t, 3> order{0, 1, 2};
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(order), order.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+}
 
 // Found while the list, its vertices and its materials are still at hand: drawing the batches before would have pushed
 // them out of the caches. The textures are all on the device by now, so their sizes and copies are those that the

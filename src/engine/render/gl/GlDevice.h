@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -37,8 +38,12 @@ class GlDevice {
   // Of the current context.
   static std::string Name();
 
-  // What the materials' own shaders sample.
-  std::vector<const Texture*> ShaderTextures(const DrawList& list);
+  // What the materials' own shaders sample; none until their programs are built, which this begins.
+  std::optional<std::vector<const Texture*>> ShaderTextures(const DrawList& list);
+  // Has the driver make ready its code for each way in which the list will draw on the screen, without drawing: a
+  // software rasteriser compiles that code when a way of drawing is first used, which stalls the frame that first shows
+  // it. A few ways are readied at a time; answers whether all are. The list's pages must be on the device.
+  bool Rehearse(const DrawList& list);
   // The list's pages must be on the device; see PageKeeper.
   void Execute(const DrawList& list, const Pass& pass);
   // Paints a frame of this size and gives it to the window. The device keeps its own copy of the picture, and paints
@@ -111,6 +116,10 @@ class GlDevice {
   // Answers the setting after the program's last.
   const Setting* UseProgram(const Step& step, const Setting* setting, const View& view);
   void GrabTarget(const View& view);
+  // One of the ways of drawing that the device uses of its own in a frame, in turn.
+  void RehearseOwnWay(int way);
+  // Draws a triangle of no size with the program and settings.
+  void DrawNothing();
 
   GlTextures textures;
   GlPrograms programs;
@@ -159,4 +168,10 @@ class GlDevice {
   ScreenDamage damage;
   std::vector<Vertex> held;  // a screen pass's vertices, with those of the batches held where they were
   std::vector<Prepared> prepared;
+  // Each way of drawing that has been rehearsed, and whether the device's own have.
+  struct Rehearsed {
+    std::unordered_set<std::string> ways;
+    int ownWays = 0;
+  };
+  Rehearsed rehearsed;
 };

@@ -71,6 +71,17 @@ std::future<unsigned> GlLoader::MakeTexture(Vec2i size, int levels, std::vector<
   return name;
 }
 
+std::future<unsigned> GlLoader::Make(std::function<unsigned()> work) {
+  std::packaged_task<unsigned()> task(std::move(work));
+  std::future<unsigned> name = task.get_future();
+  {
+    const std::scoped_lock lock(mutex);
+    tasks.push_back(std::move(task));
+  }
+  woken.notify_one();
+  return name;
+}
+
 void GlLoader::Serve() {
   for (;;) {
     std::packaged_task<unsigned()> task;

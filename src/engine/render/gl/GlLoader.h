@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -13,8 +14,8 @@
 
 class SharedContext;
 
-// Makes textures on a thread and context of its own. A software driver fills a new texture's memory as it makes it,
-// and the system hands that memory over a page at a time, which the game's thread is spared.
+// Makes textures, and programs, on a thread and context of its own. A software driver fills a new texture's memory as
+// it makes it, and the system hands that memory over a page at a time, which the game's thread is spared.
 class GlLoader {
  public:
   // Shares the textures of the context that is current now. Without a second context to be had, it makes nothing.
@@ -27,6 +28,9 @@ class GlLoader {
   // A texture of `levels` from that size down, which the other context can bind once the name is there. It holds
   // `pictures`, the first ones of its levels, and is empty where there are none.
   std::future<unsigned> MakeTexture(Vec2i size, int levels, std::vector<Bitmap> pictures = {});
+  // Runs the work on the loader's context, which shares its objects with the other: it answers the name of what it
+  // made, and must log nothing.
+  std::future<unsigned> Make(std::function<unsigned()> work);
 
  private:
   void Serve();

@@ -3,9 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <chrono>
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/render/gl/GlLoader.h"
 #include "engine/render/materials/Shader.h"
 
 namespace {
@@ -79,9 +81,24 @@ std::vector<GpuProgram::Uniform> UniformsOf(GLuint program) {
   return uniforms;
 }
 
+std::string FragmentOf(const Shader* shader, bool alphaClip) {
+  return FRAGMENT_HEAD + (shader ? shader->Fragment() : PLAIN_SHADE) + (alphaClip ? CLIPPING_MAIN : MAIN);
+}
+
+// Says nothing: it may run on the loader's thread.
+GLuint Link(const std::string& fragment) {
+  const GLuint name = glCreateProgram();
+  std::string problems;
+  Attach(name, GL_VERTEX_SHADER, VERTEX_STAGE, problems);
+  Attach(name, GL_FRAGMENT_SHADER, fragment, problems);
+  glLinkProgram(name);
+  return name;
+}
+
 }  // namespace
 
 GlPrograms::~GlPrograms() {
+  for (auto& [text, name] : coming) glDeleteProgram(name.get());
   for (const auto& program : all) glDeleteProgram(std::exchange(program->name, 0));
 }
 
@@ -90,16 +107,50 @@ const GpuProgram& GlPrograms::Get(const Shader* shader, bool alphaClip) {
   if (program && program->name) return *program;
   if (!shader) return *(program = Build(nullptr, alphaClip));
   std::shared_ptr<GpuProgram>& built = byText[{shader->Fragment(), alphaClip}];
+  if (const auto begun = coming.find({shader->Fragment(), alphaClip}); !built && begun != coming.end()) {
+    built = Take(begun->second.get(), shader, alphaClip);
+    coming.erase(begun);
+  }
   if (!built) built = Build(shader, alphaClip);
   return *(program = built);
 }
 
+const GpuProgram* GlPrograms::Foresee(const Shader* shader, bool alphaClip, GlLoader* loader) {
+  if (!shader || !loader) return &Get(shader, alphaClip);
+  if (const std::shared_ptr<GpuProgram>& program = shader->programs[alphaClip]; program && program->name) {
+    return program.get();
+  }
+  const std::pair<std::string, bool> text{shader->Fragment(), alphaClip};
+  if (byText.contains(text)) return &Get(shader, alphaClip);
+  const auto begun = coming.find(text);
+  if (begun == coming.end()) {
+    coming.emplace(text, loader->Make([fragment = FragmentOf(shader, alphaClip)] {
+      const GLuint name = Link(fragment);
+      // The other context may use it only once it is whole.
+      glFinish();
+      return name;
+    }));
+    return nullptr;
+  }
+  if (begun->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+  return &Get(shader, alphaClip);
+}
+
+std::shared_ptr<GpuProgram> GlPrograms::Take(unsigned name, const Shader* shader, bool alphaClip) {
+  GLint linked = 0;
+  glGetProgramiv(name, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    glDeleteProgram(name);
+    return Build(shader, alphaClip);
+  }
+  return all.emplace_back(std::make_shared<GpuProgram>(GpuProgram{name, UniformsOf(name)}));
+}
+
 std::shared_ptr<GpuProgram> GlPrograms::Build(const Shader* shader, bool alphaClip) {
   const GLuint name = glCreateProgram();
-  const std::string shade = shader ? shader->Fragment() : PLAIN_SHADE;
   std::string problems;
   Attach(name, GL_VERTEX_SHADER, VERTEX_STAGE, problems);
-  Attach(name, GL_FRAGMENT_SHADER, FRAGMENT_HEAD + shade + (alphaClip ? CLIPPING_MAIN : MAIN), problems);
+  Attach(name, GL_FRAGMENT_SHADER, FragmentOf(shader, alphaClip), problems);
   glLinkProgram(name);
   GLint linked = 0;
   glGetProgramiv(name, GL_LINK_STATUS, &linked);

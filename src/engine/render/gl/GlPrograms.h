@@ -1,11 +1,13 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+class GlLoader;
 class Shader;
 
 // A linked shader and the uniforms that it really uses. The name is 0 once the device is gone.
@@ -31,10 +33,18 @@ class GlPrograms {
 
   // No shader gives the plain one: the texture times the tint. So does a broken shader, after an error in the log.
   const GpuProgram& Get(const Shader* shader, bool alphaClip);
+  // The same once it is built. Until then it answers none, and has it built on the loader's thread, if there is one:
+  // compiling a shader takes the driver several milliseconds.
+  const GpuProgram* Foresee(const Shader* shader, bool alphaClip, GlLoader* loader);
   int Count() const { return static_cast<int>(all.size()); }
 
  private:
   std::shared_ptr<GpuProgram> Build(const Shader* shader, bool alphaClip);
+  // Of a program built elsewhere; one that does not link is built again here, to tell why.
+  std::shared_ptr<GpuProgram> Take(unsigned name, const Shader* shader, bool alphaClip);
+
+  // The programs being built on the loader's thread, by their fragment and alpha clipping.
+  std::map<std::pair<std::string, bool>, std::future<unsigned>> coming;
 
   std::shared_ptr<GpuProgram> plain[2];
   std::map<std::pair<std::string, bool>, std::shared_ptr<GpuProgram>> byText;  // the fragment, and alpha clipping

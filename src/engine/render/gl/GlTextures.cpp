@@ -110,6 +110,11 @@ GpuTexture& GlTextures::AllocateEmpty(const Texture& texture, const RenderTextur
   return gpu;
 }
 
+GlLoader* GlTextures::Loader() {
+  if (!loader) loader = std::make_unique<GlLoader>();
+  return loader->Works() ? loader.get() : nullptr;
+}
+
 void GlTextures::PreparePool(int side) {
   if (pool || preparedPool) return;
   if (!loader) loader = std::make_unique<GlLoader>();

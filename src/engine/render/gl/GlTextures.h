@@ -72,6 +72,8 @@ class GlTextures {
 
   void CollectGarbage();
   size_t Bytes() const;
+  // The thread and context that textures are made on, if there are any.
+  GlLoader* Loader();
 
  private:
   GpuTexture& Allocate(const Texture& texture, Vec2i size, int levels);

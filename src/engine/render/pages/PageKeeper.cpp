@@ -103,7 +103,8 @@ bool PageKeeper::Expect(DrawList& list) {
     if (Want(page, need).awaited || textures.IsComing(*page.texture)) missing.push_back(&page);
   };
   // There is no telling where a material's own shader samples.
-  for (const Texture* texture : device.ShaderTextures(list)) {
+  const std::optional<std::vector<const Texture*>> shaded = device.ShaderTextures(list);
+  for (const Texture* texture : shaded.value_or(std::vector<const Texture*>{})) {
     if (IsPage(*texture)) want(PageOf(*texture), {.whole = true, .alone = true});
   }
   for (const DrawList::Batch& batch : list.Batches()) {
@@ -120,7 +121,7 @@ bool PageKeeper::Expect(DrawList& list) {
                        (batch.state.overrides && batch.state.overrides->FindTexture(MAIN_TEXTURE_PROPERTY));
     want(page, {.whole = use.leastDensity < HALF_IS_ENOUGH, .alone = alone});
   }
-  return !missing.empty();
+  return !missing.empty() || !shaded;
 }
 
 // All are begun before any is waited for, so that they decode side by side.

@@ -33,7 +33,8 @@ class PageKeeper {
   void Keep(const Texture& texture);
   // Some page that is kept is not on the device yet.
   bool IsAnyKeptComing() const;
-  // Answers whether any of the list's pages is not as it should be.
+  // Answers whether any of the list's pages is not as it should be, or a program that it draws with is still being
+  // built.
   bool Expect(DrawList& list);
   // Waits for the pages of the list that was expected last. Unless they must be `exact`, one that has come closer is
   // shown at half its size until the whole is decoded.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -33,12 +34,15 @@ void Loader::OnCreate() {
     picture->Prefetch(true);
     logoPictures.push_back(picture);
   }
+  // So that the driver has its code for drawing the logo made before the logo's first frame.
+  logoPages.emplace(logo, Camera::All());
   logo.SetActive(false);
 }
 
 void Loader::OnUpdate() {
-  if (!progressBarHolder->IsActiveSelf()) PrepareWhileTheLogoPlays();
+  // The frames before the logo are its own.
   if (!animator->Object().IsActiveSelf()) return ShowLogoWhenReady();
+  if (!progressBarHolder->IsActiveSelf()) PrepareWhileTheLogoPlays();
   if (animator->StateName() != animName && !progressBarHolder->IsActiveSelf()) ShowLoader();
   if (!asyncOperation) return;
   // The weight grows once the scene is ready, so the bar is full within a second.
@@ -46,8 +50,9 @@ void Loader::OnUpdate() {
   progressBar->SetValue(Math::Lerp(progressBar->Value(), progressValue, timer));
 }
 
-// The first frame shows at once. What the bar and the menu will need is made ready over the next ones, a piece a frame,
-// so that no frame does it all: the bar's text, then the creatures' skeleton, then the bar's pages.
+// The first frame shows at once, and the logo once what draws it is ready. What the bar and the menu will need is made
+// ready over the frames after that, a piece a frame, so that no frame does it all: the bar's text, then the creatures'
+// skeleton, then the bar's pages.
 void Loader::PrepareWhileTheLogoPlays() {
   switch (++framesPrepared) {
     case 1: return;
@@ -62,9 +67,13 @@ void Loader::PrepareWhileTheLogoPlays() {
 
 void Loader::ShowLogoWhenReady() {
   logoWait += Time::Delta();
-  const bool ready =
-      std::ranges::all_of(logoPictures, [](const Asset<Texture>& picture) { return picture->IsReadyToDraw(); });
-  if (ready || logoWait > LONGEST_WAIT_FOR_LOGO) animator->Object().SetActive(true);
+  const bool rehearsed = logoPages->AreReady();
+  const bool ready = rehearsed && std::ranges::all_of(logoPictures, [](const Asset<Texture>& picture) {
+                       return picture->IsReadyToDraw();
+                     });
+  if (!ready && logoWait <= LONGEST_WAIT_FOR_LOGO) return;
+  logoPages.reset();
+  animator->Object().SetActive(true);
 }
 
 void Loader::ShowLoader() {
