@@ -2,8 +2,12 @@
 
 add_executable(derivozo src/main.cpp)
 target_link_libraries(derivozo PRIVATE engine game)
-# Functions that nothing calls go, and those that are alike to the byte are kept once: 1.3 MiB less to install.
-target_link_options(derivozo PRIVATE LINKER:--as-needed LINKER:--gc-sections LINKER:--icf=safe)
+# Functions that nothing calls go, and those that are alike to the byte are kept once: 1.3 MiB less to install. The
+# sanitized build, which is never installed, links with mold, which crashes on the folding there.
+target_link_options(derivozo PRIVATE LINKER:--as-needed)
+if(NOT DERIVOZO_SANITIZE)
+  target_link_options(derivozo PRIVATE LINKER:--gc-sections LINKER:--icf=safe)
+endif()
 order_hot_code(derivozo)
 add_dependencies(derivozo content)
 
