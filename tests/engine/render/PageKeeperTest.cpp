@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <future>
 #include <map>
@@ -96,6 +97,38 @@ TEST_P(PooledPagesTest, AreOneDrawCallAndLookAsTheyDidApart) {
 
 INSTANTIATE_TEST_SUITE_P(PageKeeperTest, PooledPagesTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Prepared" : "MadeAtOnce"; });
+
+// A pool opened for a taller screen would hold its memory for good once the window is made smaller.
+TEST_F(PageKeeperTest, ThePoolOfATallerScreenIsMadeAnewForASmallerOneAndItsPagesComeBack) {
+  Bake(Square("red", "#f00", 400, 0.25f) + Square("green", "#0f0", 400, 0.1f) + Square("blue", "#00f", 400, 0.3f));
+  Screen::SetSize(100, 400);
+  Graphics::PoolPages();
+  Graphics::SetDrawsScreen(true);
+  std::vector<const Texture*> pages{&Show("red", -2), &Show("green", 0), &Show("blue", 2)};
+  RunFrames();
+  Screen::SetSize(100, 100);
+  RunFrames();
+  ASSERT_EQ(Graphics::Stats().drawCalls, 1);
+  const size_t tallBytes = Graphics::Stats().textureBytes;
+  const Bitmap before = Graphics::Screenshot();
+
+  Graphics::PreparePool();
+  ASSERT_TRUE(
+      SoonHolds([&] { return std::ranges::all_of(pages, [](const Texture* page) { return page->IsResident(); }); }));
+  RunFrames();
+  EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+  EXPECT_LT(Graphics::Stats().textureBytes, tallBytes / 2);
+  const Bitmap after = Graphics::Screenshot();
+  for (int y = 2; y < 100; y += 5) {
+    for (int x = 2; x < 100; x += 5) ASSERT_THAT(after.At(x, y), LooksLike(before.At(x, y).ToColor())) << x << "," << y;
+  }
+  // A taller screen again keeps the pool it has.
+  Screen::SetSize(100, 400);
+  const size_t smallBytes = Graphics::Stats().textureBytes;
+  Graphics::PreparePool();
+  RunFrames();
+  EXPECT_LE(Graphics::Stats().textureBytes, smallBytes + smallBytes / 10);
+}
 
 // Whichever way their textures happen to lie in memory, so that one script always gives the same pictures.
 TEST_F(PageKeeperTest, OfPagesWantedTogetherTheFirstWantedMakesRoomInThePoolFirst) {

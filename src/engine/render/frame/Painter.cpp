@@ -70,8 +70,17 @@ PageKeeper& Painter::Pages() {
   return *pages;
 }
 
+// A pool opened for a larger screen than this one would keep its memory for good: it is closed, with the pages on it,
+// and made anew for this screen.
 void Painter::PreparePool() {
-  if (attached && drawsScreen) Device().Textures().PreparePool(static_cast<int>(POOL_SIDE * Screen::Size().y));
+  if (!attached || !drawsScreen) return;
+  const int side = static_cast<int>(POOL_SIDE * Screen::Size().y);
+  GlTextures& textures = Device().Textures();
+  if (textures.PoolIsLargerThanFor(side) && pages) {
+    pages->GiveBackPooled();
+    textures.ClosePool();
+  }
+  textures.PreparePool(side);
 }
 
 void Painter::Prefetch(const Texture& texture, bool whole) {

@@ -123,6 +123,18 @@ void GlTextures::PreparePool(int side) {
   preparedPool = loader->MakeTexture(Vec2i(preparedSide), POOL_LEVELS);
 }
 
+bool GlTextures::PoolIsLargerThanFor(int side) const { return pool && PoolSideFor(side) < pool->width; }
+
+bool GlTextures::ClosePool() {
+  // The pages' corners go back to the grid they were taken from.
+  CollectGarbage();
+  if (std::ranges::any_of(all, [](const auto& gpu) { return gpu->poolCorner.has_value(); })) return false;
+  pool = {};
+  CollectGarbage();
+  poolGrid = PoolGrid(0);
+  return true;
+}
+
 // One that was prepared is used as it was made, even if the screen has changed since.
 void GlTextures::OpenPool(int side) {
   pool = Asset<Texture>::Make();

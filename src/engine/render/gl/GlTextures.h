@@ -57,6 +57,11 @@ class GlTextures {
   // Preparing it has it made on another thread where the driver allows, to be opened later without that work.
   void PreparePool(int side);
   void OpenPool(int side);
+  // Whether a pool opened for a screen of this side would be smaller than the one open.
+  bool PoolIsLargerThanFor(int side) const;
+  // Once every page on it has been given back: frees the pool, which opens anew when next wanted. False, and the pool
+  // stays, while any page still lies on it.
+  bool ClosePool();
   const Texture* Pool() const { return pool.Get(); }
   // `levels` are a page and its smaller copies, or only those.
   bool SuitsPool(std::span<const Bitmap> levels) const;

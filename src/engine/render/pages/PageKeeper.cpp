@@ -190,6 +190,12 @@ void PageKeeper::GiveBackUnneeded() {
   textures.CollectGarbage();
 }
 
+void PageKeeper::GiveBackPooled() {
+  for (auto& [texture, page] : pages) {
+    if (!page.owner.expired() && texture->IsResident() && GpuOf(texture).poolCorner) GiveBack(page);
+  }
+}
+
 void PageKeeper::BeginDecoding(Page& page) {
   if (page.decoding) return;
   const Texture& texture = *page.texture;

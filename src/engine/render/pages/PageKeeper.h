@@ -50,6 +50,8 @@ class PageKeeper {
   // Once the new scene has been drawn: gives back the pages that lie alone and are spare, not only those beyond the
   // budget for spare ones, and those drawn whole where half is enough now, which come back at half.
   void GiveBackUnneeded();
+  // Gives back every page that lies in the pool, so that the pool can be closed: those kept at hand come back.
+  void GiveBackPooled();
 
  private:
   struct Page {

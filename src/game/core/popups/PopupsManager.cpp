@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/ui/Image.h"
+#include "game/progression/christmas/ChristmasEventDataManager.h"
 
 REGISTER(PopupsManager)
 
@@ -21,8 +22,11 @@ PopupsManager::PopupsMap PopupsManager::BuildMap() const {
 void PopupsManager::Init() {
   if (popupsMap) return;
   popupsMap = BuildMap();
-  // A popup is not seen coming, as a toy is: its first opening would have to wait for its pictures.
+  // A popup is not seen coming, as a toy is: its first opening would have to wait for its pictures. Out of season
+  // nothing opens the advent calendar, and its pictures would only take memory.
+  const bool christmas = ChristmasEventDataManager::Instance().IsChristmasEventEnabled();
   for (const PopupKeyValue& entry : popups) {
+    if (entry.popupType == Popups::AdventCalendar && !christmas) continue;
     for (const Ref<Image>& image : entry.popup->Object().GetComponentsInChildren<Image>(Inactive::Include)) {
       if (image->GetSprite()) image->GetSprite()->GetTexture()->KeepAtHand();
     }
