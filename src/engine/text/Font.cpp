@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/assets/Content.h"
-#include "engine/platform/Workers.h"
 #include "engine/text/FontFace.h"
 
 REGISTER(Font)
@@ -39,30 +38,13 @@ Bitmap AsWhiteBitmap(const GreyImage& field) {
   return bitmap;
 }
 
-constexpr char32_t FIRST_AHEAD = U' ';
-constexpr char32_t LAST_AHEAD = U'~';
-
 }  // namespace
-
-struct Font::Ahead {
-  WorkerTask<std::vector<FontFace::Picture>> pictures;  // from FIRST_AHEAD on
-};
 
 Asset<Font> Font::Default() { return Resources::Load<Font>(DEFAULT_FONT); }
 
 void Font::OnLoaded() {
   try {
-    std::string bytes = Content::Instance().ReadDataFile(file);
-    face = std::make_shared<FontFace>(bytes);
-    // A face of its own, since one FreeType face is not to be used from two threads at once.
-    ahead = std::make_shared<const Ahead>(Workers::Instance().Run("", [bytes = std::move(bytes)] {
-      const FontFace own(bytes);
-      std::vector<FontFace::Picture> pictures;
-      for (char32_t character = FIRST_AHEAD; character <= LAST_AHEAD; ++character) {
-        pictures.push_back(own.Render(character));
-      }
-      return pictures;
-    }));
+    face = std::make_shared<FontFace>(Content::Instance().ReadDataFile(file));
   } catch (const std::runtime_error& failure) {
     throw BadContent(fmt::format("{}: {}", file, failure.what()));
   }
@@ -86,11 +68,7 @@ Rect Font::Thickened(const Rect& uv, float ems) {
 }
 
 Font::Glyph Font::MakeGlyph(char32_t character) {
-  // Not waited for: a glyph asked before the worker is done is made here, as before.
-  const bool drawnAhead = ahead && character >= FIRST_AHEAD && character <= LAST_AHEAD && ahead->pictures.IsDone() &&
-                          !ahead->pictures.HasFailed();
-  const FontFace::Picture picture =
-      drawnAhead ? ahead->pictures.Result()[character - FIRST_AHEAD] : face->Render(character);
+  const FontFace::Picture picture = face->Render(character);
   if (picture.field.pixels.empty()) return {};
   const Vec2i pixels(picture.field.width, picture.field.height);
   const Vec2i place = FindRoom(pixels);

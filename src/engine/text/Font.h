@@ -7,10 +7,8 @@
 
 class FontFace;
 
-// A typeface. Its glyphs are distance fields, so one set stays sharp at every size. Those of the printable ASCII
-// characters are drawn ahead on a worker once the font is loaded, since the first screen of new text took tens of
-// milliseconds to make on the game thread; any other is made when first drawn. Lengths are in ems, y up from the base
-// line.
+// A typeface. Its glyphs are distance fields, made when first drawn, so one set stays sharp at every size.
+// Lengths are in ems, y up from the base line.
 class Font : public Resource {
  public:
   struct Glyph {
@@ -36,8 +34,6 @@ class Font : public Resource {
   std::string file;
   std::shared_ptr<FontFace> face;
   std::unordered_map<char32_t, Glyph> glyphs;
-  struct Ahead;
-  std::shared_ptr<const Ahead> ahead;
   Asset<Material> material;
   std::vector<Asset<Texture>> pages;
   Vec2i nextPlace{0};  // glyphs fill the last page in shelves
