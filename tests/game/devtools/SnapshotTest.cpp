@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <zip.h>
+
 #include <map>
 
 #include "engine/platform/Workers.h"
@@ -33,6 +36,26 @@ std::map<std::string, std::string> FilesOf(const FilePath& folder) {
     }
   }
   return files;
+}
+
+// An archive as an attacker may make it: any names, and a Unix mode for each.
+struct HostileEntry {
+  std::string name;
+  std::string content;
+  mode_t mode = S_IFREG | 0644;
+};
+std::string HostileArchive(const std::vector<HostileEntry>& entries) {
+  const TemporaryFolder folder;
+  const FilePath path = folder.Path() / "hostile.zip";
+  int code = 0;
+  zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  for (const HostileEntry& entry : entries) {
+    zip_source_t* source = zip_source_buffer(zip, entry.content.data(), entry.content.size(), 0);
+    const zip_int64_t index = zip_file_add(zip, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, static_cast<zip_uint32_t>(entry.mode) << 16);
+  }
+  zip_close(zip);
+  return FileSystem::Current()->Read(path);
 }
 
 class SnapshotTest : public ServicesTest {
@@ -334,6 +357,17 @@ TEST_F(OnlineSnapshotTest, ADownloadReplacesTheSaveOnlyWhenAllOfItCameOut) {
   EXPECT_THAT(Texts(), ElementsAre("Failed to load 's'"));
   Download("PK\x03\x04 not an archive", "application/zip");
   EXPECT_THAT(Texts(), ElementsAre("Failed to load 's'"));
+  std::vector<HostileEntry> many;
+  for (int i = 0; i <= 10'000; ++i) many.push_back({"f" + std::to_string(i), ""});
+  for (const auto& hostile :
+       std::vector<std::vector<HostileEntry>>{{{"saved_data.json", "{}"}, {"../up.json", "x"}},
+                                              {{"/tmp/derivozo-hostile.json", "x"}},
+                                              {{"saved_data.json", "{}"}, {"link", "/etc/passwd", S_IFLNK | 0777}},
+                                              many}) {
+    Download(HostileArchive(hostile), "application/zip");
+    EXPECT_THAT(Texts(), ElementsAre("Failed to load 's'")) << hostile.back().name;
+  }
+  EXPECT_FALSE(FileSystem::Current()->Exists("/tmp/derivozo-hostile.json"));
   EXPECT_EQ(PlayersFiles(), before);
 
   Download(Archive({{"pictures/p.png", "from the server"}}), "application/zip");
