@@ -139,11 +139,14 @@ FileSystem::Entry::Kind KindOfStatus(const std::filesystem::file_status& status)
 
 }  // namespace
 
-std::vector<FileSystem::Entry> FileSystem::ListTree(const FilePath& folder) {
-  std::vector<Entry> entries;
+namespace {
+
+// Lists what a walk over `folder` meets, each link as itself.
+template <typename Walk>
+std::vector<FileSystem::Entry> ListWith(const FilePath& folder) {
+  std::vector<FileSystem::Entry> entries;
   std::error_code error;
-  // Does not follow links to folders: a link is listed as itself.
-  std::filesystem::recursive_directory_iterator walk(folder, error), end;
+  Walk walk(folder, error), end;
   if (error) Fail("list", folder, error.value());
   for (; walk != end; walk.increment(error)) {
     if (error) Fail("list", folder, error.value());
@@ -153,17 +156,15 @@ std::vector<FileSystem::Entry> FileSystem::ListTree(const FilePath& folder) {
   return entries;
 }
 
+}  // namespace
+
+// Does not follow links to folders.
+std::vector<FileSystem::Entry> FileSystem::ListTree(const FilePath& folder) {
+  return ListWith<std::filesystem::recursive_directory_iterator>(folder);
+}
+
 std::vector<FileSystem::Entry> FileSystem::ListFolder(const FilePath& folder) {
-  std::vector<Entry> entries;
-  std::error_code error;
-  std::filesystem::directory_iterator walk(folder, error), end;
-  if (error) Fail("list", folder, error.value());
-  for (; walk != end; walk.increment(error)) {
-    if (error) Fail("list", folder, error.value());
-    entries.push_back({walk->path(), KindOfStatus(walk->symlink_status())});
-  }
-  if (error) Fail("list", folder, error.value());
-  return entries;
+  return ListWith<std::filesystem::directory_iterator>(folder);
 }
 
 std::optional<FileSystem::Entry::Kind> FileSystem::KindOf(const FilePath& path) const {
