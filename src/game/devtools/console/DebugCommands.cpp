@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/activities/ClothType.h"
 #include "game/activities/MakeUpType.h"
+#include "game/activities/coloring/ColoringSave.h"
 #include "game/activities/coloring/ColoringUIController.h"
 #include "game/activities/dressup/panel/ClothButtons.h"
 #include "game/activities/makeup/tools/MakeUpTool.h"
@@ -78,6 +79,15 @@ bool InScene(std::initializer_list<Scenes> scenes) {
 }
 
 void Reload() { SceneManager::Instance().Load(SceneManager::Instance().ActiveScene().Name()); }
+
+// A finished colouring picture: the prefix, its number and ".png".
+bool IsPictureFile(const FilePath& path) {
+  const std::string name = path.filename().string();
+  const std::string_view prefix = ColoringSave::SAVED_PICTURES_FOLDER;
+  if (!name.starts_with(prefix) || !name.ends_with(".png")) return false;
+  const std::string_view number = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+  return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // The argument as a whole number, the fallback when the line has none; nothing, with a warning, when it is no number.
 std::optional<long long> Number(const std::string& line, long long fallback) {
@@ -190,11 +200,18 @@ void DebugCommandsController::DeleteAllSavedData(const std::string&) {
   SavedData::Clear();
   SavedData::Seal();
   const auto files = FileSystem::Current();
-  std::vector<std::string> names;
-  for (int picture = 0; picture <= 5; ++picture) names.push_back("Picture" + std::to_string(picture));
-  for (const AnimalTypes kind : EnumValues<AnimalTypes>()) names.push_back("Hat" + EnumName(kind));
-  for (const std::string& name : names) {
-    const FilePath path = DataFolder::Path() / (name + ".png");
+  std::vector<FilePath> paths;
+  for (const AnimalTypes kind : EnumValues<AnimalTypes>())
+    paths.push_back(DataFolder::Path() / ("Hat" + EnumName(kind) + ".png"));
+  // Every finished picture, however many the colouring offers: a file left behind would hang in the new house.
+  try {
+    for (const FileSystem::Entry& entry : files->ListFolder(DataFolder::Path())) {
+      if (entry.kind == FileSystem::Entry::File && IsPictureFile(entry.path)) paths.push_back(entry.path);
+    }
+  } catch (const FileError& error) {
+    Log::Warning("{}", error.what());
+  }
+  for (const FilePath& path : paths) {
     try {
       if (files->Exists(path)) files->Delete(path);
     } catch (const FileError& error) {
