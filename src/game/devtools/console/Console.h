@@ -17,6 +17,7 @@ namespace Quobblix::Utils::Debug::Console {
 class ContentAds;
 class ContentIntegrationTest;
 class ContentSavedData;
+class ContentSDKDebugging;
 class ContentStats;
 class ContentText;
 
@@ -51,6 +52,7 @@ class Console : public Component {
   OptionalRef<ContentIntegrationTest> content_integration_tests;
   Ref<ContentText> content_versions;
   Ref<ContentText> content_logs;
+  Ref<ContentSDKDebugging> content_sdk_debugging;
   Ref<ContentText> content_sdk_debugging_logs;
 
   // The console's controller runs capture from its creation, open or closed, and brings the lines in each frame.

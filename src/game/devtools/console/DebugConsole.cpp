@@ -107,7 +107,8 @@ void DebugConsole::OnCreate() {
   console->content_logs = tab("Logs", logsTab)->GetComponentInChildren<ContentText>(Inactive::Include);
   if (statsTab)
     console->content_stats = tab("Stats", statsTab)->GetComponentInChildren<ContentStats>(Inactive::Include);
-  tab("SDK Debugging", sdkDebuggingTab)->GetComponentInChildren<ContentSDKDebugging>(Inactive::Include)->Init();
+  console->content_sdk_debugging =
+      tab("SDK Debugging", sdkDebuggingTab)->GetComponentInChildren<ContentSDKDebugging>(Inactive::Include);
   console->content_sdk_debugging_logs =
       tab("SDK Debugging Logs", sdkDebuggingLogsTab)->GetComponentInChildren<ContentText>(Inactive::Include);
   if (integrationTestsTab) {
@@ -118,6 +119,7 @@ void DebugConsole::OnCreate() {
     console->content_saved_data =
         tab("Saved Data", savedDataTab)->GetComponentInChildren<ContentSavedData>(Inactive::Include);
   }
+  console->content_sdk_debugging->Init();
   AdServices::CompletedAdListener = [](const std::string& network, const std::string& type, bool rewarded) {
     UpdateLastAdInfo(network, type, rewarded);
   };
