@@ -76,6 +76,24 @@ constexpr int OWN_WAYS = 4;
 
 bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
+template <typename T>
+void Put(std::string& bytes, const T& value) {
+  bytes.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+// The program and the fixed state that a batch draws with, but for its scissor: what a frame's signature and a way of
+// drawing both begin with.
+void PutProgramAndState(std::string& bytes, unsigned program, const GlState& state) {
+  Put(bytes, program);
+  Put(bytes, state.blend);
+  Put(bytes, state.depth);
+  Put(bytes, state.depthTest);
+  Put(bytes, state.depthWrite);
+  Put(bytes, state.stencilOp);
+  Put(bytes, state.maskDepth);
+  Put(bytes, state.spriteMask);
+}
+
 }  // namespace
 
 GlDevice::GlDevice() : white(Texture::Create(1, 1, {255, 255, 255, 255})) {
@@ -390,17 +408,9 @@ std::vector<ScreenDamage::Signature> GlDevice::Signatures() {
   const Setting* setting = settings.data();
   for (const Step& step : steps) {
     ScreenDamage::Signature& bytes = signatures.emplace_back();
-    const auto put = [&](const auto& value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
-    const GlState& state = step.state;
-    put(step.program);
-    put(state.blend);
-    put(state.depth);
-    put(state.depthTest);
-    put(state.depthWrite);
-    put(state.stencilOp);
-    put(state.maskDepth);
-    put(state.spriteMask);
-    put(state.scissor.value_or(DrawList::PixelBox(-1)));
+    const auto put = [&](const auto& value) { Put(bytes, value); };
+    PutProgramAndState(bytes, step.program, step.state);
+    put(step.state.scissor.value_or(DrawList::PixelBox(-1)));
     for (const Setting* end = setting + step.uniforms; setting != end; ++setting) {
       put(setting->type);
       put(setting->location);
@@ -471,16 +481,8 @@ bool GlDevice::Rehearse(const DrawList& list) {
   for (const Step& step : steps) {
     const Setting* const end = setting + step.uniforms;
     std::string way;
-    const auto put = [&](const auto& value) { way.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
-    const GlState& state = step.state;
-    put(step.program);
-    put(state.blend);
-    put(state.depth);
-    put(state.depthTest);
-    put(state.depthWrite);
-    put(state.stencilOp);
-    put(state.maskDepth);
-    put(state.spriteMask);
+    const auto put = [&](const auto& value) { Put(way, value); };
+    PutProgramAndState(way, step.program, step.state);
     // What samples the picture painted so far is left to its frame: copying that costs more than it saves.
     bool grabs = false;
     for (const Setting* sampler = setting; sampler != end; ++sampler) {
@@ -505,7 +507,7 @@ bool GlDevice::Rehearse(const DrawList& list) {
       break;
     }
     setting = UseProgram(step, setting, list.GetView());
-    GlState unscissored = state;
+    GlState unscissored = step.state;
     unscissored.scissor.reset();
     ApplyGlState(unscissored);
     DrawNothing();
