@@ -54,39 +54,32 @@ void ContentQuobAds::OnToggleGameCapping(bool _enabled) {
 }
 
 void ContentQuobAds::OnAddFilter() {
-  const std::string input = input_ad_filter->GetText();
-  if (!IsUsable(input)) {
-    Say("Ad Filter cannot be empty.", false);
-  } else if (Try([&] { QuobAds::AddFilter(input); })) {
-    Say("Successfully added filter.", true);
-  } else {
-    return;
-  }
-  ReloadFilters();
+  Checked(input_ad_filter, "Ad Filter cannot be empty.", &QuobAds::AddFilter, "Successfully added filter.",
+          &ContentQuobAds::ReloadFilters);
 }
 
 void ContentQuobAds::OnRemoveFilter() {
-  const std::string input = input_ad_filter->GetText();
-  if (!IsUsable(input)) {
-    Say("Ad Filter cannot be empty.", false);
-  } else if (Try([&] { QuobAds::RemoveFilter(input); })) {
-    Say("Successfully removed filter.", true);
-  } else {
-    return;
-  }
-  ReloadFilters();
+  Checked(input_ad_filter, "Ad Filter cannot be empty.", &QuobAds::RemoveFilter, "Successfully removed filter.",
+          &ContentQuobAds::ReloadFilters);
 }
 
 void ContentQuobAds::OnSetTargetCampaign() {
-  const std::string input = input_target_campaign->GetText();
+  Checked(input_target_campaign, "Ad Campaign cannot be empty.", &QuobAds::SetTargetAdCampaign,
+          "Successfully set the target campaign.", &ContentQuobAds::ReloadTargetCampaign);
+}
+
+// A refused input is said in red and the list is read again as it is; a call that fails leaves both as they were.
+void ContentQuobAds::Checked(const Ref<InputField>& field, const char* refused, void (*call)(const std::string&),
+                             const char* done, void (ContentQuobAds::*reload)()) {
+  const std::string input = field->GetText();
   if (!IsUsable(input)) {
-    Say("Ad Campaign cannot be empty.", false);
-  } else if (Try([&] { QuobAds::SetTargetAdCampaign(input); })) {
-    Say("Successfully set the target campaign.", true);
+    Say(refused, false);
+  } else if (Try([&] { call(input); })) {
+    Say(done, true);
   } else {
     return;
   }
-  ReloadTargetCampaign();
+  (this->*reload)();
 }
 
 void ContentQuobAds::OnClearTargetCampaign() {

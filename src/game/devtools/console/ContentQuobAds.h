@@ -31,6 +31,8 @@ class ContentQuobAds : public Component {
   void OnStart() override;
 
  private:
+  void Checked(const Ref<InputField>& field, const char* refused, void (*call)(const std::string&), const char* done,
+               void (ContentQuobAds::*reload)());
   void ReloadFilters();
   void ReloadTargetCampaign();
   void Say(const std::string& text, bool succeeded);
