@@ -17,8 +17,11 @@ install(TARGETS derivozo DESTINATION bin)
 install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/derivozo\"
                               COMMAND_ERROR_IS_FATAL ANY)")
 install(DIRECTORY ${PROJECT_BINARY_DIR}/content/ DESTINATION share/derivozo/content)
-# The font (content/fonts/main.font) goes out whole, and its licence asks to go with every copy.
+# The font (content/fonts/main.font) goes out whole, and its licence asks to go with every copy; the music is played
+# with the samples of a sound font (tools/bake/audio/Workbench.cpp), whose notice goes along too.
 install(FILES /usr/share/doc/fonts-quicksand/copyright DESTINATION share/doc/derivozo RENAME font-licence.txt)
+install(FILES /usr/share/doc/musescore-general-soundfont-small/copyright DESTINATION share/doc/derivozo
+        RENAME sound-font-licence.txt)
 
 # Scenes and pictures that only tests and benches use. They may include the game's own kits.
 add_custom_target(test_content ALL
