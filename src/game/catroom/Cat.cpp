@@ -239,26 +239,21 @@ void Cat::PlayHappyAfter(bool first) {
                                      }});
 }
 
-void Cat::OnPet(Direction direction) {
-  ClearToyWalk();
-  FlipToDirection(direction);
-  SetState(ShowAffection);
-  timer = 0;
-  animController->PlayAnimation(animList->AnimationsData().interactionPet, false);
-  PlayHappyAfter(true);
-  animController->AddToPlaySequence(animList->AnimationsData().idleSitting, true);
-  PlaySound(CatRoomSounds::CatPet, true);
-}
+void Cat::OnPet(Direction direction) { PlaySyncedScene(direction, true); }
 
-void Cat::OnFawn(Direction direction) {
+void Cat::OnFawn(Direction direction) { PlaySyncedScene(direction, false); }
+
+// The visitor pets or fawns on it: it turns to the visitor, enjoys it and is happy after.
+void Cat::PlaySyncedScene(Direction direction, bool pet) {
   ClearToyWalk();
   FlipToDirection(direction);
   SetState(ShowAffection);
   timer = 0;
-  animController->PlayAnimation(animList->AnimationsData().interactionFawn, false);
-  PlayHappyAfter(false);
-  animController->AddToPlaySequence(animList->AnimationsData().idleSitting, true);
-  PlaySound(CatRoomSounds::CatFawn, true);
+  const CatAnimationsData& animations = animList->AnimationsData();
+  animController->PlayAnimation(pet ? animations.interactionPet : animations.interactionFawn, false);
+  PlayHappyAfter(pet);
+  animController->AddToPlaySequence(animations.idleSitting, true);
+  PlaySound(pet ? CatRoomSounds::CatPet : CatRoomSounds::CatFawn, true);
 }
 
 // Toys.

@@ -121,6 +121,7 @@ class Cat : public CatRoomAnimalBase {
   void AbandonToyWalk();
   void PlaySound(CatRoomSounds sound, bool keep, float pitch = DEFAULT_CAT_SOUND_PITCH);
   void PlayHappyAfter(bool first);
+  void PlaySyncedScene(Direction direction, bool pet);
   Routine WakeUpSequence();
 
   // The coat.

@@ -85,6 +85,8 @@ RewardData BasketballGameController::CreateRewardData() const {
 void BasketballGameController::OnFinishRewindAd(bool isSuccess) {
   MinigameController::OnFinishRewindAd(isSuccess);
   if (!isSuccess) return GameLost();
+  // The coins paid for the second chance are not taken from what the run has won: the popups count what it won.
+  initialCoinValue -= rewardsData->rewindCost;
   UiManager().CloseRewindPopup();
   PartialRestart();
 }

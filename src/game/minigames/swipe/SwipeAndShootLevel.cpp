@@ -12,6 +12,7 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/building/Template.h"
 #include "game/minigames/swipe/SwipeAndShootPowerupBomb.h"
+#include "game/minigames/swipe/SwipeFloatingFx.h"
 
 REGISTER(SwipeAndShootCollectable)
 REGISTER(SwipeAndShootBalloon)
@@ -152,36 +153,13 @@ void SwipeAndShootObstacle::DestroyParts() {
 
 void SwipeAndShootBalloon::DisableAdditionalAffects() {
   SwipeAndShootCollectable::DisableAdditionalAffects();
-  floating = false;
+  if (floatingFx) floatingFx->SetEnabled(false);
 }
 
 void SwipeAndShootBalloon::OnCollect(GameObject& collector) {
   SwipeAndShootCollectable::OnCollect(collector);
   if (!popped) return;
   if (const Ref<ParticleSystem> bits = popped->GetComponent<ParticleSystem>()) bits->color = Gradient(popColor);
-}
-
-void SwipeAndShootBalloon::OnStart() {
-  if (!floatingFx) return;
-  initialPos = targetPos = floatingFx->LocalPosition();
-  SetNewTarget();
-}
-
-void SwipeAndShootBalloon::SetNewTarget() {
-  if (targetPos == initialPos) {
-    const Vec3 away = Random::Stream().OnUnitSphere() * floatForceMultiplier;
-    targetPos = initialPos + Vec3(away.x, away.y, 0);
-  } else {
-    targetPos = initialPos;
-  }
-  moveTimer = Random::Range(1.f, 2.f);
-}
-
-void SwipeAndShootBalloon::OnFixedUpdate() {
-  if (!floating || !floatingFx || !floatingFx->IsActiveInHierarchy()) return;
-  floatingFx->SetLocalPosition(Math::SmoothDamp(floatingFx->LocalPosition(), targetPos, vel, 1));
-  moveTimer -= Time::FIXED_DELTA;
-  if (moveTimer <= 0) SetNewTarget();
 }
 
 void SwipeAndShootLevel::OnCreate() {

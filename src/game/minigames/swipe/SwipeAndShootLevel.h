@@ -11,6 +11,7 @@ class ParticleSystem;
 class Rigidbody;
 class Sprite;
 class SpriteRenderer;
+class SwipeFloatingFx;
 class Template;
 
 NAMED_ENUM(SwipeCollectableType, Balloon, Powerup, Other)
@@ -55,19 +56,9 @@ class SwipeAndShootBalloon : public SwipeAndShootCollectable {
   void SetPopColor(Color color) { popColor = color; }
 
  private:
-  void OnStart() override;
-  void OnFixedUpdate() override;
-  void SetNewTarget();
-
-  OptionalRef<GameObject> floatingFx;  // What bobs: the picture.
-  float floatForceMultiplier = 0.1f;
-  Vec3 vel{0};
-  Vec3 initialPos{0};
-  Vec3 targetPos{0};
-  float moveTimer = 0;
-  bool floating = true;
+  OptionalRef<SwipeFloatingFx> floatingFx;  // What bobs: the picture.
   Color popColor{1};
-  DESIGNER_FIELDS(SwipeAndShootBalloon, SwipeAndShootCollectable, floatingFx, floatForceMultiplier)
+  DESIGNER_FIELDS(SwipeAndShootBalloon, SwipeAndShootCollectable, floatingFx)
 };
 
 NAMED_ENUM(SwipeAndShootEffectType, Magnet, SpeedBoost, ScaleUp, Portal, SlowDown)

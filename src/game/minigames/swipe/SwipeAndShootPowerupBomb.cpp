@@ -17,6 +17,9 @@ namespace {
 
 // The fuse's last sparks run out this much faster once it has gone off.
 constexpr float SPENT_SPARKS_SPEED = 9;
+// The pool is tuned to her wake. Pushed with the whole of the blast's strength it shines white in flat blobs; this
+// share of it sinks the water under the bomb and sends soft rings running out, as a splash does.
+constexpr float WATER_PUSH_SHARE = 0.2f;
 
 }  // namespace
 
@@ -84,7 +87,8 @@ void SwipeAndShootPowerupBomb::HideIdleParticles() {
 void SwipeAndShootPowerupBomb::SetBlastRadius(float radius) {
   explosionCollider->SetRadius(radius);
   if (const Ref<WaterPool> water = WaterPool::Current())
-    water->AddForce(Object().Position(), (EXPLOSION_MAX_SCALE - radius) * EXPLOSION_WATER_EFFECT_MULT);
+    water->AddForce(Object().Position(),
+                    (EXPLOSION_MAX_SCALE - radius) * EXPLOSION_WATER_EFFECT_MULT * WATER_PUSH_SHARE);
 }
 
 void SwipeAndShootPowerupBomb::EndBlast() {
