@@ -51,7 +51,7 @@ make_lived_in_house() {
     stage full-house
     echo "monkey 300"
     for place in "${places[@]}"; do
-      [ "$place" = console-field ] || printf 'settle\ninclude %s\nmonkey 30 here\n' "$stages/into/$place.play"
+      [[ $place =~ ^console ]] || printf 'settle\ninclude %s\nmonkey 30 here\n' "$stages/into/$place.play"
     done
     echo "settle"
     echo "include $stages/every-game.play"
@@ -62,14 +62,15 @@ make_lived_in_house() {
 }
 
 # The places that a child goes to by touch from a room, each by its way in tests/plays/common/into: the games, the
-# activities, the cat room, the beach, the grown-ups' corner and the field that asks for the console's code.
+# activities, the cat room, the beach, the grown-ups' corner and the field that asks for the console's code; and the
+# console itself, as a tester opens it, whose round ends with its closing.
 places=(jumper food-map fast-food diner restaurant flying-map flying merge basketball swipe masks colouring dress-up
-  beach-dress-up make-up portal cat-room beach parents console-field)
+  beach-dress-up make-up portal cat-room beach parents console-field console)
 
 # open_in STAGE PLACE: whether a child of that stage can get there.
 open_in() {
   case ${1#christmas-} in
-    new) [[ $2 =~ ^(house|beach|cat-room|parents|console-field)$ ]] ;;
+    new) [[ $2 =~ ^(house|beach|cat-room|parents|console-field|console)$ ]] ;;
     half-way) [[ ! $2 =~ ^(swipe|masks|beach-dress-up|portal)$ ]] ;;
     # Coral is still in her egg.
     busy-house) [ "$2" != swipe ] ;;

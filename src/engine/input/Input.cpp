@@ -26,6 +26,8 @@ class InputState : public Singleton<InputState> {
   std::set<KeyCode> keysDown;
   std::set<KeyCode> keysWentDown;
   std::string typedText;
+  std::function<bool(Vec2)> claimedArea;
+  int claimedPresses = 0;
 
  private:
   void AgeTouches();
@@ -43,6 +45,8 @@ class InputState : public Singleton<InputState> {
   std::set<std::int64_t> fingersDown;
   // The fingers with an event that waits for the next frame, behind which their later events wait too.
   std::set<std::int64_t> waiting;
+  // The sources whose fingers came down in the claimed area and are not lifted yet.
+  std::set<std::int64_t> claimed;
 };
 
 void InputState::Push(InputEvent event) {
@@ -68,6 +72,7 @@ void InputState::BeginFrame() {
   keysWentDown.clear();
   typedText.clear();
   waiting.clear();
+  claimedPresses = 0;
 
   for (InputEvent& event : std::exchange(queue, {})) {
     const bool applied = std::visit([this](const auto& each) { return Apply(each); }, event);
@@ -101,9 +106,18 @@ int InputState::LowestFreeId() const {
 
 bool InputState::Apply(const FingerEvent& event) {
   if (waiting.contains(event.finger)) return false;
+  if (claimed.contains(event.finger)) {
+    if (event.action == Action::Up || event.action == Action::Cancel) claimed.erase(event.finger);
+    return true;
+  }
 
   const auto source = std::ranges::find(sources, event.finger);
   if (source == sources.end()) {
+    if (claimedArea && claimedArea(event.position)) {
+      claimed.insert(event.finger);
+      ++claimedPresses;
+      return true;
+    }
     touches.push_back({.fingerId = LowestFreeId(), .position = event.position});
     sources.push_back(event.finger);
     return true;
@@ -166,6 +180,10 @@ bool Input::PointerWentUp() {
   const Touch* primary = State().Primary();
   return primary && primary->IsOver();
 }
+
+void Input::Claim(std::function<bool(Vec2)> area) { State().claimedArea = std::move(area); }
+
+int Input::ClaimedPresses() { return State().claimedPresses; }
 
 bool Input::KeyWentDown(KeyCode key) { return State().keysWentDown.contains(key); }
 

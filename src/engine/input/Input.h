@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -39,6 +40,13 @@ class Input {
   static bool PointerWentDown();
   static bool PointerIsDown();
   static bool PointerWentUp();
+
+  // A part of the screen that keeps the presses which come down in it to itself, such as a hidden corner: such a
+  // finger is in no frame's touches and moves no pointer, from its press to its lift, and only ClaimedPresses() counts
+  // it. Nothing is claimed while the area is empty; the area is asked once, where each finger comes down.
+  static void Claim(std::function<bool(Vec2)> area);
+  // The fingers that came down in the claimed area in this frame.
+  static int ClaimedPresses();
 
   static bool KeyWentDown(KeyCode key);
   static bool KeyIsDown(KeyCode key);

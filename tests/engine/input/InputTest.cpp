@@ -15,6 +15,7 @@ class InputTest : public testing::Test {
   void TearDown() override { Settle(); }
 
   static void Settle() {
+    Input::Claim(nullptr);
     Input::CancelAll();
     while (!NextFrame().empty()) continue;
   }
@@ -90,6 +91,30 @@ TEST_F(InputTest, ALostLiftOrALostFocusCancelsTheTouchWhereItWas) {
   EXPECT_EQ(NextFrame(), "0 Canceled 30");
   EXPECT_FALSE(Input::KeyIsDown(KeyCode::Up));
   EXPECT_EQ(NextFrame(), "");
+}
+
+TEST_F(InputTest, APressInTheClaimedAreaIsCountedThereAndSeenNowhereElseUntilItsLift) {
+  Input::Claim([](Vec2 place) { return place.x < 5; });
+  Finger(Action::Down, 7, 2);
+  Finger(Action::Down, 8, 50);
+  EXPECT_EQ(NextFrame(), "0 Began 50") << "the other finger takes the lowest id, as if the claimed one were not there";
+  EXPECT_EQ(Input::ClaimedPresses(), 1);
+  Finger(Action::Move, 7, 60);
+  Finger(Action::Up, 8, 50);
+  EXPECT_EQ(NextFrame(), "0 Ended 50") << "a claimed finger that moves out stays claimed";
+  EXPECT_EQ(Input::ClaimedPresses(), 0);
+  Finger(Action::Up, 7, 60);
+  Finger(Action::Down, 7, 1);
+  Finger(Action::Up, 7, 1);
+  EXPECT_EQ(NextFrame(), "");
+  EXPECT_EQ(Input::ClaimedPresses(), 1) << "a tap quicker than a frame";
+  EXPECT_FALSE(Input::PointerWentDown());
+  EXPECT_EQ(Input::PointerPosition().x, 50);
+
+  Input::Claim(nullptr);
+  Finger(Action::Down, 7, 2);
+  EXPECT_EQ(NextFrame(), "0 Began 2");
+  EXPECT_EQ(Input::ClaimedPresses(), 0);
 }
 
 TEST_F(InputTest, AKeyTappedWithinOneFrameIsStillSeenOnce) {

@@ -146,6 +146,25 @@ TEST_F(ConsoleTest, SevenPressesInARowAndTheCodeOpenItAndItStaysOpenUntilClosed)
   EXPECT_FALSE(Open()->console_active());
 }
 
+TEST_F(ConsoleTest, TheCornerKeepsItsPressesFromTheGameOnlyWhereTheConsoleCanOpen) {
+  const auto console = Open();
+  ::Input::Push(FingerEvent{FingerEvent::Action::Down, 0, {3, 717}});
+  RunFrames(1);
+  EXPECT_EQ(::Input::TouchCount(), 0) << "a press of the corner is the console's";
+  ::Input::Push(FingerEvent{FingerEvent::Action::Up, 0, {3, 717}});
+  RunFrames(1);
+
+  // As shipped, with no code to match: the corner is the game's, and seven presses bring up nothing.
+  GameSettings::Current().consoleAccessDigest.clear();
+  ::Input::Push(FingerEvent{FingerEvent::Action::Down, 0, {3, 717}});
+  RunFrames(1);
+  EXPECT_EQ(::Input::TouchCount(), 1);
+  ::Input::Push(FingerEvent{FingerEvent::Action::Up, 0, {3, 717}});
+  RunFrames(1);
+  PressCorner(7);
+  EXPECT_FALSE(Named("Field")->IsActiveSelf() || console->InputActive());
+}
+
 TEST_F(ConsoleTest, TheArmedFieldGoesAfterFifteenSecondsEvenWhileTheGameIsPaused) {
   const auto console = Open();
   PressCorner(7);

@@ -2,6 +2,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/minigames/basketball/BasketballCannon.h"
 #include "game/minigames/basketball/BasketballGameController.h"
+#include "game/storage/SavedData.h"
 #include "playtest/Play.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/commands/Commands.h"
@@ -107,17 +108,51 @@ void ShootUntilWon(Play& play) {
   throw PlayFailure("a won run", "none within 600 s");
 }
 
-// shoot [wide|win]: waits for the loaded cannon, turns it to an arc that drops into the basket, or beside it, and
-// fires; or scores until the run is won, playing a lost level again.
+// In an endless run: scores until the run's count is past the saved best, then shoots wide, and the run ends as won,
+// its count the new best. After a miss before that it pays for the second chance, which goes on with the same count,
+// while the coins last; without them it plays the run again.
+void ShootPastBest(Play& play) {
+  constexpr double LONGEST_RUN = 1200;
+  const Condition endless = ParseCondition("field @BasketballGameController.endlessMode = true");
+  if (!endless(play).holds) throw PlayFailure("an endless run", "a level of the table");
+  const int best = SavedData::GetInt(BasketballGameController::HIGHSCORE_FLAG);
+  const Condition beaten = ParseCondition(fmt::format("field @BasketballGameController.endlessLevelCount > {}", best));
+  const Condition secondChance = ParseCondition("field RewindPopup@SimpleAdPopup.scale = 1");
+  const Condition lost = ParseCondition("field LosePopup@PopupController.scale = 1");
+  for (int frame = 0; frame < FramesIn(LONGEST_RUN); ++frame) {
+    const BasketballGameController& court = RunningCourt(play);
+    if (court.State() == BasketballGameState::Win) return;
+    if (court.State() == BasketballGameState::Lose) {
+      for (int wait = 0; !secondChance(play).holds && !lost(play).holds; ++wait) {
+        if (wait == FramesIn(LONGEST_WAIT)) throw PlayFailure("the second chance or the lost run", "neither in 30 s");
+        play.Frame();
+      }
+      play.hand.Tap(
+          Aim(Target::Parse(secondChance(play).holds ? "RewindPopup/Content/Pay" : "LosePopup/Content/Buttons/Retry")));
+      for (int wait = 0; wait < FramesIn(1); ++wait) play.Frame();
+      continue;
+    }
+    if (court.State() == BasketballGameState::Gameplay && court.Cannon().State() == ToyState::Equipped) {
+      Shoot(play, beaten(play).holds);
+      continue;
+    }
+    play.Frame();
+  }
+  throw PlayFailure(fmt::format("a run past the best of {}", best), "none within 1200 s");
+}
+
+// shoot [wide|win|best]: waits for the loaded cannon, turns it to an arc that drops into the basket, or beside it, and
+// fires; or scores until the run is won, playing a lost level again; or, in an endless run, past the best score.
 Action ShootCommand(Words& words) {
-  const std::string how = words.AtEnd() ? "" : words.Next("wide or win");
+  const std::string how = words.AtEnd() ? "" : words.Next("wide, win or best");
   if (how == "win") return [](Play& play) { ShootUntilWon(play); };
-  if (!how.empty() && how != "wide") throw PlayFailure("wide or win", how);
+  if (how == "best") return [](Play& play) { ShootPastBest(play); };
+  if (!how.empty() && how != "wide") throw PlayFailure("wide, win or best", how);
   return [wide = how == "wide"](Play& play) { Shoot(play, wide); };
 }
 
 }  // namespace
 
-std::vector<Command> BasketballCommands() { return {{"shoot", "[wide|win]", ShootCommand}}; }
+std::vector<Command> BasketballCommands() { return {{"shoot", "[wide|win|best]", ShootCommand}}; }
 
 }  // namespace Playtest

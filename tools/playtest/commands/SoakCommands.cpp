@@ -23,6 +23,10 @@ Action Monkey(Words& words) {
 }
 
 Action PowerCut(Words& words) {
+  if (Words ahead = words; !ahead.AtEnd() && ahead.Next("here or load") == "load") {
+    words.Next("load");
+    return [target = Target::Parse(words.RestAsName("a load button"))](Play& play) { CutPowerInLoad(play, target); };
+  }
   return [stays = Stays(words, "power-cut")](Play& play) { CutPower(play, stays); };
 }
 
@@ -42,7 +46,7 @@ std::vector<Command> SoakCommands() {
       {"settle", "", [](Words&) { return Action(SettleInRoom); }},
       {"lift-everyone", "", [](Words&) { return Action(LiftEveryone); }},
       {"bring", "T", Bring},
-      {"power-cut", "[here]", PowerCut},
+      {"power-cut", "[here | load T]", PowerCut},
       {"nothing-lost", "", [](Words&) { return Action(CheckNothingLost); }},
       {"progress-kept", "FOLDER", ProgressKept},
   };

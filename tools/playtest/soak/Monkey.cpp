@@ -5,16 +5,19 @@
 #include <set>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/physics/2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/pointer/PointerSystem.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/InputField.h"
 #include "game/catroom/Cat.h"
 #include "game/catroom/CatRoomAnimalBase.h"
 #include "game/catroom/CatRoomToy.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/devtools/console/DebugConsole.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/toys/cathouse/ToyCatRoom.h"
 #include "playtest/Play.h"
@@ -64,6 +67,22 @@ const Skill* GameAtHand() {
   return nullptr;
 }
 
+// The testers' console, open or asking for its code: there is a keyboard to bash.
+bool ConsoleIsUp() {
+  using Quobblix::Utils::Debug::Console::DebugConsole;
+  const Ref<DebugConsole> console = DebugConsole::Current();
+  return console && (console->console_active() || console->InputActive());
+}
+
+// The text fields in sight.
+std::vector<Vec2> FieldPlaces() {
+  std::vector<Vec2> places;
+  for (const Ref<InputField>& field : FindComponents<InputField>()) {
+    if (const auto place = ReachablePoint(field->Object())) places.push_back(*place);
+  }
+  return places;
+}
+
 // Its chance is its own, so that it takes no numbers from the game.
 class Monkey {
  public:
@@ -94,6 +113,7 @@ class Monkey {
         {"give", 6, &Monkey::Give, IsRoomInReach},
         {"climb", 4, &Monkey::Climb, [] { return SafeJumpButton().has_value(); }},
         {"play it right", 8, &Monkey::PlayRight, [] { return GameAtHand() != nullptr; }},
+        {"bash the keys", 20, &Monkey::BashKeys, ConsoleIsUp},
         {"watch", 2, &Monkey::Watch, IsRoomInReach},
         {"take a break", 1, &Monkey::TakeBreak, IsRoomInReach},
     };
@@ -145,6 +165,9 @@ class Monkey {
     const Ref<Button> button = hit ? hit->GetComponentInParent<Button>() : nullptr;
     if (button) {
       const std::string& name = button->Object().Name();
+      // The console's reset and loads bring another game in, which the rounds after this do not expect.
+      using Quobblix::Utils::Debug::Console::DebugConsole;
+      if ((name == "Reset" || name == "Load") && button->Object().GetComponentInParent<DebugConsole>()) return true;
       return name == "MapButton" || name == "GamesButton" || name.starts_with("Play") || name == "ShopButton";
     }
     const Ref<Camera> camera = Camera::Main();
@@ -289,6 +312,31 @@ class Monkey {
       std::string why = failure.what();
       std::ranges::replace(why, '\n', ' ');
       play.journal.Note(fmt::format("(monkey failed: {})", why));
+    }
+  }
+
+  // Letters, blanks, the enter and back keys and the arrows, a frame or a few apart, now and then into another of
+  // the fields in sight.
+  void BashKeys() {
+    constexpr KeyCode KEYS[] = {KeyCode::Enter, KeyCode::Backspace, KeyCode::Left,
+                                KeyCode::Right, KeyCode::Up,        KeyCode::Down};
+    constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyz _0123456789-";
+    if (Heads()) {
+      const std::vector<Vec2> fields = FieldPlaces();
+      if (!fields.empty()) play.hand.Tap(fields[Below(fields.size())]);
+    }
+    for (size_t keys = 1 + Below(24); keys > 0 && play.IsRunning(); --keys) {
+      if (Below(4) == 0) {
+        play.hand.HoldKey(KEYS[Below(std::size(KEYS))], 0);
+      } else {
+        ::Input::Push(TextEvent{std::string(1, LETTERS[Below(LETTERS.size())])});
+        play.Frames(1 + static_cast<int>(Below(3)));
+      }
+    }
+    if (!play.IsRunning()) return;
+    for (const Ref<InputField>& field : FindComponents<InputField>()) {
+      if (field->IsFocused())
+        play.journal.Note(fmt::format("(monkey left \"{}\" in {})", field->GetText(), field->Object().Name()));
     }
   }
 

@@ -1,6 +1,7 @@
 #include "playtest/soak/PowerCut.h"
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <iomanip>
@@ -8,9 +9,15 @@
 #include <random>
 #include <thread>
 
+#include "engine/platform/files/DataFolder.h"
+#include "engine/platform/files/FileSystem.h"
+#include "game/devtools/console/ContentSavedData.h"
+#include "game/devtools/snapshots/GameSnapshotController.h"
 #include "game/storage/SavedData.h"
 #include "game/storage/SavedDataFile.h"
 #include "playtest/Play.h"
+#include "playtest/PlayFailure.h"
+#include "playtest/inspect/Finder.h"
 #include "playtest/soak/Monkey.h"
 
 namespace Playtest {
@@ -61,7 +68,110 @@ void LightFuse(Play& play, std::chrono::microseconds length) {
   }).detach();
 }
 
+// The disk, until its Nth change: then the process is killed before that change, or halfway through it for a write,
+// as the power going would leave it.
+class FusedDisk : public FileSystem {
+ public:
+  FusedDisk(int fuse, Progress& progress) : fuse(fuse), progress(progress) {}
+
+  int Changes() const { return changes; }
+
+  void Write(const FilePath& path, std::string_view bytes) override {
+    if (Burns()) {
+      FileSystem::Write(path, bytes.substr(0, bytes.size() / 2));
+      Die();
+    }
+    FileSystem::Write(path, bytes);
+  }
+  void Append(const FilePath& path, std::string_view bytes) override {
+    if (Burns()) {
+      FileSystem::Append(path, bytes.substr(0, bytes.size() / 2));
+      Die();
+    }
+    FileSystem::Append(path, bytes);
+  }
+  void Delete(const FilePath& path) override {
+    if (Burns()) Die();
+    FileSystem::Delete(path);
+  }
+  void CreateFolder(const FilePath& path) override {
+    if (Burns()) Die();
+    FileSystem::CreateFolder(path);
+  }
+  void Rename(const FilePath& from, const FilePath& to) override {
+    if (Burns()) Die();
+    FileSystem::Rename(from, to);
+  }
+  void DeleteTree(const FilePath& folder) override {
+    if (Burns()) Die();
+    FileSystem::DeleteTree(folder);
+  }
+
+ private:
+  void Link(const FilePath& from, const FilePath& to) override {
+    if (Burns()) Die();
+    FileSystem::Link(from, to);
+  }
+
+  bool Burns() { return ++changes == fuse; }
+  [[noreturn]] void Die() {
+    progress.outcome = Progress::Outcome::AwaitsPowerCut;
+    std::raise(SIGKILL);
+    for (;;) std::this_thread::yield();
+  }
+
+  const int fuse;
+  std::atomic<int> changes = 0;
+  Progress& progress;
+};
+
+// The files and folders below the data folder that a load copies, deletes or moves, with those of the snapshot.
+int KeptFiles(const FilePath& snapshot) {
+  FileSystem& disk = *FileSystem::Current();
+  return static_cast<int>(Quobblix::SavedDataManager::GameSnapshotController::GetCachedFiles().size() +
+                          disk.ListTree(snapshot).size());
+}
+
 }  // namespace
+
+void CutPowerInLoad(Play& play, const Target& loadButton) {
+  using Quobblix::Utils::Debug::Console::SavedDataSnapshotEntry;
+  play.RunningGame();
+  std::mt19937 chance(play.options.seed + play.progress.frames);
+  Ledger ledger(play.scratchFolder / LEDGER_FILE);
+  ledger.Note(0, Quobblix::SavedDataFile(play.options.dataFolder).GetSavedData());
+  play.afterFrame = [&] { ledger.Note(play.progress.frames, SavedData::All()); };
+  // What the file holds by the tap is all that the game had a second before it.
+  play.Frames(FramesIn(GRACE_SECONDS + 0.1));
+
+  const Ref<GameObject> button = RequireObject(loadButton);
+  const Ref<SavedDataSnapshotEntry> entry = button->GetComponentInParent<SavedDataSnapshotEntry>();
+  if (!entry) throw PlayFailure("the load button of a snapshot", loadButton.text);
+  const FilePath snapshot = entry->GetSnapshot().path;
+  // A load sets every kept file aside, brings the snapshot's in and clears up: some changes of each. The fuse burns
+  // at one of them, or now and then once the load is over.
+  const int estimate = 6 * KeptFiles(snapshot) + 20;
+  const int fuse = std::uniform_int_distribution(1, estimate + estimate / 5)(chance);
+  const auto disk = std::make_shared<FusedDisk>(fuse, play.progress);
+  const std::shared_ptr<FileSystem> before = FileSystem::Current();
+  play.journal.Note(fmt::format("(the disk dies at its change {} of about {} in the load)", fuse, estimate));
+
+  // From the tap on, the snapshot's game is as good an outcome as the player's own.
+  ledger.Note(play.progress.frames, Quobblix::SavedDataFile(snapshot).GetSavedData());
+  FileSystem::Use(disk);
+  try {
+    play.hand.Tap(Aim(loadButton));
+    play.Frames(FramesIn(0.5));
+  } catch (...) {
+    FileSystem::Use(before);
+    play.afterFrame = nullptr;
+    throw;
+  }
+  FileSystem::Use(before);
+  play.journal.Note(fmt::format("(the load made {} changes on the disk)", disk->Changes()));
+  LightFuse(play, std::chrono::microseconds(chance() % 3'000'000));
+  for (;;) play.Frame();
+}
 
 void CutPower(Play& play, bool stays) {
   play.RunningGame();
@@ -87,9 +197,18 @@ void CutPower(Play& play, bool stays) {
 }
 
 void CheckNothingLost(Play& play) {
-  // Read before the launch, which has values of its own to write.
-  const Quobblix::SavedPairs kept = Quobblix::SavedDataFile(play.options.dataFolder).GetSavedData();
+  using Quobblix::SavedDataManager::GameSnapshotController;
+  // Read before the launch, which has values of its own to write. A load of a snapshot that was cut off half-way
+  // leaves the player's files set aside, and the start must put them back: they are what is expected.
+  const FilePath restore = play.options.dataFolder / GameSnapshotController::FOLDER_NAME_RESTORE;
+  const bool loadCutShort = std::filesystem::exists(restore / GameSnapshotController::FILE_NAME_JOURNAL);
+  const Quobblix::SavedPairs kept =
+      Quobblix::SavedDataFile(loadCutShort ? restore / GameSnapshotController::FOLDER_NAME_PREVIOUS
+                                           : play.options.dataFolder)
+          .GetSavedData();
+  if (loadCutShort) play.journal.Note("(a load was cut short: the player's own files are expected back)");
   play.Launch("");
+  if (std::filesystem::exists(restore)) throw PlayFailure("the set-aside files cleared away at the start", "there");
 
   std::ifstream file(play.scratchFolder / LEDGER_FILE);
   if (!file) throw PlayFailure("a `power-cut` before this", "none");

@@ -3,11 +3,16 @@
 namespace Playtest {
 
 class Play;
+struct Target;
 
 // Lets the monkey play while it notes every change to the saved data, and has the process killed from another thread:
 // in the middle of a frame or of a write, as it comes. This is the one command that is not the same from run to run.
 // One that `stays` keeps to the scene it is in, as the monkey does.
 [[noreturn]] void CutPower(Play& play, bool stays = false);
+
+// Taps the load button of a snapshot on the console's "Saved Data" tab, with the disk set to die at one of the changes
+// that the load makes, or at a moment of chance up to 3 s after it is done. Each is noted as `CutPower` notes.
+[[noreturn]] void CutPowerInLoad(Play& play, const Target& loadButton);
 
 // Launches the game again. Throws a PlayFailure unless it is the same player, with all that was stored more than a
 // second before the cut: the game saves within a second of a change.

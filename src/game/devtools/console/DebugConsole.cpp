@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/assets/Resources.h"
 #include "engine/base/routines/Time.h"
 #include "engine/input/Input.h"
@@ -52,22 +54,49 @@ IDebugConsoleTabs* ConsoleTabs() {
 
 void ActionButton::OnStart() { Reset(); }
 
-void ActionButton::OnUpdate() {
-  if (!::Input::PointerWentDown()) return;
-  if (RectTransform::Of(Object()).ContainsScreenPoint(::Input::PointerPosition())) {
-    ++actions_couted;
-  } else {
-    actions_couted = 0;
-  }
+namespace {
+
+// The corner whose area the input keeps: a second console, on its way out as a duplicate, leaves it alone.
+Ref<ActionButton>& Claimant() {
+  static Ref<ActionButton> claimant;
+  return claimant;
 }
 
-bool DebugConsole::MatchesKey(const std::string& text, const std::string& key) {
-  if (key.size() != 128) return false;
-  for (const char c : key) {
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  }
-  return Crypto::Sha512Hex(text) == key;
+}  // namespace
+
+void ActionButton::OnEnable() {
+  Claimant() = Ref<ActionButton>(*this);
+  ::Input::Claim([corner = Ref<GameObject>(Object())](Vec2 place) {
+    return corner && DebugConsole::CanOpen() && RectTransform::Of(*corner).ContainsScreenPoint(place);
+  });
 }
+
+void ActionButton::OnDisable() {
+  if (Claimant() != this) return;
+  Claimant() = nullptr;
+  ::Input::Claim(nullptr);
+}
+
+void ActionButton::OnUpdate() {
+  // The presses of the corner are not among the touches: any that is, came down somewhere else.
+  if (::Input::PointerWentDown()) actions_couted = 0;
+  actions_couted += ::Input::ClaimedPresses();
+}
+
+namespace {
+
+bool IsDigest(const std::string& key) {
+  return key.size() == 128 &&
+         std::ranges::all_of(key, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+}  // namespace
+
+bool DebugConsole::MatchesKey(const std::string& text, const std::string& key) {
+  return IsDigest(key) && Crypto::Sha512Hex(text) == key;
+}
+
+bool DebugConsole::CanOpen() { return IsDigest(GameSettings::Current().consoleAccessDigest); }
 
 void DebugConsole::AddCommand(const std::string& _name, const std::string& _description,
                               DebugConsoleCommand::CommandCallback _callback, bool _enable_on_locked_console) {

@@ -28,13 +28,16 @@ struct DebugConsoleCommand {
   CommandCallback commandCallback;
 };
 
-// An invisible rectangle that counts presses in a row: a press anywhere else starts the count again.
+// An invisible rectangle that counts presses in a row: a press anywhere else starts the count again. Where the console
+// can be opened at all, its presses are its own and never reach the game below; elsewhere it counts none.
 class ActionButton : public Component {
  public:
   static int actions_couted;
   static void Reset() { actions_couted = 0; }
 
   void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override;
 
  private:
@@ -66,6 +69,8 @@ class DebugConsole : public Component, public SingleInstance<DebugConsole> {
   static void UpdateLastAdInfo(const std::string& _ad_network, const std::string& _ad_type, bool _reward_given);
   // True for the digest of the text: a digest that is empty or not 128 lowercase hexadecimal digits matches nothing.
   static bool MatchesKey(const std::string& text, const std::string& key);
+  // Whether the settings hold a digest that some code can match: without one, the hidden corner does nothing.
+  static bool CanOpen();
 
   bool console_active() const { return consoleActive; }
   Ref<Console> Window() const { return console; }

@@ -16,6 +16,7 @@
 #include "game/bridges/SystemUtils.h"
 #include "game/config/GameSettings.h"
 #include "game/core/data/DataManagers.h"
+#include "game/core/scenes/SceneTransitionController.h"
 #include "game/storage/SavedData.h"
 
 namespace Quobblix::SavedDataManager {
@@ -26,9 +27,9 @@ using Type = GameSnapshotController::Message::Type;
 
 // Written once the player's files are set aside and the snapshot's are ready: from then on until it goes, a start
 // puts the player's back.
-constexpr const char* JOURNAL = "replacing";
+constexpr const char* JOURNAL = GameSnapshotController::FILE_NAME_JOURNAL;
 constexpr const char* INCOMING = "incoming";
-constexpr const char* PREVIOUS = "previous";
+constexpr const char* PREVIOUS = GameSnapshotController::FOLDER_NAME_PREVIOUS;
 
 struct Events : Singleton<Events> {
   Event<> failed;
@@ -391,10 +392,18 @@ void GameSnapshotController::ReadStoreAfresh() {
   Preferences::Instance().Reload();
   SavedData::Hold(false);
   SavedData::Init();
-  DataManagers::ReadAfresh();
-  // The scene on screen still holds the game it was opened with: nothing of it is stored from now until it has gone,
-  // and the data managers then read the store once more.
+  // The scene on screen was built for the game that was there, and its creatures and toys would look for themselves
+  // in this one: the data managers keep what they had until it has gone, and the game goes to its start menu, as at a
+  // start. Where no scene can be left, they read the store at once.
+  const Ref<SceneTransitionController> transitions = SceneTransitionController::Current();
+  const bool leaving = transitions && !transitions->SceneLoadInProgress();
+  if (!leaving) DataManagers::ReadAfresh();
+  // Nothing of the scene on screen is stored from now until it has gone, and the data managers then read the store
+  // once more.
   SavedData::Hold(true);
+  if (leaving) {
+    transitions->ShowLoadingScreen({transitions, [transitions] { transitions->StartSceneLoad(Scenes::IntroScene); }});
+  }
   Events& events = Events::Instance();
   if (events.waitingForScene) return;
   events.waitingForScene = true;

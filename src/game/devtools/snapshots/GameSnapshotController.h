@@ -47,6 +47,9 @@ class GameSnapshotController {
   static constexpr const char* FOLDER_NAME_GAME_SNAPSHOTS = "game_snapshots";
   // Where a load sets the player's files aside until the snapshot's are in place.
   static constexpr const char* FOLDER_NAME_RESTORE = "game_snapshots_restore";
+  // In that folder: the player's files as they were, and the file whose presence says that they must be put back.
+  static constexpr const char* FOLDER_NAME_PREVIOUS = "previous";
+  static constexpr const char* FILE_NAME_JOURNAL = "replacing";
   // Nothing whose path below the data folder holds one of these is copied, restored or reset.
   static constexpr std::array<std::string_view, 8> files_exclude_paths = {
       "game_snapshots",     "app_config",    "games_data.json", "cache/",
