@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/minigames/flying/level/FlyingGameLevel.h"
 #include "game/minigames/flying/level/FlyingGameObjects.h"
 #include "game/minigames/flying/level/ItemsPool.h"
@@ -157,6 +163,41 @@ children: [{name: Ground, SpriteRenderer: }, {name: Sky, SpriteRenderer: }, {nam
       reach = std::max(reach, scenery->Position().x + 1 * layer.LayerParent().WorldScale().x);
     EXPECT_GE(reach, screenRight) << layer.name;
   }
+}
+
+// A cloud that its pool hands out again bumps as a fresh one does: five collision sounds in each of its lives.
+TEST_F(FlyingLevelTest, ACloudMetAgainBumpsAsOftenAsAFreshOne) {
+  Spawn("template: audio/players");
+  std::vector<std::string> heard;
+  AudioSystem::Instance().OnSoundPlayed.Add(level.Get(), [&heard](std::string_view name) { heard.emplace_back(name); });
+  const Ref<FlyingGameObstacle> cloud = Spawn<FlyingGameObstacle>("template: minigames/flying/objects/Cloud");
+  for (int life = 1; life <= 2; ++life) {
+    heard.clear();
+    cloud->OnHit();
+    cloud->TriggerObstacle(true);
+    RunSeconds(2);
+    EXPECT_EQ(std::ranges::count_if(heard, [](const std::string& name) { return name.find("CloudBump") != name.npos; }),
+              5)
+        << "life " << life;
+    cloud->Reset();
+  }
+  AudioSystem::Instance().OnSoundPlayed.Remove(level.Get());
+}
+
+// In the bonus run every balloon glows; a caught balloon leaves no glow behind in the sky.
+TEST_F(FlyingLevelTest, ACaughtBalloonTakesItsGlowAlong) {
+  const Ref<FlyingGameCollectable> balloon = Spawn<FlyingGameCollectable>("template: minigames/flying/objects/Balloon");
+  balloon->EnableGlow();
+  const auto shown = [&balloon] {
+    return std::ranges::count_if(
+        balloon->Object().GetComponentsInChildren<SpriteRenderer>(Inactive::Include),
+        [](const Ref<SpriteRenderer>& sprite) { return sprite->Object().IsActiveInHierarchy(); });
+  };
+  EXPECT_EQ(shown(), 2) << "the balloon and its glow";
+  balloon->OnHit();
+  EXPECT_EQ(shown(), 0);
+  balloon->Reset();
+  EXPECT_EQ(shown(), 2) << "the glow stays for the whole run";
 }
 
 }  // namespace

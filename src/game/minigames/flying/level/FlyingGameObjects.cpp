@@ -105,6 +105,7 @@ void FlyingGameObstacle::ClearObstacle() {
 
 void FlyingGameObstacle::Reset() {
   FlyingGameObjectBase::Reset();
+  soundCount = 0;
   if (startedScale) {
     for (const Ref<::SpriteRenderer>& sprite : spriteRenderers) {
       Tween::CancelAll(sprite);

@@ -148,7 +148,7 @@ class FlyingGameObstacle : public MiniGames::Flying::FlyingGameObjectBase {
   Asset<AudioClip> collisionSound;
   Asset<AudioClip> clearSound;
   std::vector<Ref<::SpriteRenderer>> spriteRenderers;
-  int soundCount = 0;  // Not reset, so a cloud met again sounds only the rest of its five.
+  int soundCount = 0;  // Counted afresh in each of the cloud's lives, so every cloud bumps alike.
   bool startedScale = false;
   DESIGNER_FIELDS(FlyingGameObstacle, FlyingGameObjectBase, slowDownAmount, slowDownDuration, collisionParticles,
                   collisionSound, clearSound, spriteRenderers)
