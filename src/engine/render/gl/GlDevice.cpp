@@ -593,7 +593,9 @@ void GlDevice::Prepare(const DrawList& list) {
       if (uniform.type == GL_SAMPLER_2D) {
         if (uniform.name == GRAB_PROPERTY) continue;
         const Texture* found = TextureOf(uniform.name, state);
-        setting.texture = found ? found : white.Get();
+        // A page that a material's own shader samples is brought in only once that shader is ready, which it may not
+        // have been when the pages were provided: it is drawn white until then.
+        setting.texture = found && !GlTextures::IsAbsentPage(*found) ? found : white.Get();
         // There is no telling where a material's own shader samples.
         setting.smallerCopies = ShaderOf(state) || ShowsSmall(*setting.texture, list, batch);
       } else if (uniform.type != GL_FLOAT_MAT4) {
@@ -607,7 +609,9 @@ void GlDevice::Prepare(const DrawList& list) {
 void GlDevice::MakeTexturesResident(const DrawList& list) {
   std::vector<const Texture*> needed;
   for (const DrawList::Batch& batch : list.Batches()) AddTexturesOf(batch.state, needed);
-  for (const Texture* texture : needed) textures.Bind(*texture);
+  for (const Texture* texture : needed) {
+    if (!GlTextures::IsAbsentPage(*texture)) textures.Bind(*texture);
+  }
   textures.Bind(*white);
 }
 

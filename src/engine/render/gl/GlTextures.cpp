@@ -69,6 +69,10 @@ const GpuTexture* GlTextures::Find(const Texture& texture) {
   return texture.IsResident() ? texture.gpu.get() : nullptr;
 }
 
+bool GlTextures::IsAbsentPage(const Texture& texture) {
+  return texture.IsPage() && !texture.IsResident() && texture.bitmap.Empty();
+}
+
 void GlTextures::GiveBack(const Texture& page) { page.gpu.reset(); }
 
 void GlTextures::Drawn(const RenderTexture& target) {

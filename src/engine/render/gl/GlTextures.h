@@ -41,6 +41,9 @@ class GlTextures {
   static const std::string& FileOf(const Texture& texture);
   // None unless it is on the device.
   static const GpuTexture* Find(const Texture& texture);
+  // A page that is neither on the device nor read: binding it would put an empty picture there in its place, which
+  // would then pass for the page itself.
+  static bool IsAbsentPage(const Texture& texture);
   static void GiveBack(const Texture& page);
   // After a pass has drawn into it.
   static void Drawn(const RenderTexture& target);
