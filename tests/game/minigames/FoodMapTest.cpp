@@ -3,9 +3,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/building/Template.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
+#include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/minigames/framework/InfoPopupController.h"
 #include "game/minigames/restaurant/FoodGameDataManager.h"
+#include "game/minigames/restaurant/FoodLevelData.h"
 #include "game/minigames/restaurant/map/FoodMapLevelsController.h"
 #include "game/minigames/restaurant/map/RestaurantMapLevelsController.h"
 #include "game/progression/eggs/EggGiftBox.h"
@@ -158,6 +160,20 @@ TEST_F(FoodMapSceneTest, TheChefIsDressedAgainWhenHisCostumeLostItsOutfit) {
   Open();
   EXPECT_TRUE(ChefWearsHat());
   EXPECT_EQ(TempDataManager::Instance().CurrentChefClothes, ChefClothes::MasterChef);
+}
+
+// The dish names the recipe: a won pizza level counts for the diner's pizza, and brings the cake, even when no recipe
+// lists that very level.
+TEST_F(FoodMapSceneTest, AWonLevelCountsForTheRecipeOfItsDish) {
+  const auto pizza = Asset<FoodData>::Make();
+  pizza->foodType = FoodType::Pizza;
+  const auto won = Asset<FoodLevelData>::Make();
+  won->food = pizza;
+  TempDataManager::Instance().SelectedFoodLevel = won;
+  Open();
+  EXPECT_EQ(FindObject("Diner")->Find("Recipe1")->GetComponent<FoodMapLevelsController>()->UnlockedLevels, 2);
+  EXPECT_TRUE(PlayerDataManager::Instance().IsBirthdayCakeUnlocked());
+  EXPECT_FALSE(TempDataManager::Instance().SelectedFoodLevel);
 }
 
 }  // namespace

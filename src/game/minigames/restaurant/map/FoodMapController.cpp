@@ -159,16 +159,10 @@ void FoodMapController::InitDataWithAnimations() {
 }
 
 void FoodMapController::RewardWonLevel(const Asset<FoodLevelData>& level) {
-  // The dish is the recipe's whose levels hold this one.
-  std::optional<FoodType> dish;
-  for (const Ref<RestaurantMapLevelsController>& restaurant : restaurants) {
-    for (const FoodLevelsAndPrice& recipe : restaurant->Data().FoodLevels()) {
-      if (!dish && std::ranges::find(recipe.LevelsData(), level) != recipe.LevelsData().end()) dish = recipe.Type();
-    }
-  }
-  if (!dish) return;
-  const auto offering = std::ranges::find_if(restaurants, [&](const auto& each) { return each->HasFoodType(*dish); });
-  if (offering != restaurants.end() && (*offering)->TryUnlockNextLevel(*dish)) {
+  // The first restaurant that offers the level's dish counts it; a dish that none offers still brings the cake.
+  const FoodType dish = level->Food().Type();
+  const auto offering = std::ranges::find_if(restaurants, [&](const auto& each) { return each->HasFoodType(dish); });
+  if (offering != restaurants.end() && (*offering)->TryUnlockNextLevel(dish)) {
     Vec3 walkTarget;
     if (!UpdateAnimalPosition(walkTarget)) PlayHappyAnimation(false);
     int reward = rewardsData->foodLevelCompleteBonusCoins;
@@ -186,7 +180,7 @@ void FoodMapController::RewardWonLevel(const Asset<FoodLevelData>& level) {
     }
     GiftsDataManager::Instance().AddOrIncreaseCoinsGift(reward);
   }
-  TryUnlockBirthdayCake(*dish);
+  TryUnlockBirthdayCake(dish);
 }
 
 void FoodMapController::CheckForNewUnlockedContent() {

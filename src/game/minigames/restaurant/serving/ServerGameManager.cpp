@@ -499,6 +499,7 @@ void ServerGameManager::GiveTipsAndWalkOff() {
   OrderingAnimal& customer = *currentAnimal;
   if (reward < 1) {
     customer.Controller().PlayAnimation(Anims(customer).headShake);
+    customer.Controller().AddToPlaySequence(Anims(customer).idle);
   } else {
     soundsController->PlayTipsSound(reward);
     for (int i = 0; i < static_cast<int>(coins.size()) && i < reward; ++i) {
@@ -514,6 +515,7 @@ void ServerGameManager::GiveTipsAndWalkOff() {
       label->Object().SetLocalScale(1);
     });
     customer.Controller().PlayAnimation(Anims(customer).inLove);
+    customer.Controller().AddToPlaySequence(Anims(customer).inLove);
     totalCoins += reward;
     label.SetText(fmt::format("x{}", totalCoins));
   }

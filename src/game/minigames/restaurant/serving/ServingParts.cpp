@@ -1,4 +1,7 @@
 #include "game/minigames/restaurant/serving/ServingParts.h"
+
+#include <algorithm>
+
 #include "engine/base/routines/Time.h"
 
 #include "engine/animation/Tween.h"
@@ -392,10 +395,10 @@ void FoodMenuController::LoadFoodIngredients(const FoodLevelData& level) {
 }
 
 void FoodMenuController::OnTapItem(FoodItem& item, const Asset<IngredientData>& ingredient) {
+  // The first copy that has landed flies again.
   Ref<Image> flying;
-  for (const auto& copy : itemsPool) {
-    if (!copy->Object().IsActiveSelf()) flying = copy;
-  }
+  const auto landed = std::ranges::find_if(itemsPool, [](const auto& copy) { return !copy->Object().IsActiveSelf(); });
+  if (landed != itemsPool.end()) flying = *landed;
   if (!flying) {
     flying = Instantiate<Image>(item.GetImage()->Object(), {.parent = Ref(&Object())});
     flying->SetRaycastTarget(false);
