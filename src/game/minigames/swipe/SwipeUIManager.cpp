@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/ads/ui/SimpleAdPopup.h"
 #include "game/core/audio/PlacedSound.h"
@@ -36,6 +37,7 @@ void SwipeUIManager::ShowGiftPopup(float from, float giftProgress) {
   poppedPicture->SetActive(giftProgress < 1);
   if (losePopupFloater) losePopupFloater->SetActive(false);
   MinigameUIManagerBase::ShowWinPopup(std::nullopt);
+  PlaceFade(true);
   ToggleFade(true);
   barFrom = from;
   barTo = giftProgress;
@@ -83,11 +85,13 @@ void SwipeUIManager::SetStatsText(int balloons, int totalBalloons, int powerups,
 
 void SwipeUIManager::ShowRewind() {
   if (!RewindPopup() || !RewindPopup()->TryShow()) return OnAdPopupClose();
+  PlaceFade(false);
   ToggleFade(true);
 }
 
 void SwipeUIManager::ShowLosePopup(const std::optional<RewardData>& result, bool updateSkin) {
   if (losePopupFloater) losePopupFloater->SetActive(true);
+  PlaceFade(true);
   ToggleFade(true);
   MinigameUIManagerBase::ShowLosePopup(result, updateSkin);
 }
@@ -99,6 +103,16 @@ void SwipeUIManager::ToggleFade(bool on) {
   Tween tint = Tween::Tint(*fade, on ? fadeColor : fadeColor.WithAlpha(0), FADE_TIME).IgnoreTimeScale();
   // Cleared, it is drawn no more.
   if (!on) tint.OnComplete(this, [this] { fade->Object().SetActive(false); });
+}
+
+void SwipeUIManager::PlaceFade(bool overCoins) {
+  if (!fade) return;
+  const Ref<Canvas> own = fade->Object().GetComponent<Canvas>();
+  if (!own) return;
+  if (!fadeUnderCoins) fadeUnderCoins = own->SortingOrder();
+  const Ref<::CoinsBar> coins = CoinsBar();
+  const Ref<Canvas> bar = coins ? coins->Object().GetComponentInParent<Canvas>() : nullptr;
+  own->SetSortingOrder(overCoins && bar ? bar->SortingOrder() + 1 : *fadeUnderCoins);
 }
 
 void SwipeUIManager::OnAdPopupClose() {

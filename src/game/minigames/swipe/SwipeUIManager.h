@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/minigames/framework/MinigameUIManagerBase.h"
@@ -39,6 +40,9 @@ class SwipeUIManager : public MinigameUIManagerBase {
   void OnUpdate() override;
   // Sparkles at the fill's end.
   void PlaceFillParticles(float fill);
+  // Behind the second chance's popup the coin bar stays lit, for its price; behind the others it is shaded with the
+  // rest, as in the other games.
+  void PlaceFade(bool overCoins);
   // The full bar: the gift at its end glows, sparkles and breathes.
   void GiftUnlockSequence();
 
@@ -62,6 +66,7 @@ class SwipeUIManager : public MinigameUIManagerBase {
   float barFrom = 0;
   float barTo = 0;
   float barTime = -1;
+  std::optional<int> fadeUnderCoins;  // The fade's own place among the canvases: under the coin bar.
   DESIGNER_FIELDS(SwipeUIManager, MinigameUIManagerBase, giftBarFill, giftBox, poppedPicture, balloonsCollectedText,
                   losePopupFloater, fade, fadeColor, fillParticleRect, fillParticles, giftSparkles, rewardParticles,
                   giftPulsateComponent, rewardFx, fillSound, powerupsCollectedText, powerupsCollectedIcon)
