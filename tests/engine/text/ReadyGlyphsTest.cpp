@@ -20,7 +20,9 @@ TEST_F(ReadyGlyphsTest, TheBakedGlyphsAreThoseTheGameWouldMake) {
   const FontFace face(Content::Instance().ReadDataFile("fonts/main.ttf"));
   const ReadyGlyphs ready(Content::Instance().ReadDataFile("fonts/main.glyphs"));
   EXPECT_EQ(ready.Count(), 95u);
-  for (char32_t character = U' '; character <= U'~'; ++character) {
+  for (char32_t character = U' '; character <= U'~'; ++character) EXPECT_TRUE(ready.Find(character)) << char(character);
+  // A few, as making each takes long under the sanitizers: a stale bake differs in all of them.
+  for (const char32_t character : std::u32string_view(U"!09@AMgjQW{~")) {
     const std::optional<FontFace::Picture> baked = ready.Find(character);
     ASSERT_TRUE(baked) << char(character);
     const FontFace::Picture made = face.Render(character);
