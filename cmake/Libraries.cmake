@@ -16,7 +16,8 @@ set(ENGINE_LIBRARIES Threads::Threads SDL2::SDL2 Freetype::Freetype PNG::PNG box
 
 find_package(yaml-cpp REQUIRED)
 pkg_check_modules(bake_packages REQUIRED IMPORTED_TARGET librsvg-2.0 libwebp stb sndfile)
-set(BAKE_LIBRARIES Threads::Threads yaml-cpp PNG::PNG PkgConfig::bake_packages)
+# FreeType for the glyphs that the bake makes ahead with the engine's code.
+set(BAKE_LIBRARIES Threads::Threads yaml-cpp PNG::PNG Freetype::Freetype PkgConfig::bake_packages)
 
 find_package(GTest REQUIRED)
 pkg_check_modules(test_packages REQUIRED IMPORTED_TARGET cpp-httplib)

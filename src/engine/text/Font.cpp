@@ -48,6 +48,13 @@ void Font::OnLoaded() {
   } catch (const std::runtime_error& failure) {
     throw BadContent(fmt::format("{}: {}", file, failure.what()));
   }
+  if (!glyphFile.empty()) {
+    try {
+      ready = ReadyGlyphs(Content::Instance().ReadDataFile(glyphFile));
+    } catch (const std::runtime_error& failure) {
+      throw BadContent(fmt::format("{}: {}", glyphFile, failure.what()));
+    }
+  }
   material =
       Material::Create(Shader::Create(fmt::format(SHADER, fmt::arg("spread", FontFace::SPREAD_PIXELS),
                                                   fmt::arg("steps", STEPS_PER_PIXEL), fmt::arg("side", PAGE_SIDE))));
@@ -68,7 +75,8 @@ Rect Font::Thickened(const Rect& uv, float ems) {
 }
 
 Font::Glyph Font::MakeGlyph(char32_t character) {
-  const FontFace::Picture picture = face->Render(character);
+  const std::optional<FontFace::Picture> madeAhead = ready.Find(character);
+  const FontFace::Picture picture = madeAhead ? *madeAhead : face->Render(character);
   if (picture.field.pixels.empty()) return {};
   const Vec2i pixels(picture.field.width, picture.field.height);
   const Vec2i place = FindRoom(pixels);

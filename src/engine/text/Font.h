@@ -4,11 +4,13 @@
 #include <unordered_map>
 
 #include "engine/render/frame/DrawList.h"
+#include "engine/text/ReadyGlyphs.h"
 
 class FontFace;
 
-// A typeface. Its glyphs are distance fields, made when first drawn, so one set stays sharp at every size.
-// Lengths are in ems, y up from the base line.
+// A typeface. Its glyphs are distance fields, so one set stays sharp at every size. They go onto its pages as they
+// are first drawn: those the bake made ahead are only pasted, any other is made then. Lengths are in ems, y up from
+// the base line.
 class Font : public Resource {
  public:
   struct Glyph {
@@ -32,11 +34,13 @@ class Font : public Resource {
   Vec2i FindRoom(Vec2i size);
 
   std::string file;
+  std::string glyphFile;  // the bake's ready glyphs, if any
   std::shared_ptr<FontFace> face;
+  ReadyGlyphs ready;
   std::unordered_map<char32_t, Glyph> glyphs;
   Asset<Material> material;
   std::vector<Asset<Texture>> pages;
   Vec2i nextPlace{0};  // glyphs fill the last page in shelves
   int shelfHeight = 0;
-  DESIGNER_FIELDS(Font, Resource, file)
+  DESIGNER_FIELDS(Font, Resource, file, glyphFile)
 };

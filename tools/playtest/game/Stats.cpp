@@ -4,8 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/base/routines/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/SceneManager.h"
 #include "playtest/inspect/SceneState.h"
 
 namespace Playtest {
@@ -14,6 +18,8 @@ namespace {
 constexpr double KILO = 1024;
 // What the game's thread spends on a frame that only shows the loading screen stays below this.
 constexpr double IDLE_FRAME_MS = 4;
+// A frame outside loading screens on which the game's thread worked longer than this is logged, with its scenes.
+constexpr double LONG_FRAME_MS = 34;
 
 double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0;
@@ -35,6 +41,12 @@ void Stats::Add(const FrameCost& cost) {
     return;
   }
   loadMs = 0;
+  if (cost.threadMs > LONG_FRAME_MS) {
+    std::vector<std::string> names;
+    for (const Ref<Scene>& scene : SceneManager::Instance().LoadedScenes()) names.push_back(scene->Name());
+    Log::Info("Frame {} took {:.1f} ms of the game thread's work ({:.1f} ms by the wall clock), in {}",
+              Time::FrameCount(), cost.threadMs, cost.totalMs, Strings::Join(names, " and "));
+  }
   mostThreadMs = std::max(mostThreadMs, cost.threadMs);
   updateMs.push_back(cost.updateMs);
   frameMs.push_back(cost.totalMs);
