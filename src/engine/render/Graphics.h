@@ -55,7 +55,8 @@ class Graphics {
   static bool KeptPagesAreIn();
   // For a change of scene that keeps the last scene's assets: before the new scene is first drawn, what each page
   // needs is measured afresh; once it has been drawn, the pages that it did not draw and those that it draws small go,
-  // as they would have gone with the last scene. Those in the pool stay, and those kept at hand stay at half size.
+  // as they would have gone with the last scene. Those in the pool stay, and those kept at hand stay at a quarter of
+  // their size.
   static void MeasurePagesAnew();
   static void GiveBackUnneededPages();
 

@@ -260,6 +260,46 @@ TEST_F(PageKeeperTest, APageKeptAtHandShrinksOutOfSightInsteadOfGoing) {
   EXPECT_TRUE(keptAtHalfSize());
 }
 
+// As a popup's picture: it is next seen as the popup grows in from small, so out of sight a quarter of it is enough,
+// and that quarter is shown while the larger copy is decoded.
+TEST_F(PageKeeperTest, APageKeptAtHandLiesAtAQuarterOfItsSizeOutOfSightAndGrowsWhenShown) {
+  Bake(Square("kept", "#f00", 20, 105));
+  const Texture& kept = Show("kept", 0);
+  const size_t wholeBytes = size_t{4} * kept.Width() * kept.Height();
+  const auto atAQuarter = [&] { return kept.IsResident() && Graphics::Stats().textureBytes <= wholeBytes / 16; };
+  camera->Object().SetPosition({1000, 0, -10});
+  Graphics::SetDrawsScreen(true);
+  kept.KeepAtHand();
+  ASSERT_TRUE(SoonHolds([&] { return kept.IsResident(); }));
+  RunFrames(5);
+  EXPECT_TRUE(atAQuarter()) << Graphics::Stats().textureBytes << " of " << wholeBytes;
+
+  // Close up, it must be whole.
+  camera->SetOrthographicSize(0.005f);
+  camera->Object().SetPosition({0.05f, 0, -10});
+  RunFrames();
+  EXPECT_TRUE(kept.IsResident()) << "the frame drew what it had";
+  EXPECT_TRUE(SoonHolds([&] { return Graphics::Stats().textureBytes > wholeBytes; }));
+  EXPECT_THAT(Graphics::Screenshot().At(50, 50), LooksLike(RED));
+
+  // Shown small, it needs only half; out of sight again, it goes back to a quarter after the next change of scene.
+  camera->SetOrthographicSize(5);
+  camera->Object().SetPosition({0, 0, -10});
+  Graphics::MeasurePagesAnew();
+  RunFrames();
+  Graphics::GiveBackUnneededPages();
+  ASSERT_TRUE(SoonHolds([&] {
+    return kept.IsResident() && Graphics::Stats().textureBytes > wholeBytes / 16 &&
+           Graphics::Stats().textureBytes < wholeBytes / 2;
+  }));
+  camera->Object().SetPosition({1000, 0, -10});
+  RunFrames(40);
+  Graphics::MeasurePagesAnew();
+  RunFrames();
+  Graphics::GiveBackUnneededPages();
+  EXPECT_TRUE(SoonHolds(atAQuarter));
+}
+
 // As after a change of scene that kept the last scene's pictures: what the menu showed large, the room shows small, and
 // what only the menu showed the room never draws.
 TEST_F(PageKeeperTest, AfterAChangeOfScenePagesGoOrShrinkAsTheNewSceneShowsThem) {

@@ -22,6 +22,16 @@ uint64_t changes = 0;
 
 Vec2i SizeOf(const Bitmap& bitmap) { return {bitmap.Width(), bitmap.Height()}; }
 
+// How many times the whole was halved, as its smaller copies are, to come to this size.
+int HalvingsTo(Vec2i size, Vec2i whole) {
+  int halvings = 0;
+  while (whole.x > size.x || whole.y > size.y) {
+    whole = glm::max(whole / 2, 1);
+    ++halvings;
+  }
+  return halvings;
+}
+
 int PoolSideFor(int side) {
   GLint longestSide = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
@@ -165,8 +175,8 @@ bool GlTextures::PutInPool(const Texture& page, std::span<const Bitmap> levels) 
   const Vec2i size = SizeOf(levels.front());
   const std::optional<Vec2i> corner = poolGrid.Take(size);
   if (!corner) return false;
-  page.gpu = all.emplace_back(std::make_shared<GpuTexture>(
-      GpuTexture{.name = pool->gpu->name, .size = size, .halved = size != Vec2i(page.Size()), .poolCorner = corner}));
+  page.gpu = all.emplace_back(std::make_shared<GpuTexture>(GpuTexture{
+      .name = pool->gpu->name, .size = size, .halvings = HalvingsTo(size, Vec2i(page.Size())), .poolCorner = corner}));
   glBindTexture(GL_TEXTURE_2D, pool->gpu->name);
   Upload(*pool->gpu, levels.first(POOL_LEVELS), *corner);
   return true;
@@ -174,7 +184,7 @@ bool GlTextures::PutInPool(const Texture& page, std::span<const Bitmap> levels) 
 
 void GlTextures::PutAlone(const Texture& page, std::span<const Bitmap> levels) {
   GpuTexture& gpu = Allocate(page, SizeOf(levels.front()), static_cast<int>(levels.size()));
-  gpu.halved = gpu.size != Vec2i(page.Size());
+  gpu.halvings = HalvingsTo(gpu.size, Vec2i(page.Size()));
   Upload(gpu, levels);
 }
 
@@ -185,7 +195,7 @@ void GlTextures::PutAloneSoon(const Texture& page, std::vector<Bitmap> levels) {
   const int count = static_cast<int>(levels.size());
   coming.push_back({.owner = page.weak_from_this(),
                     .page = &page,
-                    .gpu = {.size = size, .levels = count, .halved = size != Vec2i(page.Size())},
+                    .gpu = {.size = size, .levels = count, .halvings = HalvingsTo(size, Vec2i(page.Size()))},
                     .name = loader->MakeTexture(size, count, std::move(levels))});
 }
 

@@ -22,7 +22,7 @@ struct GpuTexture {
   unsigned depthStencil = 0;
   Vec2i size{0};
   int levels = 1;
-  bool halved = false;              // it begins with its texture's half-size copy
+  int halvings = 0;                 // 1: it begins with its texture's half-size copy; 2: with the quarter-size one
   std::optional<Vec2i> poolCorner;  // with one, `name` is the pool's
   int sampling = -1;                // the filter and wrap that it was last given
   uint64_t version = 0;             // new whenever what it shows may have changed, unique among all textures

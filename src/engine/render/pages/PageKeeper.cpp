@@ -144,7 +144,9 @@ bool PageKeeper::IsAsWanted(const Page& page) const {
   if (!IsUsable(page)) return false;
   const GpuTexture& gpu = GpuOf(page.texture);
   const bool belongsInPool = textures.Pool() && !page.need.alone && !page.triedPool;
-  return !(page.need.whole && gpu.halved) && !(belongsInPool && !gpu.poolCorner);
+  // The quarter-size copy only stands in for one kept at hand while it is out of sight.
+  const bool largeEnough = gpu.halvings == 0 || (!page.need.whole && (gpu.halvings == 1 || !WasWantedLately(page)));
+  return largeEnough && !(belongsInPool && !gpu.poolCorner);
 }
 
 bool PageKeeper::WasWantedLately(const Page& page) {
@@ -166,10 +168,10 @@ bool PageKeeper::IsSpare(const Page& page) {
 }
 
 bool PageKeeper::CanShrink(const Page& page) {
-  return page.texture->Filter() == FilterMode::Trilinear && !GpuOf(page.texture).halved;
+  return page.texture->Filter() == FilterMode::Trilinear && GpuOf(page.texture).halvings == 0;
 }
 
-// One that is kept comes back at half its size.
+// One that is kept comes back at half its size, or at a quarter while it is out of sight.
 void PageKeeper::GiveBack(Page& page) {
   GlTextures::GiveBack(*page.texture);
   if (!page.kept) return;
@@ -181,11 +183,13 @@ void PageKeeper::MeasureAnew() {
   for (auto& [texture, page] : pages) page.need = {.alone = page.kept};
 }
 
-// A page in the pool costs nothing of its own. One that is kept at hand and out of sight comes back at half its size.
+// A page in the pool costs nothing of its own. One that is kept at hand and out of sight comes back at a quarter of its
+// size.
 void PageKeeper::GiveBackUnneeded() {
   for (auto& [texture, page] : pages) {
     if (page.owner.expired() || !IsPage(*texture) || !texture->IsResident() || GpuOf(texture).poolCorner) continue;
-    if (IsSpare(page) || (!page.need.whole && CanShrink(page))) GiveBack(page);
+    const bool keptLarger = page.kept && !WasWantedLately(page) && GpuOf(texture).halvings == 1;
+    if (IsSpare(page) || (!page.need.whole && CanShrink(page)) || keptLarger) GiveBack(page);
   }
   textures.CollectGarbage();
 }
@@ -202,9 +206,13 @@ void PageKeeper::BeginDecoding(Page& page) {
   const int count = texture.Filter() == FilterMode::Trilinear ? MOST_LEVELS : 1;
   std::filesystem::path path;
   Guard(&texture, [&] { path = Content::Instance().DataFile(GlTextures::FileOf(texture)); });
-  const auto decode = [path, size = Vec2i(texture.Size()), count, whole = page.need.whole] {
+  // A picture kept at hand while out of sight is seen next as its popup grows in from small: the quarter-size copy
+  // holds it until the larger one is decoded.
+  const int dropped = page.need.whole ? 0 : page.kept && !WasWantedLately(page) ? 2 : 1;
+  const auto decode = [path, size = Vec2i(texture.Size()), count, dropped] {
     auto levels = std::make_shared<std::vector<Bitmap>>(WithSmallerCopies(DecodePage(path, size), count));
-    if (!whole && levels->size() > 1) levels->erase(levels->begin());
+    const int kept = std::max(static_cast<int>(levels->size()) - dropped, 1);
+    levels->erase(levels->begin(), levels->end() - kept);
     return levels;
   };
   page.decoding = Workers::Instance().Run("", decode);

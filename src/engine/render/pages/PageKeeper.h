@@ -29,7 +29,7 @@ class PageKeeper {
   // For what will probably be drawn soon: it is decoded in the background.
   void Expect(const Texture& texture, bool whole = false);
   // For what may be drawn at any moment without being seen coming, as a popup is: it stays on the device while it
-  // lives, at half its size while it is out of sight, so that it can be shown at once.
+  // lives, at a quarter of its size while it is out of sight, so that it can be shown at once.
   void Keep(const Texture& texture);
   // Some page that is kept is not on the device yet.
   bool IsAnyKeptComing() const;

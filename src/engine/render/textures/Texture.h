@@ -62,7 +62,7 @@ class Texture : public Resource {
   void ReadAhead() const;
   bool IsRead() const;
   // For a picture that may be shown at any moment without being seen coming, as a popup's is: its page stays on the
-  // device while the picture lives, at half its size while it is out of sight, so that no frame waits for it.
+  // device while the picture lives, at a quarter of its size while it is out of sight, so that no frame waits for it.
   void KeepAtHand() const;
   // Gives back the memory that can be had again. The picture returns by itself when it is next drawn or read.
   virtual void Release();
