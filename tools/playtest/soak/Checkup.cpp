@@ -174,10 +174,17 @@ Lifted Lift(Play& play, Ref<AnimalBehaviour> creature) {
 
 void SettleInRoom(Play& play) {
   play.hand.ReleaseAll();
+  // Free twice in a row: a popup that a last tap called for may be on its way.
+  bool wasFree = false;
   for (size_t turn = 0;; ++turn) {
     play.RunningGame();
     const std::string obstacle = Obstacle();
-    if (obstacle.empty()) return;
+    if (obstacle.empty() && wasFree) return;
+    wasFree = obstacle.empty();
+    if (wasFree) {
+      play.Frames(FramesIn(PAUSE));
+      continue;
+    }
     const double waited = static_cast<double>(turn) * PAUSE;
     if (waited > PATIENCE) throw PlayFailure("a room to play in", obstacle);
 
