@@ -2,10 +2,10 @@
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/activities/ColoringShapesPool.h"
 #include "game/activities/coloring/ColoringBackground.h"
 #include "game/activities/coloring/ColoringData.h"
 #include "game/activities/coloring/ColoringPart.h"
-#include "game/activities/coloring/ColoringShapesPool.h"
 #include "game/activities/coloring/ColoringUIController.h"
 #include "support/GraphicsTest.h"
 

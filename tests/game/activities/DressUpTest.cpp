@@ -1,3 +1,4 @@
+#include "engine/render/Screen.h"
 #include "engine/render/textures/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
@@ -49,6 +50,27 @@ TEST_F(DressUpTest, GlassesCostTheMaskForGoodAndAHatDoesNot) {
 
   FindObject("Home")->GetComponent<Button>()->Click();
   EXPECT_TRUE(Within(6, [] { return !AnimalsMasksManager::Instance().AnimalHasMask(KIND); }));
+}
+
+// The column's mask cuts whatever reaches past a row, and the chosen group stands in the top row when the panel opens.
+TEST_F(DressUpTest, TheChosenGroupsFrameIsWholeInItsColumn) {
+  Open();
+  const ClothTypeScroll& column = *FindComponent<ClothTypeScroll>();
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1680, 720)}) {
+    SCOPED_TRACE(size.x);
+    Screen::SetSize(int(size.x), int(size.y));
+    RunSeconds(1);
+    const Rect view = RectTransform::Of(*column.Object().Find("Viewport")).ScreenRect();
+    int chosen = 0;
+    for (const Ref<ClothPanelButton>& button : column.Buttons()) {
+      if (button->IsInteractable()) continue;
+      ++chosen;
+      const Rect frame = RectTransform::Of(*button->Object().Find("Card/Chosen")).ScreenRect();
+      EXPECT_GE(frame.y, view.y - 0.5f);
+      EXPECT_LE(frame.y + frame.height, view.y + view.height + 0.5f);
+    }
+    EXPECT_EQ(chosen, 1);
+  }
 }
 
 TEST_F(DressUpTest, IdlesAndPosesTakeTurnsAndALoneOneRepeats) {

@@ -4,7 +4,7 @@
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/activities/coloring/ColoringShapesPool.h"
+#include "game/activities/ColoringShapesPool.h"
 #include "game/activities/makeup/MakeUpAnimationController.h"
 #include "game/activities/makeup/MakeUpCamera.h"
 #include "game/activities/makeup/MakeUpPanelController.h"

@@ -1,7 +1,7 @@
 // The make-up screen's paint event, from picking up a tool to admiring the result or wiping it off.
 
 #include "engine/ui/Image.h"
-#include "game/activities/coloring/ColoringShapesPool.h"
+#include "game/activities/ColoringShapesPool.h"
 #include "game/activities/makeup/MakeUpAnimationController.h"
 #include "game/activities/makeup/MakeUpCamera.h"
 #include "game/activities/makeup/MakeUpController.h"

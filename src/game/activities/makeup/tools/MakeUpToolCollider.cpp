@@ -3,7 +3,7 @@
 #include "engine/base/routines/Time.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
-#include "game/activities/coloring/ColoringShapesPool.h"
+#include "game/activities/ColoringShapesPool.h"
 #include "game/activities/makeup/MakeUpSoundController.h"
 #include "game/activities/makeup/tools/MakeUpPaintArea.h"
 #include "game/core/audio/SoundController.h"

@@ -1,4 +1,4 @@
-#include "game/activities/coloring/ColoringShapesPool.h"
+#include "game/activities/ColoringShapesPool.h"
 
 #include "engine/animation/Tween.h"
 #include "engine/render/sprites/SpriteRenderer.h"
