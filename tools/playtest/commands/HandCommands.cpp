@@ -2,11 +2,13 @@
 #include <cctype>
 
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "playtest/Play.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/Condition.h"
 #include "playtest/game/Pan.h"
 #include "playtest/inspect/Finder.h"
+#include "playtest/inspect/Inspection.h"
 #include "playtest/inspect/Reach.h"
 
 namespace Playtest {
@@ -16,6 +18,7 @@ constexpr double USUAL_MOVE_SECONDS = 0.5;
 // A drag that is quicker than this lets go in motion, and so throws.
 constexpr double FLICK_SECONDS = 0.3;
 constexpr std::string_view A_TARGET = "a target";
+constexpr std::string_view CREATURE = "AnimalBehaviour";
 
 Action WhileRunning(Action action) {
   return [action = std::move(action)](Play& play) {
@@ -77,20 +80,52 @@ Action Drag(Words& words) {
   });
 }
 
-// As a drag, but the finger takes hold of the first where nothing else covers it, once some of it is uncovered.
+// The creature that a finger holds now, if any.
+Ref<GameObject> HeldCreature() {
+  for (const Ref<GameObject>& object : AllObjects()) {
+    const Ref<Component> creature = ComponentOfClass(*object, CREATURE);
+    const auto state = creature ? FieldOf(*creature, "State") : std::nullopt;
+    if (state && TextOf(*state) == "Dragging") return object;
+  }
+  return nullptr;
+}
+
+// As a drag, but the finger takes hold of the first where nothing else covers it, nor lies close enough to walk under
+// the finger before the game sees it come down. A creature must then be in that hand: a press that took nothing (the
+// room was busy) is tried again, and one that took another creature fails.
 Action Carry(Words& words) {
   constexpr double PATIENCE_SECONDS = 10;
+  // Beyond what a creature walks or a collider shifts in a frame or two.
+  constexpr float MARGIN_OF_SCREEN = 0.04f;
   const Target from = Target::Parse(words.Next(A_TARGET));
   const Target to = Target::Parse(words.Next(A_TARGET));
   const double seconds = words.NextSecondsOr(USUAL_MOVE_SECONDS);
   return WhileRunning([=](Play& play) {
-    std::optional<Vec2> hold;
-    for (int frame = 0; !(hold = UncoveredPoint(*RequireObject(from))); ++frame) {
-      if (frame == FramesIn(PATIENCE_SECONDS)) throw PlayFailure(from.text + " uncovered", "covered for 10 s");
-      play.Frame();
+    const int patience = FramesIn(PATIENCE_SECONDS);
+    for (int frame = 0;; ++frame) {
+      if (frame >= patience) throw PlayFailure(from.text + " uncovered and taken", "not for 10 s");
+      const Ref<GameObject> object = RequireObject(from);
+      const float margin = frame < patience / 2 ? MARGIN_OF_SCREEN * Screen::Size().y : 0;
+      const std::optional<Vec2> hold = UncoveredPoint(*object, margin);
+      if (!hold) {
+        play.Frame();
+        continue;
+      }
+      play.hand.Press(*hold);
+      if (!play.IsRunning()) return;
+      if (!ComponentOfClass(*object, CREATURE)) break;
+      Ref<GameObject> held = HeldCreature();
+      if (!held) {
+        play.Frame();  // In case the game answers a frame late.
+        held = HeldCreature();
+      }
+      if (held == object) break;
+      if (held) {
+        throw PlayFailure(fmt::format("{} in the hand", from.text), fmt::format("{} taken instead", held->Name()));
+      }
+      play.hand.Release();
+      frame += 4;  // The press and the lift took frames of their own.
     }
-    play.hand.Press(*hold);
-    if (!play.IsRunning()) return;
     play.hand.MoveTo(to, seconds);
     if (seconds >= FLICK_SECONDS) play.hand.Rest();
     play.hand.Release();

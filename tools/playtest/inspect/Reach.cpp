@@ -73,8 +73,11 @@ std::optional<Vec2> ReachablePoint(const GameObject& object) {
   return area->Center();
 }
 
-std::optional<Vec2> UncoveredPoint(const GameObject& object) {
+std::optional<Vec2> UncoveredPoint(const GameObject& object) { return UncoveredPoint(object, 0); }
+
+std::optional<Vec2> UncoveredPoint(const GameObject& object, float margin) {
   constexpr int STEPS = 4;  // On each side of the centre, across and up.
+  constexpr int AROUND = 8;  // Points on the ring of the margin.
   const auto area = TouchedArea(object);
   if (!area) return std::nullopt;
   const Rect clip = ClipArea(object);
@@ -85,8 +88,16 @@ std::optional<Vec2> UncoveredPoint(const GameObject& object) {
     }
   }
   std::ranges::stable_sort(points, {}, [&](Vec2 point) { return glm::distance(point, area->Center()); });
+  const auto takenHere = [&](Vec2 point) { return clip.Contains(point) && FirstTaker(point) == &object; };
+  const auto clearAround = [&](Vec2 point) {
+    for (int step = 0; margin > 0 && step < AROUND; ++step) {
+      const float angle = 2 * Math::PI * static_cast<float>(step) / AROUND;
+      if (!takenHere(point + margin * Vec2(std::cos(angle), std::sin(angle)))) return false;
+    }
+    return true;
+  };
   for (const Vec2& point : points) {
-    if (clip.Contains(point) && FirstTaker(point) == &object) return point;
+    if (takenHere(point) && clearAround(point)) return point;
   }
   return std::nullopt;
 }

@@ -16,6 +16,9 @@ std::optional<Vec2> ReachablePoint(const GameObject& object);
 // The nearest point to that centre where a finger would touch the object itself, and not a gift box, a toy or another
 // creature that lies over it. Nothing if all of it that is on screen is covered.
 std::optional<Vec2> UncoveredPoint(const GameObject& object);
+// As that, but the object also takes a finger everywhere within MARGIN pixels of the point, so that another that is
+// on its way over it cannot come under the finger before the game sees it.
+std::optional<Vec2> UncoveredPoint(const GameObject& object, float margin);
 
 bool AnswersTouches(const GameObject& object);
 // The reachable points of all that answers touches.
