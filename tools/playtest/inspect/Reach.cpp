@@ -76,7 +76,7 @@ std::optional<Vec2> ReachablePoint(const GameObject& object) {
 std::optional<Vec2> UncoveredPoint(const GameObject& object) { return UncoveredPoint(object, 0); }
 
 std::optional<Vec2> UncoveredPoint(const GameObject& object, float margin) {
-  constexpr int STEPS = 4;  // On each side of the centre, across and up.
+  constexpr int STEPS = 4;   // On each side of the centre, across and up.
   constexpr int AROUND = 8;  // Points on the ring of the margin.
   const auto area = TouchedArea(object);
   if (!area) return std::nullopt;
