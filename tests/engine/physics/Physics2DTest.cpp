@@ -2,6 +2,7 @@
 
 #include "engine/physics/2d/PolygonCollider2D.h"
 #include "engine/physics/2d/Rigidbody2D.h"
+#include "engine/physics/2d/Silhouette.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
@@ -98,6 +99,32 @@ TEST_F(Physics2DTest, PolygonTakesTheOutlineOfItsPicture) {
   EXPECT_FALSE(stamp->Overlaps(*outline));
   stamp->Object().Translate({0.5f, 0, 0});
   EXPECT_TRUE(stamp->Overlaps(*outline));
+}
+
+// A region of a page, placed in a larger clear picture, is traced as that picture would be, without making it.
+TEST(SilhouetteTest, APartOfAPageIsTracedAsThePictureItWouldMake) {
+  Bitmap page(90, 70);
+  for (int y = 0; y < 70; ++y) {
+    for (int x = 0; x < 90; ++x) {
+      if (glm::distance(Vec2(x, y), Vec2(40, 30)) < 25 || (x > 70 && y < 20)) page.At(x, y) = {9, 9, 9, 255};
+    }
+  }
+  struct Case {
+    Vec2i first, size, corner, whole;
+  };
+  const Case cases[] = {
+      {{0, 0}, {90, 70}, {0, 0}, {90, 70}},         // the whole page
+      {{10, 5}, {50, 50}, {200, 120}, {400, 300}},  // a trimmed sprite in its untrimmed picture
+      {{60, 0}, {40, 30}, {5, 5}, {300, 100}},      // reaching past the page's side
+      {{0, 0}, {90, 70}, {-20, 30}, {60, 60}},      // hanging out of the picture
+  };
+  for (const auto& [first, size, corner, whole] : cases) {
+    Bitmap made(whole.x, whole.y);
+    made.Paste(page.Cropped(first.x, first.y, size.x, size.y), corner.x, corner.y);
+    const auto expected = TraceSilhouette(made);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(TraceSilhouette(page, first, size, corner, whole), expected) << corner.x << ", " << whole.x;
+  }
 }
 
 TEST_F(Physics2DTest, AnOutlineThatCrossesItselfIsBadContent) {

@@ -30,7 +30,11 @@ void PolygonCollider2D::FitToSprite() {
   const Ref<SpriteRenderer> renderer = GetComponent<SpriteRenderer>();
   if (!renderer || !renderer->GetSprite()) return;
   const Rect area = renderer->LocalRect();
-  for (std::vector<Vec2>& outline : TraceSilhouette(renderer->GetSprite()->CutOut()->GetTexture()->Pixels())) {
+  // The outline of the sprite's cut-out, read from its texture: a picture mostly clear costs only its ink.
+  const Sprite& sprite = *renderer->GetSprite();
+  const Sprite::CutOutPlan plan = sprite.PlanCutOut();
+  for (std::vector<Vec2>& outline :
+       TraceSilhouette(sprite.GetTexture()->Pixels(), plan.source, plan.sourceSize, plan.corner, plan.size)) {
     for (Vec2& point : outline) {
       if (renderer->FlipX()) point.x = 1 - point.x;
       if (renderer->FlipY()) point.y = 1 - point.y;

@@ -17,15 +17,18 @@ constexpr float TOLERANCE_IN_CELLS = 0.9f;
 // The bitmap, coarsely: each cell is solid or not.
 class Grid {
  public:
-  explicit Grid(const Bitmap& bitmap) {
-    const int stride = (std::max(bitmap.Width(), bitmap.Height()) + MAX_CELLS_ACROSS - 1) / MAX_CELLS_ACROSS;
-    size = Cell(bitmap.Width() + stride - 1, bitmap.Height() + stride - 1) / stride;
+  // Only the pixels of `from` that lie in the picture can be solid: see TraceSilhouette.
+  Grid(const Bitmap& from, Cell first, Cell part, Cell corner, Cell whole) {
+    const int stride = (std::max(whole.x, whole.y) + MAX_CELLS_ACROSS - 1) / MAX_CELLS_ACROSS;
+    size = Cell(whole.x + stride - 1, whole.y + stride - 1) / stride;
     solid.resize(static_cast<size_t>(size.x * size.y));
     traced.resize(solid.size());
-    for (int y = 0; y < bitmap.Height(); ++y) {
-      for (int x = 0; x < bitmap.Width(); ++x) {
-        const Cell cell = Cell(x, y) * size / Cell(bitmap.Width(), bitmap.Height());
-        if (bitmap.At(x, y).a >= MIN_ALPHA) solid[Index(cell)] = true;
+    const Cell shift = first - corner;  // from the picture's pixels to those of `from`
+    const Cell begin = glm::max(glm::max(corner, Cell(0)), -shift);
+    const Cell end = glm::min(glm::min(corner + part, whole), Cell(from.Width(), from.Height()) - shift);
+    for (int y = begin.y; y < end.y; ++y) {
+      for (int x = begin.x; x < end.x; ++x) {
+        if (from.At(x + shift.x, y + shift.y).a >= MIN_ALPHA) solid[Index(Cell(x, y) * size / whole)] = true;
       }
     }
   }
@@ -86,9 +89,14 @@ void Simplify(std::span<const Vec2> path, std::vector<Vec2>& kept) {
 }  // namespace
 
 std::vector<std::vector<Vec2>> TraceSilhouette(const Bitmap& bitmap) {
+  const Cell size(bitmap.Width(), bitmap.Height());
+  return TraceSilhouette(bitmap, Cell(0), size, Cell(0), size);
+}
+
+std::vector<std::vector<Vec2>> TraceSilhouette(const Bitmap& from, Vec2i first, Vec2i size, Vec2i corner, Vec2i whole) {
   std::vector<std::vector<Vec2>> outlines;
-  if (bitmap.Empty()) return outlines;
-  Grid grid(bitmap);
+  if (whole.x <= 0 || whole.y <= 0) return outlines;
+  Grid grid(from, first, size, corner, whole);
   for (int y = 0; y < grid.Size().y; ++y) {
     for (int x = 0; x < grid.Size().x; ++x) {
       if (!grid.StartsOutline({x, y})) continue;

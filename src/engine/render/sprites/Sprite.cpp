@@ -35,18 +35,25 @@ Vec2 Sprite::Pivot() const { return -rect.Min() / rect.Size(); }
 
 Rect Sprite::LocalRect() const { return {rect.x / PIXELS_PER_UNIT, rect.y / PIXELS_PER_UNIT, Size().x, Size().y}; }
 
-Asset<Sprite> Sprite::CutOut() {
-  if (cutOut) return cutOut;
-  if (inkUv == Rect{0, 0, 1, 1} && ink == rect) return Asset<Sprite>::Of(*this);
+bool Sprite::IsItsOwnCutOut() const { return inkUv == Rect{0, 0, 1, 1} && ink == rect; }
+
+Sprite::CutOutPlan Sprite::PlanCutOut() const {
+  if (IsItsOwnCutOut()) return {texture->Size(), Vec2i(0), Vec2i(0), texture->Size()};
   const auto whole = [](Vec2 value) { return Vec2i(glm::round(value)); };
   const Vec2 resolution = ink.width > 0 && ink.height > 0 ? region.Size() / ink.Size() : Vec2(1);
-  const Vec2i size = glm::max(whole(rect.Size() * resolution), 1);
-  const Vec2i inkCorner = whole((ink.Min() - rect.Min()) * resolution);
-  const Vec2i source = whole(inkUv.Min() * texture->Size());
-  const Vec2i sourceSize = whole(inkUv.Size() * texture->Size());
+  return {.size = glm::max(whole(rect.Size() * resolution), 1),
+          .corner = whole((ink.Min() - rect.Min()) * resolution),
+          .source = whole(inkUv.Min() * texture->Size()),
+          .sourceSize = whole(inkUv.Size() * texture->Size())};
+}
 
-  Bitmap pixels(size.x, size.y);
-  pixels.Paste(texture->Pixels().Cropped(source.x, source.y, sourceSize.x, sourceSize.y), inkCorner.x, inkCorner.y);
+Asset<Sprite> Sprite::CutOut() {
+  if (cutOut) return cutOut;
+  if (IsItsOwnCutOut()) return Asset<Sprite>::Of(*this);
+  const CutOutPlan plan = PlanCutOut();
+  Bitmap pixels(plan.size.x, plan.size.y);
+  pixels.Paste(texture->Pixels().Cropped(plan.source.x, plan.source.y, plan.sourceSize.x, plan.sourceSize.y),
+               plan.corner.x, plan.corner.y);
   const Asset<Texture> own = Texture::Create(std::move(pixels));
   own->SetName(Name());
   cutOut = Create(own);

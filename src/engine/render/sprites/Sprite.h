@@ -40,11 +40,22 @@ class Sprite : public Resource {
   // The same picture, untrimmed and alone on a texture that it fills, for whatever reads its pixels, paints over it or
   // repeats it. Made once. The texture keeps the resolution of the bake.
   Asset<Sprite> CutOut();
+  // How CutOut's pixels are had from the texture's: `sourceSize` of them from `source` on, put at `corner` of a picture
+  // `size` pixels large that is clear elsewhere. For what only reads them, without making it.
+  struct CutOutPlan {
+    Vec2i size;
+    Vec2i corner;
+    Vec2i source;
+    Vec2i sourceSize;
+  };
+  CutOutPlan PlanCutOut() const;
 
   void OnLoaded() override;
   void Unload() override;
 
  private:
+  bool IsItsOwnCutOut() const;
+
   Asset<Texture> texture;
   Rect region;  // on the texture, in its pixels from the top left
   Rect ink;
