@@ -221,6 +221,7 @@ void FlyingLevelSelectionManager::ShowGiftButton(Asset<Sprite> hatSprite, Asset<
   giftButton->onClick.RemoveAll();
   giftButton->onClick.Add(this, [=, this] { ShowGiftPopup(hatSprite, message, flyOutTarget, scale, heightOffset); });
   fade->Object().SetActive(true);
+  fade->SetRaycastTarget(true);
   Tween::CancelAll(fade->Object());
   Tween::CancelAll(fade);
   Tween::Alpha(fade, FADE_ALPHA, GIFT_BUTTON_POPIN_LENGTH);
@@ -249,9 +250,11 @@ void FlyingLevelSelectionManager::ShowGiftPopup(Asset<Sprite> hatSprite, Asset<S
                                               {.volume = 0.8f, .ignoreSceneTransitionMuting = true});
 }
 
-// The shade behind the gift goes with the popup, so that the map is bright again for what comes next.
+// The shade behind the gift goes with the popup, so that the map is bright again for what comes next; while it
+// fades it lets the child's taps through to the map.
 void FlyingLevelSelectionManager::OnInfoPopupClose() {
   const Ref<GameObject> shade = fade->Object();
+  fade->SetRaycastTarget(false);
   Tween::CancelAll(fade);
   Tween::Alpha(fade, 0, GIFT_BUTTON_POPIN_LENGTH).OnComplete(this, [shade] { shade->SetActive(false); });
   TryInitLevelUnlockCoroutine();
