@@ -1,3 +1,4 @@
+#include <array>
 #include <climits>
 
 #include "engine/scene/SceneManager.h"
@@ -90,10 +91,29 @@ TEST_F(FoodMapTest, TheFirstWinOfARestaurantsThirdRecipeIsSavedWithTheOthersUnpl
   EXPECT_EQ(SavedData::GetJSON("RestaurantLevelDataFastFood"), R"({"IsUnlocked":false,"FoodUnlockedLevels":[1,1,2]})");
   EXPECT_EQ(FoodGameDataManager::Instance().RestaurantLevelsData().at(RestaurantType::FastFood).FoodUnlockedLevels,
             (std::vector{1, 1, 2}));
+}
 
-  Vec3 chefPlace;
-  ASSERT_TRUE(fastFood->GetActivePointPosition(chefPlace));
-  EXPECT_EQ(chefPlace, fastFood->Sections().back()->GetAnimalPlacePosition());
+// The chef waits by the first recipe still to finish, where the child's play is; by none once all are finished.
+TEST_F(FoodMapTest, TheChefWaitsByTheFirstRecipeStillToFinish) {
+  const Ref<RestaurantMapLevelsController> fastFood = Spawn<RestaurantMapLevelsController>(R"(
+    template: ui/Canvas
+    children:
+      - template: minigames/restaurant/map/Restaurant
+        RestaurantMapLevelsController: {data: minigames/restaurant/map/fast-food, scene: FastFood}
+  )");
+  fastFood->Init(*Resources::Load<EggRewardsData>("economy/restaurant-eggs"), Vec3(0));
+  const auto& boards = fastFood->Sections();
+  struct Case {
+    std::array<int, 3> counts;
+    int board;  // -1: none
+  };
+  for (const Case c :
+       {Case{{0, 0, 0}, 0}, {{1, 1, 2}, 0}, {{4, 0, 3}, 1}, {{4, 2, 9}, 1}, {{4, 5, 1}, 2}, {{4, 4, 4}, -1}}) {
+    for (size_t i = 0; i < boards.size(); ++i) boards[i]->UnlockedLevels = c.counts[i];
+    Vec3 chefPlace;
+    ASSERT_EQ(fastFood->GetActivePointPosition(chefPlace), c.board >= 0) << c.counts[0] << c.counts[1] << c.counts[2];
+    if (c.board >= 0) EXPECT_EQ(chefPlace, boards[c.board]->GetAnimalPlacePosition()) << c.board;
+  }
 }
 
 class InfoPopupTest : public EngineTest {
@@ -160,6 +180,17 @@ TEST_F(FoodMapSceneTest, TheChefIsDressedAgainWhenHisCostumeLostItsOutfit) {
   Open();
   EXPECT_TRUE(ChefWearsHat());
   EXPECT_EQ(TempDataManager::Instance().CurrentChefClothes, ChefClothes::MasterChef);
+}
+
+// A first visit opens where the play is: the chef stands by the stall's first recipe and stays there, in sight.
+TEST_F(FoodMapSceneTest, AFirstVisitOpensOnTheChefByTheFirstRecipe) {
+  Open();
+  const Ref<GameObject> chef = FindObject("Chef");
+  const Ref<GameObject> place = FindObject("FastFood")->Find("Recipe1/ChefPlace");
+  const auto apart = [&] { return glm::distance(Vec2(chef->Position()), Vec2(place->Position())); };
+  EXPECT_LT(apart(), 0.5f);
+  RunSeconds(10);
+  EXPECT_LT(apart(), 0.5f);
 }
 
 // The dish names the recipe: a won pizza level counts for the diner's pizza, and brings the cake, even when no recipe

@@ -108,8 +108,14 @@ void FoodMapController::OnStart() {
 
   AnimalSkinsManager::Instance().TryCreateAndSetCustomSkin(chefType, *skeleton, CHEF_SKIN);
   animations->Init(skeleton);
-  skeleton->Object().SetLocalPosition(GetFinishPosition(skeleton->Object().LocalPosition().z));
-  animations->Actions()->PlayAnimation(animations->AnimationsData().airplane, true);
+  // The chef waits where the play is, so that the child arrives there; only once every recipe is finished does he
+  // stand at the finish.
+  Vec3 place;
+  const bool playing = !isAllLevelsCompleted && TryGetAnimalPosition(place);
+  skeleton->Object().SetLocalPosition(playing ? GetNewSkeletonPosition(place)
+                                              : GetFinishPosition(skeleton->Object().LocalPosition().z));
+  const AnimalAnimationsData& clips = animations->AnimationsData();
+  animations->Actions()->PlayAnimation(playing ? clips.idle : clips.airplane, true);
   UpdateChefClothes(ChefClothes::MasterChef, skinsManager->MasterChefItems().chefClothes);
 
   Color cover = fader->GetColor();
@@ -117,7 +123,7 @@ void FoodMapController::OnStart() {
   fader->SetColor(cover);
   fader->Object().SetActive(true);
   const float totalWidth = CalculateMapData();
-  // Back from a kitchen, the child sees the board it played rather than the chef's end of the map.
+  // Back from a kitchen, the child sees the board it played, else the chef where the play is.
   playedBoard = TakePlayedBoard();
   const Vec3 focus = playedBoard ? playedBoard->Object().Position() : skeleton->Object().Position();
   TryUpdateMapScrollPositionX(focus, totalWidth, false, false, 1);
@@ -417,11 +423,11 @@ bool FoodMapController::UpdateAnimalPosition(Vec3& newPosition) {
 }
 
 bool FoodMapController::TryGetAnimalPosition(Vec3& position) const {
-  bool found = false;
+  // The play is at the first recipe still to finish, in the map's order: the stall's first one on a first visit.
   for (const Ref<RestaurantMapLevelsController>& restaurant : restaurants) {
-    found = restaurant->GetActivePointPosition(position);
+    if (restaurant->GetActivePointPosition(position)) return true;
   }
-  return found;
+  return false;
 }
 
 Vec3 FoodMapController::GetNewSkeletonPosition(Vec3 globalPosition) const {

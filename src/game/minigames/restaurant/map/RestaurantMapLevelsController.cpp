@@ -135,10 +135,10 @@ void RestaurantMapLevelsController::UpdateRecipeStates(int startIndex) {
 }
 
 bool RestaurantMapLevelsController::GetActivePointPosition(Vec3& position) const {
-  for (auto section = foodLevelSections.rbegin(); section != foodLevelSections.rend(); ++section) {
-    const RecipeState state = (*section)->State;
-    if (state == RecipeState::Buy || state == RecipeState::Active) {
-      position = (*section)->GetAnimalPlacePosition();
+  for (const Ref<FoodMapLevelsController>& section : foodLevelSections) {
+    const RecipeState state = section->State;
+    if ((state == RecipeState::Buy || state == RecipeState::Active) && !section->IsAllLevelsUnlocked()) {
+      position = section->GetAnimalPlacePosition();
       return true;
     }
   }

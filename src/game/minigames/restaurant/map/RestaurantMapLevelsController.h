@@ -37,7 +37,7 @@ class RestaurantMapLevelsController : public Component {
   bool CanUnlockLevel(FoodType type) const;
   // A won level of that dish. True when it lit a new point.
   bool TryUnlockNextLevel(FoodType type);
-  // Where the chef stands for this restaurant: by its last recipe.
+  // Where the chef stands for this restaurant: by its first recipe still to finish. False when every one is finished.
   bool GetActivePointPosition(Vec3& position) const;
   void ShowCakePosterStand(bool isActivated);
 
