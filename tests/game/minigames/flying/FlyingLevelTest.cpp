@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/minigames/flying/level/FlyingGameLevel.h"
 #include "game/minigames/flying/level/FlyingGameObjects.h"
@@ -162,6 +163,31 @@ children: [{name: Ground, SpriteRenderer: }, {name: Sky, SpriteRenderer: }, {nam
     for (const Ref<GameObject>& scenery : layer.LayerParent().Children())
       reach = std::max(reach, scenery->Position().x + 1 * layer.LayerParent().WorldScale().x);
     EXPECT_GE(reach, screenRight) << layer.name;
+  }
+}
+
+// A wider screen shows less of the sky's height; the ground keeps the same band along the bottom edge all the same.
+TEST_F(FlyingLevelTest, TheGroundShowsAsMuchOfItselfAtEveryShape) {
+  // As in the scene, the ground rides with the camera.
+  const Ref<GameObject> stage = Spawn(R"(
+name: Stage
+children:
+  - name: View
+    position: [0, 0, -10]
+    Camera: {size: 4.31}
+    FlyingGameCamera: {gameCamera: .}
+    children: [{name: Ground, position: [0, -3.35, 40], SpriteRenderer: }, {name: Sky, SpriteRenderer: }]
+  - {name: Background, FlyingBackgroundController: {ground: /View/Ground, sky: /View/Sky, layers: []}}
+)");
+  const Ref<FlyingGameCamera> view = stage->Find("View")->GetComponent<FlyingGameCamera>();
+  const Ref<FlyingBackgroundController> background =
+      stage->Find("Background")->GetComponent<FlyingBackgroundController>();
+  const Ref<GameObject> ground = stage->Find("View/Ground");
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
+    Screen::SetSize(width, height);
+    view->OnCameraAspectChange();
+    background->OnAspectChangeUpdateOffsets(*view);
+    EXPECT_NEAR(ground->Position().y - (view->Object().Position().y - view->HalfHeight()), 0.96f, 0.01f) << width;
   }
 }
 

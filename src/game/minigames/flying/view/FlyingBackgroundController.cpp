@@ -63,6 +63,10 @@ void FlyingBackgroundController::OnAspectChangeUpdateOffsets(const FlyingGameCam
   Vec3 position = Object().Position();
   position.x = camera.RemapBasedOnAspect(2.49f, -0.04f);
   Object().SetPosition(position);
+  // The view grows shorter as the screen grows wider: the ground keeps to the bottom edge, not to the middle.
+  Vec3 groundAt = ground->Object().LocalPosition();
+  groundAt.y = groundRise - camera.HalfHeight();
+  ground->Object().SetLocalPosition(groundAt);
 }
 
 void FlyingBackgroundController::OnAspectChange(const FlyingGameStageBackgroundData& data,

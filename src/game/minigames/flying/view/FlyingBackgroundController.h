@@ -88,6 +88,8 @@ class FlyingBackgroundController : public BackgroundControllerBase {
 
  private:
   float parallaxSpeed = 1;
+  // How far the ground's top stands above the screen's bottom edge, whatever the screen's shape.
+  float groundRise = 0.96f;
   Ref<SpriteRenderer> ground;
   Ref<SpriteRenderer> sky;
 
@@ -97,5 +99,5 @@ class FlyingBackgroundController : public BackgroundControllerBase {
   float screenWidth = 0;  // the visible width, in the units that the layers' coverage is measured in
   float maxDistanceWithExtension = 0;
   float endLevelX = 0;
-  DESIGNER_FIELDS(FlyingBackgroundController, BackgroundControllerBase, parallaxSpeed, ground, sky)
+  DESIGNER_FIELDS(FlyingBackgroundController, BackgroundControllerBase, parallaxSpeed, groundRise, ground, sky)
 };

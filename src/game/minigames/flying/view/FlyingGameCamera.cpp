@@ -58,6 +58,8 @@ Vec3 FlyingGameCamera::ScreenToWorldPoint(Vec3 point) const { return gameCamera-
 
 float FlyingGameCamera::GetScreenSide() const { return gameCamera->OrthographicSize() * gameCamera->Aspect(); }
 
+float FlyingGameCamera::HalfHeight() const { return gameCamera->OrthographicSize(); }
+
 std::pair<float, float> FlyingGameCamera::GetVisibleWidthMinMax() const {
   const float side = GetScreenSide();
   return {-side, side};

@@ -33,8 +33,9 @@ class FlyingGameCamera : public Component {
   float SpeedupCameraOffsetX() const { return speedupCameraOffsetX; }
 
   Vec3 ScreenToWorldPoint(Vec3 point) const;
-  // Half the visible width.
+  // Half the visible width, and half the visible height.
   float GetScreenSide() const;
+  float HalfHeight() const;
   std::pair<float, float> GetVisibleWidthMinMax() const;
   float RemapBasedOnAspect(float startValue, float endValue) const;
 
