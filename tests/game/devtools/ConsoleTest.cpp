@@ -146,6 +146,28 @@ TEST_F(ConsoleTest, SevenPressesInARowAndTheCodeOpenItAndItStaysOpenUntilClosed)
   EXPECT_FALSE(Open()->console_active());
 }
 
+// Whether it is open is this device's, not the game's: a load holds the store until the scene on screen has gone,
+// and a reset empties it, both under an open console.
+TEST_F(ConsoleTest, WhetherItIsOpenOutlastsAHeldStoreAndAReset) {
+  SavedData::SetInt(DebugConsole::KEY_SAVED_STATE, 1);
+  const auto console = Open();
+  ASSERT_TRUE(console->console_active());
+  SavedData::Hold(true);
+  Type("close");
+  RunFrames(1);
+  SavedData::Hold(false);
+  RunFrames(1);
+  Quit();
+  const auto closed = Open();
+  EXPECT_FALSE(closed->console_active());
+
+  closed->Show();
+  SavedData::Clear();
+  RunFrames(1);
+  Quit();
+  EXPECT_TRUE(Open()->console_active());
+}
+
 TEST_F(ConsoleTest, TheCornerKeepsItsPressesFromTheGameOnlyWhereTheConsoleCanOpen) {
   const auto console = Open();
   ::Input::Push(FingerEvent{FingerEvent::Action::Down, 0, {3, 717}});
