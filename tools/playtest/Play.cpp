@@ -52,14 +52,16 @@ void Play::Launch(std::string_view firstScene) {
   scene.copy(progress.firstScene.data(), progress.firstScene.size() - 1);
 
   journal.BeginLaunch();
-  game = std::make_unique<Game>(GameSetup{.seed = options.seed + progress.launches++,
-                                          .size = progress.size,
-                                          .clock = progress.clock,
-                                          .dataFolder = options.dataFolder,
-                                          .firstScene = scene,
-                                          .coldMiB = options.coldMiB,
-                                          .restMs = options.restMs},
-                                journal);
+  game = std::make_unique<Game>(
+      GameSetup{.seed = options.seed + progress.launches++,
+                .size = progress.size,
+                .clock = progress.clock,
+                .dataFolder = options.dataFolder,
+                .firstScene = scene,
+                .coldMiB = options.coldMiB,
+                .restMs = options.restMs,
+                .snapshotService = progress.snapshotService ? SnapshotServiceFolder() : std::filesystem::path()},
+      journal);
   state = State::Running;
   Frame();
 }

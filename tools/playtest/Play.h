@@ -57,6 +57,8 @@ class Play {
   Hand hand{*this};
   // For what has to outlive this process.
   const std::filesystem::path scratchFolder;
+  // Where the snapshot service keeps its archives.
+  std::filesystem::path SnapshotServiceFolder() const { return scratchFolder / "snapshot-service"; }
   std::function<void()> afterFrame;
 
  private:

@@ -2,9 +2,9 @@
 
 #include "engine/platform/AppInfo.h"
 #include "game/analytics/ReportSender.h"
+#include "game/bridges/SDKDebug.h"
 #include "game/bridges/SystemUtils.h"
 #include "game/config/AppConfig.h"
-#include "game/devtools/SDKDebug.h"
 
 namespace Quobblix::StatsTracker {
 

@@ -4,11 +4,12 @@
 #include "game/ads/core/AdServices.h"
 #include "game/analytics/ABTesting.h"
 #include "game/analytics/GoogleAnalytics.h"
+#include "game/analytics/clients/AnalyticsClients.h"
 #include "game/bridges/PlatformUtils.h"
+#include "game/bridges/SDKDebug.h"
 #include "game/bridges/SystemUtils.h"
 #include "game/bridges/java/Java.h"
 #include "game/config/AppConfig.h"
-#include "game/devtools/SDKDebug.h"
 #include "game/devtools/snapshots/GameSnapshotController.h"
 #include "game/storage/SavedData.h"
 
@@ -30,6 +31,10 @@ void Quobblix::OnCreate() {
 void Quobblix::Init() {
   Log::Info("Bundle ID: {}, platform: {}, package version: {}", SystemUtils::GetBundleID(),
             PlatformUtils::PLATFORM_TITLE, AppConfig::PACKAGE_VERSION);
+  // A start that had to take the player's save from a copy tells the analytics why.
+  SavedData::Instance().onRecovered.Add(this, [](const std::string& cause) {
+    AnalyticsClients::Instance().firebase->LogEvent("saved_data_recovered", {{"error_cause", Json(cause)}});
+  });
   // A snapshot load that was cut off puts the player's own files back before anything reads them.
   SavedDataManager::GameSnapshotController::RecoverInterruptedLoad();
   SavedData::Init();

@@ -11,7 +11,6 @@
 #include "engine/platform/files/DataFolder.h"
 #include "engine/platform/files/Preferences.h"
 #include "engine/platform/network/Http.h"
-#include "game/analytics/clients/AnalyticsClients.h"
 #include "game/bridges/MathUtils.h"
 #include "game/bridges/SystemUtils.h"
 #include "game/bridges/TimeUtils.h"
@@ -37,9 +36,7 @@ constexpr std::string_view ESCAPED_QUOTE = "\\\"";
 
 bool HasMirror() { return Preferences::Instance().GetString(HAS_MIRROR, "0") != "0"; }
 
-void ReportRecovery(const char* cause) {
-  AnalyticsClients::Instance().firebase->LogEvent("saved_data_recovered", {{"error_cause", Json(cause)}});
-}
+void ReportRecovery(const char* cause) { SavedData::Instance().onRecovered.Raise(cause); }
 
 std::string NewPlayerId(DateTime now) {
   constexpr int DRAWN_CHARACTERS = 13;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Event.h"
 #include "engine/base/Singleton.h"
 #include "engine/platform/Workers.h"
 #include "game/storage/SavedDataFile.h"
@@ -63,6 +64,9 @@ class SavedData : public Singleton<SavedData> {
   static void Export(const std::string& subFolder);
 
   static void SetAutosaveTimeout(double seconds) { Instance().autosave_timeout = seconds; }
+  // Raised with the cause when a start had to take the player's data from the mirror or from the files found here:
+  // the services report it.
+  Event<std::string> onRecovered;
   static void SetAutosaveState(bool enabled) { Instance().autosave_enabled = enabled; }
 
  private:

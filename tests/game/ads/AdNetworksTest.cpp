@@ -9,7 +9,7 @@
 #include "game/ads/networks/KidsNetworks.h"
 #include "game/ads/quobads/QuobAdsWrapper.h"
 #include "game/ads/testads/TestAds.h"
-#include "game/devtools/SDKDebug.h"
+#include "game/bridges/SDKDebug.h"
 #include "support/JavaRecorder.h"
 
 namespace {

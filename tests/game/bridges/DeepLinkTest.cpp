@@ -1,6 +1,6 @@
 #include "engine/platform/AppLinks.h"
+#include "game/bridges/SDKDebug.h"
 #include "game/bridges/deeplinking/DeepLinkingManager.h"
-#include "game/devtools/SDKDebug.h"
 #include "support/ServicesTest.h"
 
 #include <fmt/ranges.h>

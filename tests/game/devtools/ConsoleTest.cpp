@@ -14,10 +14,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
+#include "game/bridges/SDKDebug.h"
 #include "game/config/GameSettings.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/creatures/records/AnimalDataManager.h"
-#include "game/devtools/SDKDebug.h"
 #include "game/devtools/console/Console.h"
 #include "game/devtools/console/ContentText.h"
 #include "game/devtools/console/DebugCommands.h"
@@ -144,6 +144,28 @@ TEST_F(ConsoleTest, SevenPressesInARowAndTheCodeOpenItAndItStaysOpenUntilClosed)
   EXPECT_FALSE(reopened->console_active() || Named("Field")->IsActiveSelf());
   Quit();
   EXPECT_FALSE(Open()->console_active());
+}
+
+// Whether it is open is this device's, not the game's: a load holds the store until the scene on screen has gone,
+// and a reset empties it, both under an open console.
+TEST_F(ConsoleTest, WhetherItIsOpenOutlastsAHeldStoreAndAReset) {
+  SavedData::SetInt(DebugConsole::KEY_SAVED_STATE, 1);
+  const auto console = Open();
+  ASSERT_TRUE(console->console_active());
+  SavedData::Hold(true);
+  Type("close");
+  RunFrames(1);
+  SavedData::Hold(false);
+  RunFrames(1);
+  Quit();
+  const auto closed = Open();
+  EXPECT_FALSE(closed->console_active());
+
+  closed->Show();
+  SavedData::Clear();
+  RunFrames(1);
+  Quit();
+  EXPECT_TRUE(Open()->console_active());
 }
 
 TEST_F(ConsoleTest, TheCornerKeepsItsPressesFromTheGameOnlyWhereTheConsoleCanOpen) {

@@ -23,9 +23,18 @@ Action Monkey(Words& words) {
 }
 
 Action PowerCut(Words& words) {
-  if (Words ahead = words; !ahead.AtEnd() && ahead.Next("here or load") == "load") {
-    words.Next("load");
-    return [target = Target::Parse(words.RestAsName("a load button"))](Play& play) { CutPowerInLoad(play, target); };
+  if (Words ahead = words; !ahead.AtEnd()) {
+    const std::string word = ahead.Next("here, load, mid-load or start");
+    if (word == "load" || word == "mid-load") {
+      words.Next(word);
+      return [target = Target::Parse(words.RestAsName("a load button")), mid = word == "mid-load"](Play& play) {
+        CutPowerInLoad(play, target, mid);
+      };
+    }
+    if (word == "start") {
+      words.Next("start");
+      return Action([](Play& play) { CutPowerAtStart(play); });
+    }
   }
   return [stays = Stays(words, "power-cut")](Play& play) { CutPower(play, stays); };
 }
@@ -46,7 +55,7 @@ std::vector<Command> SoakCommands() {
       {"settle", "", [](Words&) { return Action(SettleInRoom); }},
       {"lift-everyone", "", [](Words&) { return Action(LiftEveryone); }},
       {"bring", "T", Bring},
-      {"power-cut", "[here | load T]", PowerCut},
+      {"power-cut", "[here | load T | mid-load T | start]", PowerCut},
       {"nothing-lost", "", [](Words&) { return Action(CheckNothingLost); }},
       {"progress-kept", "FOLDER", ProgressKept},
   };

@@ -61,6 +61,12 @@ Action Clock(Words& words) {
   return [utc = DateTime(time->Parts(), DateTimeKind::Utc)](Play& play) { play.SetClock(utc); };
 }
 
+// From the next launch on, the game finds the testers' snapshot service, played in its own process.
+void StandInForSnapshotService(Play& play) {
+  if (play.IsRunning()) throw PlayFailure("a game that is not running", "a running one");
+  play.progress.snapshotService = true;
+}
+
 Action Launch(Words& words) {
   return [scene = words.RestOrNothing()](Play& play) { play.Launch(scene); };
 }
@@ -151,6 +157,7 @@ std::vector<Command> StageCommands() {
       {"damage", "FILE", Damage<false>},
       {"delete", "FILE", Damage<true>},
       {"clock", "2022-12-05T10:00:00 | +SECONDS", Clock},
+      {"snapshot-service", "", [](Words&) { return Action(StandInForSnapshotService); }},
       {"launch", "[SCENE]", Launch},
       {"launch-link", "URL [SCENE]", LaunchLink},
       {"link", "URL", Link},

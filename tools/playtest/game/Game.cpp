@@ -16,6 +16,7 @@
 #include "engine/render/Graphics.h"
 #include "game/config/GameSettings.h"
 #include "playtest/game/Journal.h"
+#include "playtest/game/SnapshotService.h"
 
 namespace Playtest {
 namespace {
@@ -41,6 +42,10 @@ Game::Game(const GameSetup& setup, Journal& journal)
   SetClock(setup.clock);
   Resize(setup.size);
   Http::Instance().GoOffline();
+  if (!setup.snapshotService.empty()) {
+    Http::Instance().Use(std::make_unique<SnapshotService>(setup.snapshotService));
+    GameSettings::Current().snapshotServer = SnapshotService::ADDRESS;
+  }
   // The testers' console opens in a play for this code.
   GameSettings::Current().consoleAccessDigest = Crypto::Sha512Hex(CONSOLE_CODE);
   // A web page would open on the desktop of whoever runs the play: it is only told.

@@ -36,6 +36,8 @@ struct GameSetup {
   std::string firstScene;
   std::uint32_t coldMiB = 0;  // see Options
   std::uint32_t restMs = 0;   // see Options
+  // With a folder here, the testers' snapshot service is played in the game's process and keeps its archives there.
+  std::filesystem::path snapshotService;
 };
 
 struct FrameCost {
@@ -45,7 +47,8 @@ struct FrameCost {
 };
 
 // One run of the real game, cut off from all that would make two runs differ: it has a fixed step, a set clock, no
-// network and no sound card, and its background work is done by the end of each frame. Destroying it quits the game.
+// network (but a snapshot service played in it, when asked) and no sound card, and its background work is done by the
+// end of each frame. Destroying it quits the game.
 class Game : public Tracked {
  public:
   Game(const GameSetup& setup, Journal& journal);

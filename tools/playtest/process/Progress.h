@@ -28,6 +28,8 @@ struct Progress {
   // Set while a `monkey` line is not done, which then goes on in the next process.
   std::optional<int> monkeyFramesLeft;
   WindowSize sizeBeforeMonkey;
+  // Set by `snapshot-service`: from the next launch on the game finds the testers' snapshot service.
+  bool snapshotService = false;
 };
 
 }  // namespace Playtest

@@ -11,12 +11,14 @@
 
 #include "engine/platform/files/DataFolder.h"
 #include "engine/platform/files/FileSystem.h"
+#include "engine/platform/zip/Zip.h"
 #include "game/devtools/console/ContentSavedData.h"
 #include "game/devtools/snapshots/GameSnapshotController.h"
 #include "game/storage/SavedData.h"
 #include "game/storage/SavedDataFile.h"
 #include "playtest/Play.h"
 #include "playtest/PlayFailure.h"
+#include "playtest/game/SnapshotService.h"
 #include "playtest/inspect/Finder.h"
 #include "playtest/soak/Monkey.h"
 
@@ -72,7 +74,9 @@ void LightFuse(Play& play, std::chrono::microseconds length) {
 // as the power going would leave it.
 class FusedDisk : public FileSystem {
  public:
-  FusedDisk(int fuse, Progress& progress) : fuse(fuse), progress(progress) {}
+  // With `fromJournal`, only the changes once a load's journal is in place count: those that a start must undo.
+  FusedDisk(int fuse, Progress& progress, bool fromJournal = false)
+      : fuse(fuse), progress(progress), counting(!fromJournal) {}
 
   int Changes() const { return changes; }
 
@@ -101,6 +105,7 @@ class FusedDisk : public FileSystem {
   void Rename(const FilePath& from, const FilePath& to) override {
     if (Burns()) Die();
     FileSystem::Rename(from, to);
+    if (to.filename() == Quobblix::SavedDataManager::GameSnapshotController::FILE_NAME_JOURNAL) counting = true;
   }
   void DeleteTree(const FilePath& folder) override {
     if (Burns()) Die();
@@ -113,7 +118,7 @@ class FusedDisk : public FileSystem {
     FileSystem::Link(from, to);
   }
 
-  bool Burns() { return ++changes == fuse; }
+  bool Burns() { return counting && ++changes == fuse; }
   [[noreturn]] void Die() {
     progress.outcome = Progress::Outcome::AwaitsPowerCut;
     std::raise(SIGKILL);
@@ -123,6 +128,7 @@ class FusedDisk : public FileSystem {
   const int fuse;
   std::atomic<int> changes = 0;
   Progress& progress;
+  std::atomic<bool> counting;
 };
 
 // The files and folders below the data folder that a load copies, deletes or moves, with those of the snapshot.
@@ -132,9 +138,36 @@ int KeptFiles(const FilePath& snapshot) {
                           disk.ListTree(snapshot).size());
 }
 
+// The files of an online snapshot, as its load will unpack them, from the archive that the service keeps.
+FilePath Unpacked(const Play& play, const std::string& url) {
+  const std::filesystem::path archive = SnapshotService::ArchiveAt(play.SnapshotServiceFolder(), url);
+  if (archive.empty() || !std::filesystem::exists(archive)) {
+    throw PlayFailure("an online snapshot of the service that the play stands in for", url);
+  }
+  const FilePath folder = play.scratchFolder / "online-snapshot";
+  std::filesystem::remove_all(folder);
+  Zip::Unpack(FilePath(archive), folder);
+  return folder;
+}
+
+// The files below the folder with their bytes, named relative to it, but for the saved data's and the preferences'
+// own, which every start writes anew, and the snapshots.
+std::map<std::string, std::string> FilesApartFromTheStore(const FilePath& folder) {
+  using Quobblix::SavedDataManager::GameSnapshotController;
+  std::map<std::string, std::string> files;
+  for (const FileSystem::Entry& entry : FileSystem::Current()->ListTree(folder)) {
+    const std::string name = entry.path.lexically_relative(folder).string();
+    if (entry.kind != FileSystem::Entry::File || GameSnapshotController::IsExcluded(name)) continue;
+    if (name.starts_with("saved_data") || name.starts_with("preferences")) continue;
+    files[name] = FileSystem::Current()->Read(entry.path);
+  }
+  return files;
+}
+
 }  // namespace
 
-void CutPowerInLoad(Play& play, const Target& loadButton) {
+void CutPowerInLoad(Play& play, const Target& loadButton, bool whileReplacing) {
+  using Quobblix::SavedDataManager::SnapshotStorageType;
   using Quobblix::Utils::Debug::Console::SavedDataSnapshotEntry;
   play.RunningGame();
   std::mt19937 chance(play.options.seed + play.progress.frames);
@@ -147,21 +180,25 @@ void CutPowerInLoad(Play& play, const Target& loadButton) {
   const Ref<GameObject> button = RequireObject(loadButton);
   const Ref<SavedDataSnapshotEntry> entry = button->GetComponentInParent<SavedDataSnapshotEntry>();
   if (!entry) throw PlayFailure("the load button of a snapshot", loadButton.text);
-  const FilePath snapshot = entry->GetSnapshot().path;
+  const bool online = entry->GetSnapshot().storage_type == SnapshotStorageType::Online;
+  const FilePath snapshot = online ? Unpacked(play, entry->GetSnapshot().path) : FilePath(entry->GetSnapshot().path);
   // A load sets every kept file aside, brings the snapshot's in and clears up: some changes of each. The fuse burns
-  // at one of them, or now and then once the load is over.
-  const int estimate = 6 * KeptFiles(snapshot) + 20;
-  const int fuse = std::uniform_int_distribution(1, estimate + estimate / 5)(chance);
-  const auto disk = std::make_shared<FusedDisk>(fuse, play.progress);
+  // at one of them, or now and then once the load is over. Once the journal is written, what is left is to clear the
+  // player's files away and move the snapshot's in.
+  const int estimate = whileReplacing ? KeptFiles(snapshot) + 4 : 6 * KeptFiles(snapshot) + 20;
+  const int fuse = std::uniform_int_distribution(1, whileReplacing ? estimate : estimate + estimate / 5)(chance);
+  const auto disk = std::make_shared<FusedDisk>(fuse, play.progress, whileReplacing);
   const std::shared_ptr<FileSystem> before = FileSystem::Current();
-  play.journal.Note(fmt::format("(the disk dies at its change {} of about {} in the load)", fuse, estimate));
+  play.journal.Note(fmt::format("(the disk dies at its change {} of about {} in the {} load{})", fuse, estimate,
+                                online ? "online" : "local", whileReplacing ? ", counted from its journal" : ""));
 
   // From the tap on, the snapshot's game is as good an outcome as the player's own.
   ledger.Note(play.progress.frames, Quobblix::SavedDataFile(snapshot).GetSavedData());
   FileSystem::Use(disk);
   try {
     play.hand.Tap(Aim(loadButton));
-    play.Frames(FramesIn(0.5));
+    // A download comes within a frame or two from the service that the play stands in for.
+    play.Frames(FramesIn(online ? 1 : 0.5));
   } catch (...) {
     FileSystem::Use(before);
     play.afterFrame = nullptr;
@@ -170,6 +207,35 @@ void CutPowerInLoad(Play& play, const Target& loadButton) {
   FileSystem::Use(before);
   play.journal.Note(fmt::format("(the load made {} changes on the disk)", disk->Changes()));
   LightFuse(play, std::chrono::microseconds(chance() % 3'000'000));
+  for (;;) play.Frame();
+}
+
+void CutPowerAtStart(Play& play) {
+  using Quobblix::SavedDataManager::GameSnapshotController;
+  if (play.IsRunning()) throw PlayFailure("a game that is not running", "a running one");
+  std::mt19937 chance(play.options.seed + play.progress.frames);
+  const FilePath restore = play.options.dataFolder / GameSnapshotController::FOLDER_NAME_RESTORE;
+  const bool rollsBack = std::filesystem::exists(restore / GameSnapshotController::FILE_NAME_JOURNAL);
+  // Putting a load's files back deletes what the load left and copies each one set aside, then clears the folder
+  // that held them: a few changes for each file below the data folder.
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(play.options.dataFolder)) {
+    files += entry.is_regular_file() ? 1 : 0;
+  }
+  const int estimate = 2 * files + 10;
+  const int fuse = std::uniform_int_distribution(1, estimate + estimate / 5)(chance);
+  play.journal.Note(fmt::format(
+      "({}: the disk dies at its change {} of about {})",
+      rollsBack ? "the start rolls back a load cut short" : "a start with nothing to roll back", fuse, estimate));
+  const auto disk = std::make_shared<FusedDisk>(fuse, play.progress);
+  const std::shared_ptr<FileSystem> before = FileSystem::Current();
+  FileSystem::Use(disk);
+  play.Launch("");
+  if (FileSystem::Current() != disk) throw PlayFailure("the disk with its fuse in use at the start", "another one");
+  play.Frames(FramesIn(GRACE_SECONDS));
+  FileSystem::Use(before);
+  play.journal.Note(fmt::format("(the start made {} changes on the disk)", disk->Changes()));
+  LightFuse(play, std::chrono::microseconds(chance() % 1'000'000));
   for (;;) play.Frame();
 }
 
@@ -207,8 +273,18 @@ void CheckNothingLost(Play& play) {
                                            : play.options.dataFolder)
           .GetSavedData();
   if (loadCutShort) play.journal.Note("(a load was cut short: the player's own files are expected back)");
+  const std::map<std::string, std::string> setAside =
+      loadCutShort ? FilesApartFromTheStore(restore / GameSnapshotController::FOLDER_NAME_PREVIOUS)
+                   : std::map<std::string, std::string>();
   play.Launch("");
   if (std::filesystem::exists(restore)) throw PlayFailure("the set-aside files cleared away at the start", "there");
+  // The pictures, masks and the rest come back byte for byte; the store's own files are judged by their pairs below.
+  const std::map<std::string, std::string> back = FilesApartFromTheStore(play.options.dataFolder);
+  for (const auto& [name, bytes] : setAside) {
+    const auto found = back.find(name);
+    if (found == back.end()) throw PlayFailure(name + " back in the data folder", "none");
+    if (found->second != bytes) throw PlayFailure(name + " back as it was", "other bytes");
+  }
 
   std::ifstream file(play.scratchFolder / LEDGER_FILE);
   if (!file) throw PlayFailure("a `power-cut` before this", "none");

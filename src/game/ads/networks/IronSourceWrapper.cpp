@@ -4,9 +4,9 @@
 #include "game/ads/core/AdServices.h"
 #include "game/analytics/clients/AnalyticsClients.h"
 #include "game/bridges/PackageVersions.h"
+#include "game/bridges/SDKDebug.h"
 #include "game/bridges/SystemUtils.h"
 #include "game/bridges/TimeUtils.h"
-#include "game/devtools/SDKDebug.h"
 #include "game/storage/SavedData.h"
 
 namespace Quobblix {

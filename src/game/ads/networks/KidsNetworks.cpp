@@ -6,8 +6,8 @@
 #include "engine/base/maths/Random.h"
 #include "game/ads/core/AdServices.h"
 #include "game/bridges/PackageVersions.h"
+#include "game/bridges/SDKDebug.h"
 #include "game/config/AppConfig.h"
-#include "game/devtools/SDKDebug.h"
 
 namespace Quobblix {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "game/ads/core/AdServices.h"
+#include "game/bridges/SDKDebug.h"
 #include "game/config/AppConfig.h"
-#include "game/devtools/SDKDebug.h"
 #include "game/storage/SavedData.h"
 
 namespace Quobblix {

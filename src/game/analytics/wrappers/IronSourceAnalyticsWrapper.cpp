@@ -1,8 +1,8 @@
 #include "game/analytics/wrappers/IronSourceAnalyticsWrapper.h"
 
 #include "game/analytics/clients/AnalyticsClients.h"
+#include "game/bridges/SDKDebug.h"
 #include "game/config/AppConfig.h"
-#include "game/devtools/SDKDebug.h"
 
 namespace Quobblix {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
-#include "game/devtools/SDKDebug.h"
+#include "game/bridges/SDKDebug.h"
 
 namespace Quobblix {
 namespace {

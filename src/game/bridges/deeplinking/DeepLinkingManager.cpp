@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AppLinks.h"
 #include "game/bridges/PlatformUtils.h"
-#include "game/devtools/SDKDebug.h"
+#include "game/bridges/SDKDebug.h"
 
 namespace Quobblix::DeepLinking {
 namespace {

@@ -4,11 +4,11 @@
 #include "engine/platform/Workers.h"
 #include "engine/platform/crypto/Crypto.h"
 #include "game/bridges/PlatformUtils.h"
+#include "game/bridges/SDKDebug.h"
 #include "game/bridges/cryptography/AES.h"
 #include "game/bridges/java/Java.h"
 #include "game/bridges/tools/QuobToolsDesktop.h"
 #include "game/config/AppConfig.h"
-#include "game/devtools/SDKDebug.h"
 
 namespace Quobblix {
 namespace {

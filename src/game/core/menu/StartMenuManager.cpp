@@ -48,7 +48,9 @@ void StartMenuManager::OnStart() {
   SceneTransitionController& switcher = SceneTransitionController::Instance();
   Time::SetTargetFrameRate(FRAME_RATE);
   AnimalSkinsManager::Instance().TrySetDataAsset(reduzuSpineData);
-  if (TempDataManager::Instance().RoomVisitCounter > 0) {
+  // Back from a room, or sent here by a reset or a snapshot's load on the testers' console, the menu comes from behind
+  // the loading screen; at the start, the splash hands over without one.
+  if (TempDataManager::Instance().RoomVisitCounter > 0 || switcher.FadeActive()) {
     switcher.HideLoadingScreen();
   } else {
     StartRoutine(TellWhenShown());

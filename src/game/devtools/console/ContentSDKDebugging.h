@@ -2,7 +2,7 @@
 
 #include "engine/scene/SingleInstance.h"
 #include "engine/scene/building/Template.h"
-#include "game/devtools/SDKDebug.h"
+#include "game/bridges/SDKDebug.h"
 
 class ScrollView;
 

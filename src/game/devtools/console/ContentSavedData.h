@@ -86,6 +86,7 @@ class SavedDataSnapshotEntry : public Component {
   SavedDataManager::GameSnapshot snapshot;
   bool has_snapshot = false;
   DESIGNER_FIELDS(SavedDataSnapshotEntry, Component, label, load_button, delete_button)
+  SHOWN_STATE(content)
 };
 
 // The online list's login. The password is masked, sent only in the login's header, and never kept.

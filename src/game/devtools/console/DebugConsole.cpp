@@ -15,8 +15,8 @@
 #include "game/ads/core/AdServices.h"
 #include "game/ads/quobads/QuobAdsWrapper.h"
 #include "game/bridges/PackageVersions.h"
+#include "game/bridges/SDKDebug.h"
 #include "game/config/GameSettings.h"
-#include "game/devtools/SDKDebug.h"
 #include "game/devtools/console/Console.h"
 #include "game/devtools/console/ConsoleClock.h"
 #include "game/devtools/console/ContentAds.h"
@@ -200,6 +200,7 @@ void DebugConsole::OnDisable() { console->StopCapture(); }
 
 void DebugConsole::OnUpdate() {
   console->TakeLines();
+  KeepStateStored();
   if (consoleActive) UpdateGameInfo();
   if (!input_active && ActionButton::actions_couted >= CLICK_THRESHOLD) {
     ActionButton::Reset();
@@ -212,6 +213,15 @@ void DebugConsole::OnUpdate() {
     input_timeout -= Time::UnscaledDelta();
     if (input_timeout <= 0) Close();
   }
+}
+
+void DebugConsole::KeepStateStored() {
+  // Whether the console is open belongs to this device, not to the game in the store: a snapshot loaded or a reset
+  // brings the store the state of another moment, and a close while the store is held after one would be dropped.
+  static const std::string key = KEY_SAVED_STATE;
+  if (SavedData::IsHeld() || SavedData::IsSealed()) return;
+  const int open = consoleActive ? 1 : 0;
+  if (SavedData::GetInt(key) != open) SavedData::SetInt(key, open);
 }
 
 void DebugConsole::UpdateGameInfo() {

@@ -92,6 +92,8 @@ class DebugConsole : public Component, public SingleInstance<DebugConsole> {
  private:
   void Help(const std::string& _full_command);
   void UpdateGameInfo();
+  // Stores whether the window is open wherever the store says otherwise, once the store takes changes.
+  void KeepStateStored();
   void SetShown(bool shown);
 
   Ref<Input> input;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/devtools/SDKDebug.h"
+#include "game/bridges/SDKDebug.h"
 
 class Button;
 class Image;

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/analytics/GoogleAnalytics.h"
 #include "game/bridges/PlatformUtils.h"
+#include "game/bridges/SDKDebug.h"
 #include "game/bridges/TimeUtils.h"
-#include "game/devtools/SDKDebug.h"
 #include "game/storage/SavedData.h"
 
 namespace Quobblix {

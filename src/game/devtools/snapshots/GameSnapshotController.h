@@ -34,7 +34,8 @@ struct LoginResponse {
 
 // Testers keep named copies of everything the game keeps in its data folder and bring them back. Loading never
 // loses the player's own files: they are set aside before anything is replaced, and a start after a load that was cut
-// short puts them back.
+// short puts them back. This device's snapshots and the loading are in GameSnapshotController.cpp, the service's in
+// GameSnapshotControllerOnline.cpp.
 class GameSnapshotController {
  public:
   struct Message {
@@ -50,6 +51,8 @@ class GameSnapshotController {
   // In that folder: the player's files as they were, and the file whose presence says that they must be put back.
   static constexpr const char* FOLDER_NAME_PREVIOUS = "previous";
   static constexpr const char* FILE_NAME_JOURNAL = "replacing";
+  // Also in that folder: an online snapshot, unpacked, until it is loaded.
+  static constexpr const char* FOLDER_NAME_DOWNLOAD = "download";
   // Nothing whose path below the data folder holds one of these is copied, restored or reset.
   static constexpr std::array<std::string_view, 8> files_exclude_paths = {
       "game_snapshots",     "app_config",    "games_data.json", "cache/",

@@ -1,4 +1,4 @@
-#include "game/devtools/SDKDebug.h"
+#include "game/bridges/SDKDebug.h"
 
 #include "game/storage/SavedData.h"
 
