@@ -1,11 +1,14 @@
 #include "game/catroom/toys/ToyCatPool.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/base/routines/Time.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/physics/3d/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
@@ -123,7 +126,19 @@ void ToyCatPool::OnDisable() {
 void ToyCatPool::UpdateCameraZoom() {
   const Vec2 zoom = ZoomFor(MainCam().Aspect());
   cameraZoomSizeFixed = zoom.x;
-  cameraZoomPositionFixed = {zoom.y, CAM_Y, MainCam().Object().Position().z};
+  const float y = std::min(CAM_Y, RugBottom() - RUG_MARGIN + cameraZoomSizeFixed);
+  cameraZoomPositionFixed = {zoom.y, y, MainCam().Object().Position().z};
+}
+
+// Where the rug's lower edge lies once it is out, whether it is out yet or not.
+float ToyCatPool::RugBottom() const {
+  const Ref<SpriteRenderer> picture = rug->GetComponent<SpriteRenderer>();
+  const auto rest = restScales.find(rug.Get());
+  const float scale = rest == restScales.end() ? rug->LocalScale().y : rest->second.y;
+  const Ref<GameObject> parent = rug->Parent();
+  const float parentScale = parent ? parent->WorldScale().y : 1;
+  const float below = picture ? picture->LocalRect().y : 0;
+  return rug->Position().y + below * scale * parentScale;
 }
 
 void ToyCatPool::OnResolutionChanged() {

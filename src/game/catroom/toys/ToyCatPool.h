@@ -31,6 +31,8 @@ class ToyCatPool : public CatRoomToy {
   static constexpr float WASHING_TIME_MULT = 0.35f;
   static constexpr float ANIMAL_REACTION_INTERVAL = 3.5f;
   static constexpr float CAM_Y = 3.2f;
+  // Kept in the close-up below the rug's edge; on wide screens, whose view is shallower, the view is lowered so far.
+  static constexpr float RUG_MARGIN = 0.1f;
   // Below this much soap left the cat counts as rinsed.
   static constexpr float RINSED_BELOW = 0.1f;
   static constexpr float SHAKE_OFF_TIME = 2.2f;
@@ -84,6 +86,7 @@ class ToyCatPool : public CatRoomToy {
  private:
   void SetUpFoamSkin();
   void UpdateCameraZoom();
+  float RugBottom() const;
   void OnToolPickUp(PoolToyItemType type);
   void ResetInactivity() { equipedTimer = 0; }
   void PlayAnimalReaction(bool positive);

@@ -1,5 +1,8 @@
 #include "game/minigames/swipe/SwipeAndShootPowerupBomb.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/maths/Random.h"
@@ -18,8 +21,12 @@ namespace {
 // The fuse's last sparks run out this much faster once it has gone off.
 constexpr float SPENT_SPARKS_SPEED = 9;
 // The pool is tuned to her wake. Pushed with the whole of the blast's strength it shines white in flat blobs; this
-// share of it sinks the water under the bomb and sends soft rings running out, as a splash does.
+// share of it sinks the water along the blast's front and sends soft rings running out, as a splash does.
 constexpr float WATER_PUSH_SHARE = 0.2f;
+// Of the water under the bomb: about its own size.
+constexpr float WATER_BELOW_REACH = 0.6f;
+// How far apart the pushes lie along the blast's front: about the reach of one push, so that they make one ring.
+constexpr float FRONT_SPACING = 0.4f;
 
 }  // namespace
 
@@ -86,9 +93,22 @@ void SwipeAndShootPowerupBomb::HideIdleParticles() {
 
 void SwipeAndShootPowerupBomb::SetBlastRadius(float radius) {
   explosionCollider->SetRadius(radius);
-  if (const Ref<WaterPool> water = WaterPool::Current())
-    water->AddForce(Object().Position(),
-                    (EXPLOSION_MAX_SCALE - radius) * EXPLOSION_WATER_EFFECT_MULT * WATER_PUSH_SHARE);
+  PushWater(radius);
+}
+
+// The water is pushed down along the blast's front as it runs out, not again and again in its middle: pushed there for
+// the whole blast, the middle sank deep and came back up as a bright bump that lay on the water for a second.
+void SwipeAndShootPowerupBomb::PushWater(float radius) {
+  const Ref<WaterPool> water = WaterPool::Current();
+  if (!water) return;
+  const Vec3 centre = explosionCollider->Object().Position();
+  const float front = radius * explosionCollider->Object().WorldScale().x;
+  const float push = (EXPLOSION_MAX_SCALE - radius) * EXPLOSION_WATER_EFFECT_MULT * WATER_PUSH_SHARE;
+  const int points = std::max(1, static_cast<int>(std::ceil(2 * Math::PI * front / FRONT_SPACING)));
+  for (int i = 0; i < points; ++i) {
+    const float angle = 2 * Math::PI * static_cast<float>(i) / static_cast<float>(points);
+    water->AddForce(centre + Vec3(std::cos(angle), std::sin(angle), 0) * front, push / static_cast<float>(points));
+  }
 }
 
 void SwipeAndShootPowerupBomb::EndBlast() {
@@ -98,6 +118,11 @@ void SwipeAndShootPowerupBomb::EndBlast() {
 
 float SwipeAndShootPowerupBomb::BlastRadius() const {
   return explosionCollider->IsEnabled() ? explosionCollider->Radius() : 0;
+}
+
+float SwipeAndShootPowerupBomb::WaterBelow() const {
+  const Ref<WaterPool> water = WaterPool::Current();
+  return water ? water->SwellAround(Object().Position(), WATER_BELOW_REACH) : 0;
 }
 
 // While the blast spreads, whatever it reaches that can still be taken is taken by the bomb: a balloon pops, another

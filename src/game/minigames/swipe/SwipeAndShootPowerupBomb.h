@@ -20,6 +20,8 @@ class SwipeAndShootPowerupBomb : public SwipeAndShootCollectable {
   void Explode();
   bool IsExploding() const { return isExploding; }
   float BlastRadius() const;
+  // How far the water where it floats, or floated, is stirred from rest.
+  float WaterBelow() const;
 
  private:
   void OnStart() override;
@@ -27,6 +29,7 @@ class SwipeAndShootPowerupBomb : public SwipeAndShootCollectable {
   Routine UpdateFace();
   void HideIdleParticles();
   void SetBlastRadius(float radius);
+  void PushWater(float radius);
   void EndBlast();
 
   Ref<SphereCollider> explosionCollider;  // Off until the blast.
@@ -41,5 +44,5 @@ class SwipeAndShootPowerupBomb : public SwipeAndShootCollectable {
   bool isExploding = false;
   DESIGNER_FIELDS(SwipeAndShootPowerupBomb, SwipeAndShootCollectable, explosionCollider, explosionTime,
                   explosionParticles, idleParticles, rotationComponent, normalFace, scaledFace, scaleCurve, bombSound)
-  SHOWN_STATE(isExploding, CanCollect(), BlastRadius())
+  SHOWN_STATE(isExploding, CanCollect(), BlastRadius(), WaterBelow())
 };

@@ -117,3 +117,14 @@ float WaterPool::Swell() const {
   for (const WaterVertex& vertex : waterVertices) swell = std::max(swell, std::abs(vertex.position - targetValue));
   return swell;
 }
+
+float WaterPool::SwellAround(Vec3 place, float distance) const {
+  const Vec3 local = Object().InverseTransformPoint(place);
+  float swell = 0;
+  for (size_t i = 0; i < waterVertices.size(); ++i) {
+    const Vec3& vertex = mesh->vertices[i];
+    if (glm::distance(Vec2(vertex.x, vertex.z), Vec2(local.x, local.z)) > distance) continue;
+    swell = std::max(swell, std::abs(waterVertices[i].position - targetValue));
+  }
+  return swell;
+}

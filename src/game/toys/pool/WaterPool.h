@@ -17,8 +17,9 @@ class WaterPool : public Component, public SingleInstance<WaterPool> {
   void AddForce(Vec3 pos, float vel);
   // The same about any point of the world, for water that slopes away.
   void AddForceAt(Vec3 place, float vel);
-  // How far the most disturbed vertex is from rest.
+  // How far the most disturbed vertex is from rest: of all, or of those within that distance of a point of the world.
   float Swell() const;
+  float SwellAround(Vec3 place, float distance) const;
 
  private:
   // Of a vertex, by its place in the mesh from the vertex's own. Most vertices lie among neighbours as others do, and
