@@ -19,8 +19,8 @@ namespace MiniGames::Merge {
 namespace {
 
 // The merge game's own scene, at a level past the tutorial. The tower is built and loaded through the board's own
-// operations, as the controller does it, so that more eggs sink in one rise than there are free clouds: a child can
-// hardly bring that about, since a settled tower sinks one cloud a rise.
+// operations, as the controller does it, so that more eggs sink in one rise than there are free clouds, as often as the
+// test needs: a child meets that only now and then.
 class MergeCoinsTest : public EngineTest {
  protected:
   MergeCoinsTest() {
