@@ -2,47 +2,24 @@
 #include <set>
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/base/maths/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "engine/scene/SceneManager.h"
-#include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"
-#include "game/minigames/merge/MergeDataManager.h"
-#include "game/minigames/merge/MergeGameController.h"
-#include "game/minigames/merge/PlatformsManager.h"
-#include "support/EngineTest.h"
+#include "game/minigames/MergeSceneTest.h"
 
 namespace MiniGames::Merge {
 namespace {
 
 // The merge game's own scene, at a level past the tutorial. The tower is built and loaded through the board's own
-// operations, as the controller does it, so that more eggs sink in one rise than there are free clouds: a child can
-// hardly bring that about, since a settled tower sinks one cloud a rise.
-class MergeCoinsTest : public EngineTest {
+// operations, as the controller does it, so that more eggs sink in one rise than there are free clouds, as often as the
+// test needs: a child meets that only now and then.
+class MergeCoinsTest : public MergeSceneTest {
  protected:
-  MergeCoinsTest() {
-    Screen::SetSize(1280, 720);
-    Spawn("template: audio/players");
-    Spawn("template: startup/loading/LoadingScreen");
-    AudioSystem::Instance().OnSoundPlayed.Add(&SoundController::Instance(),
-                                              [this](std::string_view name) { heard.emplace_back(name); });
-  }
-
   void Open(int seed) {
-    Random::Seed(seed);
-    MergeDataManager::Instance().SetMergeGameLevel(3);
-    SceneManager::Instance().Load("MergeMinigame");
-    RunSeconds(2);
-    game = FindComponent<MergeGameController>();
-    ASSERT_TRUE(game);
+    OpenLevel(3, seed);
     ASSERT_EQ(Board().PlatformsWithAnimal().size(), 1u) << "the first egg";
     Board().OnCameraHeightIncrease.Add(&game->MainCamera(), [this](int sinking) { sunk = sinking; });
   }
-
-  PlatformsManager& Board() const { return game->Platforms(); }
 
   static bool IsSettled(const MergePlatform& platform) {
     return platform.Object().IsActiveSelf() && !platform.IsMoving() && !platform.IsCollapsing();
@@ -142,9 +119,7 @@ class MergeCoinsTest : public EngineTest {
     return FindCoin();
   }
 
-  Ref<MergeGameController> game;
   int sunk = -1;
-  std::vector<std::string> heard;
 };
 
 TEST_F(MergeCoinsTest, ARiseThatSinksMoreEggsThanThereAreFreeCloudsBringsTheDifferenceAsCoinsOrSweets) {

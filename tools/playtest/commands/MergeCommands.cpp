@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/physics/2d/Collider2D.h"
+#include "engine/physics/2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
@@ -104,7 +105,11 @@ std::optional<std::pair<Ref<MergePlatform>, Ref<MergePlatform>>> FindPair(Play& 
 void Pair(Play& play) {
   for (int frame = 0; frame < FramesIn(LONGEST_WAIT); ++frame) {
     if (const auto pair = FindPair(play)) {
-      Drag(play, CreatureAt(*pair->first), pair->second->Animal().Object().Position());
+      const auto& [from, to] = *pair;
+      const int level = to->Animal().MergeLevel();
+      Drag(play, CreatureAt(*from), to->Animal().Object().Position());
+      if (from->HasAdultAnimal() && !from->IsCollapsing() && to->HasAdultAnimal() && to->Animal().MergeLevel() == level)
+        throw PlayFailure("two alike merged", "both still there after the drag");
       Settle(play, 0.5);
       return;
     }
@@ -159,23 +164,33 @@ void PowerUp(Play& play, bool tap) {
   Settle(play, 2);
 }
 
-// Over the empty sky beside the tower.
+// Where a creature let go would touch no cloud and no other creature: the sky beside or above the tower, below the
+// counters. Returns where the finger goes.
+Vec3 EmptySky(Play& play) {
+  const Camera& camera = RunningMerge(play).MainCamera();
+  for (const float margin : {1.5f, 0.75f, 0.25f}) {
+    for (float y = 0.25f; y < 0.8f; y += 0.05f) {
+      for (float x = 0.06f; x < 0.95f; x += 0.02f) {
+        const Vec3 finger = camera.ViewportToWorld({x, y, 0});
+        const Vec2 feet(finger.x, finger.y - FINGER_ABOVE_FEET);
+        bool clear = true;
+        for (const Ref<Collider2D>& hit :
+             Physics2D::OverlapCircleAll(feet, MergeAnimal::COLLIDER_DETECTING_RADIUS + margin)) {
+          const GameObject& object = hit->Object();
+          clear = clear && !object.GetComponent<MergePlatform>() && !object.GetComponent<MergeAnimal>();
+        }
+        if (clear) return finger;
+      }
+    }
+  }
+  throw PlayFailure("a stretch of sky where a creature touches nothing", "clouds and creatures everywhere");
+}
+
 void DropOff(Play& play) {
   const Ref<MergePlatform> from = Await(play, "a creature on a shaking cloud", [](const MergePlatform& p) {
     return p.HasAdultAnimal() && p.IsCollapsing() && p.Animal().IsDraggable();
   });
-  const Camera& camera = RunningMerge(play).MainCamera();
-  Vec3 empty = camera.ViewportToWorld({0.5f, 0.35f, 0});
-  for (float x = 0.08f; x < 0.95f; x += 0.06f) {
-    const Vec3 at = camera.ViewportToWorld({x, 0.35f, 0});
-    bool clear = true;
-    for (const Ref<MergePlatform>& platform : Shown(play))
-      clear = clear && std::abs(platform->Object().Position().x - at.x) > 3;
-    if (clear) {
-      empty = at;
-      break;
-    }
-  }
+  const Vec3 empty = EmptySky(play);
   play.hand.Press(Pixel(play, CreatureAt(*from)));
   play.hand.MoveTo(Pixel(play, empty), DRAG_TIME);
   // Held until the cloud has fallen away from under it.
@@ -273,12 +288,30 @@ bool PayRewind(Play& play) {
   return true;
 }
 
+// Every creature is seen whole: two settled clouds of one column stand a creature's height apart.
+void CheckColumns(Play& play) {
+  constexpr float CREATURE_HEIGHT = 2;
+  const std::vector<Ref<MergePlatform>> shown = Shown(play);
+  for (const Ref<MergePlatform>& a : shown) {
+    for (const Ref<MergePlatform>& b : shown) {
+      if (a == b || a->IsCollapsing() || b->IsCollapsing() || !PlatformsManager::IsPlatformsNearEachOther(*a, *b))
+        continue;
+      const float apart = std::abs(a->MovePosition().y - b->MovePosition().y);
+      if (apart < CREATURE_HEIGHT)
+        throw PlayFailure("clouds of one column a creature's height apart", std::to_string(apart));
+    }
+  }
+}
+
 // Endless play for that many rises of the tower, paying every rewind (the stage gives the coins), while the tower keeps
-// within its bounds.
+// within its bounds and its columns apart.
 void Endure(Play& play, int rises) {
   constexpr size_t MOST_CLOUDS = 60;
   while (Board(play).Rises() < rises) {
-    PlayOn(play, 60, false);
+    PlayOn(play, 60, false, [](Play& play) {
+      CheckColumns(play);
+      return false;
+    });
     if (Board(play).IsGiftBoxSpawned()) throw PlayFailure("an endless climb", "a gift box");
     if (RunningMerge(play).HasGameEnded() && !PayRewind(play)) throw PlayFailure("a rewind", "the lose popup");
     for (const Ref<MergePlatform>& platform : Board(play).MergePlatforms()) {

@@ -353,6 +353,8 @@ class MergePlatform : public Component {
   Ref<MergeGiftbox> Giftbox() const { return giftbox; }
   float InitialYPosition() const { return initialYPosition; }
   Vec3 MovePosition() const { return movePosition; }
+  // Where it rests in the pool; its x is its column's, also while it flies in from wider out.
+  Vec3 InitialPosition() const { return initialPosition; }
   const std::vector<Ref<MergePlatform>>& Neighbours() const { return neighbours; }
   PlatformColors Color() const { return currentColor; }
   Ref<Collider2D> PlatformCollider() const { return platformCollider; }

@@ -180,7 +180,7 @@ float PlatformsManager::GetPlatformXPosition() const {
   for (const Ref<MergePlatform>& platform : spawnedPlatforms) {
     if (!loneliest || platform->Neighbours().size() < loneliest->Neighbours().size()) loneliest = platform;
   }
-  const float base = loneliest ? loneliest->Object().Position().x : 0;
+  const float base = loneliest ? loneliest->InitialPosition().x : 0;
   return std::clamp(base + Random::Range(-1.5f, 1.5f), PLATFORM_SPAWN_X_POS_MIN, PLATFORM_SPAWN_X_POS_MAX);
 }
 
@@ -194,9 +194,10 @@ void PlatformsManager::SetPlatformNeighbours() {
   }
 }
 
-// Clouds never move sideways, so those near each other stand in one column.
+// Clouds stay in their columns, so those near each other stand in one. A cloud flying in comes from wider out, and
+// counts where it is going.
 bool PlatformsManager::IsPlatformsNearEachOther(const MergePlatform& a, const MergePlatform& b) {
-  return std::abs(a.Object().Position().x - b.Object().Position().x) <= MAX_DISTANCE_BETWEEN_NEIGHBOURS;
+  return std::abs(a.InitialPosition().x - b.InitialPosition().x) <= MAX_DISTANCE_BETWEEN_NEIGHBOURS;
 }
 
 void PlatformsManager::GiveCoins(int coins, Vec3 position) { OnCoinsCollect.Raise(coins, position); }

@@ -70,6 +70,8 @@ class PlatformsManager : public Component {
   bool IsPowerUpAnimInProgress() const { return isPowerUpAnimInProgress; }
   // Ends every drag, as when the window loses the focus: the creatures go back to their clouds.
   void EndAllDrags();
+  // Two clouds of one column.
+  static bool IsPlatformsNearEachOther(const MergePlatform& a, const MergePlatform& b);
 
   const std::vector<Ref<MergePlatform>>& MergePlatforms() const { return mergePlatforms; }
   const std::vector<Ref<MergePlatform>>& PlatformsWithAnimal() const { return platformsWithAnimals; }
@@ -102,7 +104,6 @@ class PlatformsManager : public Component {
   Ref<MergePlatform> InstantiateNewPlatform();
   float GetPlatformXPosition() const;
   void SetPlatformNeighbours();
-  static bool IsPlatformsNearEachOther(const MergePlatform& a, const MergePlatform& b);
   void GiveCoins(int coins, Vec3 position);
   int ReducePlatformsHeight();
   void SpawnEmptyPlatform(MergePlatform& platform, PlatformState state);
