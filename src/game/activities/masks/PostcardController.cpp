@@ -1,5 +1,7 @@
 #include "game/activities/masks/PostcardController.h"
 
+#include <array>
+
 #include "engine/animation/Tween.h"
 #include "engine/physics/2d/Physics2D.h"
 #include "engine/physics/2d/PolygonCollider2D.h"
@@ -35,6 +37,10 @@ constexpr float STICKER_SKELETON_SPEED = 0.45f;
 constexpr float TAIL_HIDE_DELAY = 0.5f;
 constexpr float DONE_DELAY = 0.3f;
 constexpr float LOADING_WAIT = 1.5f;
+// How far from the middle a tapped sticker looks for a free spot, in sticker widths.
+constexpr int FREE_SPOT_RINGS = 2;
+// A little room between them, as the head they sit on breathes.
+constexpr float FREE_SPOT_ROOM = 1.15f;
 
 void BlockInput(bool blocked) {
   if (SceneTransitionController::Current())
@@ -191,9 +197,36 @@ Ref<PostcardStamp> PostcardController::CreateStamp(StickerData& sticker, Vec3 sc
     stamp->OnTouch(touch);
     return stamp;
   }
-  const Ref<PostcardStamp> stamp = CreateStampBase(sticker, screenPos);
+  const Vec3 middle = MainCamera().ScreenToWorld(Vec2(screenPos));
+  const Ref<PostcardStamp> stamp = CreateStampBase(sticker, MainCamera().WorldToScreen(FreeSpotNear(middle, sticker)));
   SortStamps(*stamp);
   return stamp;
+}
+
+// A tapped sticker goes to the middle, or near it where it covers no other: one tapped after another would hide it.
+Vec3 PostcardController::FreeSpotNear(Vec3 middle, const StickerData& sticker) const {
+  const Vec2 size = sticker.ObjectSprite()->Size() * sticker.ScaleMultInScene() *
+                    (stickersHolder ? glm::abs(Vec2(stickersHolder->WorldScale())) : Vec2(1));
+  const auto isFree = [&](Vec3 spot) {
+    return std::ranges::none_of(activeStickers, [&](const Ref<PostcardStamp>& other) {
+      if (!other) return false;
+      const Vec2 apart = glm::abs(Vec2(other->Object().Position()) - Vec2(spot));
+      const Vec2 reach = (size + other->FullSize()) * (0.5f * FREE_SPOT_ROOM);
+      return apart.x < reach.x && apart.y < reach.y;
+    });
+  };
+  // Beside the middle before above or below it, where the mask is widest.
+  constexpr std::array<Vec2, 8> DIRECTIONS{Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1),  Vec2(0, -1),
+                                           Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)};
+  if (isFree(middle)) return middle;
+  for (int ring = 1; ring <= FREE_SPOT_RINGS; ++ring) {
+    for (const Vec2& direction : DIRECTIONS) {
+      const Vec3 spot =
+          PostcardStamp::ClampStickerToVieport(middle + Vec3(direction * size * (FREE_SPOT_ROOM * float(ring)), 0));
+      if (isFree(spot)) return spot;
+    }
+  }
+  return middle;
 }
 
 Ref<PostcardStamp> PostcardController::CreateStampBase(StickerData& sticker, Vec3 screenPos) {

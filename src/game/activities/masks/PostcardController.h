@@ -67,6 +67,7 @@ class PostcardController : public MinigameController<MasksUIManager> {
   void OnStickerRelease();
   void OnMaskStickerRemove(PostcardStamp& stamp);
   Ref<PostcardStamp> CreateStampBase(StickerData& sticker, Vec3 screenPos);
+  Vec3 FreeSpotNear(Vec3 middle, const StickerData& sticker) const;
   void TakeOffCoveringClothes(AnimalTypes kind);
 
   Ref<MaskDataHolder> maskDataHolder;
