@@ -11,6 +11,7 @@
 #include "engine/scene/building/Template.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/activities/masks/MaskAnimal.h"
 #include "game/activities/masks/MaskAnimalSelectionController.h"
@@ -37,6 +38,8 @@ constexpr float STICKER_SKELETON_SPEED = 0.45f;
 constexpr float TAIL_HIDE_DELAY = 0.5f;
 constexpr float DONE_DELAY = 0.3f;
 constexpr float LOADING_WAIT = 1.5f;
+// Between the grid's wall and the home button above it, and the screen's edge below it, in screen heights.
+constexpr float GRID_MARGIN = 0.015f;
 // How far from the middle a tapped sticker looks for a free spot, in sticker widths.
 constexpr int FREE_SPOT_RINGS = 2;
 // A little room between them, as the head they sit on breathes.
@@ -83,13 +86,53 @@ void PostcardController::OnDisable() {
 
 void PostcardController::OnStart() {
   if (SceneTransitionController::Current()) SceneTransitionController::Instance().HideLoadingScreen({}, 0, true);
-  UpdateViewportBounds();
+  FitGridView();
 }
 
 void PostcardController::UpdateAssets() {
   MinigameController::UpdateAssets();
+  if (!animalSelectionController->SelectedAnimalClone()) FitGridView();
   UpdateViewportBounds();
   animalSelectionController->UpdateButtonPos(CameraAspect());
+}
+
+// On a screen little wider than 4:3 the wall fills the width, and its corner would lie under the home button: the
+// grid is then seen from a little further off, with the wall in the band that the button leaves below it.
+PostcardController::Framing PostcardController::GridView() const {
+  const Framing scene{initialCamSize, initialCamY};
+  const Ref<Button> home = UiManager().HomeButton();
+  if (!gridFrame || !home) return scene;
+  const Vec2 screen = Screen::Size();
+  const float aspect = screen.x / screen.y;
+  const Bounds wall = gridFrame->WorldBounds();
+  const float cameraX = MainCamera().Object().Position().x;
+  const Rect button = RectTransform::Of(home->Object()).ScreenRect();
+  const float wallLeft = (wall.min.x - (cameraX - scene.size * aspect)) / (2 * scene.size * aspect) * screen.x;
+  const float wallTop = (wall.max.y - (scene.y - scene.size)) / (2 * scene.size) * screen.y;
+  if (wallLeft >= button.Max().x || wallTop <= button.Min().y) return scene;
+  const float margin = GRID_MARGIN * screen.y;
+  const float band = button.Min().y - 2 * margin;
+  if (band <= 0) return scene;
+  Framing view;
+  view.size = std::max(scene.size, (wall.max.y - wall.min.y) / 2 * screen.y / band);
+  // The wall's middle lies in the middle of the band.
+  view.y = wall.Center().y + view.size - 2 * view.size * (button.Min().y / 2 / screen.y);
+  return view;
+}
+
+void PostcardController::FitGridView() {
+  gridView = GridView();
+  Tween::CancelAll(MainCamera().Object());
+  MainCamera().SetOrthographicSize(gridView.size);
+  const Vec3 at = MainCamera().Object().Position();
+  MainCamera().Object().SetPosition({at.x, gridView.y, at.z});
+  UpdateViewportBounds();
+}
+
+void PostcardController::FrameChosenCreature() {
+  const Vec3 at = MainCamera().Object().Position();
+  if (MainCamera().OrthographicSize() != initialCamSize || at.y != initialCamY)
+    MoveAndZoomCamera(initialCamSize, {at.x, initialCamY, at.z});
 }
 
 void PostcardController::UpdateViewportBounds() {
@@ -149,6 +192,9 @@ void PostcardController::ReturnToSelection() {
   maskDataHolder->ResetMaskUnlocks();
   animalSelectionController->ResetSelection();
   UiManager().OnReturnToAnimalSelection();
+  const Vec3 at = MainCamera().Object().Position();
+  if (gridView.size != initialCamSize || gridView.y != initialCamY)
+    MoveAndZoomCamera(gridView.size, {at.x, gridView.y, at.z});
 }
 
 // --- the sticker stage ---
