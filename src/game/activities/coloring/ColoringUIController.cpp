@@ -215,16 +215,16 @@ void ColoringUIController::FitStage() {
   paintingStage->SetWidth(std::min(screen.Width(), screen.Height() * WIDEST_STAGE));
 }
 
+// The picture in its frame fills its place between the tools and the paints as far as its shape allows.
 void ColoringUIController::SetPaintingPosition(const PictureDrawArea& picture, Camera& gameCamera) {
   FitStage();
   const Vec2 frame = picture.FramePictureRenderer()->GetSprite()->Size();
-  const Vec2 screen = gameCamera.PixelSize();
-  const float placeWidth = picturePosition->Width();
-  const float uiWidth = RectTransform::Of(*uiGame).Width();
-  const float size = std::max(0.6f * frame.x * screen.y / screen.x * uiWidth / placeWidth, 0.6f * frame.y);
+  const float screenHeight = gameCamera.PixelSize().y;
+  const Vec2 place = glm::max(picturePosition->ScreenRect().Size(), Vec2(1));
+  const float size = std::max(frame.x / place.x, frame.y / place.y) * screenHeight / 2;
   gameCamera.SetOrthographicSize(size);
-  const Vec3 place = gameCamera.ScreenToWorld(picturePosition->ScreenPosition());
-  picture.Object().SetPosition({Vec2(place), 0});
+  const Vec3 middle = gameCamera.ScreenToWorld(picturePosition->ScreenRect().Center());
+  picture.Object().SetPosition({Vec2(middle), 0});
 }
 
 void ColoringUIController::UpdateAspectChange(Camera& camera, const PictureDrawArea* picture) {
