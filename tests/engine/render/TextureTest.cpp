@@ -1,9 +1,12 @@
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "StageTest.h"
 #include "bake/Bakery.h"
 #include "bake/yaml/Yaml.h"
 #include "engine/assets/Content.h"
+#include "engine/platform/Workers.h"
 
 namespace {
 
@@ -78,6 +81,37 @@ TEST_F(TextureTest, ABakedPictureLoadsWhenSeenAndComesBackAfterRelease) {
   const size_t halfSizeBytes = 4 * (page->Width() / 2) * (page->Height() / 2);
   EXPECT_LE(Graphics::Stats().textureBytes + halfSizeBytes, bytesWithPage);
   EXPECT_THAT(SeenAt(1, 3), LooksLike(RED));
+}
+
+// Reading ahead is background work like any other, which a frame's end can wait for, and gives the very pixels that
+// reading at once gives.
+TEST_F(TextureTest, APageReadAheadIsReadOnTheWorkersAndGivesThePixelsOfOneReadAtOnce) {
+  const TemporaryFolder sources;
+  const TemporaryFolder baked;
+  std::ofstream(sources.Path() / "flag.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg">
+    <g id="flag" data-rect="0 0 40 40"><rect width="40" height="20" fill="#00f" fill-opacity=".5"/></g></svg>)";
+  std::filesystem::create_directory(sources.Path() / "art");
+  std::ofstream(sources.Path() / "art/_palette.svg") << "<svg/>";
+  ASSERT_THAT(Bakery({sources.Path()}, baked.Path() / "content").Run(), testing::IsEmpty());
+  Content::Instance().Mount(baked.Path() / "content");
+  const Asset<Texture> page = Resources::Load<Sprite>("flag#flag")->GetTexture();
+  const Bitmap atOnce = page->Pixels();
+  // Straight, not premultiplied as baked.
+  const auto halfBlue = [](Color32 pixel) { return pixel.b > 250 && pixel.a > 120 && pixel.a < 135; };
+  EXPECT_TRUE(std::ranges::any_of(atOnce.Pixels(), halfBlue));
+  page->Release();
+
+  // Every worker waits at a gate meanwhile.
+  std::promise<void> release;
+  const std::shared_future<void> gate = release.get_future().share();
+  for (int i = 0; i < 8; ++i) Workers::Instance().Run("", [gate] { gate.wait(); });
+  page->ReadAhead();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(page->IsRead());
+  release.set_value();
+  Workers::Instance().WaitUntilIdle();
+  EXPECT_TRUE(page->IsRead());
+  EXPECT_EQ(page->Pixels(), atOnce);
 }
 
 TEST_F(TextureTest, FineDetailShownSmallIsAveraged) {

@@ -9,10 +9,23 @@
 #include "engine/assets/Content.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Workers.h"
 #include "engine/render/frame/Painter.h"
 #include "engine/render/pages/PageDecoding.h"
 
 REGISTER(Texture)
+
+namespace {
+
+// A page's pixels as Pixels() gives them, straight and not premultiplied. Empty when the file cannot be read. For any
+// thread.
+Bitmap ReadPage(const std::filesystem::path& path, Vec2i size) {
+  Bitmap page = DecodePage(path, size);
+  Unpremultiply(page.Pixels());
+  return page;
+}
+
+}  // namespace
 
 Asset<Texture> Texture::Create(int width, int height, Color32 fill) { return Create(Bitmap(width, height, fill)); }
 
@@ -37,10 +50,7 @@ void Texture::SetWrap(WrapMode value) { wrap = value; }
 
 const Bitmap& Texture::Pixels() const {
   if (!readable) throw std::logic_error(fmt::format("The pixels of texture '{}' are no longer readable", Name()));
-  if (IsPage() && bitmap.Empty()) {
-    bitmap = TakeDecodedPage();
-    Unpremultiply(bitmap.Pixels());
-  }
+  if (IsPage() && bitmap.Empty()) bitmap = TakeDecodedPage();
   return bitmap;
 }
 
@@ -101,7 +111,16 @@ void Texture::ReadAhead() const {
   if (!IsPage() || !bitmap.Empty() || decoding.valid()) return;
   std::filesystem::path path;
   Guard(this, [&] { path = Content::Instance().DataFile(file); });
-  decoding = std::async(std::launch::async, DecodePage, path, Vec2i(width, height));
+  // On the workers, so that whoever waits for background work at a frame's end also waits for this.
+  auto promise = std::make_shared<std::promise<Bitmap>>();
+  decoding = promise->get_future();
+  Workers::Instance().Run("", [promise, path, size = Vec2i(width, height)] {
+    try {
+      promise->set_value(ReadPage(path, size));
+    } catch (...) {
+      promise->set_exception(std::current_exception());
+    }
+  });
 }
 
 bool Texture::IsRead() const {
@@ -128,7 +147,7 @@ void Texture::BeginDecoding() const {
   if (decoding.valid()) return;
   std::filesystem::path path;
   Guard(this, [&] { path = Content::Instance().DataFile(file); });
-  decoding = std::async(std::launch::deferred, DecodePage, path, Vec2i(width, height));
+  decoding = std::async(std::launch::deferred, ReadPage, path, Vec2i(width, height));
 }
 
 Bitmap Texture::TakeDecodedPage() const {

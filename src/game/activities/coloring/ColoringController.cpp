@@ -41,6 +41,8 @@ constexpr float PARTICLES_MASK_DEPTH = 0.05f;
 // Long enough for the draw camera to see a fill grow to its end.
 constexpr int FILL_RENDER_FRAMES = 30;
 constexpr float GAME_CAMERA_SIZE = 6;
+// Where a picture waits for its first frame, far from every camera.
+constexpr Vec3 OUT_OF_SIGHT{1000, 1000, 0};
 // Our pictures are small in the world: at its full width the pencil drew a marker's line, and the brush half a picture.
 constexpr float STROKE_SCALE = 0.5f;
 
@@ -137,6 +139,32 @@ void ColoringController::OnDisable() {
 }
 
 void ColoringController::OnDrawingOpen(int index, bool isCollectableAvailable, CollectableTypes type) {
+  if (picture || coming || !drawingsData->GetPaintingDataByIndex(index)) return;
+  StartRoutine(OpenWhenRead(index, isCollectableAvailable, type));
+}
+
+// The picture is made out of sight, and shown once the pages of its regions have been read on the workers: their
+// outlines and line art are taken from those pixels, which would otherwise be decoded in the frame that shows it.
+// The outlines are traced a frame before it shows, so that the frame in which its textures first go to the device
+// has nothing else to do.
+Routine ColoringController::OpenWhenRead(int index, bool isCollectableAvailable, CollectableTypes type) {
+  const DrawingData& data = *drawingsData->GetPaintingDataByIndex(index);
+  const Ref<GameObject> wings = GameObject::Create("Wings", Object());
+  wings->SetActive(false);
+  const auto source = Resources::Load<Template>(ColoringDrawingsData::PICTURES_FOLDER + data.prefabName);
+  coming = Instantiate<PictureDrawArea>(source, {.parent = wings});
+  std::vector<Asset<Texture>> pages;
+  for (const Ref<ColoringPart>& part : coming->Object().GetComponentsInChildren<ColoringPart>(Inactive::Include)) {
+    if (!part->MainSprite() || std::ranges::find(pages, part->MainSprite()->GetTexture()) != pages.end()) continue;
+    pages.push_back(part->MainSprite()->GetTexture());
+    pages.back()->ReadAhead();
+  }
+  co_await Until(
+      [pages] { return std::ranges::all_of(pages, [](const Asset<Texture>& page) { return page->IsRead(); }); });
+  coming->Object().SetParent(Object().Parent(), Keep::LocalPose);
+  coming->Object().SetPosition(OUT_OF_SIGHT);
+  wings->Destroy();
+  co_await NextFrame();
   ToggleCollectableButton(isCollectableAvailable, type);
   OpenPicture(index);
 }
@@ -177,8 +205,12 @@ void ColoringController::OpenPicture(int index) {
   ui.UnloadUISelection();
 
   UnloadPicture();
-  const auto source = Resources::Load<Template>(ColoringDrawingsData::PICTURES_FOLDER + data->prefabName);
-  picture = Instantiate<PictureDrawArea>(source, {.parent = Object().Parent()});
+  if (coming) {
+    picture = std::exchange(coming, nullptr);
+  } else {
+    const auto source = Resources::Load<Template>(ColoringDrawingsData::PICTURES_FOLDER + data->prefabName);
+    picture = Instantiate<PictureDrawArea>(source, {.parent = Object().Parent()});
+  }
   MainCamera().SetOrthographicSize(GAME_CAMERA_SIZE);
   ui.SetPaintingPosition(*picture, MainCamera());
   picture->Object().SetActive(true);

@@ -66,6 +66,7 @@ class ColoringController : public MinigameController<ColoringUIController> {
 
  private:
   void OnDrawingOpen(int index, bool isCollectableAvailable, CollectableTypes type);
+  Routine OpenWhenRead(int index, bool isCollectableAvailable, CollectableTypes type);
   void SetDrawColor(Color color);
   void SetDrawMaterial(const Asset<Material>& material, Color color);
   void SetPaletteType(PaletteTypes type);
@@ -128,6 +129,7 @@ class ColoringController : public MinigameController<ColoringUIController> {
   Color materialColor = Color::WHITE;
   OptionalAsset<Material> drawMaterial;
   OptionalRef<PictureDrawArea> picture;
+  OptionalRef<PictureDrawArea> coming;  // Made, and waiting out of sight for its pages.
   OptionalRef<BoxCollider2D> pictureBackgroundCollider;
   Ref<ColoringPart> paintedPart;
   OrderedMap<CollectableTypes, CollectablesDrawingData> collectables;

@@ -36,6 +36,17 @@ constexpr float CUSTOM_GRID_CELL_SIZE = 150;
 constexpr float DEFAULT_GRID_CELL_SIZE = 176;
 constexpr float CUSTOM_GRID_SPACING = 18;
 constexpr float DEFAULT_GRID_SPACING = 22;
+constexpr int DEFAULT_GRID_COLUMNS = 3;
+// Under the picture: the paints in two rows of six, their tabs in a column at their right, clear of the screen's edge.
+constexpr int NARROW_GRID_COLUMNS = 6;
+constexpr Vec2 NARROW_PALETTE_SIZE{6 * CUSTOM_GRID_CELL_SIZE + 5 * CUSTOM_GRID_SPACING + 40,
+                                   2 * CUSTOM_GRID_CELL_SIZE + CUSTOM_GRID_SPACING + 40};
+constexpr float NARROW_PALETTE_RIGHT = 300;
+constexpr float NARROW_PALETTE_BOTTOM = 60;
+constexpr float NARROW_TAB_GAP = 150;
+constexpr float NARROW_TAB_STEP = 240;
+constexpr float NARROW_TAB_LIFT = 30;
+constexpr float NARROW_PLACE_GAP = 40;
 
 void PlayClick() { SoundController::Instance().PlayUISound(UISounds::ButtonClick); }
 
@@ -207,24 +218,58 @@ void ColoringUIController::SetUpPalleteLayoutGroup(GridLayout& grid, float aspec
   const bool narrow = aspect <= ASPECT_THRESHOLD;
   grid.SetCellSize(Vec2(narrow ? CUSTOM_GRID_CELL_SIZE : DEFAULT_GRID_CELL_SIZE));
   grid.SetSpacing(Vec2(narrow ? CUSTOM_GRID_SPACING : DEFAULT_GRID_SPACING));
+  grid.SetColumns(narrow ? NARROW_GRID_COLUMNS : DEFAULT_GRID_COLUMNS);
 }
 
+ColoringUIController::Arrangement ColoringUIController::CurrentArrangement() const {
+  return {palettePanel->GetAnchors(),
+          palettePanel->AnchoredPosition(),
+          palettePanel->Size(),
+          RectTransform::Of(colorsTabButton->Object()).AnchoredPosition(),
+          RectTransform::Of(effectsTabButton->Object()).AnchoredPosition(),
+          picturePosition->OffsetMin(),
+          picturePosition->OffsetMax()};
+}
+
+void ColoringUIController::Arrange(const Arrangement& arrangement) {
+  palettePanel->SetAnchors(arrangement.paletteAnchors);
+  palettePanel->SetSize(arrangement.paletteSize);
+  palettePanel->SetAnchoredPosition(arrangement.palettePosition);
+  RectTransform::Of(colorsTabButton->Object()).SetAnchoredPosition(arrangement.colorsTab);
+  RectTransform::Of(effectsTabButton->Object()).SetAnchoredPosition(arrangement.effectsTab);
+  picturePosition->SetOffsets(arrangement.placeMin, arrangement.placeMax);
+}
+
+// On a screen not much wider than 4:3 the paints beside the picture would leave it half the width: there they lie in
+// two rows under it, their tabs at their right, and the picture takes the width above them.
 void ColoringUIController::FitStage() {
   if (!paintingStage) return;
   const ::RectTransform& screen = RectTransform::Of(*uiGame);
   paintingStage->SetWidth(std::min(screen.Width(), screen.Height() * WIDEST_STAGE));
+  if (!palettePanel) return;
+  if (!wideArrangement) wideArrangement = CurrentArrangement();
+  if (screen.Width() > screen.Height() * ASPECT_THRESHOLD) return Arrange(*wideArrangement);
+  const Vec2 size = NARROW_PALETTE_SIZE;
+  const float tabX = size.x / 2 + NARROW_TAB_GAP;
+  Arrange({.paletteAnchors = {{1, 0}, {1, 0}},
+           .palettePosition = {-NARROW_PALETTE_RIGHT - size.x / 2, NARROW_PALETTE_BOTTOM + size.y / 2},
+           .paletteSize = size,
+           .colorsTab = {tabX, NARROW_TAB_LIFT + NARROW_TAB_STEP / 2},
+           .effectsTab = {tabX, NARROW_TAB_LIFT - NARROW_TAB_STEP / 2},
+           .placeMin = {wideArrangement->placeMin.x, NARROW_PALETTE_BOTTOM + size.y + NARROW_PLACE_GAP},
+           .placeMax = {-NARROW_PALETTE_RIGHT, wideArrangement->placeMax.y}});
 }
 
+// The picture in its frame fills its place between the tools and the paints as far as its shape allows.
 void ColoringUIController::SetPaintingPosition(const PictureDrawArea& picture, Camera& gameCamera) {
   FitStage();
   const Vec2 frame = picture.FramePictureRenderer()->GetSprite()->Size();
-  const Vec2 screen = gameCamera.PixelSize();
-  const float placeWidth = picturePosition->Width();
-  const float uiWidth = RectTransform::Of(*uiGame).Width();
-  const float size = std::max(0.6f * frame.x * screen.y / screen.x * uiWidth / placeWidth, 0.6f * frame.y);
+  const float screenHeight = gameCamera.PixelSize().y;
+  const Vec2 place = glm::max(picturePosition->ScreenRect().Size(), Vec2(1));
+  const float size = std::max(frame.x / place.x, frame.y / place.y) * screenHeight / 2;
   gameCamera.SetOrthographicSize(size);
-  const Vec3 place = gameCamera.ScreenToWorld(picturePosition->ScreenPosition());
-  picture.Object().SetPosition({Vec2(place), 0});
+  const Vec3 middle = gameCamera.ScreenToWorld(picturePosition->ScreenRect().Center());
+  picture.Object().SetPosition({Vec2(middle), 0});
 }
 
 void ColoringUIController::UpdateAspectChange(Camera& camera, const PictureDrawArea* picture) {

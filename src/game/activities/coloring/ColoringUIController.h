@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/ui/Anchors.h"
 #include "game/activities/coloring/ColoringData.h"
 #include "game/minigames/framework/MinigameUIManagerBase.h"
 #include "game/progression/collectables/data/CollectablesDataManager.h"
@@ -171,6 +173,18 @@ class ColoringUIController : public MinigameUIManagerBase {
  private:
   void SetUpPalleteLayoutGroup(GridLayout& grid, float aspect) const;
   void FitStage();
+  // Where the paints, their tabs and the picture's place lie on the stage.
+  struct Arrangement {
+    Anchors paletteAnchors;
+    Vec2 palettePosition{0};
+    Vec2 paletteSize{0};
+    Vec2 colorsTab{0};
+    Vec2 effectsTab{0};
+    Vec2 placeMin{0};  // the place's offsets from the stage's corners
+    Vec2 placeMax{0};
+  };
+  Arrangement CurrentArrangement() const;
+  void Arrange(const Arrangement& arrangement);
   void MarkSelectedPaletteButton(PaletteButtonBase& button);
   float CalculateScrollMoveDistance() const;
   void ScrollBy(float distance);
@@ -204,7 +218,9 @@ class ColoringUIController : public MinigameUIManagerBase {
   OptionalRef<::CollectableButton> collectableButton;
   Ref<::RectTransform> picturePosition;
   OptionalRef<::RectTransform> paintingStage;
+  OptionalRef<::RectTransform> palettePanel;
   Vec2 markBtnSizeOffset{14, 14};
+  std::optional<Arrangement> wideArrangement;  // as the content lays it out
 
   std::vector<Ref<DrawingSelectButton>> pictureButtons;
   bool isButtonClickSoundEnabled = false;
@@ -214,6 +230,6 @@ class ColoringUIController : public MinigameUIManagerBase {
                   drawingButtonPrefab, scrollBackButton, scrollForwardButton, drawingsContent, scrollRect, scrollBar,
                   btnDone, btnPencil, btnBucket, btnBrush, colorsTabButton, effectsTabButton, pencilMark, bucketMark,
                   brushMark, paletteMark, colorsPaletteLayoutGroup, effectsPaletteLayoutGroup, colorParent,
-                  effectsParent, collectableButton, picturePosition, paintingStage, markBtnSizeOffset)
+                  effectsParent, collectableButton, picturePosition, paintingStage, palettePanel, markBtnSizeOffset)
   DESIGNER_ACTIONS(&ColoringUIController::OnScrollBackButtonPress, &ColoringUIController::OnScrollForwardButtonPress)
 };

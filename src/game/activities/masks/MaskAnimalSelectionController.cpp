@@ -246,6 +246,7 @@ void MaskAnimalSelectionController::SelectAnimalForActivity(MaskSelectionAnimal&
   HideAllCells(selected.AnimalType);
   scrollArea->TouchAllowed = false;
   SetArrowsShown(false);
+  mainController->FrameChosenCreature();
 
   const GameObject& original = selected.Animal().Object();
   const Vec3 from = original.Position() - Vec3(0, 0, COPY_DEPTH_STEP);

@@ -1,5 +1,7 @@
 #include "game/activities/masks/PostcardController.h"
 
+#include <array>
+
 #include "engine/animation/Tween.h"
 #include "engine/physics/2d/Physics2D.h"
 #include "engine/physics/2d/PolygonCollider2D.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/building/Template.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/activities/masks/MaskAnimal.h"
 #include "game/activities/masks/MaskAnimalSelectionController.h"
@@ -35,6 +38,12 @@ constexpr float STICKER_SKELETON_SPEED = 0.45f;
 constexpr float TAIL_HIDE_DELAY = 0.5f;
 constexpr float DONE_DELAY = 0.3f;
 constexpr float LOADING_WAIT = 1.5f;
+// Between the grid's wall and the home button above it, and the screen's edge below it, in screen heights.
+constexpr float GRID_MARGIN = 0.015f;
+// How far from the middle a tapped sticker looks for a free spot, in sticker widths.
+constexpr int FREE_SPOT_RINGS = 2;
+// A little room between them, as the head they sit on breathes.
+constexpr float FREE_SPOT_ROOM = 1.15f;
 
 void BlockInput(bool blocked) {
   if (SceneTransitionController::Current())
@@ -77,13 +86,53 @@ void PostcardController::OnDisable() {
 
 void PostcardController::OnStart() {
   if (SceneTransitionController::Current()) SceneTransitionController::Instance().HideLoadingScreen({}, 0, true);
-  UpdateViewportBounds();
+  FitGridView();
 }
 
 void PostcardController::UpdateAssets() {
   MinigameController::UpdateAssets();
+  if (!animalSelectionController->SelectedAnimalClone()) FitGridView();
   UpdateViewportBounds();
   animalSelectionController->UpdateButtonPos(CameraAspect());
+}
+
+// On a screen little wider than 4:3 the wall fills the width, and its corner would lie under the home button: the
+// grid is then seen from a little further off, with the wall in the band that the button leaves below it.
+PostcardController::Framing PostcardController::GridView() const {
+  const Framing scene{initialCamSize, initialCamY};
+  const Ref<Button> home = UiManager().HomeButton();
+  if (!gridFrame || !home) return scene;
+  const Vec2 screen = Screen::Size();
+  const float aspect = screen.x / screen.y;
+  const Bounds wall = gridFrame->WorldBounds();
+  const float cameraX = MainCamera().Object().Position().x;
+  const Rect button = RectTransform::Of(home->Object()).ScreenRect();
+  const float wallLeft = (wall.min.x - (cameraX - scene.size * aspect)) / (2 * scene.size * aspect) * screen.x;
+  const float wallTop = (wall.max.y - (scene.y - scene.size)) / (2 * scene.size) * screen.y;
+  if (wallLeft >= button.Max().x || wallTop <= button.Min().y) return scene;
+  const float margin = GRID_MARGIN * screen.y;
+  const float band = button.Min().y - 2 * margin;
+  if (band <= 0) return scene;
+  Framing view;
+  view.size = std::max(scene.size, (wall.max.y - wall.min.y) / 2 * screen.y / band);
+  // The wall's middle lies in the middle of the band.
+  view.y = wall.Center().y + view.size - 2 * view.size * (button.Min().y / 2 / screen.y);
+  return view;
+}
+
+void PostcardController::FitGridView() {
+  gridView = GridView();
+  Tween::CancelAll(MainCamera().Object());
+  MainCamera().SetOrthographicSize(gridView.size);
+  const Vec3 at = MainCamera().Object().Position();
+  MainCamera().Object().SetPosition({at.x, gridView.y, at.z});
+  UpdateViewportBounds();
+}
+
+void PostcardController::FrameChosenCreature() {
+  const Vec3 at = MainCamera().Object().Position();
+  if (MainCamera().OrthographicSize() != initialCamSize || at.y != initialCamY)
+    MoveAndZoomCamera(initialCamSize, {at.x, initialCamY, at.z});
 }
 
 void PostcardController::UpdateViewportBounds() {
@@ -143,6 +192,9 @@ void PostcardController::ReturnToSelection() {
   maskDataHolder->ResetMaskUnlocks();
   animalSelectionController->ResetSelection();
   UiManager().OnReturnToAnimalSelection();
+  const Vec3 at = MainCamera().Object().Position();
+  if (gridView.size != initialCamSize || gridView.y != initialCamY)
+    MoveAndZoomCamera(gridView.size, {at.x, gridView.y, at.z});
 }
 
 // --- the sticker stage ---
@@ -191,9 +243,36 @@ Ref<PostcardStamp> PostcardController::CreateStamp(StickerData& sticker, Vec3 sc
     stamp->OnTouch(touch);
     return stamp;
   }
-  const Ref<PostcardStamp> stamp = CreateStampBase(sticker, screenPos);
+  const Vec3 middle = MainCamera().ScreenToWorld(Vec2(screenPos));
+  const Ref<PostcardStamp> stamp = CreateStampBase(sticker, MainCamera().WorldToScreen(FreeSpotNear(middle, sticker)));
   SortStamps(*stamp);
   return stamp;
+}
+
+// A tapped sticker goes to the middle, or near it where it covers no other: one tapped after another would hide it.
+Vec3 PostcardController::FreeSpotNear(Vec3 middle, const StickerData& sticker) const {
+  const Vec2 size = sticker.ObjectSprite()->Size() * sticker.ScaleMultInScene() *
+                    (stickersHolder ? glm::abs(Vec2(stickersHolder->WorldScale())) : Vec2(1));
+  const auto isFree = [&](Vec3 spot) {
+    return std::ranges::none_of(activeStickers, [&](const Ref<PostcardStamp>& other) {
+      if (!other) return false;
+      const Vec2 apart = glm::abs(Vec2(other->Object().Position()) - Vec2(spot));
+      const Vec2 reach = (size + other->FullSize()) * (0.5f * FREE_SPOT_ROOM);
+      return apart.x < reach.x && apart.y < reach.y;
+    });
+  };
+  // Beside the middle before above or below it, where the mask is widest.
+  constexpr std::array<Vec2, 8> DIRECTIONS{Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1),  Vec2(0, -1),
+                                           Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)};
+  if (isFree(middle)) return middle;
+  for (int ring = 1; ring <= FREE_SPOT_RINGS; ++ring) {
+    for (const Vec2& direction : DIRECTIONS) {
+      const Vec3 spot =
+          PostcardStamp::ClampStickerToVieport(middle + Vec3(direction * size * (FREE_SPOT_ROOM * float(ring)), 0));
+      if (isFree(spot)) return spot;
+    }
+  }
+  return middle;
 }
 
 Ref<PostcardStamp> PostcardController::CreateStampBase(StickerData& sticker, Vec3 screenPos) {

@@ -13,6 +13,7 @@ class MaskAnimalSelectionController;
 class PolygonCollider2D;
 class PostcardSave;
 class PostcardStamp;
+class SpriteRenderer;
 class Template;
 struct StickerData;
 
@@ -31,6 +32,8 @@ class PostcardController : public MinigameController<MasksUIManager> {
   static inline Vec2 MaxVieportWorldBound{0};
 
   void InitMaskSelection();
+  // The chosen creature is seen as the scene frames it, whatever the grid needed.
+  void FrameChosenCreature();
   void TryEquipMask(MaskButton& button);
   Ref<PostcardStamp> CreateStamp(StickerData& sticker, Vec3 screenPos, SharedTouch touch);
   void RemoveSticker(PostcardStamp& stamp);
@@ -60,6 +63,12 @@ class PostcardController : public MinigameController<MasksUIManager> {
   void Complete();
   Routine DelayedDone();
   void MoveAndZoomCamera(float zoom, Vec3 position, std::function<void()> onComplete = {});
+  struct Framing {
+    float size = 5;
+    float y = 0;
+  };
+  Framing GridView() const;
+  void FitGridView();
   void ClearStickers();
   void SortStamps(PostcardStamp& stamp);
   bool OverlapDisplayHat(const PolygonCollider2D& collider);
@@ -67,6 +76,7 @@ class PostcardController : public MinigameController<MasksUIManager> {
   void OnStickerRelease();
   void OnMaskStickerRemove(PostcardStamp& stamp);
   Ref<PostcardStamp> CreateStampBase(StickerData& sticker, Vec3 screenPos);
+  Vec3 FreeSpotNear(Vec3 middle, const StickerData& sticker) const;
   void TakeOffCoveringClothes(AnimalTypes kind);
 
   Ref<MaskDataHolder> maskDataHolder;
@@ -86,9 +96,11 @@ class PostcardController : public MinigameController<MasksUIManager> {
   std::vector<Ref<PostcardStamp>> activeStickers;
   float initialCamY = 0;
   float initialCamSize = 5;
+  Framing gridView;                       // as the grid was last fitted
+  OptionalRef<SpriteRenderer> gridFrame;  // The wall's frame, which the home button must leave clear.
 
   DESIGNER_FIELDS(PostcardController, MinigameControllerBase, maskDataHolder, stickerDataHolder, skinsManager,
                   animalSelectionController, prefabStickerStamp, backgroundElements, save, stickersHolder,
-                  animalsFXManager)
+                  animalsFXManager, gridFrame)
   SHOWN_STATE(hasDecoratedMask, StampCount())
 };

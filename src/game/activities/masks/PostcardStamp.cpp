@@ -27,12 +27,19 @@ Vec3 PostcardStamp::ClampStickerToVieport(Vec3 position) {
 
 void PostcardStamp::Init(Ref<Camera> camera, int sortingOrder, Asset<Sprite> sprite, float scaleMult, bool flip) {
   gameCamera = camera;
+  fullScale = scaleMult;
   spriteRenderer->SetSortingOrder(sortingOrder);
   spriteRenderer->SetSprite(std::move(sprite));
   polygonCollider2D = Object().AddComponent<PolygonCollider2D>();
   Object().SetLocalScale(0);
   Tween::Scale(Object(), Vec3(flip ? -scaleMult : scaleMult, scaleMult, scaleMult), GROW_TIME)
       .Ease(EaseType::easeOutElastic);
+}
+
+Vec2 PostcardStamp::FullSize() const {
+  if (!spriteRenderer->GetSprite()) return Vec2(0);
+  const Vec2 around = Object().Parent() ? glm::abs(Vec2(Object().Parent()->WorldScale())) : Vec2(1);
+  return spriteRenderer->GetSprite()->Size() * fullScale * around;
 }
 
 bool PostcardStamp::IsOnHat() const { return OnHatCheck && polygonCollider2D && OnHatCheck(*polygonCollider2D); }

@@ -27,6 +27,8 @@ class PostcardStamp : public Touchable {
   const SharedTouch& ActiveTouch() const { return activeTouch; }
   bool IsOnHat() const;
   bool Mirrored() const { return Object().LocalScale().x < 0; }
+  // In the world, once it has grown in.
+  Vec2 FullSize() const;
   Ref<PolygonCollider2D> Outline() const { return polygonCollider2D; }
 
   float forceZ = -6;
@@ -42,6 +44,7 @@ class PostcardStamp : public Touchable {
  private:
   Ref<SpriteRenderer> spriteRenderer;
   Vec3 touchOffset{0};
+  float fullScale = 1;
   Ref<PolygonCollider2D> polygonCollider2D;
   Ref<Camera> gameCamera;
   DESIGNER_FIELDS(PostcardStamp, Touchable, forceZ, spriteRenderer)

@@ -27,6 +27,8 @@ namespace {
 // Adults come back at the front of the room, clear of the toys.
 constexpr float NEAREST_SPAWN_Z = -4;
 constexpr float FURTHEST_SPAWN_Z = 0;
+// One that comes home in a new mask stands before all the others, so that the child sees it at once.
+constexpr float HOMECOMING_Z = NEAREST_SPAWN_Z - 0.3f;
 // Each adult drops a piece in so many seconds.
 constexpr double TRASH_PERIOD = 300;
 
@@ -69,6 +71,7 @@ void AnimalsManager::SpawnExistingAnimal(AnimalTypes kind, const SpawnOptions& o
   if (records.AnimalExists(kind, AnimalLifeTypes::Adult)) {
     position = records.TryGetSavedAnimalPosition(kind).value_or(position);
     position.z = std::clamp(position.z, NEAREST_SPAWN_Z, FURTHEST_SPAWN_Z);
+    if (kind == RoomBase::HatRecipientAnimal()) position.z = HOMECOMING_Z;
   }
   const RestricedArea* strip = RoomBase::Instance().IsInRestrictedArea(position);
   if (strip && !strip->IsOnlyAppliedToTrash()) position.z = strip->ZPos();
