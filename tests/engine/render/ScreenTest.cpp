@@ -75,4 +75,23 @@ TEST_F(ScreenTest, WhatIsKeptBehindTheMovingThingsStaysTrue) {
   }
 }
 
+// With a second camera drawing after the first, a box that begins as a copy of the kept picture goes on with the rest
+// of the first camera's batches, whatever the second draws: once it drew fewer batches than the first keeps, the rest
+// was left out, and what moved in front of the kept picture was gone from the window until it moved again.
+TEST_F(ScreenTest, WhatIsKeptBehindStaysTrueUnderALaterCamera) {
+  Graphics::SetDrawsScreen(true);
+  camera->SetLayers(LayerMask::Of({Layer::DEFAULT}));
+  Spawn<Camera>("{position: [0, 0, -10], Camera: {size: 5, depth: 1, clears: false, layers: [UI]}}");
+  Squares(R"({scale: 4, SpriteRenderer: {order: -2, color: "#336699"}})");
+  Squares(R"({position: [1, 1], scale: 2, SpriteRenderer: {order: -1, color: "#FF8800", alpha: 0.6,
+              material: {blend: Additive}}})");
+  const Ref<GameObject> breather = Squares(R"({position: [-1, -1], SpriteRenderer: {color: "#FF0000", alpha: 0.7}})");
+  Squares(R"({position: [4, 4], layer: UI, SpriteRenderer: {color: "#00FF00"}})");
+  for (int frame = 0; frame < 40; ++frame) {
+    breather->SetPosition({-1 + 0.1f * static_cast<float>(frame % 7), -1 + 0.1f * static_cast<float>(frame % 5), 0});
+    RunFrames();
+    ExpectKeptIsWhole(frame);
+  }
+}
+
 }  // namespace

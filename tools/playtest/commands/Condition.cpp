@@ -2,10 +2,14 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <span>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "engine/render/textures/Bitmap.h"
 #include "playtest/Play.h"
 #include "playtest/game/Stores.h"
 #include "playtest/inspect/Finder.h"
@@ -197,6 +201,37 @@ Condition Sounded(Words& words) {
   };
 }
 
+// What the screen keeps from frame to frame, painted again only where something changed, is what painting the whole
+// frame anew gives, but for the edges of what crept by less than a quarter of a pixel and waits where it was painted:
+// those may differ by that much, in that few pixels. Only frames that are drawn keep a picture: after `measure`.
+constexpr int MOST_SHADE_APART = 96;
+constexpr int PIXELS_PER_STRAY = 1000;
+
+Condition Painted(Words&) {
+  return InGame([](Play& play) -> Finding {
+    const Bitmap whole = play.RunningGame().Screenshot();
+    const Bitmap kept = Graphics::ScreenBuffer();
+    if (kept.Width() != whole.Width() || kept.Height() != whole.Height()) return {false, "a picture of another size"};
+    int differing = 0;
+    int low = whole.Height(), high = -1, left = whole.Width(), right = -1;
+    for (int y = 0; y < whole.Height(); ++y) {
+      for (int x = 0; x < whole.Width(); ++x) {
+        const Color32 a = whole.At(x, y), b = kept.At(x, y);
+        if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= MOST_SHADE_APART) continue;
+        ++differing;
+        low = std::min(low, y), high = std::max(high, y), left = std::min(left, x), right = std::max(right, x);
+      }
+    }
+    if (differing == 0) return {true, "the kept picture is the whole frame"};
+    // Rows are counted from the bottom.
+    const std::string where = fmt::format("{} pixels differ, within x {}..{}, y {}..{}", differing, left, right,
+                                          whole.Height() - 1 - high, whole.Height() - 1 - low);
+    if (differing <= whole.Width() * whole.Height() / PIXELS_PER_STRAY) return {true, where};
+    play.SavePicture("kept", kept);
+    return {false, where + " (kept.png)"};
+  });
+}
+
 Condition Running(Words&) {
   return InGame([](Play&) { return Finding{true, "the game is running"}; });
 }
@@ -227,6 +262,7 @@ Condition ParseCondition(std::string_view text) {
       {"log", Logged},
       {"sound", Sounded},
       {"running", Running},
+      {"painted", Painted},
       {"not", Not},
   };
   Words words(text);
@@ -234,7 +270,8 @@ Condition ParseCondition(std::string_view text) {
   const auto kind = KINDS.find(name);
   if (kind == KINDS.end())
     throw PlayFailure(
-        "scene, exists, visible, whole, uncut, low, apart, clear, saved, pref, field, log, sound, running or not",
+        "scene, exists, visible, whole, uncut, low, apart, clear, saved, pref, field, log, sound, running, painted or "
+        "not",
         name);
   Condition condition = kind->second(words);
   words.ExpectEnd();

@@ -169,7 +169,7 @@ void GlDevice::PaintScreen(std::span<const ScreenPass> passes, Vec2i size) {
     UploadScreenGeometry(*passes[i].list, i);
     for (size_t b = 0; b < boxes.size(); ++b) {
       const std::optional<Place> start = b < starts.size() ? starts[b] : std::nullopt;
-      const auto [startPass, from] = start ? InPass(*start) : std::pair(size_t{0}, Place{});
+      const auto [startPass, from] = start ? InPass(passes, *start) : std::pair(size_t{0}, Place{});
       if (i < startPass) continue;
       const bool continued = start && i == startPass;
       Play(*passes[i].list, {.clear = continued ? std::nullopt : passes[i].clear},
@@ -200,10 +200,12 @@ void GlDevice::Use(size_t pass) {
   std::swap(prepared[pass].settings, settings);
 }
 
-std::pair<size_t, GlDevice::Place> GlDevice::InPass(Place place) const {
+// By the passes' own lists, each batch of which is one step: while a pass is played its prepared steps are swapped
+// out, and what stands in their place then is the size of another pass's.
+std::pair<size_t, GlDevice::Place> GlDevice::InPass(std::span<const ScreenPass> passes, Place place) {
   size_t pass = 0;
-  while (pass < prepared.size() && place.batch >= prepared[pass].steps.size()) {
-    place.batch -= prepared[pass++].steps.size();
+  while (pass < passes.size() && place.batch >= passes[pass].list->Batches().size()) {
+    place.batch -= passes[pass++].list->Batches().size();
   }
   return {pass, place};
 }
@@ -227,7 +229,7 @@ void GlDevice::PaintKept(std::span<const ScreenPass> passes) {
     Use(i);
     UploadScreenGeometry(*passes[i].list, i);
     for (const ScreenDamage::Kept& region : damage.ToKeep()) {
-      const auto [lastPass, to] = InPass(region.end);
+      const auto [lastPass, to] = InPass(passes, region.end);
       if (i <= lastPass) {
         Play(*passes[i].list, {.clear = passes[i].clear}, region.box, kept.framebuffer, {},
              i == lastPass ? to : Place{SIZE_MAX, 0});

@@ -109,7 +109,7 @@ class GlDevice {
   // Makes a prepared pass's steps and settings those played, or puts them back.
   void Use(size_t pass);
   // Which of the prepared passes a place lies in, and where in it.
-  std::pair<size_t, Place> InPass(Place place) const;
+  static std::pair<size_t, Place> InPass(std::span<const ScreenPass> passes, Place place);
   // What each batch of the prepared list draws with, beyond its triangles; marks the damage all over for a batch
   // that reads what was painted before it.
   std::vector<ScreenDamage::Signature> Signatures();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 REGISTER(MakeUpCamera)
 
@@ -30,6 +31,16 @@ void MakeUpCamera::AdaptToAspectRatio() {
 
 void MakeUpCamera::CameraZoom(float zPosition, bool hasMakeUpEventStarted) {
   zPos = hasMakeUpEventStarted && aspectRatio < WIDE_ASPECT ? NARROW_PAINTING_Z : zPosition;
+  const float height = hasMakeUpEventStarted ? HeightKeepingMirrorTop(zPos) : 0;
   Tween::CancelAll(mainCamera);
-  Tween::Move(mainCamera, {0, 0, zPos}, MOVE_DURATION).Ease(EaseType::easeOutSine);
+  Tween::Move(mainCamera, {0, height, zPos}, MOVE_DURATION).Ease(EaseType::easeOutSine);
+}
+
+// Seen from height h and distance d, the mirror's top at height y stands (y - h) / d above the middle of the view: h
+// keeps that what it is from the resting camera, at height 0.
+float MakeUpCamera::HeightKeepingMirrorTop(float depth) const {
+  const Bounds bounds = mirror->WorldBounds();
+  const float restingDistance = bounds.Center().z - DepthFor(aspectRatio);
+  if (restingDistance <= 0) return 0;
+  return bounds.max.y * (1 - (bounds.Center().z - depth) / restingDistance);
 }
