@@ -168,7 +168,9 @@ class Monkey {
       // The console's reset and loads bring another game in, which the rounds after this do not expect.
       using Quobblix::Utils::Debug::Console::DebugConsole;
       if ((name == "Reset" || name == "Load") && button->Object().GetComponentInParent<DebugConsole>()) return true;
-      return name == "MapButton" || name == "GamesButton" || name.starts_with("Play") || name == "ShopButton";
+      // A food map's recipe board plays its level when tapped anywhere, not only on its play button.
+      return name == "MapButton" || name == "GamesButton" || name.starts_with("Play") || name == "ShopButton" ||
+             name.starts_with("Recipe");
     }
     const Ref<Camera> camera = Camera::Main();
     if (!camera || IsOnInterface(place)) return false;
