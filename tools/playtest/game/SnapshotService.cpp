@@ -81,8 +81,6 @@ std::optional<std::string> Header(const HttpRequest& request, std::string_view n
   return std::nullopt;
 }
 
-std::string Json(const auto& record) { return ToJsonText(record); }
-
 constexpr std::string_view DATE = ".date";
 
 // The game's clock, which the play sets, as the service writes its dates.
@@ -122,7 +120,7 @@ void SnapshotService::Start(std::shared_ptr<HttpRequest> request) {
   if (action == "login") return LogIn(*request);
   // Every other action carries the session first in its query.
   if (query.substr(0, query.find('&')) != SESSION) {
-    return request->Answer(200, Json(Status{"unauthenticated"}), "application/json");
+    return request->Answer(200, ToJsonText(Status{"unauthenticated"}), "application/json");
   }
   if (action == "get") return List(*request);
   if (action == "upload") return Upload(*request);
@@ -133,7 +131,7 @@ void SnapshotService::Start(std::shared_ptr<HttpRequest> request) {
 void SnapshotService::LogIn(HttpRequest& request) const {
   const bool known = Header(request, "login-username") == std::string(USER) &&
                      Header(request, "login-password") == std::string(PASSWORD);
-  request.Answer(200, Json(known ? Login{"success", SESSION} : Login{"failed", ""}), "application/json");
+  request.Answer(200, ToJsonText(known ? Login{"success", SESSION} : Login{"failed", ""}), "application/json");
 }
 
 void SnapshotService::List(HttpRequest& request) const {
@@ -147,13 +145,13 @@ void SnapshotService::List(HttpRequest& request) const {
         {DateOf(file), name, std::string(ADDRESS) + std::string(FILES) + Http::EscapeValue(name) + std::string(ZIP)});
   }
   std::ranges::sort(listing.files, {}, &ListedFile::name);
-  request.Answer(200, Json(listing), "application/json");
+  request.Answer(200, ToJsonText(listing), "application/json");
 }
 
 void SnapshotService::Upload(HttpRequest& request) const {
   const std::vector<HttpFormPart>& form = request.Options().form;
   const std::string name = form.size() == 1 ? Decoded(form[0].name) : std::string();
-  if (!IsFileName(name)) return request.Answer(200, Json(Status{"failed"}), "application/json");
+  if (!IsFileName(name)) return request.Answer(200, ToJsonText(Status{"failed"}), "application/json");
   fs::create_directories(folder);
   const fs::path kept = folder / (name + std::string(ZIP));
   const fs::path fresh = folder / (name + ".part");
@@ -164,7 +162,7 @@ void SnapshotService::Upload(HttpRequest& request) const {
   }
   fs::rename(fresh, kept);
   std::ofstream(fs::path(kept).replace_extension(DATE)) << Today() << '\n';
-  request.Answer(200, Json(Status{"success"}), "application/json");
+  request.Answer(200, ToJsonText(Status{"success"}), "application/json");
 }
 
 void SnapshotService::Delete(HttpRequest& request, std::string_view query) const {
@@ -174,13 +172,13 @@ void SnapshotService::Delete(HttpRequest& request, std::string_view query) const
   std::error_code error;
   const bool gone = IsFileName(name) && fs::remove(folder / (name + std::string(ZIP)), error);
   if (gone) fs::remove(folder / (name + std::string(DATE)), error);
-  request.Answer(200, Json(Status{gone ? "success" : "failed"}), "application/json");
+  request.Answer(200, ToJsonText(Status{gone ? "success" : "failed"}), "application/json");
 }
 
 void SnapshotService::Download(HttpRequest& request) const {
   const fs::path archive = ArchiveAt(folder, request.Url());
   std::ifstream file(archive, std::ios::binary);
-  if (archive.empty() || !file) return request.Answer(200, Json(Status{"failed"}), "application/json");
+  if (archive.empty() || !file) return request.Answer(200, ToJsonText(Status{"failed"}), "application/json");
   std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   request.Answer(200, std::move(bytes), "application/zip");
 }

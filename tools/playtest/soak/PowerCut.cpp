@@ -216,13 +216,19 @@ void CutPowerAtStart(Play& play) {
   std::mt19937 chance(play.options.seed + play.progress.frames);
   const FilePath restore = play.options.dataFolder / GameSnapshotController::FOLDER_NAME_RESTORE;
   const bool rollsBack = std::filesystem::exists(restore / GameSnapshotController::FILE_NAME_JOURNAL);
-  // Putting a load's files back deletes what the load left and copies each one set aside, then clears the folder
-  // that held them: a few changes for each file below the data folder.
-  int files = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(play.options.dataFolder)) {
-    files += entry.is_regular_file() ? 1 : 0;
-  }
-  const int estimate = 2 * files + 10;
+  // Putting a load's files back deletes what the load left, copies each one set aside into its folder, and then
+  // clears the journal and the folder that held them. A start with nothing to put back writes a few of its files.
+  const auto count = [](const FilePath& folder) {
+    int files = 0;
+    for (const FileSystem::Entry& entry : FileSystem::Current()->ListTree(folder)) {
+      const std::string name = entry.path.lexically_relative(folder).string();
+      files += entry.kind == FileSystem::Entry::File && !GameSnapshotController::IsExcluded(name) ? 1 : 0;
+    }
+    return files;
+  };
+  const int estimate =
+      rollsBack ? count(play.options.dataFolder) + 2 * count(restore / GameSnapshotController::FOLDER_NAME_PREVIOUS) + 4
+                : 2 * count(play.options.dataFolder) + 10;
   const int fuse = std::uniform_int_distribution(1, estimate + estimate / 5)(chance);
   play.journal.Note(fmt::format(
       "({}: the disk dies at its change {} of about {})",
