@@ -9,6 +9,7 @@
 #include "game/core/data/TempDataManager.h"
 #include "game/creatures/AnimalsFXManager.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
+#include "game/creatures/adult/body/AnimalWalker.h"
 #include "game/creatures/animation/SpineObjectOptimiser.h"
 #include "game/creatures/babies/AnimalBabyBehaviour.h"
 #include "game/creatures/babies/EggSpawnTimesData.h"
@@ -27,8 +28,10 @@ namespace {
 // Adults come back at the front of the room, clear of the toys.
 constexpr float NEAREST_SPAWN_Z = -4;
 constexpr float FURTHEST_SPAWN_Z = 0;
-// One that comes home in a new mask stands before all the others, so that the child sees it at once.
-constexpr float HOMECOMING_Z = NEAREST_SPAWN_Z - 0.3f;
+// One that comes home in a new mask stands before every creature it would stand behind, so that the child sees it at
+// once.
+constexpr float HOMECOMING_REACH = 2.2f;  // apart by less, two creatures cover each other
+constexpr float HOMECOMING_STEP = 0.3f;
 // Each adult drops a piece in so many seconds.
 constexpr double TRASH_PERIOD = 300;
 
@@ -71,7 +74,6 @@ void AnimalsManager::SpawnExistingAnimal(AnimalTypes kind, const SpawnOptions& o
   if (records.AnimalExists(kind, AnimalLifeTypes::Adult)) {
     position = records.TryGetSavedAnimalPosition(kind).value_or(position);
     position.z = std::clamp(position.z, NEAREST_SPAWN_Z, FURTHEST_SPAWN_Z);
-    if (kind == RoomBase::HatRecipientAnimal()) position.z = HOMECOMING_Z;
   }
   const RestricedArea* strip = RoomBase::Instance().IsInRestrictedArea(position);
   if (strip && !strip->IsOnlyAppliedToTrash()) position.z = strip->ZPos();
@@ -110,6 +112,7 @@ void AnimalsManager::SpawnAdult(AnimalTypes kind, Vec3 position) {
   adult->Init(kind);
   AddNewAnimal(kind, adult);
   if (kind == RoomBase::HatRecipientAnimal()) {
+    homecoming = adult;
     room.SetCameraX(position.x);
     RoomBase::SetHatRecipientAnimal(AnimalTypes::None);
     adult->ShowHatReceiveFX();
@@ -127,6 +130,23 @@ bool AnimalsManager::SpawnBaby(AnimalTypes kind, Vec3 position, float initialSca
     RoomBase::Instance().SetCameraX(position.x);
   }
   return true;
+}
+
+void AnimalsManager::FinishAnimalSpawning() {
+  spawnedAnimalOrder = 1;
+  if (const Ref<AnimalBehaviour> adult = std::exchange(homecoming, nullptr)) StepInFront(*adult);
+}
+
+void AnimalsManager::StepInFront(AnimalBehaviour& adult) const {
+  const Vec3 at = adult.Object().Position();
+  float depth = at.z;
+  for (const Ref<AnimalBehaviour>& other : animals) {
+    if (!other || other.Get() == &adult) continue;
+    const Vec3 there = other->Object().Position();
+    if (std::abs(there.x - at.x) < HOMECOMING_REACH && there.z <= at.z)
+      depth = std::min(depth, there.z - HOMECOMING_STEP);
+  }
+  adult.Object().SetPosition(RoomBase::FloorPoint(at.x, std::max(depth, AnimalWalker::NEAREST_Z)));
 }
 
 void AnimalsManager::AddNewAnimal(AnimalTypes kind, Ref<AnimalBehaviour> adult) {

@@ -82,7 +82,8 @@ class AnimalsManager : public Component {
   Ref<GameObject> InstantiateBabyAnimal(const AnimalData& data, Vec3 position, float initialScale);
   // Takes in an adult that has just been made.
   void AddNewAnimal(AnimalTypes kind, Ref<AnimalBehaviour> adult);
-  void FinishAnimalSpawning() { spawnedAnimalOrder = 1; }
+  // Once every creature of the room is in.
+  void FinishAnimalSpawning();
 
   // Drops the adult in front of the camera, or at the position, from wherever in the house it is. False for an egg, a
   // newborn, and an adult that cannot leave what it is doing.
@@ -108,6 +109,7 @@ class AnimalsManager : public Component {
   void UnloadAnimalAssets() const;
 
  private:
+  void StepInFront(AnimalBehaviour& adult) const;
   static bool HasSpecialEggPosition(AnimalTypes kind);
   const EggSpawnPositionsData& EggPositions(bool isSpecial) const;
   Vec3 FreeEggPosition(bool isSpecial) const;
@@ -136,7 +138,8 @@ class AnimalsManager : public Component {
   std::vector<Ref<AnimalBabyBehaviour>> babyAnimals;
   std::vector<Ref<Component>> lockedNewborns;
   RoutineHandle animalReplacementRoutine;
-  int spawnedAnimalOrder = 1;  // Counts through one load of the room.
+  int spawnedAnimalOrder = 1;       // Counts through one load of the room.
+  Ref<AnimalBehaviour> homecoming;  // in a new mask, during that load
   DESIGNER_FIELDS(AnimalsManager, Component, adultTemplate, eggTemplate, hatchTimesData, specialHatchTimeData,
                   animalsFXManager)
   SHOWN_STATE(animals, babyAnimals, HasNewborns(), SpawnedAnimalCount(), SpawnedBabyAnimalsCount())
