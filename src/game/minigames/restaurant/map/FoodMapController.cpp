@@ -160,6 +160,8 @@ void FoodMapController::InitDataWithAnimations() {
   if (const Asset<FoodLevelData> level = session.SelectedFoodLevel) {
     RewardWonLevel(level);
     session.SelectedFoodLevel = nullptr;
+  } else if (!isAllLevelsCompleted) {
+    PlayHappyAnimation(false);  // the chef greets the child where the play is
   }
   CheckForNewUnlockedContent();
 }
