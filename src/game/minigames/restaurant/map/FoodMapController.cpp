@@ -100,11 +100,13 @@ void FoodMapController::OnDisable() {
 
 void FoodMapController::OnStart() {
   UIAndAspectManagerBase::OnStart();
-  SceneTransitionController::Instance().HideLoadingScreen();
+  // The chef's greeting waits for the loading screen to have gone, so that the child sees and hears it.
+  SceneTransitionController::Instance().HideLoadingScreen({this, [this] { GreetOnArrival(); }});
   if (ambientClip)
     ambient = SoundController::Instance().PlayAudioClip(ambientClip,
                                                         {.isLooping = true, .ignoreSceneTransitionMuting = true});
   InitRestaurants();
+  greetsOnArrival = !isAllLevelsCompleted && !TempDataManager::Instance().SelectedFoodLevel;
 
   AnimalSkinsManager::Instance().TryCreateAndSetCustomSkin(chefType, *skeleton, CHEF_SKIN);
   animations->Init(skeleton);
@@ -131,6 +133,11 @@ void FoodMapController::OnStart() {
       .Ease(EaseType::easeOutQuart)
       .OnComplete(this, &FoodMapController::InitDataWithAnimations);
   InitCollectableStickers();
+}
+
+void FoodMapController::GreetOnArrival() {
+  // The screen counts as up, and mutes what plays, until its action has run: the greeting comes a frame later.
+  if (greetsOnArrival) CallAfter(0, [this] { PlayHappyAnimation(false); });
 }
 
 void FoodMapController::InitRestaurants() {

@@ -88,6 +88,7 @@ class FoodMapController : public UIAndAspectManagerBase {
   void OnWalkComplete();
   bool UpdateAnimalPosition(Vec3& newPosition);
   bool TryGetAnimalPosition(Vec3& position) const;
+  void GreetOnArrival();
   Vec3 GetNewSkeletonPosition(Vec3 globalPosition) const;
   Vec3 GetFinishPosition(float fixedZPosition) const;
 
@@ -132,6 +133,7 @@ class FoodMapController : public UIAndAspectManagerBase {
   Ref<AudioSource> ambient;
   bool isNewEggUnlocked = false;
   bool isAllLevelsCompleted = false;
+  bool greetsOnArrival = false;  // on a visit that brings no won level
   bool isCakePopupEnabled = false;
   Clothes currentClothes;
   Ref<EggGiftBox> unlockGiftBox;
