@@ -276,9 +276,10 @@ void MergeAnimal::OnBeginDrag(const PointerEvent&) {
 
 void MergeAnimal::OnDrag(const PointerEvent& event) {
   if (!isDraggingEnabled || !isBeingDragged) return;
-  const Vec3 world = Camera::Main()->ScreenToWorld(event.position);
-  // The creature's feet stand a little below the finger, so that the child sees whom it carries.
-  Object().SetPosition({world.x, world.y - 0.6f, Object().Position().z});
+  // Nearer the camera than the tower, so the creature passes in front of the others; its feet stand a little below the
+  // finger, so that the child sees whom it carries.
+  const Vec3 world = Camera::Main()->ScreenToWorld(Vec3(event.position, distFromCamera - 0.5f));
+  Object().SetPosition({world.x, world.y - 0.6f, world.z});
 }
 
 void MergeAnimal::OnEndDrag(const PointerEvent& event) {
