@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <fstream>
 #include <future>
 #include <thread>
@@ -6,6 +8,7 @@
 #include "bake/Bakery.h"
 #include "bake/yaml/Yaml.h"
 #include "engine/assets/Content.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Workers.h"
 
 namespace {
@@ -161,6 +164,33 @@ TEST_F(TextureTest, SlicingKeepsTheBorderAndTilingRepeatsTheMiddle) {
   renderer->SetFlipX(false);
   renderer->SetDrawMode(SpriteDrawMode::Tiled);
   EXPECT_EQ(row(), "RBGBGBGBR");
+}
+
+// With the game's heap, a texture's storage is a block of its own.
+size_t LargeBlockBytes() { return mallinfo2().hblkhd; }
+
+// Each copy is a pass into a target of its own, so that the driver has many at work at once, and each frame after them
+// draws.
+TEST_F(TextureTest, APictureDrawnIntoTargetsLeavesNoMemoryBehindOnceDeleted) {
+  TuneHeap();
+  std::vector<Asset<RenderTexture>> targets;
+  for (int i = 0; i < 16; ++i) targets.push_back(RenderTexture::Create(4, 4));
+  const Ref<GameObject> square = Squares("SpriteRenderer: {}");
+  Graphics::SetDrawsScreen(true);
+  RunFrames();
+  const size_t before = LargeBlockBytes();
+  constexpr int SIDE = 2048;
+  {
+    const auto picture = Texture::Create(SIDE, SIDE, FULL_RED);
+    for (const auto& target : targets) target->CopyFrom(*picture);
+    ASSERT_EQ(targets.back()->Pixels().At(1, 1), FULL_RED);
+  }
+  for (int i = 1; i <= 3; ++i) {
+    square->SetPosition({i * 0.1f, 0, 0});
+    RunFrames(1);
+  }
+  // The picture took 21 MiB on the device.
+  EXPECT_LT(LargeBlockBytes(), before + SIDE * SIDE);
 }
 
 TEST(BitmapTest, SurvivesPngAndRefusesABrokenOne) {

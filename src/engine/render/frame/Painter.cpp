@@ -130,6 +130,7 @@ void Painter::RenderFrame() {
     const Stopwatch stopwatch(stats.deviceMilliseconds);
     pages->Update();
     device->Textures().CollectGarbage();
+    device->LetGoOfDeleted();
   }
   stats.visibleRenderers = world.PublishVisibility();
 }

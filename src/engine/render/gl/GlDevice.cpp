@@ -74,6 +74,13 @@ constexpr double REHEARSAL_MILLISECONDS = 2;
 // Clearing a box's colour, and its depth and stencil; building the program that copies the kept picture, and copying.
 constexpr int OWN_WAYS = 4;
 
+// Less than this deleted in a frame is left for the driver to let go of in its own time.
+constexpr size_t LEAST_LET_GO = size_t{1} << 20;
+// More pieces of work than a frame ever has on the driver's threads at once.
+constexpr int ERRANDS = 32;
+// Whether a piece is taken up depends on how busy the driver's threads are, so the errands are run in a few frames.
+constexpr int ERRAND_FRAMES = 4;
+
 bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
 template <typename T>
@@ -109,9 +116,12 @@ GlDevice::GlDevice() : white(Texture::Create(1, 1, {255, 255, 255, 255})) {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), BufferOffset(offsetof(Vertex, color)));
   for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
   glDisable(GL_DITHER);
+  errand.needed = Name().find("llvmpipe") != std::string::npos;
 }
 
 GlDevice::~GlDevice() {
+  glDeleteFramebuffers(1, &errand.framebuffer);
+  glDeleteTextures(1, &errand.color);
   DeleteCanvas();
   glDeleteProgram(copier.program);
   glDeleteBuffers(1, &copier.vertexBuffer);
@@ -315,6 +325,8 @@ unsigned GlDevice::MakeColorTexture(Vec2i size) {
 }
 
 void GlDevice::MakeCanvas(Vec2i size) {
+  const int pictures = (canvas.color != 0) + (canvas.depthStencil != 0) + (kept.color != 0) + (kept.depthStencil != 0);
+  textures.Deleted(sizeof(Color32) * canvas.size.x * canvas.size.y * pictures);
   DeleteCanvas();
   canvas.size = size;
   damage.MarkAll();
@@ -456,6 +468,41 @@ void GlDevice::AddTexturesOf(const State& state, std::vector<const Texture*>& fo
 }
 
 void GlDevice::Finish() { glFinish(); }
+
+// The software rasteriser hands the work between two flushes to its threads as one piece, and keeps all that the piece
+// drew with, textures and targets, until it takes that piece up again for new work; of the pieces it has made, it takes
+// up the first that is done. So the pieces made at a busy moment, while many were at work at once, are taken up again
+// only at the next such moment, and the pictures that they drew stay in memory long after the game deleted them (some
+// 17 MiB after a first visit to a game). The last texture that a pass into a target sampled also stays until the next
+// pass into a target, whatever the screen draws meanwhile. So a pass draws one white pixel into a pixel of its own, and
+// then clears of that pixel follow, each flushed while the one before is still at work, so that each takes up the next
+// piece and lets go of what it held.
+void GlDevice::LetGoOfDeleted() {
+  if (textures.TakeDeletedBytes() >= LEAST_LET_GO) errand.frames = ERRAND_FRAMES;
+  if (errand.frames == 0 || !errand.needed) return;
+  --errand.frames;
+  if (!errand.framebuffer) {
+    errand.color = MakeColorTexture(Vec2i(1));
+    glGenFramebuffers(1, &errand.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, errand.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, errand.color, 0);
+  }
+  DrawList pixel;
+  pixel.Reset(View::OfPixels(Vec2(1)));
+  pixel.AddQuad({.texture = white.Get(), .blend = BlendMode::Opaque}, Mat4(1), Rect{0, 0, 1, 1}, Rect{0, 0, 1, 1},
+                Color32(Color::WHITE));
+  MakeTexturesResident(pixel);
+  Prepare(pixel);
+  UploadGeometry(pixel);
+  Play(pixel, {}, std::nullopt, errand.framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(true, true, true, true);
+  for (int i = 1; i < ERRANDS; ++i) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
 // A software rasteriser makes code for each program with each blending, depth and stencil, and each kind of texture
 // that it samples (its layout, whether its sides are powers of two, whether it has smaller copies, how it is filtered

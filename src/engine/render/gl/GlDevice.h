@@ -60,6 +60,8 @@ class GlDevice {
   // Where the picture was painted again since this was last asked, in the order painted.
   std::vector<DrawList::PixelBox> TakeChangedBoxes() { return std::exchange(changed, {}); }
   void Finish();
+  // Once a frame, after its garbage is collected: has the driver let go of what was deleted, if that was much.
+  void LetGoOfDeleted();
   GlTextures& Textures() { return textures; }
   int ProgramCount() const { return programs.Count(); }
 
@@ -163,6 +165,14 @@ class GlDevice {
     unsigned vertexBuffer = 0;
   };
   Copier copier;
+  // A pixel for the driver to take up its work on anew; see LetGoOfDeleted.
+  struct Errand {
+    bool needed = false;  // whether the driver holds on to what its work drew with
+    int frames = 0;       // left to run it in
+    unsigned framebuffer = 0;
+    unsigned color = 0;
+  };
+  Errand errand;
   bool intoWindow = false;
   std::vector<DrawList::PixelBox> changed;
   ScreenDamage damage;

@@ -67,6 +67,7 @@ GlTextures::~GlTextures() {
 }
 
 void GlTextures::Delete(GpuTexture& gpu) {
+  deletedBytes += gpu.Bytes();
   gpu.poolCorner ? poolGrid.GiveBack(*gpu.poolCorner, gpu.size) : glDeleteTextures(1, &gpu.name);
   glDeleteFramebuffers(1, &gpu.framebuffer);
   glDeleteRenderbuffers(1, &gpu.depthStencil);
@@ -204,6 +205,7 @@ void GlTextures::TakeMade() {
     made.gpu.name = made.name.get();
     made.gpu.version = ++changes;
     if (made.owner.expired()) {
+      deletedBytes += made.gpu.Bytes();
       glDeleteTextures(1, &made.gpu.name);
       continue;
     }

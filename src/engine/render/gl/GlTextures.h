@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -79,6 +80,10 @@ class GlTextures {
   bool IsComing(const Texture& page) const;
 
   void CollectGarbage();
+  // Of the device's own pictures, which it deletes itself.
+  void Deleted(size_t bytes) { deletedBytes += bytes; }
+  // What was deleted since this was last asked.
+  size_t TakeDeletedBytes() { return std::exchange(deletedBytes, 0); }
   size_t Bytes() const;
   // The thread and context that textures are made on, if there are any.
   GlLoader* Loader();
@@ -104,4 +109,5 @@ class GlTextures {
   std::optional<std::future<unsigned>> preparedPool;
   int preparedSide = 0;
   std::unique_ptr<GlLoader> loader;
+  size_t deletedBytes = 0;
 };
