@@ -142,6 +142,7 @@ void PlayInWindow(const ApplicationSettings& settings, const WindowSettings& win
   Graphics::AttachContext();
   Graphics::SetDrawsScreen(true);
   Graphics::SetWindowKeepsPicture(window->KeepsPicture());
+  Graphics::SetWaitsForLoader(false);
   if (window->KeepsPicture()) Log::Info("The window keeps its picture: only what changes is painted and shown");
   WindowLoop(application, *window).Run();
 }
