@@ -1,5 +1,6 @@
 #include "engine/app/WindowLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -62,18 +63,25 @@ class WindowLoop {
     const std::chrono::duration<float> passed = start - lastFrameStart.value_or(start);
     const float seconds = lastFrameStart ? passed.count() : USUAL_FRAME_SECONDS;
     lastFrameStart = start;
+    const double threadStart = ThreadMilliseconds();
+    const double waitStart = ThreadWaitForCoreMilliseconds();
     // Also after the first frame, whose clock starts anew once the sound card is open.
     if (lastBegun) {
       const std::chrono::duration<float, std::milli> gap = start - *lastBegun;
       if (gap.count() > LONG_FRAME_MILLISECONDS) {
+        // What a frame's work spent neither working nor waiting for a core, it slept: on the driver's painters, on
+        // the loader or on the display. A slow frame on a busy machine waits mostly for a core.
+        const float asleep = std::max(0.f, lastWorkMilliseconds - float(lastThreadMilliseconds + lastWorkWait));
         Log::Debug(
             "Frame {} began {:.1f} ms after the one before, whose own work took {:.1f} ms ({:.1f} ms of the "
-            "game thread's)",
-            Time::FrameCount() + 1, gap.count(), lastWorkMilliseconds, lastThreadMilliseconds);
+            "game thread's, {:.1f} waiting for a core, {:.1f} asleep), and the pause after it {:.1f} ms ({:.1f} "
+            "waiting for a core)",
+            Time::FrameCount() + 1, gap.count(), lastWorkMilliseconds, lastThreadMilliseconds, lastWorkWait, asleep,
+            gap.count() - lastWorkMilliseconds, waitStart - lastBegunWait - lastWorkWait);
       }
     }
     lastBegun = start;
-    const double threadStart = ThreadMilliseconds();
+    lastBegunWait = waitStart;
 
     if (window.TakeBlank() && window.KeepsPicture()) Graphics::RepaintWhole();
     application.SetScreen(window.PixelSize(), window.Dpi());
@@ -81,9 +89,10 @@ class WindowLoop {
     Present();
     lastWorkMilliseconds = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
     lastThreadMilliseconds = ThreadMilliseconds() - threadStart;
+    lastWorkWait = ThreadWaitForCoreMilliseconds() - waitStart;
     if (Time::FrameCount() == 1) {
-      Log::Debug("The first frame took {:.1f} ms ({:.1f} ms of the game thread's)", lastWorkMilliseconds,
-                 lastThreadMilliseconds);
+      Log::Debug("The first frame took {:.1f} ms ({:.1f} ms of the game thread's, {:.1f} waiting for a core)",
+                 lastWorkMilliseconds, lastThreadMilliseconds, lastWorkWait);
       FinishStarting();
     }
     // Read on a worker, so that no frame waits for it.
@@ -114,9 +123,11 @@ class WindowLoop {
   FramePacer pacer;
   std::optional<Clock::time_point> lastFrameStart;
   std::optional<Clock::time_point> lastBegun;
+  double lastBegunWait = 0;
   Asset<Sprite> icon;  // until it is shown
   float lastWorkMilliseconds = 0;
   double lastThreadMilliseconds = 0;
+  double lastWorkWait = 0;  // for a core
 };
 
 }  // namespace
@@ -131,6 +142,7 @@ void PlayInWindow(const ApplicationSettings& settings, const WindowSettings& win
   Graphics::AttachContext();
   Graphics::SetDrawsScreen(true);
   Graphics::SetWindowKeepsPicture(window->KeepsPicture());
+  Graphics::SetWaitsForLoader(false);
   if (window->KeepsPicture()) Log::Info("The window keeps its picture: only what changes is painted and shown");
   WindowLoop(application, *window).Run();
 }

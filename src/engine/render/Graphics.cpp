@@ -9,6 +9,7 @@ std::string Graphics::DeviceName() { return GlDevice::Name(); }
 bool Graphics::DrawsScreen() { return Painter::Instance().DrawsScreen(); }
 void Graphics::SetDrawsScreen(bool value) { Painter::Instance().SetDrawsScreen(value); }
 void Graphics::SetWindowKeepsPicture(bool value) { Painter::Instance().SetWindowKeepsPicture(value); }
+void Graphics::SetWaitsForLoader(bool value) { Painter::Instance().SetWaitsForLoader(value); }
 void Graphics::RepaintWhole() { Painter::Instance().RepaintWhole(); }
 std::vector<glm::ivec4> Graphics::TakeChangedBoxes() { return Painter::Instance().TakeChangedBoxes(); }
 void Graphics::RenderFrame() { Painter::Instance().RenderFrame(); }

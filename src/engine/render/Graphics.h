@@ -36,6 +36,10 @@ class Graphics {
   // frame to frame, and whoever shows it is told which boxes changed (`TakeChangedBoxes`). Off, the device keeps a
   // picture of its own and gives the default framebuffer all of it each frame. Off at first.
   static void SetWindowKeepsPicture(bool value);
+  // Whether every frame takes in what the loader's thread was given the frame before, waiting for it if need be, so
+  // that one script always gives one game (as it is until told otherwise); else only what is made by then, as in a
+  // window, where frames go by the clock. A frame that draws what is being made waits for it either way.
+  static void SetWaitsForLoader(bool value);
   // Has the next frame painted all over, as when whoever shows it has lost it.
   static void RepaintWhole();
   // Left, bottom, right, top in pixels: where the window's picture changed since this was last asked.

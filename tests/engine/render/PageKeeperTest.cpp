@@ -12,8 +12,11 @@
 #include "engine/assets/Content.h"
 #include "engine/platform/Workers.h"
 #include "engine/render/Camera.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/render/gl/GlLoader.h"
 #include "engine/render/gl/GlTextures.h"
 #include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/pages/PageKeeper.h"
 #include "engine/render/pages/PoolGrid.h"
 #include "engine/ui/ForeseenPages.h"
 #include "engine/ui/Image.h"
@@ -237,6 +240,58 @@ TEST_F(PageKeeperTest, APageFetchedWholeIsReadyToDrawAtFullSizeBeforeItIsShown) 
   logo.Prefetch(true);
   EXPECT_TRUE(SoonHolds([&] { return logo.IsReadyToDraw(); }));
   EXPECT_GT(Graphics::Stats().textureBytes, size_t{4} * logo.Width() * logo.Height());
+}
+
+// On a busy machine the loader's thread may take frames to make a page. In a window a frame that does not draw it
+// does not wait for it; a play's frames do, so that they go the same way every time.
+TEST_F(PageKeeperTest, APageTheLoaderIsStillMakingHoldsUpAFrameOnlyWhenFramesWaitForIt) {
+  Bake(Square("logo", "#f00", 400, 1));
+  const Texture& logo = Show("logo", 100000);
+  // Once the stage's context is made, its own keeper leaves the page alone.
+  Graphics::SetDrawsScreen(true);
+  RunFrames();
+  Graphics::SetDrawsScreen(false);
+  for (const bool waits : {false, true}) {
+    GlDevice device;
+    PageKeeper keeper(device);
+    keeper.SetWaitsForLoader(waits);
+    GlLoader* loader = device.Textures().Loader();
+    ASSERT_TRUE(loader);
+    std::promise<void> release;
+    std::future<unsigned> held = loader->Make([gate = release.get_future().share()] {
+      gate.wait();
+      return 0u;
+    });
+    keeper.Expect(logo, true);
+    for (int tries = 0; tries < 3000 && !device.Textures().IsComing(logo); ++tries) {
+      keeper.Update();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(device.Textures().IsComing(logo)) << waits;
+
+    std::thread releaser([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      release.set_value();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    keeper.Update();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    releaser.join();
+    held.get();
+    if (waits) {
+      EXPECT_GE(waited, std::chrono::milliseconds(250));
+      EXPECT_TRUE(logo.IsResident());
+    } else {
+      EXPECT_LT(waited, std::chrono::milliseconds(150));
+      EXPECT_FALSE(logo.IsResident());
+      EXPECT_TRUE(SoonHolds([&] {
+        keeper.Update();
+        return logo.IsResident();
+      }));
+    }
+    EXPECT_FALSE(device.Textures().IsComing(logo)) << waits;
+    GlTextures::GiveBack(logo);
+  }
 }
 
 TEST_F(PageKeeperTest, APageKeptAtHandShrinksOutOfSightInsteadOfGoing) {

@@ -19,17 +19,20 @@ FontFace::Picture Square(int side, uint8_t value) {
 TEST_F(ReadyGlyphsTest, TheBakedGlyphsAreThoseTheGameWouldMake) {
   const FontFace face(Content::Instance().ReadDataFile("fonts/main.ttf"));
   const ReadyGlyphs ready(Content::Instance().ReadDataFile("fonts/main.glyphs"));
-  EXPECT_EQ(ready.Count(), 95u);
+  // The printable letters, and the bullet and named characters of the game's pages.
+  const std::u32string_view beyondAscii = U"\u2022\u2039\u203A\u00A9\u2014\u2013\u2026";
+  EXPECT_EQ(ready.Count(), 95u + beyondAscii.size());
   for (char32_t character = U' '; character <= U'~'; ++character) EXPECT_TRUE(ready.Find(character)) << char(character);
+  for (const char32_t character : beyondAscii) EXPECT_TRUE(ready.Find(character)) << uint32_t(character);
   // A few, as making each takes long under the sanitizers: a stale bake differs in all of them.
-  for (const char32_t character : std::u32string_view(U"!09@AMgjQW{~")) {
+  for (const char32_t character : std::u32string_view(U"!09@AMgjQW{~\u2022\u2014")) {
     const std::optional<FontFace::Picture> baked = ready.Find(character);
-    ASSERT_TRUE(baked) << char(character);
+    ASSERT_TRUE(baked) << uint32_t(character);
     const FontFace::Picture made = face.Render(character);
-    EXPECT_EQ(baked->field.width, made.field.width) << char(character);
-    EXPECT_EQ(baked->field.height, made.field.height) << char(character);
-    EXPECT_TRUE(baked->field.pixels == made.field.pixels) << char(character);
-    EXPECT_EQ(baked->topLeft, made.topLeft) << char(character);
+    EXPECT_EQ(baked->field.width, made.field.width) << uint32_t(character);
+    EXPECT_EQ(baked->field.height, made.field.height) << uint32_t(character);
+    EXPECT_TRUE(baked->field.pixels == made.field.pixels) << uint32_t(character);
+    EXPECT_EQ(baked->topLeft, made.topLeft) << uint32_t(character);
   }
   EXPECT_TRUE(ready.Find(U' ')->field.pixels.empty());
   EXPECT_FALSE(ready.Find(U'é'));

@@ -1,8 +1,13 @@
 #include "game/bridges/privacy/PrivacyPolicyController.h"
 
+#include "engine/assets/Content.h"
+#include "engine/text/ReadyGlyphs.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/bridges/browser/DesktopBrowser.h"
 #include "game/bridges/browser/HtmlPage.h"
+#include "game/bridges/browser/PageView.h"
 #include "game/config/AppConfig.h"
 #include "game/config/GameSettings.h"
 #include "support/EngineTest.h"
@@ -161,6 +166,31 @@ TEST(HtmlPageTest, HeadingsParagraphsListsAndBold) {
                                   HtmlBlock{Kind::Paragraph, "One <b>bold</b> line\nand a link."},
                                   HtmlBlock{Kind::ListItem, "First"}, HtmlBlock{Kind::ListItem, "Second <b>item</b>"},
                                   HtmlBlock{Kind::Paragraph, "1 \u2039 2"}));
+}
+
+// The game's own page and every named character the reader knows, as the page view shows them: not one letter is
+// left to be made as the page is first drawn, which would hold up that frame.
+TEST_F(PrivacyPolicyTest, EveryLetterTheGamesPagesShowIsBakedAhead) {
+  const Asset<WebPage> policy = Resources::Load<WebPage>("PrivacyPolicy/PrivacyPolicyNoWifi");
+  ASSERT_TRUE(policy);
+  const std::string named =
+      "<p>&amp; &lt; &gt; &quot; &apos; &nbsp; &#39; &copy; &mdash; &ndash; &hellip; 1 < 2</p>"
+      "<ul><li>an item</li></ul>";
+  const ReadyGlyphs ready(Content::Instance().ReadDataFile("fonts/main.glyphs"));
+  const Ref<PageView> view = Spawn<PageView>("{template: browser/PageView}");
+  for (const std::string& html : {policy->html, named}) {
+    view->ShowPage(ReadHtml(html));
+    RunFrames(1);
+    int letters = 0;
+    for (const Ref<Text>& text : view->Object().GetComponentsInChildren<Text>()) {
+      for (const StyledCharacter& character : ParseRichText(text->GetText())) {
+        if (character.code <= U' ' || character.code == U'\u00A0') continue;
+        ++letters;
+        EXPECT_TRUE(ready.Find(character.code)) << "U+" << std::hex << uint32_t(character.code) << " in " << html;
+      }
+    }
+    EXPECT_GT(letters, 10);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "bake/Baker.h"
 #include "bake/yaml/Yaml.h"
 #include "engine/text/FontFace.h"
@@ -5,10 +7,12 @@
 
 namespace {
 
-// The letters whose glyphs are made here, so that the game need not make them as text is first drawn: all of the
-// game's own text is written with them.
+// The letters whose glyphs are made here, so that the game need not make them as text is first drawn: the printable
+// ones, with which all of the game's own text is written, and those its pages add: the bullet before a list's items,
+// and what the page reader puts for a named character.
 constexpr char32_t FIRST_READY = U' ';
 constexpr char32_t LAST_READY = U'~';
+constexpr std::u32string_view MORE_READY = U"\u2022\u2039\u203A\u00A9\u2014\u2013\u2026";
 
 // A `.font` file names a font on this machine. It is copied, so that the game runs where it is not installed.
 Node BakeFont(BakeJob& job) {
@@ -25,6 +29,7 @@ Node BakeFont(BakeJob& job) {
       for (char32_t character = FIRST_READY; character <= LAST_READY; ++character) {
         pictures.emplace_back(character, face.Render(character));
       }
+      for (const char32_t character : MORE_READY) pictures.emplace_back(character, face.Render(character));
     } catch (const std::runtime_error& failure) {
       throw BadContent(failure.what());
     }

@@ -54,6 +54,11 @@ GlDevice& Painter::Device() {
   return *device;
 }
 
+void Painter::SetWaitsForLoader(bool value) {
+  waitsForLoader = value;
+  if (pages) pages->SetWaitsForLoader(value);
+}
+
 void Painter::SetWindowKeepsPicture(bool value) {
   windowKeepsPicture = value;
   if (device) device->SetPaintsIntoWindow(value);
@@ -66,7 +71,10 @@ std::vector<DrawList::PixelBox> Painter::TakeChangedBoxes() {
 PageKeeper& Painter::Pages() {
   GlTextures& textures = Device().Textures();
   if (poolsPages && !textures.Pool()) textures.OpenPool(static_cast<int>(POOL_SIDE * Screen::Size().y));
-  if (!pages) pages = std::make_unique<PageKeeper>(Device());
+  if (!pages) {
+    pages = std::make_unique<PageKeeper>(Device());
+    pages->SetWaitsForLoader(waitsForLoader);
+  }
   return *pages;
 }
 

@@ -20,6 +20,7 @@ class Painter : public Singleton<Painter> {
   bool DrawsScreen() const { return drawsScreen; }
   void SetDrawsScreen(bool value) { drawsScreen = value; }
   void SetWindowKeepsPicture(bool value);
+  void SetWaitsForLoader(bool value);
   std::vector<DrawList::PixelBox> TakeChangedBoxes();
   void RepaintWhole() {
     if (device) device->RepaintWhole();
@@ -64,6 +65,7 @@ class Painter : public Singleton<Painter> {
   bool attached = false;
   bool drawsScreen = false;
   bool windowKeepsPicture = false;
+  bool waitsForLoader = true;
   bool poolsPages = false;
   std::function<void()> makeCurrent;
   std::unique_ptr<GlDevice> device;

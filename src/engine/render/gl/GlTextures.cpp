@@ -200,17 +200,22 @@ void GlTextures::PutAloneSoon(const Texture& page, std::vector<Bitmap> levels) {
                     .name = loader->MakeTexture(size, count, std::move(levels))});
 }
 
-void GlTextures::TakeMade() {
-  for (Coming& made : std::exchange(coming, {})) {
-    made.gpu.name = made.name.get();
-    made.gpu.version = ++changes;
-    if (made.owner.expired()) {
-      deletedBytes += made.gpu.Bytes();
-      glDeleteTextures(1, &made.gpu.name);
+// The loader makes them in the order they were put, so the first that is not made yet ends what can be taken.
+void GlTextures::TakeMade(bool waiting) {
+  const auto firstComing = std::ranges::find_if(coming, [waiting](const Coming& made) {
+    return !waiting && made.name.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  });
+  for (auto made = coming.begin(); made != firstComing; ++made) {
+    made->gpu.name = made->name.get();
+    made->gpu.version = ++changes;
+    if (made->owner.expired()) {
+      deletedBytes += made->gpu.Bytes();
+      glDeleteTextures(1, &made->gpu.name);
       continue;
     }
-    made.page->gpu = all.emplace_back(std::make_shared<GpuTexture>(made.gpu));
+    made->page->gpu = all.emplace_back(std::make_shared<GpuTexture>(made->gpu));
   }
+  coming.erase(coming.begin(), firstComing);
 }
 
 bool GlTextures::IsComing(const Texture& page) const {

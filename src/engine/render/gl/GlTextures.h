@@ -72,10 +72,11 @@ class GlTextures {
   // False when there is no room.
   bool PutInPool(const Texture& page, std::span<const Bitmap> levels);
   void PutAlone(const Texture& page, std::span<const Bitmap> levels);
-  // The same, done on the loader's thread where there is one: the page is on the device once `TakeMade` has run.
+  // The same, done on the loader's thread where there is one: the page is on the device once it has been taken.
   void PutAloneSoon(const Texture& page, std::vector<Bitmap> levels);
-  // Puts in place what was put soon, waiting for what is not made yet.
-  void TakeMade();
+  // Puts in place what was put soon, waiting for what is not made yet; or, without `waiting`, only what is made, and
+  // the rest stays coming.
+  void TakeMade(bool waiting = true);
   // Whether it was put soon and is not in place yet.
   bool IsComing(const Texture& page) const;
 

@@ -262,7 +262,7 @@ bool PageKeeper::MakeRoomInPool() {
 // notes what is being decoded, what to decode next and what is spare.
 void PageKeeper::Update() {
   missing.clear();
-  textures.TakeMade();
+  textures.TakeMade(waitsForLoader);
   int decodings = 0;
   Page* decoded = nullptr;
   Page* next = nullptr;
@@ -290,7 +290,8 @@ void PageKeeper::Update() {
     ++entry;
   }
   if (spareBytes > MOST_SPARE_BYTES) GiveBack(*largestSpare);
-  // A page that nobody waits for is filled on the loader's thread, to be in place by the next frame.
+  // A page that nobody waits for is filled on the loader's thread, to be in place by the next frame, or once it is
+  // made.
   if (decoded) Upload(*decoded, true);
   if (next && decodings - (decoded != nullptr) < MOST_DECODINGS_AHEAD) BeginDecoding(*next);
 }

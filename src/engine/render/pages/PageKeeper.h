@@ -44,6 +44,8 @@ class PageKeeper {
 
   // Once a frame: takes in what was expected, a little at a time, and gives back what is spare.
   void Update();
+  // As Graphics::SetWaitsForLoader.
+  void SetWaitsForLoader(bool value) { waitsForLoader = value; }
   // Before a new scene is first drawn: what each page needs is measured afresh from its next drawing on, since one
   // that the last scene showed large may be shown small now.
   void MeasureAnew();
@@ -92,4 +94,5 @@ class PageKeeper {
   std::unordered_map<const Texture*, Page> pages;
   uint64_t pagesKnown = 0;
   std::vector<Page*> missing;  // of the last list
+  bool waitsForLoader = true;
 };

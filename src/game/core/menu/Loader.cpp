@@ -15,6 +15,7 @@ namespace {
 
 // Past these the logo or the menu shows all the same, and its first frame waits for what is missing.
 constexpr float LONGEST_WAIT_FOR_LOGO = 1;
+constexpr float LONGEST_WAIT_FOR_BAR = 1;
 constexpr float LONGEST_WAIT_FOR_MENU = 1;
 
 }  // namespace
@@ -43,7 +44,7 @@ void Loader::OnUpdate() {
   // The frames before the logo are its own.
   if (!animator->Object().IsActiveSelf()) return ShowLogoWhenReady();
   if (!progressBarHolder->IsActiveSelf()) PrepareWhileTheLogoPlays();
-  if (animator->StateName() != animName && !progressBarHolder->IsActiveSelf()) ShowLoader();
+  if (animator->StateName() != animName && !progressBarHolder->IsActiveSelf() && BarIsReady()) ShowLoader();
   if (!asyncOperation) return;
   // The weight grows once the scene is ready, so the bar is full within a second.
   timer += Time::Delta();
@@ -61,7 +62,7 @@ void Loader::PrepareWhileTheLogoPlays() {
       if (menuCreatures) menuSkeleton = menuCreatures.Load();
       return;
     default:
-      if (barPages) barPages->AreReady();
+      if (barPages) barIsReady = barPages->AreReady();
   }
 }
 
@@ -74,6 +75,13 @@ void Loader::ShowLogoWhenReady() {
   if (!ready && logoWait <= LONGEST_WAIT_FOR_LOGO) return;
   logoPages.reset();
   animator->Object().SetActive(true);
+}
+
+// On a busy machine its pictures may still be decoding when the logo's first state ends: the frame that showed it would
+// wait for them.
+bool Loader::BarIsReady() {
+  barWait += Time::Delta();
+  return !barPages || barIsReady || barWait > LONGEST_WAIT_FOR_BAR;
 }
 
 void Loader::ShowLoader() {

@@ -16,9 +16,8 @@ class Texture;
 
 // The splash screen: waits for the logo to play, then loads the start menu behind a progress bar. The first frame shows
 // only the background, at once: the logo stays hidden until its pictures are ready, and the code that draws them, then
-// drops in from the start. The bar's pictures are fetched while the logo plays, and the menu's while the bar fills: the
-// menu shows once they are in.
-// The first state of the logo is short: the menu loads while the egg hatches.
+// drops in from the start. The bar's pictures are fetched while the logo plays, and the menu's while the bar fills:
+// each shows once its pictures are in. The first state of the logo is short: the menu loads while the egg hatches.
 class Loader : public Component {
  public:
   void OnLoaded() override;
@@ -28,6 +27,7 @@ class Loader : public Component {
  private:
   void PrepareWhileTheLogoPlays();
   void ShowLogoWhenReady();
+  bool BarIsReady();
   void ShowLoader();
   Routine LoadMap();
   void OnProgressBarDone() { barIsFull = true; }
@@ -44,6 +44,8 @@ class Loader : public Component {
   float timer = 0;
   std::vector<Asset<Texture>> logoPictures;
   float logoWait = 0;
+  float barWait = 0;
+  bool barIsReady = false;
   std::optional<ForeseenPages> logoPages;
   std::optional<ForeseenPages> barPages;
   std::optional<ForeseenPages> menuPages;
