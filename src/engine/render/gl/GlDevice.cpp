@@ -74,12 +74,12 @@ constexpr double REHEARSAL_MILLISECONDS = 2;
 // Clearing a box's colour, and its depth and stencil; building the program that copies the kept picture, and copying.
 constexpr int OWN_WAYS = 4;
 
-// Less than this deleted in a frame is left for the driver to let go of in its own time.
-constexpr size_t LEAST_LET_GO = size_t{1} << 20;
+// Until this much has been deleted, it is left for the driver to let go of in its own time.
+constexpr size_t LEAST_LET_GO = size_t{4} << 20;
 // More pieces of work than a frame ever has on the driver's threads at once.
 constexpr int ERRANDS = 32;
 // Whether a piece is taken up depends on how busy the driver's threads are, so the errands are run in a few frames.
-constexpr int ERRAND_FRAMES = 4;
+constexpr int ERRAND_FRAMES = 2;
 
 bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
@@ -478,7 +478,11 @@ void GlDevice::Finish() { glFinish(); }
 // then clears of that pixel follow, each flushed while the one before is still at work, so that each takes up the next
 // piece and lets go of what it held.
 void GlDevice::LetGoOfDeleted() {
-  if (textures.TakeDeletedBytes() >= LEAST_LET_GO) errand.frames = ERRAND_FRAMES;
+  errand.deletedBytes += textures.TakeDeletedBytes();
+  if (errand.deletedBytes >= LEAST_LET_GO) {
+    errand.deletedBytes = 0;
+    errand.frames = ERRAND_FRAMES;
+  }
   if (errand.frames == 0 || !errand.needed) return;
   --errand.frames;
   if (!errand.framebuffer) {
