@@ -472,11 +472,11 @@ void GlDevice::Finish() { glFinish(); }
 // The software rasteriser hands the work between two flushes to its threads as one piece, and keeps all that the piece
 // drew with, textures and targets, until it takes that piece up again for new work; of the pieces it has made, it takes
 // up the first that is done. So the pieces made at a busy moment, while many were at work at once, are taken up again
-// only at the next such moment, and the pictures that they drew stay in memory long after the game deleted them (some
-// 17 MiB after a first visit to a game). The last texture that a pass into a target sampled also stays until the next
-// pass into a target, whatever the screen draws meanwhile. So a pass draws one white pixel into a pixel of its own, and
-// then clears of that pixel follow, each flushed while the one before is still at work, so that each takes up the next
-// piece and lets go of what it held.
+// only at the next such moment, and the pictures that they drew stay in memory long after the game deleted them (12 of
+// the 20 MiB that a first visit to a game left behind). The last texture that a pass into a target sampled also stays
+// until the next pass into a target, whatever the screen draws meanwhile. So a pass draws one white pixel into a pixel
+// of its own, and then clears of that pixel follow, each flushed while the one before is still at work, so that each
+// takes up the next piece and lets go of what it held.
 void GlDevice::LetGoOfDeleted() {
   errand.deletedBytes += textures.TakeDeletedBytes();
   if (errand.deletedBytes >= LEAST_LET_GO) {
