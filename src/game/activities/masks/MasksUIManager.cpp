@@ -293,9 +293,10 @@ void StickerButton::OnUpdate() {
   if (activeTouch->TouchPhaseConcluded()) return OnTouchEnd();
   if (!IsPull(Moved())) return;
   const SharedTouch touch = activeTouch;
-  TryEquip(touch->screenPos, touch);
+  const bool made = TryEquip(touch->screenPos, touch);
   Touchable::OnTouchEnd();
-  scrollRect->SetScrolling(false);
+  // The list stands still under the sticker that the finger took, until it is let go.
+  if (made) scrollRect->SetScrolling(false);
 }
 
 void StickerButton::OnTouchEnd() {
@@ -306,11 +307,12 @@ void StickerButton::OnTouchEnd() {
   Touchable::OnTouchEnd();
 }
 
-void StickerButton::TryEquip(Vec3 screenPos, SharedTouch touch) {
-  Spawn(screenPos, std::move(touch));
+bool StickerButton::TryEquip(Vec3 screenPos, SharedTouch touch) {
+  if (!Spawn(screenPos, std::move(touch))) return false;
   notification->TryRemoveNotification();
+  return true;
 }
 
-void StickerButton::Spawn(Vec3 screenPos, SharedTouch touch) {
-  postcardController->CreateStamp(*data, screenPos, std::move(touch));
+bool StickerButton::Spawn(Vec3 screenPos, SharedTouch touch) {
+  return static_cast<bool>(postcardController->CreateStamp(*data, screenPos, std::move(touch)));
 }

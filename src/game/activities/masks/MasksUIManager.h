@@ -147,7 +147,8 @@ class StickerButton : public Touchable {
   void OnTouch(const SharedTouch& touch) override;
   void Initialize(StickerData& stickerData, Ref<PostcardController> postcardController, Ref<StickerDataHolder> scroll);
   void SetFlip();
-  void TryEquip(Vec3 screenPos, SharedTouch touch);
+  // Whether a sticker was made: none while the stickers are not being put on.
+  bool TryEquip(Vec3 screenPos, SharedTouch touch);
   NotificationController& Notification() const { return *notification; }
   StickerData& Data() const { return *data; }
   void SetLockButtonVisibility(bool visible);
@@ -158,7 +159,7 @@ class StickerButton : public Touchable {
   void OnTouchEnd() override;
 
  private:
-  void Spawn(Vec3 screenPos, SharedTouch touch);
+  bool Spawn(Vec3 screenPos, SharedTouch touch);
   Vec2 Moved() const;
 
   Ref<Image> img;

@@ -209,6 +209,7 @@ void PostcardController::InitStickerDecoration() {
       copy->GetSkeletonAnimation().SetTimeScale(STICKER_SKELETON_SPEED);
     UpdateViewportBounds();
   });
+  decorating = true;
   UiManager().OnStickerInit([this] { Complete(); }, [this] { ReturnToMaskSelection(); });
   MaskAnimal& copy = *animalSelectionController->SelectedAnimalClone();
   stickersHolder->SetParent(&copy.MaskParent());
@@ -218,6 +219,7 @@ void PostcardController::InitStickerDecoration() {
 
 void PostcardController::ReturnToMaskSelection() {
   Click();
+  decorating = false;
   animalSelectionController->PlayIdleAnim(true);
   ClearStickers();
   UiManager().OnReturnToMaskSelection([this] { InitStickerDecoration(); }, [this] { ReturnToSelection(); });
@@ -238,6 +240,7 @@ void PostcardController::FlipStickers() {
 }
 
 Ref<PostcardStamp> PostcardController::CreateStamp(StickerData& sticker, Vec3 screenPos, SharedTouch touch) {
+  if (!decorating) return nullptr;
   if (touch) {
     const Ref<PostcardStamp> stamp = CreateStampBase(sticker, touch->screenPos);
     stamp->OnTouch(touch);
@@ -338,6 +341,7 @@ void PostcardController::RemoveSticker(PostcardStamp& stamp) {
 
 void PostcardController::Complete() {
   BlockInput(true);
+  decorating = false;
   animalSelectionController->PlayEndAnim();
   const AnimalTypes kind = animalSelectionController->SelectedAnimalClone()->Type;
   RoomBase::SetHatRecipientAnimal(kind);

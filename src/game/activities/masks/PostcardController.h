@@ -35,6 +35,7 @@ class PostcardController : public MinigameController<MasksUIManager> {
   // The chosen creature is seen as the scene frames it, whatever the grid needed.
   void FrameChosenCreature();
   void TryEquipMask(MaskButton& button);
+  // None once the stickers' list is on its way out: a sticker pulled from it then would have no mask to go on.
   Ref<PostcardStamp> CreateStamp(StickerData& sticker, Vec3 screenPos, SharedTouch touch);
   void RemoveSticker(PostcardStamp& stamp);
   void UpdateViewportBounds();
@@ -91,6 +92,7 @@ class PostcardController : public MinigameController<MasksUIManager> {
 
   std::vector<Ref<Collider2D>> overlappedColliders;
   bool hasDecoratedMask = false;
+  bool decorating = false;  // from the stickers' coming until they are left or done with
   Ref<PolygonCollider2D> maskCollider;
   std::vector<ClothType> noMaskClothTypes;
   std::vector<Ref<PostcardStamp>> activeStickers;

@@ -198,13 +198,12 @@ Routine GameSnapshotController::CreateSnapshotOnline(std::string name) {
     co_return;
   }
   const std::string guid = NewGuid();
-  FileSystem& disk = *FileSystem::Current();
   const FilePath staging = UploadsFolder() / guid;
   std::shared_ptr<const HttpRequest> request;
   try {
     // The staging folder comes before the copy it is named after: should the game be cut off from here on, the next
     // start removes them both.
-    disk.CreateFolder(staging);
+    FileSystem::Current()->CreateFolder(staging);
     CreateSnapshotLocal(guid);
     const std::optional<GameSnapshot> local = GetLocalSnapshot(guid);
     if (!local) {
@@ -214,7 +213,7 @@ Routine GameSnapshotController::CreateSnapshotOnline(std::string name) {
       std::string bytes;
       try {
         Zip::Pack(local->path, archive, ZipCompression::Optimal, false);
-        bytes = disk.Read(archive);
+        bytes = FileSystem::Current()->Read(archive);
       } catch (const FileError& error) {
         Log::Warning("Failed zipping snapshot: {}", error.what());
         Raise("Failed zipping snapshot", Type::Error);
@@ -238,11 +237,12 @@ Routine GameSnapshotController::CreateSnapshotOnline(std::string name) {
     Log::Warning("Failed creating online snapshot '{}'. Message: {}", name, error.what());
     Raise("Failed creating snapshot. Check console for details.", Type::Error);
   }
-  // The copy goes before the folder that names it.
+  // The copy goes before the folder that names it; the disk is asked for again, as it may have changed meanwhile.
   if (const std::optional<GameSnapshot> local = GetLocalSnapshot(guid)) RemoveSnapshot(*local);
   try {
-    disk.DeleteTree(staging);
-    if (disk.KindOf(UploadsFolder()) && disk.ListFolder(UploadsFolder()).empty()) disk.DeleteTree(UploadsFolder());
+    FileSystem& now = *FileSystem::Current();
+    now.DeleteTree(staging);
+    if (now.KindOf(UploadsFolder()) && now.ListFolder(UploadsFolder()).empty()) now.DeleteTree(UploadsFolder());
   } catch (const FileError& error) {
     Log::Warning("{}", error.what());
   }
