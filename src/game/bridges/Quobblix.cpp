@@ -35,8 +35,10 @@ void Quobblix::Init() {
   SavedData::Instance().onRecovered.Add(this, [](const std::string& cause) {
     AnalyticsClients::Instance().firebase->LogEvent("saved_data_recovered", {{"error_cause", Json(cause)}});
   });
-  // A snapshot load that was cut off puts the player's own files back before anything reads them.
+  // A snapshot load that was cut off puts the player's own files back before anything reads them, and what an upload
+  // that was cut off left goes.
   SavedDataManager::GameSnapshotController::RecoverInterruptedLoad();
+  SavedDataManager::GameSnapshotController::ClearUnfinishedUploads();
   SavedData::Init();
   AppConfig::Init();
   ABTesting::Init();

@@ -394,4 +394,36 @@ TEST_F(OnlineSnapshotTest, DeletingReadsEachStatusWord) {
   EXPECT_THAT(server.Requests().back().target, testing::EndsWith("&file=a%20b"));
 }
 
+TEST_F(OnlineSnapshotTest, AnUploadCutOffLeavesNothingAfterTheNextStart) {
+  LogIn();
+  Put("pictures/a.png", "mine");
+  // The archive is made nowhere the next start would not look.
+  const TemporaryFolder temporary;
+  const std::string tmpdir = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+  setenv("TMPDIR", temporary.Path().c_str(), 1);
+  server.NeverAnswer("/saved_data_manager/upload");
+  Controller::CreateSnapshot("cut", SnapshotStorageType::Online);
+  server.WaitFor(1, "/saved_data_manager/upload");
+  RunFrames(2);
+  tmpdir.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", tmpdir.c_str(), 1);
+  EXPECT_THAT(FilesOf(temporary.Path()), IsEmpty());
+  ASSERT_EQ(Controller::GetLocalSnapshots().size(), 1u);
+  const auto before = PlayersFiles();
+
+  // The game is cut off while the service takes the archive in; the next start comes.
+  Controller::RecoverInterruptedLoad();
+  Controller::ClearUnfinishedUploads();
+  EXPECT_THAT(Controller::GetLocalSnapshots(), IsEmpty());
+  EXPECT_FALSE(FileSystem::Current()->KindOf(Data() / Controller::FOLDER_NAME_UPLOADS));
+  EXPECT_EQ(PlayersFiles(), before);
+  EXPECT_THAT(Texts(), IsEmpty());
+
+  // Only an upload's own copies go: a tester's snapshot stays, even with a folder of its name among the uploads.
+  Controller::CreateSnapshot("kept", SnapshotStorageType::Local);
+  FileSystem::Current()->CreateFolder(Data() / Controller::FOLDER_NAME_UPLOADS / "kept");
+  Controller::ClearUnfinishedUploads();
+  EXPECT_EQ(Controller::GetLocalSnapshots().size(), 1u);
+  EXPECT_FALSE(FileSystem::Current()->KindOf(Data() / Controller::FOLDER_NAME_UPLOADS));
+}
+
 }  // namespace

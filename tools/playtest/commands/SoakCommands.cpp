@@ -24,12 +24,17 @@ Action Monkey(Words& words) {
 
 Action PowerCut(Words& words) {
   if (Words ahead = words; !ahead.AtEnd()) {
-    const std::string word = ahead.Next("here, load, mid-load or start");
+    const std::string word = ahead.Next("here, load, mid-load, upload or start");
     if (word == "load" || word == "mid-load") {
       words.Next(word);
       return [target = Target::Parse(words.RestAsName("a load button")), mid = word == "mid-load"](Play& play) {
         CutPowerInLoad(play, target, mid);
       };
+    }
+    if (word == "upload") {
+      words.Next(word);
+      return
+          [target = Target::Parse(words.RestAsName("a send button"))](Play& play) { CutPowerInUpload(play, target); };
     }
     if (word == "start") {
       words.Next("start");
@@ -55,7 +60,7 @@ std::vector<Command> SoakCommands() {
       {"settle", "", [](Words&) { return Action(SettleInRoom); }},
       {"lift-everyone", "", [](Words&) { return Action(LiftEveryone); }},
       {"bring", "T", Bring},
-      {"power-cut", "[here | load T | mid-load T | start]", PowerCut},
+      {"power-cut", "[here | load T | mid-load T | upload T | start]", PowerCut},
       {"nothing-lost", "", [](Words&) { return Action(CheckNothingLost); }},
       {"progress-kept", "FOLDER", ProgressKept},
   };

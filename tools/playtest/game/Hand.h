@@ -28,12 +28,13 @@ class Hand {
   void Release();
   void ReleaseAll();
   bool IsDown() const;
+  // Where the finger in use is, down.
+  Vec2 Position() const;
 
   void HoldKey(KeyCode key, double seconds);
 
  private:
   void Send(FingerEvent::Action action, Vec2 pixel);
-  Vec2 Position() const;
   template <typename Goal>
   void Glide(double seconds, Goal goal);
 

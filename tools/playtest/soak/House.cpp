@@ -64,11 +64,16 @@ void CarryAnyTo(Play& play, Ref<Creature> creature, Ref<GameObject> goal) {
     if (ReachablePoint(*goal)) break;
     play.hand.MoveTo(Screen::Size() * Vec2(OffsetFromView(*goal) < 0 ? 0.01f : 0.99f, 0.6f), STEP_SECONDS);
   }
-  // Twice, since the view goes on until the finger has left the edge.
-  for (int move = 0; move < 2; ++move) {
-    if (const auto place = goal ? ReachablePoint(*goal) : std::nullopt) play.hand.MoveTo(*place, 2 * STEP_SECONDS);
+  // Twice, since the view goes on until the finger has left the edge; and again for as long as it still glides, so
+  // that the finger lets go over the goal and not over a toy that the view has brought under it.
+  constexpr int MOST_MOVES = 12;
+  constexpr float STILL_PIXELS = 3;
+  for (int move = 0; move < MOST_MOVES; ++move) {
+    play.hand.Rest();
+    const auto place = goal ? ReachablePoint(*goal) : std::nullopt;
+    if (!place || (move >= 2 && glm::distance(*place, play.hand.Position()) < STILL_PIXELS)) break;
+    play.hand.MoveTo(*place, 2 * STEP_SECONDS);
   }
-  play.hand.Rest();
   play.hand.Release();
 }
 

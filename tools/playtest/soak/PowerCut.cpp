@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <map>
 #include <random>
+#include <regex>
 #include <thread>
 
 #include "engine/platform/files/DataFolder.h"
@@ -210,6 +211,39 @@ void CutPowerInLoad(Play& play, const Target& loadButton, bool whileReplacing) {
   for (;;) play.Frame();
 }
 
+void CutPowerInUpload(Play& play, const Target& sendButton) {
+  using Quobblix::SavedDataManager::GameSnapshotController;
+  play.RunningGame();
+  std::mt19937 chance(play.options.seed + play.progress.frames);
+  Ledger ledger(play.scratchFolder / LEDGER_FILE);
+  ledger.Note(0, Quobblix::SavedDataFile(play.options.dataFolder).GetSavedData());
+  play.afterFrame = [&] { ledger.Note(play.progress.frames, SavedData::All()); };
+  play.Frames(FramesIn(GRACE_SECONDS + 0.1));
+
+  // An upload makes its staging folder, copies each kept file and folder into a snapshot of its own, and once the
+  // service has answered removes both; the game's own save comes first.
+  const int estimate = static_cast<int>(GameSnapshotController::GetCachedFiles().size()) + 8;
+  const int fuse = std::uniform_int_distribution(1, estimate + estimate / 5)(chance);
+  play.journal.Note(fmt::format("(the disk dies at its change {} of about {} in the upload)", fuse, estimate));
+  const auto disk = std::make_shared<FusedDisk>(fuse, play.progress);
+  const std::shared_ptr<FileSystem> before = FileSystem::Current();
+  FileSystem::Use(disk);
+  try {
+    RequireObject(sendButton);
+    play.hand.Tap(Aim(sendButton));
+    // The service that the play stands in for answers within a frame or two.
+    play.Frames(FramesIn(1));
+  } catch (...) {
+    FileSystem::Use(before);
+    play.afterFrame = nullptr;
+    throw;
+  }
+  FileSystem::Use(before);
+  play.journal.Note(fmt::format("(the upload made {} changes on the disk)", disk->Changes()));
+  LightFuse(play, std::chrono::microseconds(chance() % 1'000'000));
+  for (;;) play.Frame();
+}
+
 void CutPowerAtStart(Play& play) {
   using Quobblix::SavedDataManager::GameSnapshotController;
   if (play.IsRunning()) throw PlayFailure("a game that is not running", "a running one");
@@ -284,6 +318,18 @@ void CheckNothingLost(Play& play) {
                    : std::map<std::string, std::string>();
   play.Launch("");
   if (std::filesystem::exists(restore)) throw PlayFailure("the set-aside files cleared away at the start", "there");
+  // Nor is anything of an upload cut short left: its staging folder, or its copy among the snapshots, named as a GUID.
+  if (std::filesystem::exists(play.options.dataFolder / GameSnapshotController::FOLDER_NAME_UPLOADS)) {
+    throw PlayFailure("an upload's staging cleared away at the start", "there");
+  }
+  const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+  const FilePath snapshots = play.options.dataFolder / GameSnapshotController::FOLDER_NAME_GAME_SNAPSHOTS;
+  if (std::filesystem::is_directory(snapshots)) {
+    for (const FileSystem::Entry& entry : FileSystem::Current()->ListFolder(snapshots)) {
+      const std::string name = entry.path.filename().string();
+      if (std::regex_match(name, guid)) throw PlayFailure("no upload's copy among the snapshots", name);
+    }
+  }
   // The pictures, masks and the rest come back byte for byte; the store's own files are judged by their pairs below.
   const std::map<std::string, std::string> back = FilesApartFromTheStore(play.options.dataFolder);
   for (const auto& [name, bytes] : setAside) {

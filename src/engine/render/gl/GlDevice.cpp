@@ -74,12 +74,12 @@ constexpr double REHEARSAL_MILLISECONDS = 2;
 // Clearing a box's colour, and its depth and stencil; building the program that copies the kept picture, and copying.
 constexpr int OWN_WAYS = 4;
 
-// Less than this deleted in a frame is left for the driver to let go of in its own time.
-constexpr size_t LEAST_LET_GO = size_t{1} << 20;
+// Until this much has been deleted, it is left for the driver to let go of in its own time.
+constexpr size_t LEAST_LET_GO = size_t{4} << 20;
 // More pieces of work than a frame ever has on the driver's threads at once.
 constexpr int ERRANDS = 32;
 // Whether a piece is taken up depends on how busy the driver's threads are, so the errands are run in a few frames.
-constexpr int ERRAND_FRAMES = 4;
+constexpr int ERRAND_FRAMES = 2;
 
 bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
@@ -472,13 +472,17 @@ void GlDevice::Finish() { glFinish(); }
 // The software rasteriser hands the work between two flushes to its threads as one piece, and keeps all that the piece
 // drew with, textures and targets, until it takes that piece up again for new work; of the pieces it has made, it takes
 // up the first that is done. So the pieces made at a busy moment, while many were at work at once, are taken up again
-// only at the next such moment, and the pictures that they drew stay in memory long after the game deleted them (some
-// 17 MiB after a first visit to a game). The last texture that a pass into a target sampled also stays until the next
-// pass into a target, whatever the screen draws meanwhile. So a pass draws one white pixel into a pixel of its own, and
-// then clears of that pixel follow, each flushed while the one before is still at work, so that each takes up the next
-// piece and lets go of what it held.
+// only at the next such moment, and the pictures that they drew stay in memory long after the game deleted them (12 of
+// the 20 MiB that a first visit to a game left behind). The last texture that a pass into a target sampled also stays
+// until the next pass into a target, whatever the screen draws meanwhile. So a pass draws one white pixel into a pixel
+// of its own, and then clears of that pixel follow, each flushed while the one before is still at work, so that each
+// takes up the next piece and lets go of what it held.
 void GlDevice::LetGoOfDeleted() {
-  if (textures.TakeDeletedBytes() >= LEAST_LET_GO) errand.frames = ERRAND_FRAMES;
+  errand.deletedBytes += textures.TakeDeletedBytes();
+  if (errand.deletedBytes >= LEAST_LET_GO) {
+    errand.deletedBytes = 0;
+    errand.frames = ERRAND_FRAMES;
+  }
   if (errand.frames == 0 || !errand.needed) return;
   --errand.frames;
   if (!errand.framebuffer) {

@@ -60,7 +60,7 @@ class GlDevice {
   // Where the picture was painted again since this was last asked, in the order painted.
   std::vector<DrawList::PixelBox> TakeChangedBoxes() { return std::exchange(changed, {}); }
   void Finish();
-  // Once a frame, after its garbage is collected: has the driver let go of what was deleted, if that was much.
+  // Once a frame, after its garbage is collected: has the driver let go of what was deleted, once that is much.
   void LetGoOfDeleted();
   GlTextures& Textures() { return textures; }
   int ProgramCount() const { return programs.Count(); }
@@ -167,8 +167,9 @@ class GlDevice {
   Copier copier;
   // A pixel for the driver to take up its work on anew; see LetGoOfDeleted.
   struct Errand {
-    bool needed = false;  // whether the driver holds on to what its work drew with
-    int frames = 0;       // left to run it in
+    bool needed = false;      // whether the driver holds on to what its work drew with
+    size_t deletedBytes = 0;  // since it was last run
+    int frames = 0;           // left to run it in
     unsigned framebuffer = 0;
     unsigned color = 0;
   };

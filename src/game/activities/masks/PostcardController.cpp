@@ -261,6 +261,11 @@ Vec3 PostcardController::FreeSpotNear(Vec3 middle, const StickerData& sticker) c
       return apart.x < reach.x && apart.y < reach.y;
     });
   };
+  // A step from one spot to the next clears the largest of them.
+  Vec2 step = size;
+  for (const Ref<PostcardStamp>& other : activeStickers) {
+    if (other) step = glm::max(step, other->FullSize());
+  }
   // Beside the middle before above or below it, where the mask is widest.
   constexpr std::array<Vec2, 8> DIRECTIONS{Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1),  Vec2(0, -1),
                                            Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)};
@@ -268,7 +273,7 @@ Vec3 PostcardController::FreeSpotNear(Vec3 middle, const StickerData& sticker) c
   for (int ring = 1; ring <= FREE_SPOT_RINGS; ++ring) {
     for (const Vec2& direction : DIRECTIONS) {
       const Vec3 spot =
-          PostcardStamp::ClampStickerToVieport(middle + Vec3(direction * size * (FREE_SPOT_ROOM * float(ring)), 0));
+          PostcardStamp::ClampStickerToVieport(middle + Vec3(direction * step * (FREE_SPOT_ROOM * float(ring)), 0));
       if (isFree(spot)) return spot;
     }
   }

@@ -53,6 +53,9 @@ class GameSnapshotController {
   static constexpr const char* FILE_NAME_JOURNAL = "replacing";
   // Also in that folder: an online snapshot, unpacked, until it is loaded.
   static constexpr const char* FOLDER_NAME_DOWNLOAD = "download";
+  // An upload's archive is made in a folder of this one named as the upload's own copy in the snapshots' folder, so
+  // that a start after an upload cut short can remove both.
+  static constexpr const char* FOLDER_NAME_UPLOADS = "game_snapshots_upload";
   // Nothing whose path below the data folder holds one of these is copied, restored or reset.
   static constexpr std::array<std::string_view, 8> files_exclude_paths = {
       "game_snapshots",     "app_config",    "games_data.json", "cache/",
@@ -81,6 +84,8 @@ class GameSnapshotController {
 
   // Call at the start, before the saved data is read: puts back the player's files if a load was cut short.
   static void RecoverInterruptedLoad();
+  // Call at the start too: removes what an upload to the service that was cut short left on the device.
+  static void ClearUnfinishedUploads();
 
   static std::vector<GameSnapshot> GetLocalSnapshots();
   static std::optional<GameSnapshot> GetLocalSnapshot(const std::string& name);

@@ -1,9 +1,11 @@
 #include "game/devtools/snapshots/GameSnapshotController.h"
 
+#include <cctype>
+
 #include "engine/base/Log.h"
 #include "engine/json/JsonConvert.h"
 #include "engine/platform/Guid.h"
-#include "engine/platform/files/TemporaryFolder.h"
+#include "engine/platform/files/DataFolder.h"
 #include "engine/platform/network/Http.h"
 #include "engine/platform/zip/Zip.h"
 #include "game/bridges/SystemUtils.h"
@@ -33,6 +35,18 @@ struct SnapshotFile {
 };
 
 using UploadResponse = BaseResponse;
+
+FilePath UploadsFolder() { return DataFolder::Path() / GameSnapshotController::FOLDER_NAME_UPLOADS; }
+
+// The 36-character form of the names the uploads give their copies: nothing else is removed at a start.
+bool IsUploadName(std::string_view name) {
+  if (name.size() != 36) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+    if (hyphen ? name[i] != '-' : !std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
+  }
+  return true;
+}
 
 struct GetSnapshotsResponse {
   std::optional<std::string> status;
@@ -184,19 +198,23 @@ Routine GameSnapshotController::CreateSnapshotOnline(std::string name) {
     co_return;
   }
   const std::string guid = NewGuid();
+  FileSystem& disk = *FileSystem::Current();
+  const FilePath staging = UploadsFolder() / guid;
   std::shared_ptr<const HttpRequest> request;
   try {
+    // The staging folder comes before the copy it is named after: should the game be cut off from here on, the next
+    // start removes them both.
+    disk.CreateFolder(staging);
     CreateSnapshotLocal(guid);
     const std::optional<GameSnapshot> local = GetLocalSnapshot(guid);
     if (!local) {
       Raise("Couldn't create local temp snapshot", Type::Error);
     } else {
-      const TemporaryFolder staging;
-      const FilePath archive = staging.Path() / (guid + ".zip");
+      const FilePath archive = staging / (guid + ".zip");
       std::string bytes;
       try {
         Zip::Pack(local->path, archive, ZipCompression::Optimal, false);
-        bytes = FileSystem::Current()->Read(archive);
+        bytes = disk.Read(archive);
       } catch (const FileError& error) {
         Log::Warning("Failed zipping snapshot: {}", error.what());
         Raise("Failed zipping snapshot", Type::Error);
@@ -220,7 +238,33 @@ Routine GameSnapshotController::CreateSnapshotOnline(std::string name) {
     Log::Warning("Failed creating online snapshot '{}'. Message: {}", name, error.what());
     Raise("Failed creating snapshot. Check console for details.", Type::Error);
   }
+  // The copy goes before the folder that names it.
   if (const std::optional<GameSnapshot> local = GetLocalSnapshot(guid)) RemoveSnapshot(*local);
+  try {
+    disk.DeleteTree(staging);
+    if (disk.KindOf(UploadsFolder()) && disk.ListFolder(UploadsFolder()).empty()) disk.DeleteTree(UploadsFolder());
+  } catch (const FileError& error) {
+    Log::Warning("{}", error.what());
+  }
+}
+
+void GameSnapshotController::ClearUnfinishedUploads() {
+  FileSystem& disk = *FileSystem::Current();
+  const FilePath uploads = UploadsFolder();
+  if (!disk.KindOf(uploads)) return;
+  try {
+    if (disk.KindOf(uploads) == Entry::Folder) {
+      for (const Entry& entry : disk.ListFolder(uploads)) {
+        const std::string guid = entry.path.filename().string();
+        if (!IsUploadName(guid)) continue;
+        Log::Info("An upload of a snapshot was cut short: its copy '{}' is removed", guid);
+        disk.DeleteTree(snapshots_folder_path() / guid);
+      }
+    }
+    disk.DeleteTree(uploads);
+  } catch (const FileError& error) {
+    Log::Warning("What an upload left could not be removed: {}", error.what());
+  }
 }
 
 Routine GameSnapshotController::LoadOnline(GameSnapshot snapshot) {
