@@ -18,11 +18,14 @@ double MillisecondsSince(Clock::time_point start) {
 }
 
 // Three threads that never rest share one core: each is ready to run all the time, and works a third of it at most.
-// What it does not work it waits for the core, and asleep it waits for none.
+// What it does not work it waits for the core; asleep it waits for none.
 TEST(ThreadClockTest, AThreadThatSharesItsCoreWaitsForItAndOneAsleepDoesNot) {
+  // Asleep it is not ready to run: only its wake-up, beyond the sleep, can wait for a core.
+  const Clock::time_point fellAsleep = Clock::now();
   const double waitedBeforeSleep = ThreadWaitForCoreMilliseconds();
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_LT(ThreadWaitForCoreMilliseconds() - waitedBeforeSleep, 20);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const double waitedAsleep = ThreadWaitForCoreMilliseconds() - waitedBeforeSleep;
+  EXPECT_LE(waitedAsleep, MillisecondsSince(fellAsleep) - 200 + 2);
 
   cpu_set_t one;
   CPU_ZERO(&one);
