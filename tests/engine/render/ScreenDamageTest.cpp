@@ -97,6 +97,33 @@ TEST_F(ScreenDamageTest, WhatMovesLessThanAPixelWaitsUntilItsMovesAddUp) {
   EXPECT_THAT(heldAt(), testing::IsEmpty());
 }
 
+// Two quads drawn together, one creeping by less than a quarter of a pixel and the other fading in where it stands:
+// the one that fades is painted at once, not held back with the one that creeps.
+TEST_F(ScreenDamageTest, WhatChangesInPlaceIsNotHeldWithWhatCreepsBesideIt) {
+  const auto frame = [&](float left, uint8_t alpha) {
+    DrawList list;
+    list.Reset(View::OfPixels({200, 100}));
+    list.AddQuad({.texture = textures[0].Get()}, Mat4(1), {left, 20, 10, 10}, {0, 0, 1, 1}, {255, 255, 255, 255});
+    list.AddQuad({.texture = textures[0].Get()}, Mat4(1), {150, 50, 10, 10}, {0, 0, 1, 1}, {255, 255, 255, alpha});
+    EXPECT_EQ(list.Batches().size(), 1u) << "drawn together";
+    damage.Begin({200, 100});
+    damage.Add(list, {"a"}, "black", {true});
+    return damage.Finish();
+  };
+  const auto covering = [](PixelBox inner) {
+    return testing::Contains(testing::Truly([inner](PixelBox box) {
+      return box.x <= inner.x && box.y <= inner.y && box.z >= inner.z && box.w >= inner.w;
+    }));
+  };
+  frame(20, 0);
+  EXPECT_THAT(frame(20, 0), testing::IsEmpty());
+  EXPECT_THAT(frame(20.1f, 100), covering({150, 50, 160, 60}));
+  EXPECT_THAT(damage.HeldRuns(), testing::IsEmpty());
+  EXPECT_THAT(frame(20.1f, 200), covering({150, 50, 160, 60})) << "alone, it is painted as it fades";
+  EXPECT_THAT(frame(20.2f, 200), testing::IsEmpty()) << "the creeping one alone still waits";
+  EXPECT_THAT(damage.HeldRuns(), testing::SizeIs(1));
+}
+
 TEST_F(ScreenDamageTest, WhatComesOrGoesIsPaintedWhereItIsOrWas) {
   Frame(still);
   const Quad between{{80, 40}, "x"};

@@ -330,8 +330,10 @@ bool ScreenDamage::MovedSlightly(const Pass& was, std::span<const Vertex> before
   for (size_t i = 0; i < now.size(); ++i) {
     const Vertex& old = before[i];
     const Vertex& young = now[i];
-    if (old.position == young.position) continue;
+    // Also where a corner stayed: a run may join what creeps to what changed in place, as a card fading in beside a
+    // swaying bubble, and that must not wait with it.
     if (old.position.z != young.position.z || old.uv != young.uv || old.color != young.color) return false;
+    if (old.position == young.position) continue;
     const auto pixel = [](const Pass& pass, Vec3 position) -> std::optional<Vec2> {
       const Vec4 clip = pass.worldToClip * Vec4(position, 1);
       if (!(clip.w > 0)) return std::nullopt;
