@@ -87,11 +87,12 @@ Routine SceneTransitionController::Uncover(Action onHidden, float delay) {
   if (delay > 0) co_await Seconds(delay);
   HideLoadingText();
   co_await ScaleMask(0, EaseType::easeInSine, nullptr);
-  // Touches come through as soon as the mask has gone.
-  Run(onHidden);
+  // Touches and sounds come through as soon as the mask has gone: the screen is down before the action runs, so that
+  // the new scene may greet the child with a sound from it.
   raycastBlock->SetRaycastTarget(false);
   SetFadeActive(false);
   screenParent->SetActive(false);
+  Run(onHidden);
 }
 
 Routine SceneTransitionController::ScaleMask(float size, EaseType ease, std::function<void(float elapsed)> onFrame) {

@@ -56,9 +56,20 @@ void JumperUIController::SetJumpButtonStatus(bool isShown) {
 }
 
 void JumperUIController::EnablePopupCameraForRewind() {
+  if (perch) perch->SetActive(true);
   TogglePopupCamera(true);
   const std::vector<AnimationRef>& animations = isInSpace ? spacePopupAnimations : popupAnimations;
   for (size_t i = 0; i < PopupAnimals().size(); ++i) PopupAnimals()[i]->Play(animations.at(i), true);
+}
+
+void JumperUIController::ShowWinPopup(const std::optional<RewardData>& result, bool updateSkin) {
+  if (perch) perch->SetActive(false);
+  MinigameUIManagerBase::ShowWinPopup(result, updateSkin);
+}
+
+void JumperUIController::ShowLosePopup(const std::optional<RewardData>& result, bool updateSkin) {
+  if (perch) perch->SetActive(false);
+  MinigameUIManagerBase::ShowLosePopup(result, updateSkin);
 }
 
 }  // namespace MiniGames::Jumper

@@ -40,7 +40,10 @@ class JumperUIController : public MinigameUIManagerBase {
   void SetJumpButtonStatus(bool isShown);
 
   void ChangeToSpacePreset() { isInSpace = true; }
+  // The rewind's creatures, the right one on its perch; the result popups show them without it.
   void EnablePopupCameraForRewind();
+  void ShowWinPopup(const std::optional<RewardData>& result, bool updateSkin = false) override;
+  void ShowLosePopup(const std::optional<RewardData>& result, bool updateSkin = false) override;
 
   Event<> OnLeftButtonPress;
   Event<> OnRightButtonPress;
@@ -59,9 +62,10 @@ class JumperUIController : public MinigameUIManagerBase {
   // For the rewind popup, one for each of its creatures.
   std::vector<AnimationRef> popupAnimations;
   std::vector<AnimationRef> spacePopupAnimations;
+  Ref<GameObject> perch;  // beside the popups with their creatures, so that it stands where they stand
   bool isInSpace = false;
   DESIGNER_FIELDS(JumperUIController, MinigameUIManagerBase, btnLeft, btnRight, textStartGame, textScore, uiProgress,
-                  rectProgress, rectAnimal, rectGiftBox, popupAnimations, spacePopupAnimations)
+                  rectProgress, rectAnimal, rectGiftBox, popupAnimations, spacePopupAnimations, perch)
   DESIGNER_ACTIONS(&JumperUIController::LeftButtonPress, &JumperUIController::RightButtonPress)
 };
 

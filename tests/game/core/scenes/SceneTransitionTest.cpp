@@ -4,6 +4,7 @@
 
 #include "engine/platform/Workers.h"
 #include "engine/render/sprites/Sprite.h"
+#include "game/core/audio/SoundController.h"
 #include "support/EngineTest.h"
 #include "support/GraphicsTest.h"
 
@@ -52,6 +53,20 @@ TEST_F(SceneTransitionTest, AShowIsRefusedUntilTheHideHasFinishedAndAHideCutsOne
   RunSeconds(2);
   EXPECT_EQ(shown, 1);
   EXPECT_FALSE(switcher->FadeActive());
+}
+
+// What plays under the screen is refused; what the new scene plays as the screen has gone is heard whole.
+TEST_F(SceneTransitionTest, ASoundPlayedAsTheScreenHasGoneIsHeard) {
+  Show();
+  RunSeconds(1.1f);
+  Ref<AudioSource> underTheScreen, onArrival;
+  switcher->HideLoadingScreen({switcher, [&] { onArrival = SoundController::Instance().PlayUISound(UISounds::Pop); }});
+  RunSeconds(0.5f);
+  underTheScreen = SoundController::Instance().PlayUISound(UISounds::Pop);
+  RunSeconds(0.6f);
+  EXPECT_FALSE(underTheScreen);
+  ASSERT_TRUE(onArrival);
+  EXPECT_EQ(onArrival->HeardVolume(), 1);
 }
 
 TEST_F(SceneTransitionTest, TheFirstSwitcherOutlivesTheMenusSecond) {

@@ -136,8 +136,7 @@ void FoodMapController::OnStart() {
 }
 
 void FoodMapController::GreetOnArrival() {
-  // The screen counts as up, and mutes what plays, until its action has run: the greeting comes a frame later.
-  if (greetsOnArrival) CallAfter(0, [this] { PlayHappyAnimation(false); });
+  if (greetsOnArrival) PlayHappyAnimation(false);
 }
 
 void FoodMapController::InitRestaurants() {
