@@ -223,7 +223,7 @@ Condition Painted(Words&) {
       }
     }
     if (differing == 0) return {true, "the kept picture is the whole frame"};
-    // Rows are counted from the bottom.
+    // The bitmap's rows run from the bottom; these are counted from the top, as in the pictures.
     const std::string where = fmt::format("{} pixels differ, within x {}..{}, y {}..{}", differing, left, right,
                                           whole.Height() - 1 - high, whole.Height() - 1 - low);
     if (differing <= whole.Width() * whole.Height() / PIXELS_PER_STRAY) return {true, where};
