@@ -60,7 +60,8 @@ void Play::Launch(std::string_view firstScene) {
                 .firstScene = scene,
                 .coldMiB = options.coldMiB,
                 .restMs = options.restMs,
-                .snapshotService = progress.snapshotService ? SnapshotServiceFolder() : std::filesystem::path()},
+                .snapshotService = progress.snapshotService ? SnapshotServiceFolder() : std::filesystem::path(),
+                .memoryMb = progress.memoryMb},
       journal);
   state = State::Running;
   Frame();

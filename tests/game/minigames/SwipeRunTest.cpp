@@ -9,6 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/skeleton/tracks/TrackEntry.h"
+#include "game/bridges/DeviceInfoManager.h"
+#include "game/config/GameSettings.h"
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/minigames/swipe/SwipeAndShootChar.h"
 #include "game/minigames/swipe/SwipeAndShootController.h"
@@ -17,6 +19,8 @@
 #include "game/minigames/swipe/SwipeAndShootPowerupPortal.h"
 #include "game/minigames/swipe/SwipeAndShootSlowingObstacle.h"
 #include "game/minigames/swipe/SwipeDataManager.h"
+#include "game/minigames/swipe/SwipeFloatingFx.h"
+#include "game/toys/pool/WaterPool.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -196,6 +200,47 @@ TEST_F(SwipeRunTest, EveryLevelCanBeWonWithItsMoves) {
                                << pool->ActiveLevel().CountOf(SwipeCollectableType::Balloon) << " balloons, "
                                << pool->RemainingMoves() << " shots left";
     }
+  }
+}
+
+// On a weak device the pool shows no water surface, and nothing on it casts a shadow or bobs, the lily pads neither;
+// the level is won as ever. From the middle class up all of it stays.
+TEST_F(SwipeRunTest, AWeakDeviceHasNoWaterShadowsOrBobbing) {
+  int leafLevel = -1;
+  for (const auto& [memoryMb, weak] : {std::pair{1024, true}, {2000, true}, {3000, false}}) {
+    GameSettings::Current().memoryMb = memoryMb;
+    DeviceInfoManager::Instance();
+    DeviceInfoManager::Renew();
+    Random::Seed(3);
+    if (leafLevel < 0) {
+      OpenLevelWith<SwipeAndShootSlowingObstacle>();
+      leafLevel = pool->LevelIndex();
+    } else {
+      Open(leafLevel);
+    }
+    ASSERT_TRUE(WaterPool::Current());
+    EXPECT_EQ(WaterPool::Current()->Object().IsActiveInHierarchy(), !weak) << memoryMb;
+
+    std::vector<std::pair<Ref<GameObject>, Vec3>> bobbers;
+    int balloons = 0;
+    for (const Ref<SwipeAndShootCollectable>& collectable : pool->ActiveLevel().Collectables()) {
+      if (const Ref<GameObject> shadow = collectable->Object().Find("Shadow"))
+        EXPECT_EQ(shadow->IsActiveInHierarchy(), !weak) << memoryMb << " " << collectable->Object().Name();
+      for (const Ref<SwipeFloatingFx>& fx : collectable->Object().GetComponentsInChildren<SwipeFloatingFx>()) {
+        EXPECT_EQ(fx->IsEnabled(), !weak) << memoryMb << " " << fx->Object().Name();
+        bobbers.emplace_back(fx->Object(), fx->Object().LocalPosition());
+      }
+      balloons += collectable->CollectableType() == SwipeCollectableType::Balloon;
+    }
+    ASSERT_GT(balloons, 0);
+    ASSERT_GT(bobbers.size(), static_cast<size_t>(balloons)) << "balloons and lily pads";
+    RunSeconds(2);
+    for (const auto& [bobber, rest] : bobbers)
+      EXPECT_EQ(bobber->LocalPosition() == rest, weak) << memoryMb << " " << bobber->Name();
+
+    if (!weak) continue;
+    while (AwaitReady()) Shoot(Aim(), 3);
+    EXPECT_TRUE(pool->Won()) << memoryMb;
   }
 }
 

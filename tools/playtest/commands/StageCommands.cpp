@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/assets/Resources.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/AppLinks.h"
@@ -65,6 +67,20 @@ Action Clock(Words& words) {
 void StandInForSnapshotService(Play& play) {
   if (play.IsRunning()) throw PlayFailure("a game that is not running", "a running one");
   play.progress.snapshotService = true;
+}
+
+// From the next launch on, the game takes the device to have so much memory, as the setting memoryMb makes it: a small
+// one makes it a weak device.
+Action DeviceMemory(Words& words) {
+  constexpr std::string_view WHAT = "megabytes, such as 1024";
+  const std::string text = words.Next(WHAT);
+  const auto megabytes = Strings::ParseNumber(text);
+  if (!megabytes || *megabytes < 1 || *megabytes > 1e6 || *megabytes != std::floor(*megabytes))
+    throw PlayFailure(WHAT, text);
+  return [megabytes = static_cast<int>(*megabytes)](Play& play) {
+    if (play.IsRunning()) throw PlayFailure("a game that is not running", "a running one");
+    play.progress.memoryMb = megabytes;
+  };
 }
 
 Action Launch(Words& words) {
@@ -158,6 +174,7 @@ std::vector<Command> StageCommands() {
       {"delete", "FILE", Damage<true>},
       {"clock", "2022-12-05T10:00:00 | +SECONDS", Clock},
       {"snapshot-service", "", [](Words&) { return Action(StandInForSnapshotService); }},
+      {"device-memory", "MB", DeviceMemory},
       {"launch", "[SCENE]", Launch},
       {"launch-link", "URL [SCENE]", LaunchLink},
       {"link", "URL", Link},

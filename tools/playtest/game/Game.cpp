@@ -46,6 +46,7 @@ Game::Game(const GameSetup& setup, Journal& journal)
     Http::Instance().Use(std::make_unique<SnapshotService>(setup.snapshotService));
     GameSettings::Current().snapshotServer = SnapshotService::ADDRESS;
   }
+  if (setup.memoryMb > 0) GameSettings::Current().memoryMb = setup.memoryMb;
   // The testers' console opens in a play for this code.
   GameSettings::Current().consoleAccessDigest = Crypto::Sha512Hex(CONSOLE_CODE);
   // A web page would open on the desktop of whoever runs the play: it is only told.

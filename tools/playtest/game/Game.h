@@ -38,6 +38,8 @@ struct GameSetup {
   std::uint32_t restMs = 0;   // see Options
   // With a folder here, the testers' snapshot service is played in the game's process and keeps its archives there.
   std::filesystem::path snapshotService;
+  // Above 0, the megabytes that the game takes the device to have, in place of the settings' own.
+  int memoryMb = 0;
 };
 
 struct FrameCost {

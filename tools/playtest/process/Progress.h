@@ -30,6 +30,9 @@ struct Progress {
   WindowSize sizeBeforeMonkey;
   // Set by `snapshot-service`: from the next launch on the game finds the testers' snapshot service.
   bool snapshotService = false;
+  // Set by `device-memory`: from the next launch on, the memory that the game takes the device to have. 0 leaves the
+  // settings' own.
+  int memoryMb = 0;
 };
 
 }  // namespace Playtest

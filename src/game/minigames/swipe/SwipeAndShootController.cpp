@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/building/Template.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
+#include "game/bridges/DeviceInfoManager.h"
 #include "game/core/audio/lists/SoundListDataExtensions.h"
 #include "game/core/audio/music/MusicController.h"
 #include "game/core/data/PlayerDataManager.h"
@@ -18,6 +19,7 @@
 #include "game/progression/gifts/GiftsDataManager.h"
 #include "game/progression/rewards/RewardsData.h"
 #include "game/skins/AnimalSkinsManager.h"
+#include "game/toys/pool/WaterPool.h"
 
 REGISTER(SwipeAndShootController)
 
@@ -87,6 +89,7 @@ void SwipeAndShootController::OnStart() {
   InitLevel();
   player->SetUpFloater(-1);
   TempDataManager::Instance().SwipeGameLastGiftProgress = SwipeDataManager::Instance().GiftProgress();
+  OptimizeAssets();
   MusicController::Instance().PlayMusic(Track::SwipeGame);
 }
 
@@ -103,6 +106,17 @@ void SwipeAndShootController::InitLevel() {
   for (const Ref<SwipeAndShootCollectable>& collectable : activeLevel->Collectables())
     collectable->OnCollectableCollected.Add(this, &SwipeAndShootController::OnCollectableCollected);
   player->OnShoot.Add(activeLevel.Get(), &SwipeAndShootLevel::AllowObstacleHitReactions);
+}
+
+// A weak device is spared the water's swell, and the shadows and bobbing that make each thing on it look afloat: the
+// painted pool shows through, and everything plays the same.
+void SwipeAndShootController::OptimizeAssets() {
+  using enum DeviceInfoManager::DeviceCapabilitiesType;
+  const DeviceInfoManager::DeviceCapabilitiesType device = DeviceInfoManager::Instance().DeviceCapabilities();
+  if (device != Minimal && device != Low) return;
+  water->Object().SetActive(false);
+  for (const Ref<SwipeAndShootCollectable>& collectable : activeLevel->Collectables())
+    collectable->DisableAdditionalAffects();
 }
 
 void SwipeAndShootController::OnUpdate() {

@@ -9,6 +9,7 @@
 #include "game/minigames/swipe/SwipeUIManager.h"
 
 class Template;
+class WaterPool;
 
 // One level of the swipe game: the creature in her ring, the level's balloons and a count of shots. Every balloon
 // popped wins, and fills the gift bar; a full bar puts a box of coins in the main room. Shots spent with balloons left
@@ -66,6 +67,7 @@ class SwipeAndShootController : public MinigameController<SwipeUIManager> {
   void OnLevelWon();
   void OnLevelLost();
   void PlayLoseSound();
+  void OptimizeAssets();
 
   OptionalAsset<Template> customLevelToLoad;
   Ref<GameObject> levelParent;
@@ -73,6 +75,7 @@ class SwipeAndShootController : public MinigameController<SwipeUIManager> {
   Ref<SwipeAndShootMovesUI> movesUI;
   Asset<SwipeGameData> gameData;
   Asset<SwipeGameSoundListData> sounds;
+  Ref<WaterPool> water;
 
   Ref<SwipeAndShootLevel> activeLevel;
   std::vector<Asset<Template>> endlessLevels;
@@ -89,6 +92,6 @@ class SwipeAndShootController : public MinigameController<SwipeUIManager> {
   float levelParentHeight = 0;
 
   DESIGNER_FIELDS(SwipeAndShootController, MinigameControllerBase, customLevelToLoad, levelParent, player, movesUI,
-                  gameData, sounds)
+                  gameData, sounds, water)
   SHOWN_STATE(levelIndex, remainingMoves, collectedCollectables, collectedPowerups, won, lost, gotGift, canControlChar)
 };
