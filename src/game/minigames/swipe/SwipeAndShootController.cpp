@@ -10,13 +10,13 @@
 #include "game/core/audio/lists/SoundListDataExtensions.h"
 #include "game/core/audio/music/MusicController.h"
 #include "game/core/data/PlayerDataManager.h"
+#include "game/core/data/RewardsData.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/core/scenes/Scenes.h"
 #include "game/minigames/swipe/SwipeAndShootChar.h"
 #include "game/minigames/swipe/SwipeDataManager.h"
 #include "game/progression/gifts/GiftsDataManager.h"
-#include "game/progression/rewards/RewardsData.h"
 #include "game/skins/AnimalSkinsManager.h"
 
 REGISTER(SwipeAndShootController)

@@ -14,6 +14,7 @@
 #include "game/ads/ui/SimpleAdPopup.h"
 #include "game/core/audio/music/MusicController.h"
 #include "game/core/data/PlayerDataManager.h"
+#include "game/core/data/RewardsData.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/creatures/animation/AnimalAnimationsList.h"
@@ -21,7 +22,6 @@
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/minigames/restaurant/serving/FoodGameSounds.h"
 #include "game/minigames/restaurant/serving/ServingParts.h"
-#include "game/progression/rewards/RewardsData.h"
 #include "game/skins/AnimalSkinsManager.h"
 #include "game/skins/CustomizationSkinsManagerBase.h"
 
