@@ -172,6 +172,11 @@ void RoomBase::OnPopupShown() {
 
 void RoomBase::OnPopupHidden() { uiManager->InteractableItemsManager().ActivateNoDecorateGroup(); }
 
+void RoomBase::TryShowNotifications() {
+  shopController->TryNotifyIfCanPurchaseNewEgg();
+  gamesManager->TryShowNotification();
+}
+
 void RoomBase::HideNotifications() {
   shopController->EggNotification()->Hide();
   gamesManager->GamesNotification().Hide();
