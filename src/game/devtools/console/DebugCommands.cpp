@@ -43,7 +43,6 @@
 #include "game/minigames/restaurant/FoodGameDataManager.h"
 #include "game/minigames/restaurant/map/FoodMapController.h"
 #include "game/minigames/restaurant/serving/ServerGameManager.h"
-#include "game/minigames/restaurant/serving/ServingParts.h"
 #include "game/minigames/swipe/SwipeDataManager.h"
 #include "game/progression/badges/NotificationInitializer.h"
 #include "game/progression/christmas/ChristmasEventDataManager.h"

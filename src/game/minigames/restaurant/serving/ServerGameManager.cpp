@@ -21,7 +21,12 @@
 #include "game/creatures/animation/SpineAnimationsController.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/minigames/restaurant/serving/FoodGameSounds.h"
-#include "game/minigames/restaurant/serving/ServingParts.h"
+#include "game/minigames/restaurant/serving/FoodMenuController.h"
+#include "game/minigames/restaurant/serving/HungerTimer.h"
+#include "game/minigames/restaurant/serving/OrderBubble.h"
+#include "game/minigames/restaurant/serving/OrderingAnimal.h"
+#include "game/minigames/restaurant/serving/OrdersListController.h"
+#include "game/minigames/restaurant/serving/TableController.h"
 #include "game/skins/AnimalSkinsManager.h"
 #include "game/skins/CustomizationSkinsManagerBase.h"
 
