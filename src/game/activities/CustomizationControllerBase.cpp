@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game/ads/ui/WatchAdPopup.h"
 #include "game/core/audio/SoundController.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
+#include "game/core/coins/CoinsBar.h"
 
 REGISTER(CustomizationControllerBase)
 

@@ -10,8 +10,8 @@
 #include "game/catroom/CatAnimationsList.h"
 #include "game/catroom/CatRoomToy.h"
 #include "game/core/audio/lists/SoundListDataExtensions.h"
+#include "game/core/visuals/ScaleByZ.h"
 #include "game/creatures/MindBubble.h"
-#include "game/rooms/camera/ScaleByZ.h"
 
 REGISTER(Cat)
 

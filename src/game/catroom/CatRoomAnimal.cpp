@@ -10,8 +10,8 @@
 #include "game/catroom/Cat.h"
 #include "game/catroom/CatRoomToy.h"
 #include "game/core/audio/PlacedSound.h"
+#include "game/core/visuals/ScaleByZ.h"
 #include "game/creatures/animation/AnimalAnimationsList.h"
-#include "game/rooms/camera/ScaleByZ.h"
 #include "game/skins/AnimalsMasksManager.h"
 #include "game/skins/CustomizationSkinsManager.h"
 

@@ -13,12 +13,12 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/building/Template.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
-#include "game/creatures/AnimalBase.h"
+#include "game/core/input/AnimalBase.h"
+#include "game/core/visuals/ScaleByZ.h"
 #include "game/creatures/Direction.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/adult/AnimalState.h"
 #include "game/creatures/animation/SpineAnimationsController.h"
-#include "game/rooms/camera/ScaleByZ.h"
 
 class Camera;
 class Collideable;

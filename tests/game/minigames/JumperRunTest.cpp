@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/ads/ui/SimpleAdPopup.h"
+#include "game/core/coins/CoinsBar.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/popups/PausePopup.h"
@@ -13,7 +14,6 @@
 #include "game/minigames/jumper/world/JumperGrid.h"
 #include "game/progression/collectables/data/CollectablesDataManager.h"
 #include "game/progression/gifts/GiftsDataManager.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
 #include "support/EngineTest.h"
 #include "support/GraphicsTest.h"
 

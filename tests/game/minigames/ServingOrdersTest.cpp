@@ -5,7 +5,6 @@
 #include "game/minigames/restaurant/RestaurantData.h"
 #include "game/minigames/restaurant/serving/Order.h"
 #include "game/minigames/restaurant/serving/ServerGameManager.h"
-#include "game/minigames/restaurant/serving/ServingParts.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -4,8 +4,9 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/building/Template.h"
 #include "game/minigames/restaurant/serving/IngredientSplashParticlesController.h"
+#include "game/minigames/restaurant/serving/OrderBubble.h"
 #include "game/minigames/restaurant/serving/ServerGameManager.h"
-#include "game/minigames/restaurant/serving/ServingParts.h"
+#include "game/minigames/restaurant/serving/TableController.h"
 #include "support/EngineTest.h"
 
 namespace MiniGames::Food {

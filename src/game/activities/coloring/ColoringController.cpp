@@ -19,15 +19,15 @@
 #include "game/activities/coloring/ColoringSave.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/audio/music/MusicController.h"
+#include "game/core/coins/CoinsBar.h"
 #include "game/core/data/PlayerDataManager.h"
+#include "game/core/data/RewardsData.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/progression/collectables/data/CollectablesBeachShellsData.h"
 #include "game/progression/collectables/ui/CollectableButton.h"
 #include "game/progression/portal/PortalData.h"
-#include "game/progression/rewards/RewardsData.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
 
 REGISTER(ColoringController)
 

@@ -6,9 +6,9 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/activities/coloring/ColoringController.h"
 #include "game/activities/coloring/ColoringPart.h"
-#include "game/activities/coloring/Painting.h"
+#include "game/core/data/RewardsData.h"
 #include "game/progression/gifts/GiftsDataManager.h"
-#include "game/progression/rewards/RewardsData.h"
+#include "game/rooms/items/Painting.h"
 
 REGISTER(ColoringSave)
 

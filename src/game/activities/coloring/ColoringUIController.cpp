@@ -15,10 +15,10 @@
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/activities/coloring/ColoringPart.h"
 #include "game/core/audio/SoundController.h"
+#include "game/core/coins/CoinsBar.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/feedback/HoldButton.h"
 #include "game/progression/collectables/ui/CollectableButton.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
 
 REGISTER(DrawingSelectButton)
 REGISTER(PaletteButtonBase)

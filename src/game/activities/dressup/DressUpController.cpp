@@ -3,9 +3,9 @@
 #include "engine/animation/Tween.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
-#include "game/activities/dressup/WardrobeAnimationsData.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/animation/AnimalAnimationsList.h"
+#include "game/toys/wardrobe/WardrobeAnimationsData.h"
 
 REGISTER(DressUpController)
 

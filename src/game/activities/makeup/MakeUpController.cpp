@@ -13,12 +13,12 @@
 #include "game/activities/makeup/tools/MakeUpTool.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/audio/music/MusicController.h"
+#include "game/core/data/RewardsData.h"
 #include "game/core/data/SavedDataHelper.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/creatures/AnimalsFXManager.h"
 #include "game/progression/gifts/GiftsDataManager.h"
-#include "game/progression/rewards/RewardsData.h"
 #include "game/skins/editing/CustomizationItemsSkinManager.h"
 
 REGISTER(MakeUpController)

@@ -9,9 +9,9 @@
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/activities/masks/MasksData.h"
 #include "game/activities/masks/PostcardController.h"
+#include "game/core/coins/CoinsBar.h"
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/progression/badges/NotificationController.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
 
 REGISTER(MasksUIManager)
 REGISTER(MaskListBase)

@@ -20,12 +20,12 @@
 #include "game/core/audio/SoundController.h"
 #include "game/core/audio/music/MusicController.h"
 #include "game/core/data/PlayerDataManager.h"
+#include "game/core/data/RewardsData.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/creatures/AnimalsFXManager.h"
 #include "game/progression/badges/NotificationController.h"
 #include "game/progression/gifts/GiftsDataManager.h"
-#include "game/progression/rewards/RewardsData.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/skins/CustomizationSkinsManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ads/core/AdLocation.h"
-#include "game/rooms/hud/coins/CoinsPopupBase.h"
+#include "game/core/coins/CoinsPopupBase.h"
 
 // A popup whose main button offers a reward for watching an ad.
 class AdPopupBase : public CoinsPopupBase {

@@ -1,7 +1,7 @@
 #include "game/ads/ui/WatchAdPopup.h"
 
 #include "engine/ui/Text.h"
-#include "game/progression/rewards/RewardsData.h"
+#include "game/core/data/RewardsData.h"
 
 REGISTER(WatchAdPopup)
 

@@ -1,7 +1,7 @@
 #include "game/core/feedback/HoverFeedback.h"
 
 #include "game/core/feedback/HoverFeedbackController.h"
-#include "game/rooms/camera/ScaleByZ.h"
+#include "game/core/visuals/ScaleByZ.h"
 
 REGISTER(HoverFeedback)
 

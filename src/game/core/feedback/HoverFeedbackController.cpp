@@ -2,8 +2,8 @@
 
 #include "engine/physics/2d/Physics2D.h"
 #include "game/core/feedback/HoverFeedback.h"
+#include "game/core/input/AnimalBase.h"
 #include "game/core/input/InputManager.h"
-#include "game/creatures/AnimalBase.h"
 
 REGISTER(HoverFeedbackController)
 

@@ -7,9 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "game/core/input/AnimalBase.h"
 #include "game/core/input/CameraDrag.h"
 #include "game/core/input/InputBlocker.h"
-#include "game/creatures/AnimalBase.h"
 
 REGISTER(InputManager)
 

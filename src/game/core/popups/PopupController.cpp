@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/core/audio/SoundController.h"
-#include "game/progression/rewards/RewardData.h"
+#include "game/core/popups/RewardData.h"
 
 REGISTER(PopupController)
 

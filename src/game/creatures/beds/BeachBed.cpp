@@ -4,8 +4,8 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/data/SavedDataHelper.h"
+#include "game/core/visuals/ScaleByZ.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
-#include "game/rooms/camera/ScaleByZ.h"
 
 REGISTER(BeachBed)
 

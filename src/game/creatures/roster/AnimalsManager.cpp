@@ -16,9 +16,7 @@
 #include "game/creatures/machines/Machine.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/creatures/roster/AnimalBalancer.h"
-#include "game/minigames/list/GamesManager.h"
 #include "game/rooms/core/RoomBase.h"
-#include "game/rooms/shop/ShopController.h"
 #include "game/skins/AnimalSkinsManager.h"
 
 REGISTER(AnimalsManager)
@@ -151,8 +149,7 @@ void AnimalsManager::StepInFront(AnimalBehaviour& adult) const {
 
 void AnimalsManager::AddNewAnimal(AnimalTypes kind, Ref<AnimalBehaviour> adult) {
   animals.push_back(adult);
-  RoomBase::Instance().ShopController().TryNotifyIfCanPurchaseNewEgg();
-  RoomBase::Instance().GamesManager().TryShowNotification();
+  RoomBase::Instance().TryShowNotifications();
   if (const Ref<Machine> machine = Machine::InRoom()) machine->RefreshHint();
   animalsFXManager->AddAnimalFX(kind, adult->VisualRoot());
 }

@@ -4,7 +4,9 @@
 #include "game/ads/ui/SimpleAdPopup.h"
 #include "game/analytics/GoogleAnalytics.h"
 #include "game/core/audio/SoundController.h"
+#include "game/core/coins/CoinsBar.h"
 #include "game/core/data/PlayerDataManager.h"
+#include "game/core/data/RewardsData.h"
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/minigames/flying/FlyingGameController.h"
 #include "game/minigames/flying/FlyingGameDataManager.h"
@@ -16,8 +18,6 @@
 #include "game/minigames/flying/view/FlyingBackgroundController.h"
 #include "game/progression/badges/NotificationInitializer.h"
 #include "game/progression/gifts/GiftsDataManager.h"
-#include "game/progression/rewards/RewardsData.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
 #include "game/skins/data/ClothData.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "game/analytics/tracking/TrackingManager.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"
+#include "game/core/data/RewardsData.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/popups/PausePopup.h"
 #include "game/core/scenes/SceneTransitionController.h"
-#include "game/progression/rewards/RewardsData.h"
 
 REGISTER(MinigameControllerBase)
 

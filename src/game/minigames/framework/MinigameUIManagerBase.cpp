@@ -5,9 +5,9 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/ads/ui/SimpleAdPopup.h"
 #include "game/core/audio/SoundController.h"
+#include "game/core/coins/CoinsBar.h"
 #include "game/core/popups/PausePopup.h"
 #include "game/core/scenes/SceneTransitionController.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
 #include "game/skins/AnimalSkinsManager.h"
 
 REGISTER(MinigameUIManagerBase)

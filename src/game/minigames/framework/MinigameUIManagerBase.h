@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/skeleton/AnimationRef.h"
+#include "game/core/popups/RewardData.h"
 #include "game/core/scenes/UIManagerBase.h"
 #include "game/creatures/AnimalTypes.h"
-#include "game/progression/rewards/RewardData.h"
 
 class Button;
 class CoinsBar;

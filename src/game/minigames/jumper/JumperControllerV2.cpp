@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/core/audio/music/MusicController.h"
 #include "game/core/data/PlayerDataManager.h"
+#include "game/core/data/RewardsData.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/input/InputManager.h"
 #include "game/core/scenes/SceneTransitionController.h"
@@ -20,7 +21,6 @@
 #include "game/minigames/jumper/world/JumperPlatformV2.h"
 #include "game/minigames/jumper/world/JumperPowerUp.h"
 #include "game/progression/portal/PortalData.h"
-#include "game/progression/rewards/RewardsData.h"
 #include "game/skins/AnimalSkinsManager.h"
 
 namespace MiniGames::Jumper {

@@ -4,7 +4,9 @@
 #include "engine/scene/building/Template.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/ads/ui/SimpleAdPopup.h"
+#include "game/core/coins/CoinsBar.h"
 #include "game/core/data/PlayerDataManager.h"
+#include "game/core/data/RewardsData.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/scenes/Scenes.h"
 #include "game/minigames/jumper/JumperControllerV2.h"
@@ -15,8 +17,6 @@
 #include "game/progression/collectables/data/CollectablesDataManager.h"
 #include "game/progression/gifts/GiftsDataManager.h"
 #include "game/progression/portal/PortalData.h"
-#include "game/progression/rewards/RewardsData.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
 #include "game/skins/AnimalSkinsManager.h"
 
 namespace MiniGames::Jumper {

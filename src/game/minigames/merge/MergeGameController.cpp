@@ -12,7 +12,9 @@
 #include "game/analytics/GoogleAnalytics.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/audio/music/MusicController.h"
+#include "game/core/coins/CoinsBar.h"
 #include "game/core/data/PlayerDataManager.h"
+#include "game/core/data/RewardsData.h"
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/core/scenes/Scenes.h"
 #include "game/minigames/merge/MergeBackground.h"
@@ -21,8 +23,6 @@
 #include "game/progression/collectables/data/CollectablesBeachShellsData.h"
 #include "game/progression/collectables/data/CollectablesDataManager.h"
 #include "game/progression/gifts/GiftsDataManager.h"
-#include "game/progression/rewards/RewardsData.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
 #include "game/skins/AnimalSkinsManager.h"
 
 namespace MiniGames::Merge {

@@ -18,8 +18,8 @@
 #include "game/ads/ui/SimpleAdPopup.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/core/audio/SoundController.h"
+#include "game/core/coins/CoinsBar.h"
 #include "game/core/feedback/UIPulsate.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
 
 REGISTER(SwipeUIManager)
 REGISTER(SwipeAndShootMovesUI)

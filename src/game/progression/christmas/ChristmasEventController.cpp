@@ -1,6 +1,7 @@
 #include "game/progression/christmas/ChristmasEventController.h"
 
 #include "game/core/audio/PlacedSound.h"
+#include "game/core/coins/CoinsBar.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/feedback/HoverFeedback.h"
 #include "game/creatures/beds/BedDataManager.h"
@@ -18,7 +19,6 @@
 #include "game/rooms/camera/CameraMovement.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/rooms/hud/RoomUIManager.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
 
 REGISTER(ChristmasEventController)

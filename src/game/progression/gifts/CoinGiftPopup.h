@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/core/coins/CoinsPopupBase.h"
 #include "game/progression/gifts/GiftData.h"
-#include "game/rooms/hud/coins/CoinsPopupBase.h"
 
 // Shows what a coin box held, and pays it as it closes. Until then the gift stays on the saved list, so that a game
 // that ends unawares finds the box again.

@@ -3,8 +3,8 @@
 #include "engine/base/maths/Random.h"
 #include "engine/scene/building/Template.h"
 #include "game/core/audio/SoundController.h"
+#include "game/core/visuals/ScaleByZ.h"
 #include "game/progression/gifts/GiftsDataManager.h"
-#include "game/rooms/camera/ScaleByZ.h"
 #include "game/rooms/core/RoomBase.h"
 
 REGISTER(GiftboxBase)

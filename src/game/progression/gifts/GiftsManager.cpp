@@ -2,11 +2,11 @@
 
 #include "engine/scene/building/Template.h"
 #include "game/core/audio/SoundController.h"
+#include "game/core/data/RewardsData.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/creatures/records/AnimalDataManager.h"
 #include "game/progression/gifts/GiftboxBase.h"
 #include "game/progression/gifts/GiftsDataManager.h"
-#include "game/progression/rewards/RewardsData.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
 

@@ -3,8 +3,8 @@
 #include "engine/base/Singleton.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/building/Template.h"
-#include "game/activities/coloring/Painting.h"
 #include "game/core/audio/SoundController.h"
+#include "game/core/coins/CoinsBar.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/feedback/HoverFeedbackController.h"
@@ -24,9 +24,9 @@
 #include "game/rooms/core/RoomAreaData.h"
 #include "game/rooms/door/RoomDoor.h"
 #include "game/rooms/hud/RoomUIManager.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
+#include "game/rooms/items/Painting.h"
 #include "game/rooms/scenery/RoomBackgroundLoader.h"
 #include "game/rooms/shop/ShopController.h"
 #include "game/rooms/trash/TrashManager.h"
@@ -171,6 +171,11 @@ void RoomBase::OnPopupShown() {
 }
 
 void RoomBase::OnPopupHidden() { uiManager->InteractableItemsManager().ActivateNoDecorateGroup(); }
+
+void RoomBase::TryShowNotifications() {
+  shopController->TryNotifyIfCanPurchaseNewEgg();
+  gamesManager->TryShowNotification();
+}
 
 void RoomBase::HideNotifications() {
   shopController->EggNotification()->Hide();

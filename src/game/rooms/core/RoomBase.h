@@ -160,6 +160,8 @@ class RoomBase : public AspectRatioManager, public SingleInstance<RoomBase> {
 
   Ref<PopupController> ShowPopup(Popups type);
   void ShowMapPopup();
+  // The egg shop's and the games' badges, each shown when it has something new.
+  void TryShowNotifications();
   void HideNotifications();
   // Passed on to the egg shop, while there is one.
   void UpdateTeleportStatus(AnimalTypes kind) const;

@@ -1,6 +1,5 @@
 // The ways out of a room. Each closes the loading screen first, and only behind it lets go of what the room holds.
 
-#include "game/activities/coloring/Painting.h"
 #include "game/catroom/CatRoom.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/data/PlayerDataManager.h"
@@ -18,6 +17,7 @@
 #include "game/rooms/hud/RoomUIManager.h"
 #include "game/rooms/hud/panel/InteractableItemsManager.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
+#include "game/rooms/items/Painting.h"
 #include "game/rooms/scenery/RoomBackgroundLoader.h"
 #include "game/skins/AnimalSkinsManager.h"
 #include "game/skins/AnimalsMasksManager.h"

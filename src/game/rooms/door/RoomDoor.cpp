@@ -9,6 +9,7 @@
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/analytics/tracking/TrackingManager.h"
 #include "game/core/audio/PlacedSound.h"
+#include "game/core/coins/CoinsBar.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/core/feedback/HoverFeedback.h"
@@ -18,7 +19,6 @@
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/progression/badges/NewItemNotification.h"
 #include "game/rooms/hud/RoomUIManager.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
 #include "game/rooms/scenes/SecondRoom.h"
 #include "game/rooms/shop/ShopController.h"
 

@@ -1,10 +1,10 @@
 #include "game/toys/wardrobe/WardrobeController.h"
 
 #include "engine/skeleton/components/SkeletonAnimation.h"
-#include "game/activities/dressup/WardrobeAnimationsData.h"
 #include "game/core/audio/PlacedSound.h"
 #include "game/creatures/adult/AnimalBehaviour.h"
 #include "game/rooms/core/RoomBase.h"
+#include "game/toys/wardrobe/WardrobeAnimationsData.h"
 
 REGISTER(WardrobeController)
 

@@ -1,8 +1,8 @@
 #include "game/toys/washer/SkipWashingPopup.h"
 
+#include "game/core/data/RewardsData.h"
 #include "game/core/timers/SpeedUpTimer.h"
 #include "game/core/timers/Timer.h"
-#include "game/progression/rewards/RewardsData.h"
 #include "game/toys/washer/ToyWashingMachine.h"
 
 REGISTER(SkipWashingPopup)

@@ -5,13 +5,13 @@
 #include "engine/ui/pointer/PointerSystem.h"
 #include "game/core/feedback/HoverFeedback.h"
 #include "game/core/feedback/HoverFeedbackController.h"
+#include "game/core/input/AnimalBase.h"
 #include "game/core/input/CameraDrag.h"
 #include "game/core/input/CollisionBase.h"
 #include "game/core/input/DragThreshold.h"
 #include "game/core/input/Dragging.h"
 #include "game/core/input/InputBlocker.h"
 #include "game/core/input/TouchableEvent.h"
-#include "game/creatures/AnimalBase.h"
 #include "support/TouchTest.h"
 
 // Stands in for the room's camera and its popups.

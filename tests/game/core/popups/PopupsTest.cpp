@@ -3,7 +3,7 @@
 #include "game/core/popups/PausePopup.h"
 #include "game/core/popups/PopupBase.h"
 #include "game/core/popups/PopupsManager.h"
-#include "game/progression/rewards/RewardData.h"
+#include "game/core/popups/RewardData.h"
 #include "support/UiTest.h"
 
 using testing::ElementsAre;

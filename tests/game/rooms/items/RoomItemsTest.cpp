@@ -1,12 +1,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/platform/clock/WallClock.h"
 #include "engine/render/textures/Bitmap.h"
-#include "game/activities/coloring/Painting.h"
 #include "game/progression/gifts/GiftboxBase.h"
 #include "game/progression/gifts/GiftsDataManager.h"
 #include "game/progression/gifts/GiftsManager.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/rooms/items/ItemsDisplayBase.h"
+#include "game/rooms/items/Painting.h"
 #include "game/toys/framework/UnlockableItem.h"
 #include "support/EngineTest.h"
 

@@ -6,7 +6,7 @@
 
 #include "game/activities/ClothType.h"
 #include "game/activities/MakeUpType.h"
-#include "game/creatures/AnimalBase.h"
+#include "game/core/input/AnimalBase.h"
 #include "game/creatures/AnimalTypes.h"
 #include "game/creatures/animation/AnimalAnimationsList.h"
 

@@ -6,8 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/Layout.h"
+#include "game/core/popups/RewardData.h"
 #include "game/minigames/flying/FlyingGameDataManager.h"
-#include "game/progression/rewards/RewardData.h"
 
 REGISTER(EndGamePopup)
 

@@ -6,10 +6,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/core/audio/SoundController.h"
+#include "game/core/coins/CoinsBar.h"
 #include "game/core/popups/PausePopup.h"
 #include "game/minigames/flying/ui/EndGamePopup.h"
 #include "game/minigames/flying/ui/FlyingProgressBar.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
 #include "game/skins/AnimalSkinsManager.h"
 
 REGISTER(UiController)

@@ -13,7 +13,9 @@
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/analytics/GoogleAnalytics.h"
 #include "game/core/audio/SoundController.h"
+#include "game/core/coins/CoinsBar.h"
 #include "game/core/data/PlayerDataManager.h"
+#include "game/core/data/RewardsData.h"
 #include "game/core/scenes/SceneTransitionController.h"
 #include "game/creatures/animation/AnimalAnimationsList.h"
 #include "game/creatures/records/AnimalDataManager.h"
@@ -28,8 +30,6 @@
 #include "game/progression/eggs/EggRewardsCollectablesController.h"
 #include "game/progression/eggs/EggRewardsData.h"
 #include "game/progression/gifts/GiftsDataManager.h"
-#include "game/progression/rewards/RewardsData.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
 #include "game/skins/AnimalSkinsManager.h"
 #include "game/skins/CustomizationSkinsManager.h"
 

@@ -1,6 +1,6 @@
 #include "game/minigames/restaurant/serving/FoodGamePopup.h"
 
-#include "game/progression/rewards/RewardData.h"
+#include "game/core/popups/RewardData.h"
 
 namespace MiniGames::Food {
 

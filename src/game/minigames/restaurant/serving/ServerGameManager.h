@@ -9,6 +9,7 @@
 #include "game/minigames/framework/MinigameControllerBase.h"
 #include "game/minigames/restaurant/RestaurantData.h"
 #include "game/minigames/restaurant/RestaurantType.h"
+#include "game/minigames/restaurant/serving/FoodFailPanel.h"
 #include "game/minigames/restaurant/serving/Order.h"
 #include "game/skins/data/ClothesTables.h"
 
@@ -20,7 +21,6 @@ class Text;
 
 namespace MiniGames::Food {
 
-class FoodFailPanel;
 class FoodGameSoundController;
 class FoodMenuController;
 class HungerTimer;

@@ -7,13 +7,11 @@
 #include "game/creatures/roster/AnimalsManager.h"
 #include "game/minigames/flying/FlyingGameDataManager.h"
 #include "game/minigames/flying/FlyingGameRewards.h"
-#include "game/minigames/list/GamesManager.h"
 #include "game/progression/celebrations/flyinghat/ItemFlyingHat.h"
 #include "game/progression/christmas/ChristmasConsumableGiftsDataManager.h"
 #include "game/progression/christmas/unwrap/ItemConsumableGift.h"
 #include "game/rooms/core/RoomBase.h"
 #include "game/rooms/hud/panel/ItemMilkBottle.h"
-#include "game/rooms/shop/ShopController.h"
 
 REGISTER(InteractableItemsManager)
 
@@ -144,7 +142,4 @@ void InteractableItemsManager::CancelInteraction() {
   for (const Ref<ItemBehaviour>& item : itemBehaviours) item->CancelInteraction();
 }
 
-void InteractableItemsManager::ActivateNoDecorateGroup() {
-  RoomBase::Instance().ShopController().TryNotifyIfCanPurchaseNewEgg();
-  RoomBase::Instance().GamesManager().TryShowNotification();
-}
+void InteractableItemsManager::ActivateNoDecorateGroup() { RoomBase::Instance().TryShowNotifications(); }

@@ -1,9 +1,9 @@
-#include "game/rooms/hud/coins/CoinsBar.h"
+#include "game/core/coins/CoinsBar.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/coins/CoinsPopupBase.h"
 #include "game/core/data/PlayerDataManager.h"
-#include "game/rooms/hud/coins/CoinsPopupBase.h"
 #include "support/UiTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/activities/coloring/Painting.h"
+#include "game/rooms/items/Painting.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/files/DataFolder.h"

@@ -1,4 +1,4 @@
-#include "game/rooms/hud/coins/CoinsBar.h"
+#include "game/core/coins/CoinsBar.h"
 
 #include "engine/scene/building/Template.h"
 #include "engine/ui/Image.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/coins/CoinsBar.h"
 #include "game/core/popups/PopupController.h"
-#include "game/rooms/hud/coins/CoinsBar.h"
 
 // The base of the popups that give or take coins through the bar.
 class CoinsPopupBase : public PopupController {

@@ -1,4 +1,4 @@
-#include "game/rooms/camera/ScaleByZ.h"
+#include "game/core/visuals/ScaleByZ.h"
 
 #include "engine/base/Singleton.h"
 

@@ -1,4 +1,4 @@
-#include "game/rooms/hud/coins/CoinsPopupBase.h"
+#include "game/core/coins/CoinsPopupBase.h"
 
 #include "game/core/data/PlayerDataManager.h"
 

@@ -1,3 +1,0 @@
-#include "game/activities/dressup/WardrobeAnimationsData.h"
-
-REGISTER(WardrobeAnimationsData)

@@ -1,0 +1,3 @@
+#include "game/core/data/RewardsData.h"
+
+REGISTER(RewardsData)

@@ -1,3 +1,0 @@
-#include "game/progression/rewards/RewardsData.h"
-
-REGISTER(RewardsData)

@@ -1,0 +1,3 @@
+#include "game/toys/wardrobe/WardrobeAnimationsData.h"
+
+REGISTER(WardrobeAnimationsData)
