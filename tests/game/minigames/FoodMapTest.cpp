@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/building/Template.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/TempDataManager.h"
 #include "game/minigames/framework/InfoPopupController.h"
@@ -191,6 +192,35 @@ TEST_F(FoodMapSceneTest, AFirstVisitOpensOnTheChefByTheFirstRecipe) {
   EXPECT_LT(apart(), 0.5f);
   RunSeconds(10);
   EXPECT_LT(apart(), 0.5f);
+}
+
+// Back from a kitchen the chef comes out by the board that was played, in sight. He stays there while its recipe is
+// still to finish; once a win finishes it he walks on to the first recipe still to finish, and the view follows him.
+TEST_F(FoodMapSceneTest, BackFromAKitchenTheChefStandsInSightByTheBoardPlayed) {
+  const auto pizza = Resources::Load<FoodLevelData>("minigames/restaurant/serving/pizza/Levels#Level3");
+  struct Case {
+    bool won;
+    const char* restaurant;  // where he ends
+  };
+  for (const Case c : {Case{false, "Diner"}, Case{true, "FastFood"}}) {
+    FoodGameDataManager::Instance().ModifyAndSaveRestaurantData(
+        RestaurantType::Diner, [](RestaurantLevelPlayerData& record) { record.FoodUnlockedLevels = {3}; });
+    TempDataManager& session = TempDataManager::Instance();
+    session.LastPlayedFoodLevel = pizza;
+    session.SelectedFoodLevel = c.won ? pizza : nullptr;
+    Open();
+    const Ref<GameObject> chef = FindObject("Chef");
+    const auto apart = [&](const char* restaurant) {
+      const Ref<GameObject> place = FindObject(restaurant)->Find("Recipe1/ChefPlace");
+      return glm::distance(Vec2(chef->Position()), Vec2(place->Position()));
+    };
+    if (!c.won) EXPECT_LT(apart("Diner"), 0.5f);
+    RunSeconds(15);
+    EXPECT_LT(apart(c.restaurant), 0.5f) << c.restaurant;
+    const Rect view = FindObject("Map")->Find("Scroll")->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_GT(chef->Position().x, view.x) << c.restaurant;
+    EXPECT_LT(chef->Position().x, view.x + view.width) << c.restaurant;
+  }
 }
 
 // The dish names the recipe: a won pizza level counts for the diner's pizza, and brings the cake, even when no recipe

@@ -124,6 +124,25 @@ TEST_F(JumperRunTest, ARewindThatCanNoLongerBePaidEndsTheGame) {
   EXPECT_TRUE(Ui().LosePopup()->IsActiveAndEnabled());
 }
 
+// The umbrella of the second chance reaches in towards its popup, so its creature stands further out there; the result
+// popups that follow show the two creatures as far out as each other.
+TEST_F(JumperRunTest, TheResultPopupsCreaturesStandAlikeOnBothSides) {
+  Open("Jumper");
+  const auto& onlookers = Ui().PopupAnimals();
+  const auto left = [&] { return onlookers.at(0)->Object().LocalPosition().x; };
+  const auto right = [&] { return onlookers.at(1)->Object().LocalPosition().x; };
+  Fall();
+  ASSERT_TRUE(Ui().RewindPopup()->IsActiveAndEnabled());
+  EXPECT_LT(-left(), right() + 150);
+  EXPECT_GT(-left(), right() + 50);
+  player.AddCoins(-player.Coins());
+  Ui().RewindPopup()->OnCoinsClick();
+  ASSERT_TRUE(Ui().LosePopup()->IsActiveAndEnabled());
+  EXPECT_FLOAT_EQ(-left(), right());
+  Ui().ShowWinPopup(std::nullopt);
+  EXPECT_FLOAT_EQ(-left(), right());
+}
+
 TEST_F(JumperRunTest, PausingInTheFrameOfLeavingDoesNotFreezeTheLoadingScreen) {
   Open("Jumper");
   Ui().HomeButton()->Click();

@@ -55,8 +55,18 @@ void JumperUIController::SetJumpButtonStatus(bool isShown) {
   btnRight->SetActive(isShown);
 }
 
+void JumperUIController::StandLeftOnlooker(bool underUmbrella) {
+  if (PopupAnimals().empty()) return;
+  GameObject& left = PopupAnimals().front()->Object();
+  Vec3 at = left.LocalPosition();
+  if (!leftOnlookerX) leftOnlookerX = at.x;
+  at.x = *leftOnlookerX - (underUmbrella ? umbrellaStepOut : 0);
+  left.SetLocalPosition(at);
+}
+
 void JumperUIController::EnablePopupCameraForRewind() {
   if (perch) perch->SetActive(true);
+  StandLeftOnlooker(true);
   TogglePopupCamera(true);
   const std::vector<AnimationRef>& animations = isInSpace ? spacePopupAnimations : popupAnimations;
   for (size_t i = 0; i < PopupAnimals().size(); ++i) PopupAnimals()[i]->Play(animations.at(i), true);
@@ -64,11 +74,13 @@ void JumperUIController::EnablePopupCameraForRewind() {
 
 void JumperUIController::ShowWinPopup(const std::optional<RewardData>& result, bool updateSkin) {
   if (perch) perch->SetActive(false);
+  StandLeftOnlooker(false);
   MinigameUIManagerBase::ShowWinPopup(result, updateSkin);
 }
 
 void JumperUIController::ShowLosePopup(const std::optional<RewardData>& result, bool updateSkin) {
   if (perch) perch->SetActive(false);
+  StandLeftOnlooker(false);
   MinigameUIManagerBase::ShowLosePopup(result, updateSkin);
 }
 

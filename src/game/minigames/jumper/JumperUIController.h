@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/reflect/DesignerEvent.h"
 #include "engine/ui/pointer/PointerHandlers.h"
 #include "game/minigames/framework/MinigameUIManagerBase.h"
@@ -63,9 +65,14 @@ class JumperUIController : public MinigameUIManagerBase {
   std::vector<AnimationRef> popupAnimations;
   std::vector<AnimationRef> spacePopupAnimations;
   Ref<GameObject> perch;  // beside the popups with their creatures, so that it stands where they stand
+  // Under its umbrella in the rewind the left creature reaches in towards the popup, so there it stands this much
+  // further out; in the result popups both stand as far out as each other.
+  float umbrellaStepOut = 0;
+  std::optional<float> leftOnlookerX;
   bool isInSpace = false;
+  void StandLeftOnlooker(bool underUmbrella);
   DESIGNER_FIELDS(JumperUIController, MinigameUIManagerBase, btnLeft, btnRight, textStartGame, textScore, uiProgress,
-                  rectProgress, rectAnimal, rectGiftBox, popupAnimations, spacePopupAnimations, perch)
+                  rectProgress, rectAnimal, rectGiftBox, popupAnimations, spacePopupAnimations, perch, umbrellaStepOut)
   DESIGNER_ACTIONS(&JumperUIController::LeftButtonPress, &JumperUIController::RightButtonPress)
 };
 

@@ -55,6 +55,7 @@ constexpr float HINT_SCROLL_SPEED = 0.55f;
 constexpr float HOME_PULSE = 1.2f;
 constexpr float HOME_PULSE_TIME = 0.4f;
 constexpr float WALK_SECONDS_PER_UNIT = 0.002f;
+constexpr float FOLLOW_CHEF_DELAY = 0.6f;
 
 }  // namespace
 
@@ -110,10 +111,12 @@ void FoodMapController::OnStart() {
 
   AnimalSkinsManager::Instance().TryCreateAndSetCustomSkin(chefType, *skeleton, CHEF_SKIN);
   animations->Init(skeleton);
-  // The chef waits where the play is, so that the child arrives there; only once every recipe is finished does he
-  // stand at the finish.
+  // The chef waits where the play is, so that the child arrives there; back from a kitchen, he comes out by the board
+  // that was played, in sight. Only once every recipe is finished does he stand at the finish.
+  playedBoard = TakePlayedBoard();
   Vec3 place;
   const bool playing = !isAllLevelsCompleted && TryGetAnimalPosition(place);
+  if (playing && playedBoard) place = playedBoard->GetAnimalPlacePosition();
   skeleton->Object().SetLocalPosition(playing ? GetNewSkeletonPosition(place)
                                               : GetFinishPosition(skeleton->Object().LocalPosition().z));
   const AnimalAnimationsData& clips = animations->AnimationsData();
@@ -126,7 +129,6 @@ void FoodMapController::OnStart() {
   fader->Object().SetActive(true);
   const float totalWidth = CalculateMapData();
   // Back from a kitchen, the child sees the board it played, else the chef where the play is.
-  playedBoard = TakePlayedBoard();
   const Vec3 focus = playedBoard ? playedBoard->Object().Position() : skeleton->Object().Position();
   TryUpdateMapScrollPositionX(focus, totalWidth, false, false, 1);
   Tween::Alpha(fader, 0, FADE_IN_TIME)
@@ -213,9 +215,19 @@ void FoodMapController::CheckForNewUnlockedContent() {
       const float totalWidth = CalculateMapData();
       mapContentRect->SetWidth(totalWidth);
       Vec3 focus = playedBoard ? playedBoard->Object().Position() : skeleton->Object().Position();
-      Vec3 walkTarget;
-      if (!isAllLevelsCompleted && UpdateAnimalPosition(walkTarget) && !playedBoard) focus = walkTarget;
-      TryUpdateMapScrollPositionX(focus, totalWidth, true, true, 1);
+      Vec3 place;
+      if (!isAllLevelsCompleted && !walkRoutine.IsRunning()) UpdateAnimalPosition(place);
+      // A chef who waits or walks on elsewhere than by the board played is followed, once the child has seen it.
+      float glideDelay = 0;
+      if (!isAllLevelsCompleted && TryGetAnimalPosition(place)) {
+        if (!playedBoard) {
+          focus = place;
+        } else if (glm::distance(place, playedBoard->GetAnimalPlacePosition()) > MoveThreshold) {
+          focus = place;
+          glideDelay = FOLLOW_CHEF_DELAY;
+        }
+      }
+      TryUpdateMapScrollPositionX(focus, totalWidth, true, true, 1, glideDelay);
     }
     UnlockNewEgg();
   }
@@ -429,7 +441,12 @@ bool FoodMapController::UpdateAnimalPosition(Vec3& newPosition) {
 }
 
 bool FoodMapController::TryGetAnimalPosition(Vec3& position) const {
-  // The play is at the first recipe still to finish, in the map's order: the stall's first one on a first visit.
+  // The play is at the recipe just played while it is still to finish, else at the first one still to finish, in the
+  // map's order: the stall's first one on a first visit.
+  if (playedBoard && playedBoard->IsStillToFinish()) {
+    position = playedBoard->GetAnimalPlacePosition();
+    return true;
+  }
   for (const Ref<RestaurantMapLevelsController>& restaurant : restaurants) {
     if (restaurant->GetActivePointPosition(position)) return true;
   }
@@ -481,7 +498,7 @@ float FoodMapController::GetAnimalFocusPositionX(Vec3 animalPosition) const {
 }
 
 void FoodMapController::TryUpdateMapScrollPositionX(Vec3 globalPosition, float totalWidth, bool withAnimation,
-                                                    bool easeInOutQuart, float moveSpeed) {
+                                                    bool easeInOutQuart, float moveSpeed, float delay) {
   const float current = mapContentRect->AnchoredPosition().x;
   const float least = -std::max(totalWidth - screenRect->Width(), 0.f);
   const float target = std::clamp(current - GetAnimalFocusPositionX(globalPosition), least, 0.f);
@@ -490,7 +507,8 @@ void FoodMapController::TryUpdateMapScrollPositionX(Vec3 globalPosition, float t
   if (!withAnimation) return mapContentRect->SetAnchoredPosition({target, mapContentRect->AnchoredPosition().y});
   Tween::CancelAll(*mapContentRect);
   Tween::MoveAnchoredX(mapContentRect, target, cameraMoveSpeed * std::abs(target - current) * moveSpeed)
-      .Ease(easeInOutQuart ? EaseType::easeInOutQuart : EaseType::easeOutQuad);
+      .Ease(easeInOutQuart ? EaseType::easeInOutQuart : EaseType::easeOutQuad)
+      .Delay(delay);
 }
 
 // Leaving.

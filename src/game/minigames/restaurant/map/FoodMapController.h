@@ -96,7 +96,7 @@ class FoodMapController : public UIAndAspectManagerBase {
   // The board of the level last played, taken from the session once.
   Ref<FoodMapLevelsController> TakePlayedBoard() const;
   void TryUpdateMapScrollPositionX(Vec3 globalPosition, float totalWidth, bool withAnimation, bool easeInOutQuart,
-                                   float moveSpeed);
+                                   float moveSpeed, float delay = 0);
   float GetAnimalFocusPositionX(Vec3 animalPosition) const;
 
   void OnPlay(Scenes scene);

@@ -43,6 +43,10 @@ class FoodMapLevelsController : public HoldButton, public DragHandler {
   FoodType Type() const { return data->Type(); }
   const FoodLevelsAndPrice& Data() const { return *data; }
   bool IsAllLevelsUnlocked() const { return UnlockedLevels > LevelCount(); }
+  // Open to play, or to buy, and not all won yet: where the chef waits.
+  bool IsStillToFinish() const {
+    return (State == RecipeState::Buy || State == RecipeState::Active) && !IsAllLevelsUnlocked();
+  }
   int LevelCount() const { return data ? static_cast<int>(data->LevelsData().size()) : 0; }
   Vec3 GetAnimalPlacePosition() const;
   int LevelPointCount() const { return static_cast<int>(levelPoints.size()); }

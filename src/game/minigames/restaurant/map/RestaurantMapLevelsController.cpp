@@ -136,8 +136,7 @@ void RestaurantMapLevelsController::UpdateRecipeStates(int startIndex) {
 
 bool RestaurantMapLevelsController::GetActivePointPosition(Vec3& position) const {
   for (const Ref<FoodMapLevelsController>& section : foodLevelSections) {
-    const RecipeState state = section->State;
-    if ((state == RecipeState::Buy || state == RecipeState::Active) && !section->IsAllLevelsUnlocked()) {
+    if (section->IsStillToFinish()) {
       position = section->GetAnimalPlacePosition();
       return true;
     }
