@@ -117,6 +117,53 @@ TEST_F(TextureTest, APageReadAheadIsReadOnTheWorkersAndGivesThePixelsOfOneReadAt
   EXPECT_EQ(page->Pixels(), atOnce);
 }
 
+// Sent ahead, pictures and targets are made on the loader's thread and are on the device before any frame draws them;
+// they show as if the frame had sent them, smaller copies and clears included, and so does what changed in them after
+// the sending.
+TEST_F(TextureTest, WhatIsSentAheadIsOnTheDeviceBeforeItIsDrawnAndShowsTheSame) {
+  Graphics::SetDrawsScreen(true);
+  Bitmap pattern(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) pattern.At(x, y) = Color32(x * 4, y * 4, (x ^ y) * 4, 255 - (x + y));
+  }
+  const auto shown = [&](bool ahead) {
+    const Asset<Texture> picture = Texture::Create(pattern);
+    const Asset<Texture> shrunk = Texture::Create(pattern);
+    const Asset<RenderTexture> paper = RenderTexture::Create(32, 32);
+    const Asset<RenderTexture> cleared = RenderTexture::Create(32, 32);
+    paper->Clear({0.2f, 0.4f, 0.6f, 0.8f});
+    const std::vector<const Texture*> all{picture.Get(), shrunk.Get(), paper.Get(), cleared.Get()};
+    if (ahead) {
+      for (const Texture* texture : all) texture->SendAhead();
+      EXPECT_TRUE(std::ranges::all_of(all, &Texture::IsOnItsWay));
+      RunFrames(1);
+      EXPECT_TRUE(std::ranges::all_of(all, &Texture::IsResident));
+      EXPECT_TRUE(std::ranges::none_of(all, &Texture::IsOnItsWay));
+    }
+    // Once on the device, a change sends its rows alone and remakes the smaller copies there: the first is shown
+    // only at its full size.
+    picture->Paste(Bitmap(8, 8, FULL_BLUE), 0, 0);
+    cleared->Clear(Color::WHITE);
+    std::vector<Ref<SpriteRenderer>> shown;
+    const auto show = [&](const Asset<Texture>& texture, Vec2 place, float pixelsPerUnit) {
+      shown.push_back(
+          Spawn<SpriteRenderer>(fmt::format("{{position: [{}, {}], SpriteRenderer: {{}}}}", place.x, place.y)));
+      shown.back()->SetSprite(Sprite::Create(texture, {.pixelsPerUnit = pixelsPerUnit}));
+    };
+    show(picture, {-2, 0}, 12);
+    show(shrunk, {3, -3}, 40);
+    show(paper, {3, 3}, 10);
+    show(cleared, {-3, -4}, 10);
+    RunFrames(1);
+    const Bitmap seen = Graphics::Screenshot();
+    for (const Ref<SpriteRenderer>& renderer : shown) renderer->Object().Destroy();
+    RunFrames(1);
+    return seen;
+  };
+  const Bitmap sentByTheFrame = shown(false);
+  EXPECT_EQ(shown(true), sentByTheFrame);
+}
+
 TEST_F(TextureTest, FineDetailShownSmallIsAveraged) {
   Bitmap lines(400, 400, {0, 0, 0, 255});
   for (int y = 0; y < 400; y += 4) lines.Paste(Bitmap(400, 1, FULL_RED), 0, y);

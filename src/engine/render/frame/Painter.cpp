@@ -104,6 +104,12 @@ void Painter::KeepAtHand(const Texture& texture) {
   keptUndrawn.emplace_back(texture.weak_from_this(), &texture);
 }
 
+void Painter::SendAhead(const Texture& texture) {
+  if (attached && drawsScreen) Device().Textures().SendAhead(texture);
+}
+
+bool Painter::IsOnItsWay(const Texture& texture) const { return device && device->Textures().IsComing(texture); }
+
 bool Painter::Foresee(DrawList& filled) {
   return !attached || !drawsScreen || (!Pages().Expect(filled) && Device().Rehearse(filled));
 }

@@ -29,6 +29,8 @@ class Painter : public Singleton<Painter> {
   void PreparePool();
   void Prefetch(const Texture& texture, bool whole = false);
   void KeepAtHand(const Texture& texture);
+  void SendAhead(const Texture& texture);
+  bool IsOnItsWay(const Texture& texture) const;
   bool Foresee(DrawList& filled);
   bool KeptPagesAreIn() const { return !attached || !drawsScreen || !pages || !pages->IsAnyKeptComing(); }
   void MeasurePagesAnew() {

@@ -45,30 +45,29 @@ GlLoader::~GlLoader() {
 }
 
 std::future<unsigned> GlLoader::MakeTexture(Vec2i size, int levels, std::vector<Bitmap> pictures) {
-  std::packaged_task<unsigned()> task([size, levels, pictures = std::move(pictures)]() mutable {
+  auto held = std::make_shared<std::vector<Bitmap>>(std::move(pictures));
+  return MakeTexture(size, levels, [held] { return std::move(*held); });
+}
+
+std::future<unsigned> GlLoader::MakeTexture(Vec2i size, int levels, std::function<std::vector<Bitmap>()> pictures) {
+  return Make([size, levels, pictures = std::move(pictures)]() mutable {
+    const std::vector<Bitmap> made = pictures();
+    // The task outlives this call for as long as its name is awaited, and what it made the pictures from need not.
+    pictures = {};
     unsigned name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
-    for (int level = 0; level < std::ssize(pictures); ++level) {
-      const Bitmap& picture = pictures[level];
+    for (int level = 0; level < std::ssize(made); ++level) {
+      const Bitmap& picture = made[level];
       glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                       picture.Pixels().data());
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     // The other context may use it only once it is whole.
     glFinish();
-    // The task outlives this call for as long as its name is awaited, and the pictures need not.
-    pictures = {};
     return name;
   });
-  std::future<unsigned> name = task.get_future();
-  {
-    const std::scoped_lock lock(mutex);
-    tasks.push_back(std::move(task));
-  }
-  woken.notify_one();
-  return name;
 }
 
 std::future<unsigned> GlLoader::Make(std::function<unsigned()> work) {

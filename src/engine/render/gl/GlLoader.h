@@ -28,6 +28,8 @@ class GlLoader {
   // A texture of `levels` from that size down, which the other context can bind once the name is there. It holds
   // `pictures`, the first ones of its levels, and is empty where there are none.
   std::future<unsigned> MakeTexture(Vec2i size, int levels, std::vector<Bitmap> pictures = {});
+  // The same, its pictures made on the loader's thread first.
+  std::future<unsigned> MakeTexture(Vec2i size, int levels, std::function<std::vector<Bitmap>()> pictures);
   // Runs the work on the loader's context, which shares its objects with the other: it answers the name of what it
   // made, and must log nothing.
   std::future<unsigned> Make(std::function<unsigned()> work);

@@ -94,6 +94,8 @@ GpuTexture& GlTextures::Bind(const Texture& texture, bool smallerCopies) {
   const auto* asTarget = dynamic_cast<const RenderTexture*>(&texture);
   GpuTexture& gpu = texture.IsResident() ? *texture.gpu : AllocateEmpty(texture, asTarget);
   glBindTexture(GL_TEXTURE_2D, gpu.name);
+  // One made on the loader's thread has no framebuffer of this context's yet.
+  if (asTarget && !gpu.framebuffer) Attach(gpu);
   if (asTarget) ApplyPendingClear(*asTarget);
   UploadStaleRows(texture);
   ApplySampling(texture, smallerCopies);
@@ -109,16 +111,25 @@ GpuTexture& GlTextures::Allocate(const Texture& texture, Vec2i size, int levels)
   return *texture.gpu;
 }
 
-GpuTexture& GlTextures::AllocateEmpty(const Texture& texture, const RenderTexture* asTarget) {
+int GlTextures::LevelsOf(const Texture& texture, bool asTarget) {
   const Vec2i size = glm::max(Vec2i(texture.width, texture.height), 1);
   const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
   const bool hasCopies = texture.filter == FilterMode::Trilinear && !asTarget;
-  GpuTexture& gpu = Allocate(texture, size, hasCopies ? std::min(MOST_LEVELS, possibleLevels) : 1);
+  return hasCopies ? std::min(MOST_LEVELS, possibleLevels) : 1;
+}
+
+void GlTextures::Attach(GpuTexture& gpu) {
+  glGenFramebuffers(1, &gpu.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.name, 0);
+}
+
+GpuTexture& GlTextures::AllocateEmpty(const Texture& texture, const RenderTexture* asTarget) {
+  const Vec2i size = glm::max(Vec2i(texture.width, texture.height), 1);
+  GpuTexture& gpu = Allocate(texture, size, LevelsOf(texture, asTarget));
   if (asTarget) {
     if (!asTarget->pendingClear) asTarget->pendingClear = Color::CLEAR;
-    glGenFramebuffers(1, &gpu.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.name, 0);
+    Attach(gpu);
   } else {
     texture.stale = {0, texture.height};
   }
@@ -200,6 +211,58 @@ void GlTextures::PutAloneSoon(const Texture& page, std::vector<Bitmap> levels) {
                     .name = loader->MakeTexture(size, count, std::move(levels))});
 }
 
+// The pixels go as they are now: what changes in them later is sent when the texture is next drawn, as it would be
+// after any change.
+void GlTextures::SendAhead(const Texture& texture) {
+  const auto* asTarget = dynamic_cast<const RenderTexture*>(&texture);
+  const bool stale = texture.stale.begin < texture.stale.end;
+  if (texture.IsResident() || texture.IsPage() || IsComing(texture) || !Loader()) return;
+  if (asTarget ? stale : !stale || texture.bitmap.Empty()) return;
+  const Vec2i size = glm::max(Vec2i(texture.width, texture.height), 1);
+  const int levels = LevelsOf(texture, asTarget);
+  Coming made{.owner = texture.weak_from_this(),
+              .page = &texture,
+              .gpu = {.size = size, .levels = levels},
+              .ahead = true,
+              .cleared = asTarget ? asTarget->pendingClear.value_or(Color::CLEAR) : std::optional<Color>()};
+  if (asTarget) {
+    made.name = loader->Make([size, color = *made.cleared] {
+      unsigned name = 0;
+      unsigned framebuffer = 0;
+      glGenTextures(1, &name);
+      glBindTexture(GL_TEXTURE_2D, name);
+      glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+      glBindTexture(GL_TEXTURE_2D, 0);
+      glGenFramebuffers(1, &framebuffer);
+      glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+      glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glDeleteFramebuffers(1, &framebuffer);
+      glFinish();
+      return name;
+    });
+  } else {
+    texture.stale = {};
+    made.name = loader->MakeTexture(size, levels, [pixels = texture.bitmap, levels]() mutable {
+      Premultiply(pixels.Pixels());
+      return WithSmallerCopies(std::move(pixels), levels);
+    });
+  }
+  coming.push_back(std::move(made));
+}
+
+// A texture sent ahead may have been drawn, and so been put on the device, before what was made for it was taken; or
+// it may have been given another size or filter since.
+bool GlTextures::Suits(const Coming& made) {
+  if (!made.ahead) return true;
+  const Texture& texture = *made.page;
+  const auto* asTarget = dynamic_cast<const RenderTexture*>(&texture);
+  return !texture.IsResident() && made.gpu.size == glm::max(Vec2i(texture.width, texture.height), 1) &&
+         made.gpu.levels == LevelsOf(texture, asTarget) && (asTarget != nullptr) == made.cleared.has_value();
+}
+
 // The loader makes them in the order they were put, so the first that is not made yet ends what can be taken.
 void GlTextures::TakeMade(bool waiting) {
   const auto firstComing = std::ranges::find_if(coming, [waiting](const Coming& made) {
@@ -208,12 +271,16 @@ void GlTextures::TakeMade(bool waiting) {
   for (auto made = coming.begin(); made != firstComing; ++made) {
     made->gpu.name = made->name.get();
     made->gpu.version = ++changes;
-    if (made->owner.expired()) {
+    if (made->owner.expired() || !Suits(*made)) {
       deletedBytes += made->gpu.Bytes();
       glDeleteTextures(1, &made->gpu.name);
       continue;
     }
     made->page->gpu = all.emplace_back(std::make_shared<GpuTexture>(made->gpu));
+    // Unless it was cleared again meanwhile, a target's clear is done.
+    if (const auto* target = dynamic_cast<const RenderTexture*>(made->page); target && made->ahead) {
+      if (target->pendingClear == made->cleared) target->pendingClear.reset();
+    }
   }
   coming.erase(coming.begin(), firstComing);
 }

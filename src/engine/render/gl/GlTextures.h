@@ -79,6 +79,10 @@ class GlTextures {
   void TakeMade(bool waiting = true);
   // Whether it was put soon and is not in place yet.
   bool IsComing(const Texture& page) const;
+  // A picture made of pixels, with its smaller copies, or a render texture with its first clear, made on the loader's
+  // thread, so that the frame that first draws it has nothing to hand over: it is on the device once it has been
+  // taken. Without a loader, or for what is on the device already, it does nothing.
+  void SendAhead(const Texture& texture);
 
   void CollectGarbage();
   // Of the device's own pictures, which it deletes itself.
@@ -93,6 +97,8 @@ class GlTextures {
   GpuTexture& Allocate(const Texture& texture, Vec2i size, int levels);
   void Delete(GpuTexture& gpu);
   GpuTexture& AllocateEmpty(const Texture& texture, const RenderTexture* asTarget);
+  static int LevelsOf(const Texture& texture, bool asTarget);
+  static void Attach(GpuTexture& gpu);
   static void UploadStaleRows(const Texture& texture);
   static void ApplyPendingClear(const RenderTexture& target);
   static void ApplySampling(const Texture& texture, bool smallerCopies);
@@ -105,7 +111,13 @@ class GlTextures {
     const Texture* page = nullptr;
     GpuTexture gpu;
     std::future<unsigned> name;
+    // Sent ahead: it is taken only while its texture is still of that size and not on the device, and a target with
+    // the clear it was given.
+    bool ahead = false;
+    std::optional<Color> cleared;
   };
+  // Whether what was made for the texture still suits it.
+  static bool Suits(const Coming& made);
   std::vector<Coming> coming;
   std::optional<std::future<unsigned>> preparedPool;
   int preparedSide = 0;

@@ -107,6 +107,10 @@ bool Texture::IsReadyToDraw() const {
   return IsResident() || !painter.HasContext() || !painter.DrawsScreen();
 }
 
+void Texture::SendAhead() const { Painter::Instance().SendAhead(*this); }
+
+bool Texture::IsOnItsWay() const { return Painter::Instance().IsOnItsWay(*this); }
+
 void Texture::ReadAhead() const {
   if (!IsPage() || !bitmap.Empty() || decoding.valid()) return;
   std::filesystem::path path;

@@ -57,6 +57,12 @@ class Texture : public Resource {
   void Prefetch(bool whole = false) const;
   // Whether drawing it would keep no frame waiting: once it is on the device, and always where nothing is drawn.
   bool IsReadyToDraw() const;
+  // For pixels made at run time, or a render texture, that will soon be drawn: the device's copy is made on another
+  // thread, smaller copies or first clear and all, so that the frame that first draws it does not wait for that. Where
+  // nothing is drawn, or there is no such thread, it does nothing.
+  void SendAhead() const;
+  // Whether it was sent ahead and is not on the device yet.
+  bool IsOnItsWay() const;
   // Starts reading a page's pixels on a worker, for whoever reads them with Pixels(), which waits for them no longer
   // once IsRead.
   void ReadAhead() const;

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/physics/2d/Physics2D.h"
+#include "engine/physics/2d/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/sprites/SpriteMask.h"
 #include "engine/render/sprites/SpriteRenderer.h"
@@ -43,6 +44,13 @@ constexpr int FILL_RENDER_FRAMES = 30;
 constexpr float GAME_CAMERA_SIZE = 6;
 // Where a picture waits for its first frame, far from every camera.
 constexpr Vec3 OUT_OF_SIGHT{1000, 1000, 0};
+// Of the regions made ready in one frame before a picture shows: the paper of the largest alone is about 700 000.
+constexpr float INK_PIXELS_A_FRAME = 400000;
+
+float InkPixels(const Sprite& sprite) {
+  const Vec2 ink = sprite.InkUv().Size() * sprite.GetTexture()->Size();
+  return ink.x * ink.y;
+}
 // Our pictures are small in the world: at its full width the pencil drew a marker's line, and the brush half a picture.
 constexpr float STROKE_SCALE = 0.5f;
 
@@ -144,27 +152,44 @@ void ColoringController::OnDrawingOpen(int index, bool isCollectableAvailable, C
 }
 
 // The picture is made out of sight, and shown once the pages of its regions have been read on the workers: their
-// outlines and line art are taken from those pixels, which would otherwise be decoded in the frame that shows it.
-// The outlines are traced a frame before it shows, so that the frame in which its textures first go to the device
-// has nothing else to do.
+// outlines and line art are taken from those pixels, which would otherwise be decoded in the frame that shows it. Then,
+// while it is still out of the world, a few regions a frame have their outlines traced and their textures made, which
+// go to the device on the loader's thread; the picture shows once they are there, so that the frame that shows it has
+// only the palette to set up.
 Routine ColoringController::OpenWhenRead(int index, bool isCollectableAvailable, CollectableTypes type) {
   const DrawingData& data = *drawingsData->GetPaintingDataByIndex(index);
   const Ref<GameObject> wings = GameObject::Create("Wings", Object());
   wings->SetActive(false);
   const auto source = Resources::Load<Template>(ColoringDrawingsData::PICTURES_FOLDER + data.prefabName);
   coming = Instantiate<PictureDrawArea>(source, {.parent = wings});
+  const std::vector<Ref<ColoringPart>> parts =
+      coming->Object().GetComponentsInChildren<ColoringPart>(Inactive::Include);
   std::vector<Asset<Texture>> pages;
-  for (const Ref<ColoringPart>& part : coming->Object().GetComponentsInChildren<ColoringPart>(Inactive::Include)) {
+  for (const Ref<ColoringPart>& part : parts) {
     if (!part->MainSprite() || std::ranges::find(pages, part->MainSprite()->GetTexture()) != pages.end()) continue;
     pages.push_back(part->MainSprite()->GetTexture());
     pages.back()->ReadAhead();
   }
   co_await Until(
       [pages] { return std::ranges::all_of(pages, [](const Asset<Texture>& page) { return page->IsRead(); }); });
+  // By the pixels of ink, which is what tracing and copying cost, and never less than one region a frame.
+  float inkInFrame = 0;
+  for (const Ref<ColoringPart>& part : parts) {
+    const float ink = part->MainSprite() ? InkPixels(*part->MainSprite()) : 0;
+    if (inkInFrame > 0 && inkInFrame + ink > INK_PIXELS_A_FRAME) {
+      co_await NextFrame();
+      inkInFrame = 0;
+    }
+    inkInFrame += ink;
+    if (const Ref<PolygonCollider2D> outline = part->GetComponent<PolygonCollider2D>()) outline->FitToSprite();
+    part->MakeTextures();
+  }
   coming->Object().SetParent(Object().Parent(), Keep::LocalPose);
   coming->Object().SetPosition(OUT_OF_SIGHT);
   wings->Destroy();
   co_await NextFrame();
+  co_await Until(
+      [parts] { return std::ranges::all_of(parts, [](const auto& part) { return !part || part->IsReadyToShow(); }); });
   ToggleCollectableButton(isCollectableAvailable, type);
   OpenPicture(index);
 }

@@ -46,15 +46,25 @@ MeshRenderer& ColoringPart::Renderer() const { return *rend; }
 
 void ColoringPart::OnStart() {
   Object().SetPosition({Vec2(Object().Position()), float(Object().SiblingIndex()) * DEPTH_PER_SIBLING});
-  if (!sprite) return;
+  MakeTextures();
+}
+
+// From here on they go to the device on another thread, so a picture made out of sight shows without that work once
+// IsReadyToShow.
+void ColoringPart::MakeTextures() {
+  if (!sprite || lineArt) return;
   const bool trimmed = IsTrimmed(*sprite);
-  const Asset<Texture> lineArt = trimmed ? InkTexture(*sprite) : sprite->CutOut()->GetTexture();
+  lineArt = trimmed ? InkTexture(*sprite) : sprite->CutOut()->GetTexture();
   rt = ::RenderTexture::Create(lineArt->Width(), lineArt->Height());
   rt->Clear(Color::WHITE);
   rend->OwnMaterial().SetTexture(COLOR_TEXTURE_PROPERTY, rt);
   rend->OwnMaterial().SetMainTexture(lineArt);
   if (trimmed) rend->SetMesh(InkQuad(*sprite));
+  lineArt->SendAhead();
+  rt->SendAhead();
 }
+
+bool ColoringPart::IsReadyToShow() const { return !(lineArt && lineArt->IsOnItsWay()) && !(rt && rt->IsOnItsWay()); }
 
 Rect ColoringPart::PaintedRect() const {
   if (!sprite) return {};

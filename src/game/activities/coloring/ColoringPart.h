@@ -35,6 +35,12 @@ class ColoringPart : public Component {
   bool IsCustomScale() const { return isCustomScale; }
   void SetIsCustomScale(bool value) { isCustomScale = value; }
 
+  // Makes its line art and the texture that takes the paint, and sends them to the device on another thread; done at
+  // its start unless done before.
+  void MakeTextures();
+  // Whether the device has its textures, once they are made, so that the frame that first draws it has nothing to send.
+  bool IsReadyToShow() const;
+
   void OnStart() override;
   void OnUpdate() override;
 
@@ -45,6 +51,7 @@ class ColoringPart : public Component {
   bool background = false;
 
   Asset<::RenderTexture> rt;
+  Asset<Texture> lineArt;
   bool isCustomScale = false;
   DESIGNER_FIELDS(ColoringPart, Component, sprite, rend, particleRenderer, background)
 };
