@@ -378,6 +378,8 @@ void ToyCatPool::BeginRemove() {
   delayedRemove = {};
   if (reduzu) reduzu->ClearDestinationReachedListeners();
   for (const Ref<PoolToyItem>& tool : poolItems) tool->ToggleInteraction(false, true);
+  // Left on, it would lie over the tub and catch the next drop of the cat before the tub could.
+  washingArea->AreaCollider().SetEnabled(false);
   const Ref<::Cat> leaving = cat;
   CatRoomToy::BeginRemove();
 

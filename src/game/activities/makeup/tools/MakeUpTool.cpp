@@ -15,10 +15,12 @@ constexpr float MOVE_ANIM_DURATION = 0.73f;
 constexpr float SLOT_MOVE_DURATION = MOVE_ANIM_DURATION * 0.8f;
 constexpr float TURN_DURATION = MOVE_ANIM_DURATION * 0.5f;
 
-// Between strokes it lies this far inside a lower corner of what the camera sees at that distance.
-constexpr float REST_DISTANCE = 3.9f;
-constexpr float REST_MARGIN = 1.2f;
-constexpr float ROTATION_ON_DRAG_END = 45;
+// Between strokes it waits whole in a lower corner of the screen, this far from its edges, leaning out; on a screen
+// too narrow to leave room beside the face, it stands nearly upright at the edge, so that its head keeps off the cheek.
+constexpr float REST_MARGIN = 0.15f;
+constexpr float REST_LEAN = 45;
+constexpr float REST_UPRIGHT = 8;
+constexpr float UPRIGHT_BELOW_ASPECT = 1.8f;
 
 constexpr Vec2 EYE_FOLLOW_SHARE{0.125f, 0.025f};
 
@@ -146,10 +148,33 @@ void MakeUpTool::OnDrag(const PointerEvent& event) {
 void MakeUpTool::OnEndDrag(const PointerEvent& event) {
   if (!IsHeldBy(event)) return;
   tip->EndStroke();
-  const Vec2 corner = mainCamera->ViewportToWorld({clockwise ? 0 : 1, 0, REST_DISTANCE});
-  const Vec2 rest = corner + Vec2(clockwise ? REST_MARGIN : -REST_MARGIN, REST_MARGIN);
+  const float lean = ForOwnSide(mainCamera->Aspect() < UPRIGHT_BELOW_ASPECT ? REST_UPRIGHT : REST_LEAN);
   Tween::CancelAll(this);
-  Tween::Move(this, {rest, Object().Position().z}, MOVE_ANIM_DURATION).Ease(EaseType::easeOutSine);
-  Tween::Rotate(this, ForOwnSide(ROTATION_ON_DRAG_END), TURN_DURATION);
+  Tween::Move(this, {RestPlace(lean), Object().Position().z}, MOVE_ANIM_DURATION).Ease(EaseType::easeOutSine);
+  Tween::Rotate(this, lean, TURN_DURATION);
   if (data->enableEyeFollow) eyeTargetTransform->SetLocalPosition(initEyeTargetPosition);
+}
+
+// Where its picture, leaning so, lies whole in its own lower corner of what the camera sees at its depth.
+Vec2 MakeUpTool::RestPlace(float lean) const {
+  const GameObject& picture = spriteRenderer->Object();
+  const Rect rect = spriteRenderer->LocalRect();
+  const auto turned = [](Vec2 point, float degrees) {
+    const float c = std::cos(degrees * Math::DEG_TO_RAD), s = std::sin(degrees * Math::DEG_TO_RAD);
+    return Vec2(c * point.x - s * point.y, s * point.x + c * point.y);
+  };
+  Vec2 low(Math::INFINITE), high(-Math::INFINITE);
+  for (const Vec2& corner :
+       {rect.Min(), rect.Max(), Vec2(rect.x, rect.y + rect.height), Vec2(rect.x + rect.width, rect.y)}) {
+    const Vec2 local =
+        turned(corner * Vec2(picture.LocalScale()), picture.LocalAngle()) + Vec2(picture.LocalPosition());
+    const Vec2 placed = turned(local * Vec2(Object().WorldScale()), lean);
+    low = glm::min(low, placed);
+    high = glm::max(high, placed);
+  }
+  const float depth = Object().Position().z - mainCamera->Object().Position().z;
+  const Vec2 viewLow = mainCamera->ViewportToWorld({0, 0, depth});
+  const Vec2 viewHigh = mainCamera->ViewportToWorld({1, 1, depth});
+  const float x = clockwise ? viewLow.x + REST_MARGIN - low.x : viewHigh.x - REST_MARGIN - high.x;
+  return {x, viewLow.y + REST_MARGIN - low.y};
 }

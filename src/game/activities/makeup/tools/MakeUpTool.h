@@ -45,6 +45,7 @@ class MakeUpTool : public Component, public DragHandler {
 
  private:
   float ForOwnSide(float angle) const { return clockwise ? -angle : angle; }
+  Vec2 RestPlace(float lean) const;
   bool IsHeldBy(const PointerEvent& event) const { return isCurrentlyActive && event.fingerId == fingerId; }
 
   Ref<Camera> mainCamera;
