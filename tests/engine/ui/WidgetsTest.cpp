@@ -120,3 +120,30 @@ TEST_F(ScrollViewTest, TheBarAndTheViewMoveEachOtherEvenAtScaleZero) {
   MoveTo({350, 120});
   EXPECT_NEAR(Scrolled(), 600, 0.01);
 }
+
+TEST_F(ScrollViewTest, WithAStepItComesToRestOnTheNearestWholeStep) {
+  List().SetStep(100);
+  // Let go still, just short of half a step and just past it; and thrown.
+  for (const float pull : {150.f, 170.f}) {
+    List().SetNormalizedY(1);
+    Press({200, 100});
+    for (int frame = 1; frame <= 10; ++frame) MoveTo({200, 100 + pull * float(frame) / 10});
+    RunSeconds(0.5f);
+    const float before = Scrolled();
+    Release();
+    RunSeconds(2);
+    EXPECT_NEAR(Scrolled(), std::round(before / 100) * 100, 0.1) << "let go at " << before;
+  }
+  List().SetNormalizedY(1);
+  List().SetVelocity({0, 1500});
+  RunSeconds(0.3f);
+  EXPECT_GT(Scrolled(), 300) << "it still glides";
+  RunSeconds(3);
+  EXPECT_NEAR(std::fmod(Scrolled(), 100.f), 0, 0.1) << Scrolled();
+  EXPECT_NEAR(List().Velocity().y, 0, 0.01);
+  // Never beyond its end, where the last step lies short of a whole one.
+  List().Content().SetHeight(950);
+  List().SetVelocity({0, 6000});
+  RunSeconds(3);
+  EXPECT_NEAR(Scrolled(), 750, 0.1);
+}

@@ -9,6 +9,7 @@ constexpr float SPRING_RATE = 18;    // of the return from beyond an end, per se
 constexpr float VELOCITY_RATE = 20;  // how fast the measured speed follows the finger, per second
 constexpr float RESTING_SPEED = 2;
 constexpr float RESTING_DISTANCE = 0.05f;
+constexpr float STEPPING_SPEED = 400;  // below which a glide with steps makes for the nearest one
 
 // How far the content follows a pull beyond its end: never as much as the view's length.
 float Rubber(float pull, float viewLength) {
@@ -68,6 +69,7 @@ void ScrollView::SetNormalized(int axis, float value) {
   position[axis] = Math::LerpUnclamped(travel.atStart[axis], travel.atEnd[axis], value);
   content->SetAnchoredPosition(position);
   velocity[axis] = 0;
+  stepTarget[axis].reset();
 }
 
 void ScrollView::OnMayDrag(const PointerEvent&) {
@@ -105,6 +107,7 @@ void ScrollView::OnLateUpdate() {
   const float seconds = Time::UnscaledDelta();
   if (seconds <= 0) return;
   if (IsDragging()) {
+    stepTarget = {};
     velocity = Math::Lerp(velocity, (content->AnchoredPosition() - lastPosition) / seconds, seconds * VELOCITY_RATE);
   } else {
     Glide(seconds);
@@ -138,6 +141,26 @@ void ScrollView::Glide(float seconds) {
       at = end + (at - end + push) * decay;
       speed = (speed - SPRING_RATE * push) * decay;
       if (std::abs(at - end) <= RESTING_DISTANCE) stopAt(end);
+      continue;
+    }
+    if (step > 0 && std::abs(speed) >= STEPPING_SPEED) stepTarget[axis].reset();
+    if (step > 0 && std::abs(speed) < STEPPING_SPEED) {
+      // Once slow, the glide makes for the step nearest to where it would have ended, and keeps to it; the same
+      // spring as at an end takes it there.
+      if (!stepTarget[axis]) {
+        const float length = travel.atEnd[axis] - travel.atStart[axis];
+        const float towardsEnd = length < 0 ? -1.f : 1.f;
+        const float glide = deceleration > 0 && deceleration < 1 ? speed / -std::log(deceleration) : 0;
+        const float gone = (at + glide - travel.atStart[axis]) * towardsEnd;
+        const float steps = Math::Clamp(std::round(gone / step) * step, 0.f, std::abs(length));
+        stepTarget[axis] = travel.atStart[axis] + steps * towardsEnd;
+      }
+      const float target = Math::Clamp(*stepTarget[axis], travel.atEnd[axis], travel.atStart[axis]);
+      const float decay = std::exp(-SPRING_RATE * seconds);
+      const float push = (speed + SPRING_RATE * (at - target)) * seconds;
+      at = target + (at - target + push) * decay;
+      speed = (speed - SPRING_RATE * push) * decay;
+      if (std::abs(at - target) <= RESTING_DISTANCE && std::abs(speed) < RESTING_SPEED) stopAt(target);
       continue;
     }
     speed = std::abs(speed) < RESTING_SPEED ? 0 : speed * std::pow(deceleration, seconds);

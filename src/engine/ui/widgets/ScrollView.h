@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/ui/widgets/Scrollbar.h"
 
 // Lets a finger drag its content behind a viewport, and lets it glide on afterwards, whatever the time scale. Cutting
@@ -18,6 +20,7 @@ class ScrollView : public Component, public DragHandler {
   bool IsHorizontal() const { return horizontal; }
   void SetHorizontal(bool value) { horizontal = value; }
   bool IsVertical() const { return vertical; }
+  void SetStep(float value) { step = value; }
   void SetVertical(bool value) { vertical = value; }
 
   // (0, 0) shows the content's bottom left and (1, 1) its top right. Setting it ends a glide.
@@ -64,14 +67,17 @@ class ScrollView : public Component, public DragHandler {
   bool elastic = true;  // may be pulled past its ends, and springs back
   bool inertia = true;
   float deceleration = 0.135f;  // the share of its speed that is left after a second
+  // Above zero, a glide comes to rest only a whole number of these from the start, as a list of cards on a card.
+  float step = 0;
   OptionalRef<Scrollbar> horizontalBar;
   OptionalRef<Scrollbar> verticalBar;
 
   std::optional<int> draggingFinger;
   Vec2 grip{0};  // from the finger to the content
   Vec2 velocity{0};
+  std::array<std::optional<float>, 2> stepTarget;  // the step that a slow glide makes for, on each axis
   Vec2 lastPosition{0};
-  DESIGNER_FIELDS(ScrollView, Component, content, horizontal, vertical, elastic, inertia, deceleration, horizontalBar,
-                  verticalBar)
+  DESIGNER_FIELDS(ScrollView, Component, content, horizontal, vertical, elastic, inertia, deceleration, step,
+                  horizontalBar, verticalBar)
   SHOWN_STATE(NormalizedPosition())
 };
