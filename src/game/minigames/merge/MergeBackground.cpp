@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Tween.h"
 #include "engine/base/routines/Time.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"

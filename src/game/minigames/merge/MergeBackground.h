@@ -5,7 +5,7 @@
 
 #include "engine/animation/Gradient.h"
 #include "engine/scene/Component.h"
-#include "game/minigames/merge/MergeBoard.h"
+#include "game/minigames/merge/board/PlatformObjectBase.h"
 
 class Camera;
 class MeshRenderer;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/minigames/framework/MinigameControllerBase.h"
-#include "game/minigames/merge/MergeBoard.h"
 #include "game/minigames/merge/MergeGameData.h"
 #include "game/minigames/merge/MergeUI.h"
+#include "game/minigames/merge/board/MergePlatform.h"
 
 class CollectablesBeachShellsData;
 class Template;

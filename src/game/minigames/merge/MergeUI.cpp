@@ -14,8 +14,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/core/popups/PopupController.h"
-#include "game/minigames/merge/MergeBoard.h"
 #include "game/minigames/merge/MergeGameData.h"
+#include "game/minigames/merge/board/MergeAnimal.h"
 
 namespace MiniGames::Merge {
 

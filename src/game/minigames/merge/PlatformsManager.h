@@ -7,7 +7,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
-#include "game/minigames/merge/MergeBoard.h"
+#include "game/minigames/merge/board/MergePlatform.h"
 
 namespace MiniGames::Merge {
 

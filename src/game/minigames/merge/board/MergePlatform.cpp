@@ -1,3 +1,5 @@
+#include "game/minigames/merge/board/MergePlatform.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -6,7 +8,6 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/building/Template.h"
 #include "game/core/audio/SoundController.h"
-#include "game/minigames/merge/MergeBoard.h"
 
 namespace MiniGames::Merge {
 
@@ -461,6 +462,23 @@ void MergePlatform::SpawnGift(const Asset<Template>& template_, std::function<vo
       });
   powerUp->HideMergeLight();
   platformCollider->SetEnabled(false);
+}
+
+// A colour.
+
+bool PlatformColor::HasReachedHeightLimit(int cameraHeight) const {
+  for (size_t i = startIndex; i < heightRanges.size(); ++i) {
+    if (heightRanges[i].y < static_cast<float>(cameraHeight)) return true;
+  }
+  return false;
+}
+
+bool PlatformColor::IsCameraHeightInRange(int cameraHeight) const {
+  const float h = static_cast<float>(cameraHeight);
+  for (size_t i = startIndex; i < heightRanges.size(); ++i) {
+    if (heightRanges[i].x <= h && h < heightRanges[i].y) return true;
+  }
+  return false;
 }
 
 }  // namespace MiniGames::Merge

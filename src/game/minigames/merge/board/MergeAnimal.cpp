@@ -1,35 +1,24 @@
-#include "game/minigames/merge/MergeBoard.h"
+#include "game/minigames/merge/board/MergeAnimal.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "engine/animation/Tween.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/maths/Random.h"
-#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/2d/Collider2D.h"
 #include "engine/physics/2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/sprites/SpriteRenderer.h"
-#include "engine/scene/building/Template.h"
-#include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/components/SkeletonAnimation.h"
 #include "game/core/audio/SoundController.h"
 #include "game/core/util/MathHelper.h"
 #include "game/creatures/animation/AnimalAnimationsList.h"
 #include "game/creatures/animation/SpineAnimationsController.h"
+#include "game/minigames/merge/board/MergePlatform.h"
 #include "game/skins/AnimalSkinsManager.h"
 
 namespace MiniGames::Merge {
 
-REGISTER(MergeObjectParticles)
-REGISTER(PlatformObjectBase)
-REGISTER(PlatformAnimalBase)
-REGISTER(MergeEgg)
 REGISTER(MergeAnimal)
-REGISTER(MergeObstacle)
-REGISTER(MergeCoin)
-REGISTER(MergePowerUp)
-REGISTER(MergeGiftbox)
 
 namespace {
 
@@ -39,59 +28,6 @@ MergeGameSoundsManager& Sounds() { return MergeGameSoundsManager::Instance(); }
 constexpr float WINNER_CLOUD_STANDING = 0.2f;
 
 }  // namespace
-
-void MergeObjectParticles::PlayParticles(bool forced) {
-  for (const Ref<ParticleSystem>& system : particlesSystems) {
-    if (!forced && system->IsPlaying()) continue;
-    system->Object().SetActive(true);
-    system->Play();
-  }
-}
-
-void PlatformObjectBase::PlayTapParticles() {
-  if (!tapParticles) return;
-  tapParticles->PlayParticles(true);
-  SoundController::Instance().PlayInteractionSound(InteractionSounds::GiftAppear, {.volume = 0.5f});
-}
-
-// The egg.
-
-void MergeEgg::Spawn(AnimalTypes kind, int level) {
-  tapHatchCount = 1;
-  SetAnimalType(kind);
-  SetMergeLevel(level);
-  skeletonAnimation->LoadSkin(EnumName(kind));
-  Skeleton& skeleton = skeletonAnimation->GetSkeleton();
-  skeleton.SetSlotsToSetupPose();
-  // The egg skeleton of the rooms may have a bed; on a cloud it has none.
-  for (const char* slot : {EGG_BED_FRONT_ATTACHMENT, EGG_BED_BACK_ATTACHMENT}) {
-    if (skeleton.HasSlot(slot)) skeleton.SetSlotAttachment(slot, nullptr);
-  }
-  if (skeleton.HasSlot(SKELETON_SLOT_NAME)) skeleton.SetSlotAttachment(SKELETON_SLOT_NAME, nullptr);
-  skeletonAnimation->Play("idle", true);
-  capsuleCollider->SetEnabled(true);
-  Object().SetActive(true);
-}
-
-void MergeEgg::PlayParticles() { particles->PlayParticles(true); }
-
-void MergeEgg::OnPointerClick(const PointerEvent&) {
-  const float x = Object().Position().x;
-  if (tapHatchCount <= TAP_TO_HATCH_COUNT) {
-    skeletonAnimation->GetSkeleton().ShowPicture(SKELETON_SLOT_NAME,
-                                                 SKELETON_CRACK_ATTACHMENT + std::to_string(tapHatchCount));
-    skeletonAnimation->Play("hatch", false);
-    particles->PlayParticles(false);
-    ++tapHatchCount;
-    SoundController::Instance().PlayAnimalSound(AnimalSounds::EggCrack, {.isSpatial = true, .positionX = x});
-    return;
-  }
-  capsuleCollider->SetEnabled(false);
-  OnHatch.Raise();
-  Sounds().PlayMergeSoundCustomPitch(MergeGameSounds::EggHatch, 1, 0.48f, true, x);
-}
-
-// The creature.
 
 void MergeAnimal::Controller() {
   if (!animationController) animationController = animations->Init(skeletonAnimation);
@@ -330,209 +266,6 @@ bool MergeAnimal::TryCollideWithPlatform() {
       OnPlatformSlotChange.Raise(platform);
       return true;
     }
-  }
-  return false;
-}
-
-// The sweet.
-
-void MergeObstacle::SetCandyPartsInitPositions() {
-  obstaclePartsInitPos.clear();
-  for (const Ref<SpriteRenderer>& part : obstacleParts) obstaclePartsInitPos.push_back(part->Object().LocalPosition());
-}
-
-void MergeObstacle::ResetCandyPartsPositions() {
-  for (size_t i = 0; i < obstacleParts.size(); ++i) {
-    GameObject& part = obstacleParts[i]->Object();
-    Tween::CancelAll(part);
-    if (i < obstaclePartsInitPos.size()) part.SetLocalPosition(obstaclePartsInitPos[i]);
-    part.SetLocalRotation(Quat(1, 0, 0, 0));
-    part.SetActive(true);
-  }
-}
-
-void MergeObstacle::Spawn() {
-  Tween::CancelAll(Object());
-  currentTapCount = 0;
-  Object().SetLocalScale(initialScale);
-  capsuleCollider->SetEnabled(true);
-  ResetCandyPartsPositions();
-  Object().SetActive(true);
-}
-
-void MergeObstacle::SetObstacleSprites(const std::vector<Asset<Sprite>>& sprites) {
-  for (size_t i = 0; i < obstacleParts.size() && i < sprites.size(); ++i) obstacleParts[i]->SetSprite(sprites[i]);
-}
-
-void MergeObstacle::SetParticlesGradient(const Gradient& gradient) { particles->colorOverLife = gradient; }
-
-Tween MergeObstacle::PlayPartCollapseAnimation(SpriteRenderer& part, float delay) {
-  Tween::RotateLocal(part.Object(), Random::Range(-MAX_PARTS_ROTATION, MAX_PARTS_ROTATION), 0.6f).Delay(delay);
-  return Tween::MoveLocalY(part.Object(), PARTS_MOVE_POSITION_Y, 2).Ease(EaseType::easeInQuad).Delay(delay);
-}
-
-void MergeObstacle::OnPointerClick(const PointerEvent&) {
-  const int t = currentTapCount;
-  const int n = maxTapCount;
-  Tween::CancelAll(Object());
-  Object().SetLocalScale(initialScale);
-  const bool breaks = t >= n - 1;
-  if (breaks) OnObstacleBreak.Raise();
-  if (t < n && t < PartsCount()) {
-    const Tween fall = PlayPartCollapseAnimation(*obstacleParts[t], 0);
-    if (breaks) {
-      for (int i = t + 1; i < PartsCount(); ++i) PlayPartCollapseAnimation(*obstacleParts[i], 0.15f * i);
-      fall.OnComplete(this, [this] { Hide(); });
-    }
-    Sounds().PlayMergeSpatialSound(MergeGameSounds::ObstacleCrack, 1, Object().Position().x);
-  }
-  currentTapCount = t + 1;
-  Tween::Scale(Object(), initialScale * SCALE_ON_OBSTACLE_CLICK, 0.5f).Ease(EaseType::easeOutBounce).PingPong(1);
-  particles->Play();
-}
-
-// The coin.
-
-void MergeCoin::OnPointerClick(const PointerEvent&) {
-  if (!Object().IsActiveInHierarchy()) return;
-  OnCoinTap.Raise();
-  PlayTapParticles();
-}
-
-// The power-up.
-
-void MergePowerUp::Spawn() {
-  Object().SetActive(true);
-  powerUpCloud->Object().SetActive(true);
-  mergeLight->Object().SetActive(false);
-  Object().SetLocalPosition(powerUpInitialPos);
-  Object().SetLocalScale(1);
-  capsuleCollider->SetEnabled(true);
-  Tween::MoveLocal(Object(), powerUpCloudFloatPos, 3).Ease(EaseType::easeInOutQuad).PingPong();
-}
-
-void MergePowerUp::OnPointerClick(const PointerEvent&) {
-  if (IsPowerUpUsed) return;
-  Tween::CancelAll(Object());
-  Object().SetLocalScale(1);
-  Tween::Scale(Object(), powerUpScaleOnTap, 0.15f).Ease(EaseType::easeOutSine).PingPong(1);
-  PlayTapParticles();
-  OnPowerUpTap.Raise();
-}
-
-void MergePowerUp::PlayUseAnimation() {
-  Tween::CancelAll(Object());
-  Object().SetLocalScale(1);
-  GameObject& light = mergeLight->Object();
-  Tween::CancelAll(light);
-  light.SetActive(true);
-  light.SetLocalScale(0);
-  mergeLight->SetColor(Color::WHITE);
-  Object().SetLocalPosition(powerUpInitialPos);
-  powerUpCloud->Object().SetActive(false);
-  powerCloudParticles->PlayParticles(true);
-  Tween::Scale(light, mergeLightInitScale, 0.5f).Ease(EaseType::easeOutBounce).OnComplete(this, [this] {
-    Tween::Scale(mergeLight->Object(), mergeLightPulsateScale, 0.45f)
-        .Ease(EaseType::easeInOutQuad)
-        .PingPong(1)
-        .OnComplete(this, &MergePowerUp::EndPowerUpEffect);
-  });
-}
-
-void MergePowerUp::EndPowerUpEffect() {
-  Tween::Scale(mergeLight->Object(), 0, 0.5f).Ease(EaseType::easeOutQuad).OnComplete(this, [this] {
-    IsPowerUpUsed = false;
-    mergeLight->Object().SetActive(false);
-    Object().SetActive(false);
-    Object().SetLocalScale(1);
-    Object().SetLocalPosition(powerUpInitialPos);
-  });
-}
-
-void MergePowerUp::HideMergeLight() {
-  if (mergeLight->Object().IsActiveSelf()) mergeLight->SetColor(Color::WHITE.WithAlpha(0));
-}
-
-void MergePowerUp::ResetReferences() {
-  IsPowerUpUsed = false;
-  Tween::CancelAll(Object());
-  Tween::CancelAll(mergeLight->Object());
-  mergeLight->Object().SetActive(false);
-  Object().SetActive(false);
-  Object().SetLocalScale(1);
-  Object().SetLocalPosition(powerUpInitialPos);
-}
-
-// The gift box.
-
-void MergeGiftbox::OnEnable() { Tween::Scale(giftBox, PULSATE_SCALE, 1.5f).Ease(EaseType::easeInOutSine).PingPong(); }
-
-void MergeGiftbox::InitAnimal(AnimalTypes kind) {
-  AnimalSkinsManager::Instance().SetSkin(kind, *ladybug);
-  animationController = animationList->Init(ladybug);
-}
-
-void MergeGiftbox::Spawn(std::function<void()> onGiftBoxClick, const MergeAnimation& umbrellaAnimation) {
-  hint->SetActive(false);
-  giftBox->SetActive(false);
-  ladybug->Object().SetActive(false);
-  ladybugCloud->SetColor(ladybugCloud->GetColor().WithAlpha(0));
-  const MergeAnimation umbrella = umbrellaAnimation;
-  CallAfter(0.7f, [this, umbrella, onGiftBoxClick] {
-    giftBox->SetActive(true);
-    Tween::Alpha(ladybugCloud, 1, GIFTBOX_FALL_ANIM_DURATION);
-    PlayAnimalUmbrellaAnimation(umbrella, onGiftBoxClick);
-    Sounds().PlayMergeSpatialSound(MergeGameSounds::LadybugFall, 1, 0);
-    Tween::MoveLocalY(giftBox, GIFTBOX_POSITION_Y, GIFTBOX_FALL_ANIM_DURATION).Ease(EaseType::easeOutBounce);
-  });
-  CallAfter(0.7f + GIFTBOX_FALL_ANIM_DURATION, [this, onGiftBoxClick] {
-    hasLanded = true;
-    OnGiftClick.Add(this, onGiftBoxClick);
-    hint->SetActive(true);
-  });
-}
-
-void MergeGiftbox::OnPointerClick(const PointerEvent&) { OnGiftClick.Raise(); }
-
-void MergeGiftbox::PlayAnimalUmbrellaAnimation(const MergeAnimation& umbrellaAnim,
-                                               std::function<void()> onAnimationComplete) {
-  const bool loops = umbrellaAnim.loopingAnimDuration > 0;
-  animationController->PlayAnimation(umbrellaAnim.animation, loops);
-  animationController->AddToPlaySequence(animationList->AnimationsData().idle, true,
-                                         loops ? umbrellaAnim.loopingAnimDuration : 0);
-  const Vec3 cloud = ladybugCloud->Object().LocalPosition();
-  ladybugPivot->SetLocalPosition({cloud.x, ANIMAL_POSITION_Y, ladybugPivot->LocalPosition().z});
-  CallAfter(0.5f, [this, cloud, onAnimationComplete] {
-    ladybug->Object().SetActive(true);
-    Tween::MoveLocalY(ladybugPivot, cloud.y + ANIMAL_POSITION_Y_OFFSET_ON_FALL, UMBRELLA_ANIMATION_DURATION)
-        .Ease(EaseType::easeOutQuad)
-        .OnComplete(this, [this, onAnimationComplete] { OnLandOnCloudAnimComplete(onAnimationComplete); });
-  });
-}
-
-void MergeGiftbox::OnLandOnCloudAnimComplete(std::function<void()> onAnimationComplete) {
-  const AnimalAnimationsData& data = animationList->AnimationsData();
-  animationController->PlayAnimation(data.squat, false);
-  animationController->AddToPlaySequence(data.youWon, true);
-  Tween::MoveLocalY(ladybugPivot, ladybugPivot->LocalPosition().y - 1, WIN_JUMP_ANIMATION_DURATION)
-      .OnComplete(this, [onAnimationComplete] {
-        if (onAnimationComplete) onAnimationComplete();
-      });
-}
-
-// A colour.
-
-bool PlatformColor::HasReachedHeightLimit(int cameraHeight) const {
-  for (size_t i = startIndex; i < heightRanges.size(); ++i) {
-    if (heightRanges[i].y < static_cast<float>(cameraHeight)) return true;
-  }
-  return false;
-}
-
-bool PlatformColor::IsCameraHeightInRange(int cameraHeight) const {
-  const float h = static_cast<float>(cameraHeight);
-  for (size_t i = startIndex; i < heightRanges.size(); ++i) {
-    if (heightRanges[i].x <= h && h < heightRanges[i].y) return true;
   }
   return false;
 }
