@@ -55,6 +55,8 @@ std::string Obstacle() {
   if (Time::Scale() != 1) return "time that does not run";
   if (!InputManager::Instance().IsActiveAndEnabled()) return "input that is switched off";
   if (InputManager::Instance().IsDraggingAnimal()) return "a creature that hangs from no finger";
+  // Its popup, or the toy it held, comes a moment after the tap.
+  if (FindObject(Target::Parse("@GiftboxBase[isOpened=true]"))) return "a gift box that is opening";
   const CameraMovement& camera = room->CameraMovement();
   if (camera.IsZoomed()) return "a camera that is zoomed in";
   if (!camera.IsEnabled() || !camera.AllowMovement() || camera.IsMovingTransition()) return "a camera that is held";
