@@ -254,6 +254,28 @@ TEST_F(PageKeeperTest, APageBesideTheViewWaitsAtHalfItsSizeAndIsWholeOnlyWhileSh
   EXPECT_TRUE(stayed);
 }
 
+// A list that scrolls draws all that it holds, and what lies beyond its view is cut away: that is only near.
+TEST_F(PageKeeperTest, APictureThatItsListCutsAwayWaitsAtHalfItsSize) {
+  Bake(Square("shown", "#f00", 50, 1.5f) + Square("cut", "#00f", 50, 1.5f));
+  Spawn(R"(
+    Canvas:
+    children:
+      - RectTransform: 50
+        RectMask:
+        children:
+          - {RectTransform: 50, Image: {sprite: sheet#shown}}
+          - {position: [60, 0], RectTransform: 50, Image: {sprite: sheet#cut}})");
+  const auto halvings = [](std::string_view name) {
+    const Texture& page = *Resources::Load<Sprite>(fmt::format("sheet#{}", name))->GetTexture();
+    return page.IsResident() ? GlTextures::Find(page)->halvings : -1;
+  };
+  Graphics::SetDrawsScreen(true);
+  ASSERT_TRUE(SoonHolds([&] { return halvings("shown") == 0 && halvings("cut") >= 0; }));
+  RunFrames(40);
+  EXPECT_EQ(halvings("shown"), 0);
+  EXPECT_EQ(halvings("cut"), 1);
+}
+
 // As the splash's logo is: it shows only once it can be drawn at its full size without a frame waiting.
 TEST_F(PageKeeperTest, APageFetchedWholeIsReadyToDrawAtFullSizeBeforeItIsShown) {
   Bake(Square("logo", "#f00", 400, 1));

@@ -128,7 +128,8 @@ bool PageKeeper::Expect(DrawList& list, bool seen) {
     const bool alone = use.reachesEdge || batch.state.surface.blend == BlendMode::Opaque ||
                        texture != batch.state.surface.texture ||
                        (batch.state.overrides && batch.state.overrides->FindTexture(MAIN_TEXTURE_PROPERTY));
-    want(page, {.whole = use.leastDensity < HALF_IS_ENOUGH, .alone = alone}, seen);
+    // What is cut away is drawn to no pixel: it is only near.
+    want(page, {.whole = use.leastDensity < HALF_IS_ENOUGH, .alone = alone}, seen && !use.cutAway);
   }
   return !missing.empty() || !shaded;
 }
