@@ -242,7 +242,7 @@ void Painter::LookAhead(const Camera& camera) {
   list.Reset(camera.GetView());
   RenderWorld::Instance().FindNear(camera, list.GetView(), found);
   for (Renderer* renderer : found) Guard(*renderer, [&] { list.AddRenderer(*renderer); });
-  Pages().Expect(list);
+  Pages().ExpectNear(list);
 }
 
 void Painter::Execute(DrawList& filled, const Pass& pass) {
