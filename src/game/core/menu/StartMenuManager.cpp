@@ -85,6 +85,7 @@ void StartMenuManager::UpdateAssets() {
   UIAndAspectManagerBase::UpdateAssets();
   reduzuTopRight->SetActive(true);
   gifts->SetActive(isChristmasEvent);
+  snowman->SetActive(isChristmasEvent);
 }
 
 void StartMenuManager::OnUpdate() {

@@ -41,6 +41,7 @@ class StartMenuManager : public UIAndAspectManagerBase {
   Ref<Toggle> toggleMusic;
   Ref<GameObject> christmasFluffPos;
   Ref<GameObject> gifts;
+  Ref<GameObject> snowman;
   Ref<GameObject> reduzuTopRight;
   Ref<PopupController> exitPopup;
   Ref<Button> exitPopupCancelButton;
@@ -50,7 +51,7 @@ class StartMenuManager : public UIAndAspectManagerBase {
   bool skipSound = true;
   bool isChristmasEvent = false;
   DESIGNER_FIELDS(StartMenuManager, UIAndAspectManagerBase, imageLoader, reduzuSpineData, startGameButton,
-                  startButtonObj, toggleSFX, toggleMusic, christmasFluffPos, gifts, reduzuTopRight, exitPopup,
+                  startButtonObj, toggleSFX, toggleMusic, christmasFluffPos, gifts, snowman, reduzuTopRight, exitPopup,
                   exitPopupCancelButton, exitPopupExitButton, exitPopupCloseButton)
   DESIGNER_ACTIONS(&StartMenuManager::ToggleMusic, &StartMenuManager::ToggleSFX)
   SHOWN_STATE(isChristmasEvent)

@@ -16,6 +16,7 @@ class ImageLoader : public Component {
   static constexpr const char* INTRO_IMAGE_REDUZU = "Intro/RivevirIvidiPrismpawIntro";
   static constexpr const char* INTRO_IMAGE_REDUZU_CHRISTMAS = "Intro/elf_";
   static constexpr const char* INTRO_IMAGE_GIFTS = "Intro/gifts_";
+  static constexpr const char* INTRO_IMAGE_SNOWMAN = "Intro/snowman_";
 
   void OnLoaded() override;
 
@@ -28,5 +29,6 @@ class ImageLoader : public Component {
   Ref<Image> background;
   Ref<Image> reduzu;
   Ref<Image> gifts;
-  DESIGNER_FIELDS(ImageLoader, Component, background, reduzu, gifts)
+  Ref<Image> snowman;
+  DESIGNER_FIELDS(ImageLoader, Component, background, reduzu, gifts, snowman)
 };

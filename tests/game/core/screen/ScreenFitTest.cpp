@@ -105,18 +105,20 @@ TEST_F(ScreenFitTest, TheMenusPicturesFollowTheSeason) {
     names:
       Intro/Derivozo_IntroScreen: ui/icons#home
       Intro/Derivozo_IntroScreen_Christmas: ui/icons#star-on
-      Intro/gifts_: ui/icons#coin)");
+      Intro/gifts_: ui/icons#coin
+      Intro/snowman_: ui/icons#star-off)");
   const auto loader = Spawn<ImageLoader>(R"(
-    ImageLoader: {background: Back, reduzu: Pet, gifts: Gifts}
-    children: [{name: Back, Image: }, {name: Pet, Image: }, {name: Gifts, Image: }])");
+    ImageLoader: {background: Back, reduzu: Pet, gifts: Gifts, snowman: Snowman}
+    children: [{name: Back, Image: }, {name: Pet, Image: }, {name: Gifts, Image: }, {name: Snowman, Image: }])");
   loader->LoadImages(false);
   EXPECT_EQ(Named<Image>("Back").GetSprite()->Name(), "home");
-  EXPECT_FALSE(Named<Image>("Gifts").GetSprite());
+  EXPECT_FALSE(Named<Image>("Gifts").GetSprite() || Named<Image>("Snowman").GetSprite());
   loader->LoadImages(true);
   EXPECT_EQ(Named<Image>("Back").GetSprite()->Name(), "star-on");
-  EXPECT_TRUE(Named<Image>("Gifts").GetSprite());
+  EXPECT_TRUE(Named<Image>("Gifts").GetSprite() && Named<Image>("Snowman").GetSprite());
   loader->UnloadImage();
-  EXPECT_FALSE(Named<Image>("Back").GetSprite() || Named<Image>("Gifts").GetSprite());
+  EXPECT_FALSE(Named<Image>("Back").GetSprite() || Named<Image>("Gifts").GetSprite() ||
+               Named<Image>("Snowman").GetSprite());
 }
 
 TEST_F(ScreenFitTest, AThingOnANarrowPanelShrinksAndFollowsItsPanel) {

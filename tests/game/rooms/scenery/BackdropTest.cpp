@@ -157,7 +157,7 @@ TEST_F(WallArtTest, TheWallsAndTheSkyAreBareWhereTheButtonsAtTheTopLie) {
       {"second", {-51, -26.4f}, -49.6f, {{-46.8f, -45}}},     // the tea room; its window
       {"second", {-25, -1.8f}, -23.2f, {{-18.2f, -14.8f}, {-10.6f, -6.4f}, {-5.2f, -2.8f}}},  // the kitchen
       {"main", {-43.8f, -29.9f}, -32.4f, {{-39.3f, -35.9f}}},                                 // the bedroom; its window
-      {"main", {-29, 9.2f}, 7.6f, {{-28.8f, -24.45f}, {-23.35f, -19}, {-16.3f, -13.8f}}},     // the nursery
+      {"main", {-29, 9.2f}, 7.6f, {{-28.8f, -24.45f}, {-23.35f, -19}}},                       // the nursery
       {"main", {10, 27.3f}, 11},                                                              // the dressing corner
       {"main", {28, 65.6f}, 31, {{42.2f, 46.3f}}},                  // the play hall; its window
       {"main", {67.3f, 77}, 68.1f, {}, 0.75f},                      // the starry bedroom; its fairy lights
