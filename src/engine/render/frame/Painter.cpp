@@ -117,12 +117,6 @@ bool Painter::Foresee(DrawList& filled) {
 void Painter::RenderFrame() {
   RenderWorld& world = RenderWorld::Instance();
   stats = {};
-  // What the last frame deleted is let go of before this one paints anything: run right after a frame's painting, the
-  // errand's first draw waited for the driver's threads to finish that frame, tens of milliseconds in a window.
-  if (pages) {
-    const Stopwatch stopwatch(stats.deviceMilliseconds);
-    device->LetGoOfDeleted();
-  }
   if (attached && drawsScreen) {
     for (const auto& [owner, texture] : std::exchange(keptUndrawn, {})) {
       if (!owner.expired()) Pages().Keep(*texture);
@@ -150,6 +144,7 @@ void Painter::RenderFrame() {
     const Stopwatch stopwatch(stats.deviceMilliseconds);
     pages->Update();
     device->Textures().CollectGarbage();
+    device->LetGoOfDeleted();
   }
   stats.visibleRenderers = world.PublishVisibility();
 }
