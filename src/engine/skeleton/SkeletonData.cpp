@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/assets/Content.h"
 #include "engine/skeleton/format/ClipReader.h"
 #include "engine/skeleton/format/RigReader.h"
 #include "engine/skeleton/format/SkinReader.h"
@@ -69,6 +73,21 @@ void SkeletonData::Read(const Node& document) {
   clipReader->DeclareMirrors();
   skins = skinReader.Skins();
   if (SharedSkin written = FindSkin(defaultSkin->Name())) defaultSkin = std::move(written);
+}
+
+std::vector<std::string> SkeletonData::PicturesOf(std::string_view path) {
+  Content& content = Content::Instance();
+  const auto found = content.Entries().find(content.Resolve(path));
+  const TypeInfo* type = found != content.Entries().end() ? TypeInfo::Find(found->second.type) : nullptr;
+  if (!type || !type->Is(StaticType())) return {};
+  std::vector<std::string> paths;
+  for (const Node& part : WithIncludes(content.Document(found->second))) {
+    for (const Node& skin : EntriesUnder(part, "skins"))
+      std::ranges::copy(SkeletonFormat::SkinReader::PicturesOf(skin), std::back_inserter(paths));
+  }
+  std::ranges::sort(paths);
+  paths.erase(std::ranges::unique(paths).begin(), paths.end());
+  return paths;
 }
 
 void SkeletonData::Check() {

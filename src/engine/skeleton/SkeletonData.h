@@ -22,6 +22,9 @@ class SkeletonData : public Resource {
   ~SkeletonData() override;
 
   void Read(const Node& document) override;
+  // The paths of the pictures that the skins of the skeleton at `path` are made of, each once: loading them a few at a
+  // time ahead spares the frame that loads the skeleton most of its work. None for a path that is no skeleton.
+  static std::vector<std::string> PicturesOf(std::string_view path);
   // Puts every animation together, to find the mistakes in those that nothing has played yet.
   void Check() override;
 

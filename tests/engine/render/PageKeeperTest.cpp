@@ -229,6 +229,53 @@ TEST_F(PageKeeperTest, PagesComeAheadOfTheCameraAndGoBehindIt) {
   EXPECT_TRUE(SoonHolds([&] { return far.IsResident() && !huge.IsResident(); }));
 }
 
+// Most of what lies beside the view is never looked at: it waits there at half its size, is whole while it is shown,
+// and goes back to half once it has been out of sight for a while, never leaving the device meanwhile.
+TEST_F(PageKeeperTest, APageBesideTheViewWaitsAtHalfItsSizeAndIsWholeOnlyWhileShown) {
+  Bake(Square("beside", "#00f", 100, 1.5f));
+  const Texture& page = Show("beside", 1.2f);
+  const auto halvings = [&] { return page.IsResident() ? GlTextures::Find(page)->halvings : -1; };
+  Graphics::SetDrawsScreen(true);
+  camera->SetOrthographicSize(0.5f);
+  ASSERT_TRUE(SoonHolds([&] { return page.IsResident(); }));
+  RunFrames(40);
+  EXPECT_EQ(halvings(), 1);
+
+  camera->Object().SetPosition({1.2f, 0, -10});
+  EXPECT_TRUE(SoonHolds([&] { return halvings() == 0; }));
+  EXPECT_THAT(SeenAt(1.4f, -0.2f), LooksLike(BLUE));
+
+  camera->Object().SetPosition({0, 0, -10});
+  bool stayed = true;
+  EXPECT_TRUE(SoonHolds([&] {
+    stayed &= page.IsResident();
+    return halvings() == 1;
+  }));
+  EXPECT_TRUE(stayed);
+}
+
+// A list that scrolls draws all that it holds, and what lies beyond its view is cut away: that is only near.
+TEST_F(PageKeeperTest, APictureThatItsListCutsAwayWaitsAtHalfItsSize) {
+  Bake(Square("shown", "#f00", 50, 1.5f) + Square("cut", "#00f", 50, 1.5f));
+  Spawn(R"(
+    Canvas:
+    children:
+      - RectTransform: 50
+        RectMask:
+        children:
+          - {RectTransform: 50, Image: {sprite: sheet#shown}}
+          - {position: [60, 0], RectTransform: 50, Image: {sprite: sheet#cut}})");
+  const auto halvings = [](std::string_view name) {
+    const Texture& page = *Resources::Load<Sprite>(fmt::format("sheet#{}", name))->GetTexture();
+    return page.IsResident() ? GlTextures::Find(page)->halvings : -1;
+  };
+  Graphics::SetDrawsScreen(true);
+  ASSERT_TRUE(SoonHolds([&] { return halvings("shown") == 0 && halvings("cut") >= 0; }));
+  RunFrames(40);
+  EXPECT_EQ(halvings("shown"), 0);
+  EXPECT_EQ(halvings("cut"), 1);
+}
+
 // As the splash's logo is: it shows only once it can be drawn at its full size without a frame waiting.
 TEST_F(PageKeeperTest, APageFetchedWholeIsReadyToDrawAtFullSizeBeforeItIsShown) {
   Bake(Square("logo", "#f00", 400, 1));

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "engine/assets/ContentCheck.h"
 #include "engine/skeleton/SkeletonTest.h"
+#include "engine/skeleton/skins/Attachment.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -75,6 +78,21 @@ animations:
     seen.push_back(Shown("eye") + "/" + Shown("lid"));
   }
   EXPECT_THAT(seen, ElementsAre("open/", "closed/paint", "open/", "/"));
+}
+
+// What a loading screen reads ahead, a few a frame, before the skeleton: every picture that its skins show, each once.
+TEST_F(SkeletonFormatTest, ThePicturesOfASkeletonAreThoseOfItsSkins) {
+  AddDoll("");
+  const std::vector<std::string> ahead = SkeletonData::PicturesOf("doll/Doll");
+  std::set<std::string> shown;
+  for (const SharedSkin& skin : Resources::Load<SkeletonData>("doll/Doll")->Skins()) {
+    for (const Skin::Entry& entry : skin->Entries()) shown.insert(entry.attachment->GetSprite()->ResourcePath());
+  }
+  EXPECT_THAT(shown, testing::IsSubsetOf(ahead));
+  EXPECT_THAT(shown, testing::Contains("doll/hats#red_hat"));
+  EXPECT_EQ(std::set(ahead.begin(), ahead.end()).size(), ahead.size());
+  EXPECT_THAT(ahead, testing::Not(testing::Contains("doll/hats#blue_hat")));
+  EXPECT_THAT(SkeletonData::PicturesOf("doll/face"), testing::IsEmpty());
 }
 
 TEST_F(SkeletonFormatTest, MistakesAreReportedWithTheirLine) {

@@ -121,9 +121,11 @@ TEST_F(ScrollViewTest, TheBarAndTheViewMoveEachOtherEvenAtScaleZero) {
   EXPECT_NEAR(Scrolled(), 600, 0.01);
 }
 
-TEST_F(ScrollViewTest, WithAStepItComesToRestOnTheNearestWholeStep) {
+TEST_F(ScrollViewTest, WithAStepWhatAFingerLetGoComesToRestOnTheNearestWholeStep) {
   List().SetStep(100);
-  // Let go still, just short of half a step and just past it; and thrown.
+  // Steps from the top, though the last lies short of a whole one from it. Let go still, just short of half a step and
+  // just past it; and thrown.
+  List().Content().SetHeight(950);
   for (const float pull : {150.f, 170.f}) {
     List().SetNormalizedY(1);
     Press({200, 100});
@@ -135,15 +137,21 @@ TEST_F(ScrollViewTest, WithAStepItComesToRestOnTheNearestWholeStep) {
     EXPECT_NEAR(Scrolled(), std::round(before / 100) * 100, 0.1) << "let go at " << before;
   }
   List().SetNormalizedY(1);
-  List().SetVelocity({0, 1500});
+  Swipe(8, 8);
+  Release();
+  const float thrownAt = Scrolled();
   RunSeconds(0.3f);
-  EXPECT_GT(Scrolled(), 300) << "it still glides";
+  EXPECT_GT(Scrolled(), thrownAt + 50) << "it still glides";
   RunSeconds(3);
   EXPECT_NEAR(std::fmod(Scrolled(), 100.f), 0, 0.1) << Scrolled();
   EXPECT_NEAR(List().Velocity().y, 0, 0.01);
-  // Never beyond its end, where the last step lies short of a whole one.
-  List().Content().SetHeight(950);
-  List().SetVelocity({0, 6000});
+  // Never beyond its end.
+  Swipe(40, 10);
+  Release();
   RunSeconds(3);
   EXPECT_NEAR(Scrolled(), 750, 0.1);
+  // Where code puts it, it stays.
+  List().SetNormalizedY(0.4f);
+  RunSeconds(2);
+  EXPECT_NEAR(Scrolled(), 450, 0.1);
 }

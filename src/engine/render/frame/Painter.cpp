@@ -117,6 +117,12 @@ bool Painter::Foresee(DrawList& filled) {
 void Painter::RenderFrame() {
   RenderWorld& world = RenderWorld::Instance();
   stats = {};
+  // What the last frame deleted is let go of before this one paints anything: run right after a frame's painting, the
+  // errand's first draw waited for the driver's threads to finish that frame, tens of milliseconds in a window.
+  if (pages) {
+    const Stopwatch stopwatch(stats.deviceMilliseconds);
+    device->LetGoOfDeleted();
+  }
   if (attached && drawsScreen) {
     for (const auto& [owner, texture] : std::exchange(keptUndrawn, {})) {
       if (!owner.expired()) Pages().Keep(*texture);
@@ -144,7 +150,6 @@ void Painter::RenderFrame() {
     const Stopwatch stopwatch(stats.deviceMilliseconds);
     pages->Update();
     device->Textures().CollectGarbage();
-    device->LetGoOfDeleted();
   }
   stats.visibleRenderers = world.PublishVisibility();
 }
@@ -237,7 +242,7 @@ void Painter::LookAhead(const Camera& camera) {
   list.Reset(camera.GetView());
   RenderWorld::Instance().FindNear(camera, list.GetView(), found);
   for (Renderer* renderer : found) Guard(*renderer, [&] { list.AddRenderer(*renderer); });
-  Pages().Expect(list);
+  Pages().ExpectNear(list);
 }
 
 void Painter::Execute(DrawList& filled, const Pass& pass) {

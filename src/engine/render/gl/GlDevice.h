@@ -60,7 +60,8 @@ class GlDevice {
   // Where the picture was painted again since this was last asked, in the order painted.
   std::vector<DrawList::PixelBox> TakeChangedBoxes() { return std::exchange(changed, {}); }
   void Finish();
-  // Once a frame, after its garbage is collected: has the driver let go of what was deleted, once that is much.
+  // Once a frame, before anything is painted: has the driver let go of what the frames before deleted, once that is
+  // much.
   void LetGoOfDeleted();
   GlTextures& Textures() { return textures; }
   int ProgramCount() const { return programs.Count(); }

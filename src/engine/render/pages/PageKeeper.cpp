@@ -41,6 +41,7 @@ void PageKeeper::Expect(const Texture& texture, bool whole) {
   if (!IsPage(texture) || texture.IsResident()) return;
   Page& page = Want(texture, {.whole = whole});
   page.wantedFrame -= FRAMES_UNTIL_SPARE + 1;
+  page.seenFrame = page.wantedFrame;
 }
 
 void PageKeeper::Keep(const Texture& texture) {
@@ -84,28 +85,36 @@ PageKeeper::Page& PageKeeper::PageOf(const Texture& texture) {
 
 PageKeeper::Page& PageKeeper::Want(const Texture& texture, PageNeed need) { return Want(PageOf(texture), need); }
 
-PageKeeper::Page& PageKeeper::Want(Page& page, PageNeed need) {
+PageKeeper::Page& PageKeeper::Want(Page& page, PageNeed need, bool seen) {
   const Texture& texture = *page.texture;
   if (!texture.IsResident() && !page.awaited) page.need = {};
   const bool hasCopies = texture.Filter() == FilterMode::Trilinear;
-  page.need.whole |= need.whole || !hasCopies;
+  page.need.whole |= (seen && need.whole) || !hasCopies;
   page.need.alone |= need.alone || !hasCopies || texture.Wrap() != WrapMode::Clamp;
   page.wantedFrame = Time::FrameCount();
+  if (seen) page.seenFrame = page.wantedFrame;
   // One that the loader's thread is making is as wanted as it can be until it is taken.
   page.awaited = !textures.IsComing(texture) && !IsAsWanted(page);
   return page;
 }
 
-bool PageKeeper::Expect(DrawList& list) {
+bool PageKeeper::Expect(DrawList& list) { return Expect(list, true); }
+
+void PageKeeper::ExpectNear(DrawList& list) {
+  Expect(list, false);
+  missing.clear();
+}
+
+bool PageKeeper::Expect(DrawList& list, bool seen) {
   missing.clear();
   // What is still being made must be taken before it is drawn.
-  const auto want = [&](Page& page, PageNeed need) {
-    if (Want(page, need).awaited || textures.IsComing(*page.texture)) missing.push_back(&page);
+  const auto want = [&](Page& page, PageNeed need, bool pageSeen) {
+    if (Want(page, need, pageSeen).awaited || textures.IsComing(*page.texture)) missing.push_back(&page);
   };
   // There is no telling where a material's own shader samples.
   const std::optional<std::vector<const Texture*>> shaded = device.ShaderTextures(list);
   for (const Texture* texture : shaded.value_or(std::vector<const Texture*>{})) {
-    if (IsPage(*texture)) want(PageOf(*texture), {.whole = true, .alone = true});
+    if (IsPage(*texture)) want(PageOf(*texture), {.whole = true, .alone = true}, true);
   }
   for (const DrawList::Batch& batch : list.Batches()) {
     const Texture* texture = PlainTextureOf(batch.state);
@@ -119,7 +128,8 @@ bool PageKeeper::Expect(DrawList& list) {
     const bool alone = use.reachesEdge || batch.state.surface.blend == BlendMode::Opaque ||
                        texture != batch.state.surface.texture ||
                        (batch.state.overrides && batch.state.overrides->FindTexture(MAIN_TEXTURE_PROPERTY));
-    want(page, {.whole = use.leastDensity < HALF_IS_ENOUGH, .alone = alone});
+    // What is cut away is drawn to no pixel: it is only near.
+    want(page, {.whole = use.leastDensity < HALF_IS_ENOUGH, .alone = alone}, seen && !use.cutAway);
   }
   return !missing.empty() || !shaded;
 }
@@ -146,11 +156,17 @@ bool PageKeeper::IsAsWanted(const Page& page) const {
   const bool belongsInPool = textures.Pool() && !page.need.alone && !page.triedPool;
   // The quarter-size copy only stands in for one kept at hand while it is out of sight.
   const bool largeEnough = gpu.halvings == 0 || (!page.need.whole && (gpu.halvings == 1 || !WasWantedLately(page)));
-  return largeEnough && !(belongsInPool && !gpu.poolCorner);
+  return largeEnough && !(belongsInPool && !gpu.poolCorner) && (page.need.whole || !IsLargerThanNeeded(page));
 }
 
 bool PageKeeper::WasWantedLately(const Page& page) {
   return Time::FrameCount() - page.wantedFrame <= FRAMES_UNTIL_SPARE;
+}
+
+bool PageKeeper::WasSeenLately(const Page& page) { return Time::FrameCount() - page.seenFrame <= FRAMES_UNTIL_SPARE; }
+
+bool PageKeeper::IsLargerThanNeeded(const Page& page) {
+  return !page.kept && WasWantedLately(page) && !WasSeenLately(page) && page.texture->IsResident() && CanShrink(page);
 }
 
 bool PageKeeper::WantedBefore(const Page& page, const Page& other) {
@@ -223,6 +239,11 @@ void PageKeeper::Upload(Page& page, bool soon) {
   const Texture& texture = *page.texture;
   std::vector<Bitmap> levels = std::move(*page.decoding->Result());
   page.decoding.reset();
+  // Decoded at half while it was out of sight, and in sight again at its full size since.
+  if (texture.IsResident() && IsAsWanted(page) && levels.front().Width() < GpuOf(&texture).size.x) {
+    page.awaited = false;
+    return;
+  }
   if (levels.front().Empty()) {
     Log::Error("Cannot read the picture file '{}'", GlTextures::FileOf(texture));
     levels = {Bitmap(texture.Width(), texture.Height())};
@@ -275,6 +296,10 @@ void PageKeeper::Update() {
       continue;
     }
     decodings += page.decoding.has_value();
+    if (!page.decoding && page.need.whole && IsLargerThanNeeded(page)) {
+      page.need.whole = false;
+      page.awaited = true;
+    }
     // Of those decoded, the one known longest is taken first.
     if (IsReady(page.decoding) && (!decoded || page.known < decoded->known)) decoded = &page;
     if (page.awaited && !page.decoding && (!next || WantedLater(page, *next))) next = &page;

@@ -36,6 +36,10 @@ class PageKeeper {
   // Answers whether any of the list's pages is not as it should be, or a program that it draws with is still being
   // built.
   bool Expect(DrawList& list);
+  // For what lies near the view and may come into sight: its pages are decoded in the background, but at no more than
+  // half their size while that can be sampled, since most of it is never seen. One that comes into sight grows to what
+  // it is shown at within a few frames, and one that leaves it for long goes back to half.
+  void ExpectNear(DrawList& list);
   // Waits for the pages of the list that was expected last. Unless they must be `exact`, one that has come closer is
   // shown at half its size until the whole is decoded.
   void Provide(bool exact);
@@ -64,6 +68,7 @@ class PageKeeper {
     uint64_t known = 0;
     PageNeed need;
     int64_t wantedFrame = 0;
+    int64_t seenFrame = 0;  // the last frame it was wanted for a picture that is drawn, rather than only near one
     bool awaited = false;
     bool triedPool = false;  // If it lies alone all the same, there was no room.
     bool kept = false;
@@ -74,10 +79,15 @@ class PageKeeper {
   // Its page, begun afresh if the one known was of a texture that has gone.
   Page& PageOf(const Texture& texture);
   Page& Want(const Texture& texture, PageNeed need);
-  Page& Want(Page& page, PageNeed need);
+  // Unless it is `seen`, the page is only near what is drawn, and a wish to have it whole does not count.
+  Page& Want(Page& page, PageNeed need, bool seen = true);
+  bool Expect(DrawList& list, bool seen);
   static bool IsUsable(const Page& page);
   bool IsAsWanted(const Page& page) const;
   static bool WasWantedLately(const Page& page);
+  static bool WasSeenLately(const Page& page);
+  // Whole only for having been seen whole, and long out of sight, though still near.
+  static bool IsLargerThanNeeded(const Page& page);
   // By the frame each was last wanted in, earliest or latest first; in the same frame the one known longest comes
   // first.
   static bool WantedBefore(const Page& page, const Page& other);

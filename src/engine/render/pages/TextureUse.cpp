@@ -27,6 +27,8 @@ TextureUse TextureUse::Of(const DrawList& list, const DrawList::Batch& batch, Ve
 
   float least = Math::INFINITE, most = 0;
   Vec2 lowUv(1), highUv(0);
+  Vec2 lowPixel(Math::INFINITE), highPixel(-Math::INFINITE);
+  const bool cut = batch.state.scissor && isFlat;
   const std::span<const uint32_t> corners = list.Indices().subspan(batch.firstIndex, batch.indexCount);
   for (size_t i = 0; i + 2 < corners.size(); i += 6) {
     const Vertex& first = list.Vertices()[corners[i]];
@@ -39,9 +41,18 @@ TextureUse TextureUse::Of(const DrawList& list, const DrawList::Batch& batch, Ve
     }
     lowUv = glm::min(lowUv, glm::min(first.uv, last.uv));
     highUv = glm::max(highUv, glm::max(first.uv, last.uv));
+    if (!cut) continue;
+    for (const Vertex* corner : {&first, &last}) {
+      const Vec2 pixel = view.WorldToPixel(corner->position);
+      lowPixel = glm::min(lowPixel, pixel);
+      highPixel = glm::max(highPixel, pixel);
+    }
   }
   const Vec2 margin = glm::min(lowUv, 1.f - highUv) * textureSize;
-  return {std::sqrt(least), std::sqrt(most), std::min(margin.x, margin.y) < RIM};
+  const auto outside = [&](const DrawList::PixelBox& box) {
+    return highPixel.x <= box.x || lowPixel.x >= box.z || highPixel.y <= box.y || lowPixel.y >= box.w;
+  };
+  return {std::sqrt(least), std::sqrt(most), std::min(margin.x, margin.y) < RIM, cut && outside(*batch.state.scissor)};
 }
 
 const Texture* PlainTextureOf(const DrawList::State& state) {

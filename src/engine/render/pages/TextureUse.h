@@ -9,6 +9,8 @@ struct TextureUse {
   float mostDensity = 0;
   // Otherwise it would never notice what lies beside the texture.
   bool reachesEdge = false;
+  // All of it lies outside the box that it is cut to, as what a scrolled list holds beyond its view does.
+  bool cutAway = false;
 
   // Without `densities`, only whether it reaches the edge: the densities stay as they are above.
   static TextureUse Of(const DrawList& list, const DrawList::Batch& batch, Vec2 textureSize, bool densities = true);

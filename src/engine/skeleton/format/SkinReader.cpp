@@ -71,24 +71,38 @@ class Gathered {
   std::string skin;
 };
 
+Gathered Gather(const Node& entry) {
+  Gathered gathered(entry.Key());
+  if (entry.IsMap()) {
+    entry.AllowKeys({"sheet", "folder", "pictures", "onDemand"});
+    if (const Node* folder = entry.Find("folder")) gathered.AddFolder(*folder);
+    if (const Node* sheets = entry.Find("sheet")) gathered.AddSheets(*sheets);
+    if (const Node* pictures = entry.Find("pictures")) gathered.AddSingles(*pictures);
+  } else {
+    gathered.AddSheets(entry);
+  }
+  if (gathered.bySkin.empty()) throw BadContent("no picture matches");
+  return gathered;
+}
+
 }  // namespace
 
 void SkinReader::Read(const Node& entry) {
   entry.Blame([&] {
-    Gathered gathered(entry.Key());
-    bool onDemand = false;
-    if (entry.IsMap()) {
-      entry.AllowKeys({"sheet", "folder", "pictures", "onDemand"});
-      if (const Node* folder = entry.Find("folder")) gathered.AddFolder(*folder);
-      if (const Node* sheets = entry.Find("sheet")) gathered.AddSheets(*sheets);
-      if (const Node* pictures = entry.Find("pictures")) gathered.AddSingles(*pictures);
-      if (const Node* flag = entry.Find("onDemand")) onDemand = flag->Bool();
-    } else {
-      gathered.AddSheets(entry);
-    }
-    if (gathered.bySkin.empty()) throw BadContent("no picture matches");
-    for (const auto& [name, pictures] : gathered.bySkin) AddToSkin(name, pictures, onDemand);
+    const Node* flag = entry.IsMap() ? entry.Find("onDemand") : nullptr;
+    const bool onDemand = flag && flag->Bool();
+    for (const auto& [name, pictures] : Gather(entry).bySkin) AddToSkin(name, pictures, onDemand);
   });
+}
+
+std::vector<std::string> SkinReader::PicturesOf(const Node& entry) {
+  std::vector<std::string> paths;
+  entry.Blame([&] {
+    for (const auto& [name, pictures] : Gather(entry).bySkin) {
+      for (const auto& [picture, path] : pictures) paths.push_back(path);
+    }
+  });
+  return paths;
 }
 
 void SkinReader::AddToSkin(const std::string& name, const Pictures& pictures, bool onDemand) {

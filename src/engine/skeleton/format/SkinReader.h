@@ -14,6 +14,8 @@ class SkinReader {
 
   // A skin that is named again gains the further pictures.
   void Read(const Node& entry);
+  // The paths of the pictures that an entry names, which Read loads.
+  static std::vector<std::string> PicturesOf(const Node& entry);
   const std::vector<SharedSkin>& Skins() const { return skins; }
 
  private:

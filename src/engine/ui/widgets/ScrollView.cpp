@@ -9,7 +9,8 @@ constexpr float SPRING_RATE = 18;    // of the return from beyond an end, per se
 constexpr float VELOCITY_RATE = 20;  // how fast the measured speed follows the finger, per second
 constexpr float RESTING_SPEED = 2;
 constexpr float RESTING_DISTANCE = 0.05f;
-constexpr float STEPPING_SPEED = 400;  // below which a glide with steps makes for the nearest one
+constexpr float STEPPING_SPEED = 400;       // below which a glide with steps makes for the nearest one
+constexpr float STEPPING_SPRING_RATE = 10;  // of the way there, per second
 
 // How far the content follows a pull beyond its end: never as much as the view's length.
 float Rubber(float pull, float viewLength) {
@@ -70,6 +71,7 @@ void ScrollView::SetNormalized(int axis, float value) {
   content->SetAnchoredPosition(position);
   velocity[axis] = 0;
   stepTarget[axis].reset();
+  letGo[axis] = false;
 }
 
 void ScrollView::OnMayDrag(const PointerEvent&) {
@@ -101,6 +103,7 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
   if (draggingFinger != event.fingerId) return;
   draggingFinger.reset();
   if (event.canceled || !inertia) StopMovement();
+  letGo = {true, true};
 }
 
 void ScrollView::OnLateUpdate() {
@@ -143,24 +146,29 @@ void ScrollView::Glide(float seconds) {
       if (std::abs(at - end) <= RESTING_DISTANCE) stopAt(end);
       continue;
     }
-    if (step > 0 && std::abs(speed) >= STEPPING_SPEED) stepTarget[axis].reset();
-    if (step > 0 && std::abs(speed) < STEPPING_SPEED) {
-      // Once slow, the glide makes for the step nearest to where it would have ended, and keeps to it; the same
-      // spring as at an end takes it there.
+    if (step > 0 && letGo[axis] && (stepTarget[axis] || std::abs(speed) < STEPPING_SPEED)) {
+      // Once slow, the glide makes for the step nearest to where it would have ended, and keeps to it, on a spring
+      // softer than an end's.
       if (!stepTarget[axis]) {
-        const float length = travel.atEnd[axis] - travel.atStart[axis];
-        const float towardsEnd = length < 0 ? -1.f : 1.f;
+        // Counted from where the list first shows it: its left, or its top.
+        const float origin = axis == 0 ? travel.atStart[axis] : travel.atEnd[axis];
+        const float far = axis == 0 ? travel.atEnd[axis] : travel.atStart[axis];
+        const float towardsFar = far < origin ? -1.f : 1.f;
         const float glide = deceleration > 0 && deceleration < 1 ? speed / -std::log(deceleration) : 0;
-        const float gone = (at + glide - travel.atStart[axis]) * towardsEnd;
-        const float steps = Math::Clamp(std::round(gone / step) * step, 0.f, std::abs(length));
-        stepTarget[axis] = travel.atStart[axis] + steps * towardsEnd;
+        const float gone = (at + glide - origin) * towardsFar;
+        stepTarget[axis] =
+            origin + Math::Clamp(std::round(gone / step) * step, 0.f, std::abs(far - origin)) * towardsFar;
       }
       const float target = Math::Clamp(*stepTarget[axis], travel.atEnd[axis], travel.atStart[axis]);
-      const float decay = std::exp(-SPRING_RATE * seconds);
-      const float push = (speed + SPRING_RATE * (at - target)) * seconds;
+      const float decay = std::exp(-STEPPING_SPRING_RATE * seconds);
+      const float push = (speed + STEPPING_SPRING_RATE * (at - target)) * seconds;
       at = target + (at - target + push) * decay;
-      speed = (speed - SPRING_RATE * push) * decay;
-      if (std::abs(at - target) <= RESTING_DISTANCE && std::abs(speed) < RESTING_SPEED) stopAt(target);
+      speed = (speed - STEPPING_SPRING_RATE * push) * decay;
+      if (std::abs(at - target) <= RESTING_DISTANCE && std::abs(speed) < RESTING_SPEED) {
+        stopAt(target);
+        stepTarget[axis].reset();
+        letGo[axis] = false;
+      }
       continue;
     }
     speed = std::abs(speed) < RESTING_SPEED ? 0 : speed * std::pow(deceleration, seconds);

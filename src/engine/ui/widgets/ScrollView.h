@@ -67,7 +67,8 @@ class ScrollView : public Component, public DragHandler {
   bool elastic = true;  // may be pulled past its ends, and springs back
   bool inertia = true;
   float deceleration = 0.135f;  // the share of its speed that is left after a second
-  // Above zero, a glide comes to rest only a whole number of these from the start, as a list of cards on a card.
+  // Above zero, a glide that a finger let go comes to rest only a whole number of these from the start, as a list of
+  // cards on a card. Where code puts the content, it stays.
   float step = 0;
   OptionalRef<Scrollbar> horizontalBar;
   OptionalRef<Scrollbar> verticalBar;
@@ -76,6 +77,7 @@ class ScrollView : public Component, public DragHandler {
   Vec2 grip{0};  // from the finger to the content
   Vec2 velocity{0};
   std::array<std::optional<float>, 2> stepTarget;  // the step that a slow glide makes for, on each axis
+  std::array<bool, 2> letGo{};                     // a finger let the content go, and it has not come to rest yet
   Vec2 lastPosition{0};
   DESIGNER_FIELDS(ScrollView, Component, content, horizontal, vertical, elastic, inertia, deceleration, step,
                   horizontalBar, verticalBar)

@@ -47,6 +47,10 @@ constexpr float NARROW_TAB_GAP = 150;
 constexpr float NARROW_TAB_STEP = 240;
 constexpr float NARROW_TAB_LIFT = 30;
 constexpr float NARROW_PLACE_GAP = 40;
+// On a screen not much wider than 4:3 the row of pictures has height to spare, and its pictures grow into it.
+constexpr float NARROW_ROW_GROWTH = 1.3f;
+constexpr float ROW_HEIGHT = 420;
+constexpr float ROW_BAR_BELOW = 280;
 
 void PlayClick() { SoundController::Instance().PlayUISound(UISounds::ButtonClick); }
 
@@ -63,6 +67,7 @@ void DrawingSelectButton::SetData(int indexOfDrawing, const std::string& name,
   if (drawingSprite) drawingImage->SetSprite(drawingSprite);
   drawingImage->SetKeepAspect(true);
   if (frameSprite) frameImage->SetSprite(frameSprite);
+  size = buttonSize;
   Rect().SetSize(buttonSize);
   Rect().SetAnchoredPosition(positionOffset);
   isLocked = false;
@@ -70,6 +75,10 @@ void DrawingSelectButton::SetData(int indexOfDrawing, const std::string& name,
   if (adCoinsIcon) adCoinsIcon->SetActive(false);
   if (price) price->SetText(std::to_string(unlockPrice));
 }
+
+void DrawingSelectButton::Grow(float times) { Rect().SetSize(size * times); }
+
+float DrawingSelectButton::Height() const { return Rect().Height(); }
 
 void DrawingSelectButton::SetCollectable(CollectableTypes type, const Asset<Sprite>& sprite) {
   collectableType = type;
@@ -171,6 +180,7 @@ void ColoringUIController::Init(const std::vector<DrawingData>& drawingsData, in
         .Delay(float(k) * BUTTON_SHOW_STEP + INITIAL_DRAWINGS_BUTTON_ANIM_DELAY);
   }
   std::ranges::sort(pictureButtons, {}, [](const Ref<DrawingSelectButton>& button) { return button->DrawingIndex(); });
+  FitRow();
   if (CoinsBar()) CoinsBar()->Object().SetActive(false);
 }
 
@@ -260,6 +270,15 @@ void ColoringUIController::FitStage() {
            .placeMax = {-NARROW_PALETTE_RIGHT, wideArrangement->placeMax.y}});
 }
 
+void ColoringUIController::FitRow() {
+  if (!uiGame || !scrollRect) return;
+  const ::RectTransform& screen = RectTransform::Of(*uiGame);
+  const float grow = screen.Width() > screen.Height() * ASPECT_THRESHOLD ? 1 : NARROW_ROW_GROWTH;
+  for (const Ref<DrawingSelectButton>& button : pictureButtons) button->Grow(grow);
+  RectTransform::Of(scrollRect->Object()).SetHeight(ROW_HEIGHT * grow);
+  if (scrollBar) RectTransform::Of(*scrollBar).SetAnchoredY(-ROW_BAR_BELOW * grow);
+}
+
 // The picture in its frame fills its place between the tools and the paints as far as its shape allows.
 void ColoringUIController::SetPaintingPosition(const PictureDrawArea& picture, Camera& gameCamera) {
   FitStage();
@@ -280,6 +299,7 @@ void ColoringUIController::UpdateAspectChange(Camera& camera, const PictureDrawA
 
 void ColoringUIController::OnAspectChange(float aspect) {
   FitStage();
+  FitRow();
   SetUpPalleteLayoutGroup(*colorsPaletteLayoutGroup, aspect);
   SetUpPalleteLayoutGroup(*effectsPaletteLayoutGroup, aspect);
 }

@@ -35,6 +35,8 @@ class DrawingSelectButton : public Component {
                int unlockPrice);
   void SetCollectable(CollectableTypes type, const Asset<Sprite>& sprite);
   void SetLockButtonVisibility(bool visible);
+  // So many times the size its record gives it.
+  void Grow(float times);
 
   // The number, whether a sticker shows, and which.
   Event<int, bool, CollectableTypes> OnDrawingOpen;
@@ -53,6 +55,7 @@ class DrawingSelectButton : public Component {
   OptionalRef<Text> price;
 
   int index = 0;
+  Vec2 size{0};  // Its record's.
   bool isLockedByDefault = false;
   std::string pictureName;
   CollectableTypes collectableType = CollectableTypes::PortalStar;
@@ -60,7 +63,8 @@ class DrawingSelectButton : public Component {
   bool showsSticker = false;
   DESIGNER_FIELDS(DrawingSelectButton, Component, button, drawingImage, frameImage, collectable, adLockIcon,
                   adCoinsIcon, price)
-  SHOWN_STATE(index, showsSticker)
+  float Height() const;
+  SHOWN_STATE(index, showsSticker, Height())
 };
 
 // A pot of paint in the palette.
@@ -173,6 +177,7 @@ class ColoringUIController : public MinigameUIManagerBase {
  private:
   void SetUpPalleteLayoutGroup(GridLayout& grid, float aspect) const;
   void FitStage();
+  void FitRow();
   // Where the paints, their tabs and the picture's place lie on the stage.
   struct Arrangement {
     Anchors paletteAnchors;

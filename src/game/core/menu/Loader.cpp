@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr float LONGEST_WAIT_FOR_LOGO = 1;
 constexpr float LONGEST_WAIT_FOR_BAR = 1;
 constexpr float LONGEST_WAIT_FOR_MENU = 1;
+// Of the menu creatures' skeleton, whose skins hold some thousand: a frame with all of them took over 10 ms.
+constexpr size_t MENU_PICTURES_A_FRAME = 250;
 
 }  // namespace
 
@@ -52,18 +55,33 @@ void Loader::OnUpdate() {
 }
 
 // The first frame shows at once, and the logo once what draws it is ready. What the bar and the menu will need is made
-// ready over the frames after that, a piece a frame, so that no frame does it all: the bar's text, then the creatures'
-// skeleton, then the bar's pages.
+// ready over the frames after that, a piece a frame, so that no frame does it all: the bar's text, then the pictures of
+// the creatures' skeleton a few at a time and the skeleton itself, then the bar's pages.
 void Loader::PrepareWhileTheLogoPlays() {
   switch (++framesPrepared) {
     case 1: return;
     case 2: barPages.emplace(*progressBarHolder); return;
     case 3:
-      if (menuCreatures) menuSkeleton = menuCreatures.Load();
+      if (menuCreatures) menuPictures = SkeletonData::PicturesOf(menuCreatures.Path());
       return;
     default:
+      ReadMenuCreatures();
       if (barPages) barIsReady = barPages->AreReady();
   }
+}
+
+void Loader::ReadMenuCreatures() {
+  if (!menuCreatures || menuSkeleton) return;
+  if (menuPictures.empty()) {
+    menuSkeleton = menuCreatures.Load();
+    menuPicturesRead.clear();
+    return;
+  }
+  const size_t count = std::min(menuPictures.size(), MENU_PICTURES_A_FRAME);
+  for (auto path = menuPictures.end() - static_cast<ptrdiff_t>(count); path != menuPictures.end(); ++path) {
+    menuPicturesRead.push_back(Resources::Load<Sprite>(*path));
+  }
+  menuPictures.resize(menuPictures.size() - count);
 }
 
 void Loader::ShowLogoWhenReady() {

@@ -12,6 +12,7 @@ class Animator;
 class ProgressBar;
 class SceneOperation;
 class SkeletonData;
+class Sprite;
 class Texture;
 
 // The splash screen: waits for the logo to play, then loads the start menu behind a progress bar. The first frame shows
@@ -26,6 +27,8 @@ class Loader : public Component {
 
  private:
   void PrepareWhileTheLogoPlays();
+  // Reads the pictures of the creatures' skeleton a few a frame, then the skeleton.
+  void ReadMenuCreatures();
   void ShowLogoWhenReady();
   bool BarIsReady();
   void ShowLoader();
@@ -52,5 +55,7 @@ class Loader : public Component {
   bool barIsFull = false;
   int framesPrepared = 0;
   Asset<SkeletonData> menuSkeleton;
+  std::vector<std::string> menuPictures;  // of the skeleton, still to be read ahead
+  std::vector<Asset<Sprite>> menuPicturesRead;
   DESIGNER_FIELDS(Loader, Component, progressBarHolder, progressBar, animator, animName, sceneToLoad, menuCreatures)
 };

@@ -7,9 +7,12 @@
 #include "engine/base/routines/Time.h"
 #include "engine/platform/files/DataFolder.h"
 #include "engine/platform/window/Clipboard.h"
+#include "engine/render/Screen.h"
+#include "engine/render/View.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/ads/core/AdServices.h"
@@ -52,8 +55,14 @@ void LogEntry::Init(std::string full, bool debug_log) {
   if (copy_button) copy_button->onClick.Add(this, &LogEntry::CopyToClipboard);
 }
 
-void LogEntry::DrawIfInside(const Rect& view) {
-  const bool inside = RectTransform::Of(Object()).ScreenRect().Overlaps(view);
+void LogEntry::DrawIfInside(const Rect& view, const View& canvas) {
+  Vec2 min(Math::INFINITE), max(-Math::INFINITE);
+  for (const Vec3& corner : RectTransform::Of(Object()).WorldCorners()) {
+    const Vec2 pixel = canvas.WorldToPixel(corner);
+    min = glm::min(min, pixel);
+    max = glm::max(max, pixel);
+  }
+  const bool inside = Rect::FromMinMax(min, max).Overlaps(view);
   if (text->IsEnabled() != inside) text->SetEnabled(inside);
   if (copy_button_text && copy_button_text->IsEnabled() != inside) copy_button_text->SetEnabled(inside);
 }
@@ -131,10 +140,13 @@ void ContentText::OnUpdate() {
   }
 }
 
+// The rows share the list's canvas, which is found once a frame rather than by each of them.
 void ContentText::OnLateUpdate() {
   const Rect view = scrollRect->Viewport().ScreenRect();
+  const Ref<Canvas> canvas = transform_content_list->GetComponentInParent<Canvas>();
+  const View seen = canvas ? canvas->GetView() : View::OfPixels(Screen::Size());
   for (const Ref<GameObject>& child : transform_content_list->Children()) {
-    if (const auto entry = child->GetComponent<LogEntry>()) entry->DrawIfInside(view);
+    if (const auto entry = child->GetComponent<LogEntry>()) entry->DrawIfInside(view, seen);
   }
 }
 

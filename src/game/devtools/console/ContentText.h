@@ -11,6 +11,8 @@ class RectTransform;
 class ScrollView;
 class Text;
 
+struct View;
+
 namespace Quobblix::Utils::Debug::Console {
 
 class Console;
@@ -25,8 +27,9 @@ class LogEntry : public Component {
   static const std::vector<Ref<LogEntry>>& Instances();
 
   void Init(std::string full, bool debug_log);
-  // Draws the row's text only while some of it lies inside the list's view: the font's pages cost a call each.
-  void DrawIfInside(const Rect& view);
+  // Draws the row's text only while some of it lies inside the list's view, in pixels of the canvas that `canvas` sees:
+  // the font's pages cost a call each.
+  void DrawIfInside(const Rect& view, const View& canvas);
   void CopyToClipboard();
   void Toggle();
 

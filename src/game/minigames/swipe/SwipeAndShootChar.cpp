@@ -34,6 +34,11 @@ constexpr float STRETCH_DRAG = 3;
 constexpr float FORCE_SHOWN_FACTOR = 1.3f;
 constexpr float FORCE_SHOWN_DRAG = 3.8f;
 constexpr float STILL_SPEED = 0.01f;
+// Her wake: as deep as at this speed however hard the shot, and pushed this much. The shade darkens the water fully
+// well before that depth, so the wake shows as before; pushed deeper, the water sprang back up behind her in a bright
+// patch.
+constexpr float DEEPEST_WAKE_SPEED = 8;
+constexpr float WAKE_PUSH = 0.5f;
 constexpr float MAGNET_LOOP_VOLUME = 0.85f;
 constexpr float MAGNET_LOOP_FADE = 0.4f;
 // After the magnet has stopped pulling, so that what it brought in is surely taken.
@@ -200,7 +205,8 @@ void SwipeAndShootChar::OnFixedUpdate() {
       (fade <= 0 || slowingTimer >= SLOW_DOWN_TIME ||
        (rb->Speed() < STILL_SPEED && !HasEffect(SwipeAndShootEffectType::Portal))))
     return EndMove();
-  if (const Ref<WaterPool> water = WaterPool::Current()) water->AddForce(Object().Position(), rb->Speed());
+  if (const Ref<WaterPool> water = WaterPool::Current())
+    water->AddForce(Object().Position(), std::min(rb->Speed(), DEEPEST_WAKE_SPEED) * WAKE_PUSH);
 }
 
 void SwipeAndShootChar::OnLateUpdate() {

@@ -33,6 +33,9 @@ constexpr const char* SCROLL_TO_TROPHY = "scrollToTrophy";
 // How long a creature home in a new mask is looked at before the view goes to the box that came with it.
 constexpr float NEW_MASK_SHOW_TIME = 2.5f;
 constexpr float BOX_TRIP_TIME = 3;
+// How far from the screen's edge the middles of the creature and of the box must stay to be seen whole.
+constexpr float WHOLE_IN_VIEW = 2;
+constexpr float BESIDE_THE_BOX = 2.6f;
 
 }  // namespace
 
@@ -83,8 +86,24 @@ void MainRoom::TryShowNewClothesRackBox() {
   if (!x) return;
   StartRoutine(DelayAction(NEW_MASK_SHOW_TIME, [this, x] {
     if (CameraMovement().IsDragging()) return;
-    CameraMovement().MoveCameraTo(*x, BOX_TRIP_TIME, {.ease = EaseType::easeInOutSine, .owner = this});
+    CameraMovement().MoveCameraTo(BoxTripEnd(*x), BOX_TRIP_TIME, {.ease = EaseType::easeInOutSine, .owner = this});
   }));
+}
+
+// The view ends on the box and on the creature in its new mask, both whole. One too far away to be seen with it, and
+// free to go, walks over to stand beside it.
+float MainRoom::BoxTripEnd(float box) {
+  const Ref<AnimalBehaviour> animal = AnimalsManager().FindAnimalByType(homecoming);
+  if (!animal) return box;
+  const float half = CameraMovement().CameraHalfWidth();
+  const Vec3 place = animal->Object().Position();
+  float gap = box - place.x;
+  if (std::abs(gap) + 2 * WHOLE_IN_VIEW > 2 * half) {
+    if (animal->State() != AnimalState::Walking && animal->State() != AnimalState::Waiting) return box;
+    gap = std::copysign(BESIDE_THE_BOX, gap);
+    animal->SetWalkstate({box - gap, place.z});
+  }
+  return box - gap / 2;
 }
 
 void MainRoom::TryScrollToTrophies() {

@@ -28,6 +28,7 @@ class MainRoom : public RoomBase {
  private:
   void TryInitClothesRackGift();
   void TryShowNewClothesRackBox();
+  float BoxTripEnd(float box);
   void TryScrollToTrophies();
 
   Ref<Trophies> trophies;

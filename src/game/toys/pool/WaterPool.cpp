@@ -118,6 +118,12 @@ float WaterPool::Swell() const {
   return swell;
 }
 
+float WaterPool::Crest() const {
+  float crest = 0;
+  for (const WaterVertex& vertex : waterVertices) crest = std::max(crest, vertex.position - targetValue);
+  return crest;
+}
+
 float WaterPool::SwellAround(Vec3 place, float distance) const {
   const Vec3 local = Object().InverseTransformPoint(place);
   float swell = 0;

@@ -20,6 +20,8 @@ class WaterPool : public Component, public SingleInstance<WaterPool> {
   // How far the most disturbed vertex is from rest: of all, or of those within that distance of a point of the world.
   float Swell() const;
   float SwellAround(Vec3 place, float distance) const;
+  // How high the highest vertex stands above rest: what the shade paints brighter.
+  float Crest() const;
 
  private:
   // Of a vertex, by its place in the mesh from the vertex's own. Most vertices lie among neighbours as others do, and
@@ -71,7 +73,7 @@ class WaterPool : public Component, public SingleInstance<WaterPool> {
   Asset<Mesh> mesh;
   std::vector<WaterVertex> waterVertices;  // In the mesh's order.
   std::vector<Neighbour> neighbours;       // Each list of them once.
-  SHOWN_STATE(Swell())
+  SHOWN_STATE(Swell(), Crest())
   DESIGNER_FIELDS(WaterPool, Component, mf, resolutionX, resolutionZ, sizeX, sizeZ, waterHeight, targetValue, stiffness,
                   damping, valueThreshold, velocityThreshold, closeMultiplier, forceMultiplier, closeDistance)
 };
