@@ -1,4 +1,5 @@
-# What the soak tools share. BUILD=build-sanitize runs one under the sanitizers; JOBS says how many plays run at once.
+# What the soak tools share. BUILD=build-sanitize runs one under the sanitizers; JOBS says how many plays run at once;
+# DEVICE_MEMORY=1024 plays on a weak device.
 set -euo pipefail
 root=$(readlink -f "$(dirname "${BASH_SOURCE[0]}")/../..")
 build=$(cd "$root" && readlink -f "${BUILD:-build}")
@@ -11,10 +12,12 @@ export ALSOFT_DRIVERS=null UBSAN_OPTIONS=print_stacktrace=1
 
 christmas="clock 2022-12-20T10:00:00"
 
-# Prints the lines that set the stage: new, half-way, full-house or busy-house, each also as christmas-NAME.
+# Prints the lines that set the stage: new, half-way, full-house or busy-house, each also as christmas-NAME; with
+# DEVICE_MEMORY=MB on a device with that many megabytes (1024 is a weak one).
 stage() {
   [ "${1#christmas-}" = new ] || echo "include $stages/${1#christmas-}.play"
   [ "${1#christmas-}" = "$1" ] || echo "$christmas"
+  [ -z "${DEVICE_MEMORY:-}" ] || echo "device-memory $DEVICE_MEMORY"
 }
 
 # play NAME [OPTION...] runs the script on its input. The script, the log and any report stay in $out/NAME.
