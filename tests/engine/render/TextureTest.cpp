@@ -232,11 +232,11 @@ TEST_F(TextureTest, APictureDrawnIntoTargetsLeavesNoMemoryBehindOnceDeleted) {
     for (const auto& target : targets) target->CopyFrom(*picture);
     ASSERT_EQ(targets.back()->Pixels().At(1, 1), FULL_RED);
   }
-  for (int i = 1; i <= 3; ++i) {
-    square->SetPosition({i * 0.1f, 0, 0});
+  // The picture took 21 MiB on the device, and is let go of within a few frames.
+  for (int i = 1; i <= 10 && LargeBlockBytes() >= before + SIDE * SIDE; ++i) {
+    square->SetPosition({i * 0.05f, 0, 0});
     RunFrames(1);
   }
-  // The picture took 21 MiB on the device.
   EXPECT_LT(LargeBlockBytes(), before + SIDE * SIDE);
 }
 

@@ -78,8 +78,10 @@ constexpr int OWN_WAYS = 4;
 constexpr size_t LEAST_LET_GO = size_t{4} << 20;
 // More pieces of work than a frame ever has on the driver's threads at once.
 constexpr int ERRANDS = 32;
-// Whether a piece is taken up depends on how busy the driver's threads are, so the errands are run in a few frames.
-constexpr int ERRAND_FRAMES = 2;
+// Whether a piece is taken up depends on how busy the driver's threads are, so the errands are run in a few frames:
+// in two, a machine busy with much else kept all of it now and then (10 of 540 runs of the texture test), in three
+// none did.
+constexpr int ERRAND_FRAMES = 3;
 
 bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
